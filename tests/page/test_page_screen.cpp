@@ -1102,6 +1102,62 @@ QModelIndex FindInTrees(QWidget* live, const QString& text, QTreeView** tree)
     return QModelIndex();
 }
 
+// The playback page's query column on the screen: the tree's frame picture
+// shows its edge below the tree, the calendar's fold bar its arrow on the
+// light frame, the search button its shaded picture.
+TEST_F(PageScreen, ThePlaybackQueryColumnDrawsItsPictures)
+{
+    ASSERT_NE(nullptr, LiveAfterLogin(window.get(), sim.port(), [this] { return Module("Wyn::QRealMonitorCtrl"); }));
+    QAbstractButton* entry = window->Menu()->Entry(1);
+    ASSERT_NE(nullptr, entry);
+    ASSERT_TRUE(entry->isEnabled());
+    clickAt(entry);
+    QWidget* playback = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            playback = Module("Wyn::QTimePlayBackCtrl");
+            return playback && playback->isVisible();
+        },
+        30000));
+    QWidget* column = playback->findChild<QWidget*>(QStringLiteral("m_pQueryRecordCtrl"));
+    ASSERT_NE(nullptr, column);
+    QWidget* treeTop = column->findChild<QWidget*>(QStringLiteral("wgtTreeTop"));
+    QWidget* tree = column->findChild<QWidget*>(QStringLiteral("m_pTreeWnd"));
+    QWidget* hide = column->findChild<QWidget*>(QStringLiteral("m_btnHide"));
+    // The column's own search button (the tree's search field has one of that name too).
+    QWidget* buttons = column->findChild<QWidget*>(QStringLiteral("widget_13"));
+    QWidget* search = buttons ? buttons->findChild<QWidget*>(QStringLiteral("m_btnSearch")) : nullptr;
+    ASSERT_TRUE(treeTop && tree && hide && search);
+    ASSERT_TRUE(WaitFor([&] { return column->isVisible() && hide->isVisible(); }, 10000));
+    const QImage shot = Shot(QStringLiteral("playback-query.png"));
+    auto in = [&](QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+    auto near = [&](const QRect& r, QRgb colour, int tolerance) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                n += qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) +
+                             qAbs(qBlue(p) - qBlue(colour)) <
+                         tolerance
+                         ? 1
+                         : 0;
+            }
+        return n;
+    };
+    const QRect top = in(treeTop);
+    ASSERT_GE(top.bottom() - in(tree).bottom(), 4);
+    const QRect edge(top.left() + 20, top.bottom() - 1, top.width() - 40, 1);
+    EXPECT_GT(near(edge, qRgb(0x4a, 0x58, 0x70), 30), edge.width() / 4);
+    const QRect bar = in(hide);
+    EXPECT_GT(near(bar, qRgb(0xAE, 0xB6, 0xC5), 30), bar.width() * bar.height() / 4);
+    EXPECT_GE(near(bar, qRgb(0x2b, 0x33, 0x40), 40), 5);
+    const QRect b = in(search);
+    const QColor upper = shot.pixelColor(b.center().x(), b.top() + 2);
+    const QColor lower = shot.pixelColor(b.center().x(), b.bottom() - 2);
+    EXPECT_GE(upper.value() - lower.value(), 6) << upper.name().toStdString() << " " << lower.name().toStdString();
+    EXPECT_NE(shot.pixel(b.topLeft()), shot.pixel(b.center().x(), b.top())) << "the corner is rounded off";
+}
+
 // A camera dragged with the mouse from the organisation tree onto the bottom
 // right window of the live view's four plays there and only there; a drop on
 // the tree itself opens nothing.

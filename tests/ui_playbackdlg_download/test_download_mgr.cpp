@@ -622,6 +622,251 @@ TEST_F(DownloadMgr, ByFileRefusalsAndTheRedownloadQuestion)
     EXPECT_EQ(0u, download.finished.count(0)) << "the manager forgets the finished job";
 }
 
+// A by-file window of four record files of the first camera, of 1000, 23,
+// 1024 and 1 kilobytes.
+class ByFileRows : public DownloadMgr {
+protected:
+    void SetUp() override
+    {
+        DownloadMgr::SetUp();
+        info.strChannelId = kCam1;
+        info.nRecordSource = 3;
+        info.nRecordQueryId = 5;
+        const uint32_t kb[] = {1000, 23, 1024, 1};
+        for (int i = 0; i < 4; ++i)
+            info.mapRecordFiles[At(8 + i)] =
+                Record(kCam1, At(8 + i), At(9 + i), kb[i], 3, (std::string("f") + char('0' + i) + ".dav").c_str());
+        w = owner.dlg->FileWnd();
+        w->SetFreeSpaceReader([this](const QString& folder, uint64_t* available, uint64_t* total) {
+            readFolder = folder;
+            *available = freeForCaller;
+            *total = freeInAll;
+            return readable;
+        });
+        ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+        ASSERT_EQ(4, w->Model()->rowCount());
+    }
+    void Tick(std::initializer_list<int> rows)
+    {
+        for (int r = 0; r < w->Model()->rowCount(); ++r)
+            w->Model()->item(r, 0)->setCheckState(Qt::Unchecked);
+        for (int r : rows)
+            w->Model()->item(r, 0)->setCheckState(Qt::Checked);
+    }
+    QString Ticks() const
+    {
+        QString s;
+        for (int r = 0; r < w->Model()->rowCount(); ++r)
+            s += w->Model()->item(r, 0)->checkState() == Qt::Checked ? "x" : ".";
+        return s;
+    }
+    QString State(int row) const { return w->Model()->item(row, Wyn::QDownloadByFileWnd::COL_STATE)->text(); }
+    // The texts of the boxes a click on DownLoad opened.
+    QStringList Download()
+    {
+        kittest::MessageBoxAnswerer boxes({"ok", "ok", "ok"});
+        w->downloadBtn->click();
+        return boxes.Texts();
+    }
+
+    Wyn::BaseWndInfo info;
+    Wyn::QDownloadByFileWnd* w = nullptr;
+    QString readFolder;
+    uint64_t freeForCaller = 0, freeInAll = 0;
+    bool readable = true;
+};
+
+// Once a second: the ticked files' size in whole megabytes, the free space
+// for the caller on the window's and the manager's labels, the total free
+// space to the by-time window; DownLoad is refused while the ticked files do
+// not fit, and the first second keeps the construction's "enough".
+TEST_F(ByFileRows, TheRefreshShowsTheSizesAndRefusesWhatDoesNotFit)
+{
+    qRegisterMetaType<uint64_t>("uint64_t");
+    QSignalSpy space(w, &Wyn::QDownloadByFileWnd::sgnDiskSpaceSizeChanged);
+    EXPECT_EQ("500M", w->fileSzLabel->text());
+    EXPECT_EQ("1M", w->diskSzLabel->text());
+    ASSERT_TRUE(w->RefreshTimer()->isActive());
+    EXPECT_EQ(1000, w->RefreshTimer()->interval());
+    // Nothing readable yet, but no tick has run: the first click starts.
+    readable = false;
+    Tick({1});
+    EXPECT_TRUE(Download().isEmpty());
+    ASSERT_EQ(1u, download.paths.size());
+    // The timer's own tick.
+    freeForCaller = (uint64_t(5) << 20) + 1;
+    freeInAll = uint64_t(7) << 20;
+    readable = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->diskSzLabel->text() == "5M"; }, 3000));
+    EXPECT_EQ(owner.folder, readFolder);
+    ASSERT_GE(space.count(), 1);
+    EXPECT_EQ(uint64_t(7) << 20, space.last().at(0).value<uint64_t>());
+    EXPECT_EQ("5M", owner.mgr->m_labelFreeDiskSz->text());
+    EXPECT_EQ("< 1M", w->fileSzLabel->text());
+
+    const struct {
+        std::vector<int> rows;
+        const char* size;
+    } sizes[] = {{{}, "< 1M"}, {{0, 1}, "< 1M"}, {{2}, "1M"}, {{0, 1, 3}, "1M"}, {{0, 1, 2, 3}, "2M"}};
+    for (const auto& c : sizes) {
+        for (int r = 0; r < 4; ++r)
+            w->Model()->item(r, 0)->setCheckState(
+                std::find(c.rows.begin(), c.rows.end(), r) != c.rows.end() ? Qt::Checked : Qt::Unchecked);
+        w->OnTimeout();
+        EXPECT_EQ(c.size, w->fileSzLabel->text()) << c.rows.size();
+    }
+
+    // Ticked megabytes must be fewer than the total free ones.
+    const struct {
+        std::vector<int> rows;
+        uint64_t available, total;
+        bool readable;
+        const char* disk;
+        bool refused;
+    } fits[] = {
+        {{2}, uint64_t(1) << 20, uint64_t(1) << 20, true, "1M", true},
+        {{3}, uint64_t(1) << 20, (uint64_t(1) << 20) - 1, true, "1M", true}, // one kilobyte, under a megabyte free
+        {{3}, 0, 0, false, "0M", true},                                        // the drive cannot be read
+        {{2}, uint64_t(3) << 20, uint64_t(2) << 20, true, "3M", false},
+    };
+    for (const auto& c : fits) {
+        freeForCaller = c.available;
+        freeInAll = c.total;
+        readable = c.readable;
+        for (int r = 0; r < 4; ++r)
+            w->Model()->item(r, 0)->setCheckState(
+                std::find(c.rows.begin(), c.rows.end(), r) != c.rows.end() ? Qt::Checked : Qt::Unchecked);
+        w->OnTimeout();
+        EXPECT_EQ(c.disk, w->diskSzLabel->text());
+        EXPECT_EQ(c.disk, owner.mgr->m_labelFreeDiskSz->text());
+        EXPECT_EQ(c.readable ? c.total : 0u, space.last().at(0).value<uint64_t>());
+        const size_t started = download.paths.size();
+        const QStringList boxes = Download();
+        EXPECT_EQ(c.refused ? QStringList{"Space not Enough!"} : QStringList{}, boxes) << c.disk;
+        EXPECT_EQ(started + (c.refused ? 0 : 1), download.paths.size()) << c.disk;
+    }
+}
+
+// The header's box ticks every row whatever section reports it; a tick on a
+// selected row (also by a double click) goes to every selected row; the
+// header's box shows whether every row is ticked.
+TEST_F(ByFileRows, TicksFollowTheHeaderTheSelectionAndDoubleClicks)
+{
+    Wyn::QCheckBoxHeader* header = static_cast<Wyn::QCheckBoxHeader*>(w->tableView->horizontalHeader());
+    ASSERT_EQ(w->Header(), header);
+    header->Clicked(0);
+    EXPECT_EQ("xxxx", Ticks());
+    EXPECT_EQ(int(QStyle::State_On), header->CheckState(0));
+    for (int section : {0, 3, 6}) {
+        emit header->checkAllRows(section, false);
+        EXPECT_EQ("....", Ticks()) << section;
+        EXPECT_EQ(int(QStyle::State_Off), header->CheckState(0)) << section;
+        emit header->checkAllRows(section, true);
+        EXPECT_EQ("xxxx", Ticks()) << section;
+    }
+    emit header->checkAllRows(0, false);
+
+    // Rows 1 and 2 selected: a double click on row 2 ticks both.
+    QItemSelectionModel* selection = w->tableView->selectionModel();
+    for (int r : {1, 2})
+        selection->select(w->Model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    emit w->tableView->doubleClicked(w->Model()->index(2, 3));
+    EXPECT_EQ(".xx.", Ticks());
+    emit w->tableView->doubleClicked(w->Model()->index(1, 5));
+    EXPECT_EQ("....", Ticks());
+    // A double click on an unselected row flips that row alone.
+    emit w->tableView->doubleClicked(w->Model()->index(3, 1));
+    EXPECT_EQ("...x", Ticks());
+    // The box of a selected row goes to the whole selection; the header follows the rows.
+    w->Model()->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ("x..x", Ticks());
+    EXPECT_EQ(int(QStyle::State_Off), header->CheckState(0));
+    w->Model()->item(1, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ("xxxx", Ticks());
+    EXPECT_EQ(int(QStyle::State_On), header->CheckState(0));
+    w->Model()->item(2, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ("x..x", Ticks());
+    EXPECT_EQ(int(QStyle::State_Off), header->CheckState(0));
+}
+
+// A removed channel empties the table only when the kept window record is
+// that channel's. The record of another camera's window replaces the kept one
+// although its query id is the same (the dialog follows the window it is
+// opened for), so the removal then names the other camera.
+TEST_F(ByFileRows, ClearingTheRemovedChannelsRecords)
+{
+    Wyn::QDownloadByFileWnd fresh;
+    EXPECT_EQ(-1, fresh.ClearChannelRecords(kCam1)) << "no window record yet";
+    EXPECT_EQ(-1, w->ClearChannelRecords(QString()));
+    EXPECT_EQ(-1, w->ClearChannelRecords("1000001$1$0$1"));
+    EXPECT_EQ(4, w->Model()->rowCount());
+    // A refill of the same query keeps the rows' camera.
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    EXPECT_EQ(-1, w->ClearChannelRecords("1000001$1$0$1"));
+    EXPECT_EQ(0, owner.dlg->ClearChannelFiles(kCam1));
+    EXPECT_EQ(0, w->Model()->rowCount());
+    EXPECT_EQ(0, w->ClearChannelRecords(kCam1)) << "an empty table of that camera";
+
+    Wyn::BaseWndInfo other;
+    other.strChannelId = "1000001$1$0$1";
+    other.nWndIndex = 3;
+    other.nRecordSource = 3;
+    other.nRecordQueryId = info.nRecordQueryId;
+    other.mapRecordFiles[At(14)] = Record("1000001$1$0$1", At(14), At(15), 10);
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&other));
+    ASSERT_EQ(1, w->Model()->rowCount());
+    EXPECT_EQ(-1, w->ClearChannelRecords(kCam1));
+    EXPECT_EQ(1, w->Model()->rowCount());
+    EXPECT_EQ(0, w->ClearChannelRecords("1000001$1$0$1"));
+    EXPECT_EQ(0, w->Model()->rowCount());
+}
+
+// DownLoad on rows whose files already download: a paused one goes on and
+// waits again, waiting and running ones are left alone, nothing new starts;
+// a finished file the manager deletes reads "Not Downloaded" again.
+TEST_F(ByFileRows, APausedJobResumesAndADeletedFinishedFileIsNotDownloaded)
+{
+    Tick({0, 1, 2});
+    ASSERT_TRUE(Download().isEmpty());
+    ASSERT_EQ(3u, download.paths.size());
+    ASSERT_EQ(3u, download.tasks.size());
+    const int states[] = {Wyn::DOWNLOAD_PAUSED, Wyn::DOWNLOAD_RUNNING, Wyn::DOWNLOAD_WAITING};
+    for (int id = 0; id < 3; ++id) {
+        download.tasks.at(id)->nState = states[id];
+        owner.dlg->UpdateDownloadState(kCam1, id, int(download.tasks.at(id)->nRecordKey), 10, states[id]);
+    }
+    EXPECT_EQ("Pause Download", State(0));
+    EXPECT_EQ("Downloading", State(1));
+    EXPECT_EQ("Wait for Downloading", State(2));
+    download.calls.clear();
+    EXPECT_TRUE(Download().isEmpty());
+    EXPECT_EQ(3u, download.paths.size()) << "nothing new started";
+    EXPECT_EQ(std::vector<std::string>{"continue 0"}, download.calls);
+    EXPECT_EQ(Wyn::DOWNLOAD_WAITING, download.tasks.at(0)->nState);
+    EXPECT_EQ(Wyn::DOWNLOAD_RUNNING, download.tasks.at(1)->nState);
+    EXPECT_EQ("Wait for Downloading", State(0));
+    EXPECT_EQ("Downloading", State(1));
+
+    // Row 1 finishes; the manager deletes the finished file.
+    auto job = download.tasks.at(1);
+    download.tasks.erase(1);
+    job->nState = Wyn::DOWNLOAD_FINISHED;
+    download.finished[1] = job;
+    owner.dlg->UpdateDownloadState(kCam1, 1, int(job->nRecordKey), Wyn::DOWNLOAD_PROGRESS_FINISHED, 2);
+    EXPECT_EQ("Finish Downloading", State(1));
+    w->OnDownloadedRemoved(7); // no such finished job
+    EXPECT_EQ("Finish Downloading", State(1));
+    owner.mgr->show();
+    owner.mgr->AddDownloadedItem(job.get());
+    owner.mgr->tabWidget->setCurrentIndex(1);
+    owner.mgr->DownloadedModel()->item(0, 0)->setCheckState(Qt::Checked);
+    owner.mgr->m_btnDel->click();
+    EXPECT_EQ("Not Downloaded", State(1));
+    EXPECT_EQ("Wait for Downloading", State(0));
+    EXPECT_EQ("Wait for Downloading", State(2));
+    EXPECT_TRUE(download.finished.empty());
+}
+
 // The Chinese texts of the download windows, next to the PTZ panel's, whose
 // shared "Center" means another thing.
 TEST_F(DownloadMgr, ChineseTexts)

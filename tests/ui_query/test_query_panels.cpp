@@ -28,6 +28,8 @@
 #include "components/recordaccess/CRecordAccess.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/fakes/NullPtz.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoPowerEnergy.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
@@ -43,6 +45,12 @@
 #include "ui/query/QQueryCalendarWnd.h"
 #include "ui/query/QQueryLocResCondWnd.h"
 #include "ui/query/QQueryLocalResCtrl.h"
+#include "ui/query/QQueryRecordCtrl.h"
+#include "ui/common/QCommonSkin.h"
+#include "ui/common/QLocalIni.h"
+#include <QVBoxLayout>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace Wyn;
 using treetest::WaitUntil;
@@ -59,9 +67,45 @@ public:
     {
         const std::string id(channelId);
         out->strDeviceId = id.substr(0, id.find('$'));
-        out->nType = out->strDeviceId == "D0-0" ? 601 : 1;
+        out->nType = out->strDeviceId == "D0-0" ? 601 : out->strDeviceId == "D1-2" ? 801 : 1;
         return 0;
     }
+};
+
+// An SDK entity whose only function module is the power-and-energy one.
+class PowerEntity : public Pavo::IPavoEntity {
+public:
+    class Power : public Pavo::IPavoPowerEnergy {
+    public:
+        int GetModuleType() override { return Pavo::PAVO_FUNC_POWER_ENERGY; }
+        int AddCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
+        int DelCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
+        int PowerEnergyCtrl(const char* dev, const char* id, int op, int label) override
+        {
+            sent.push_back(std::string(dev) + " " + id + " " + std::to_string(op) + " " + std::to_string(label));
+            return 0;
+        }
+        int PowerEnergyGetStatus(const char*, const char*, int) override { return 0; }
+        int QueryPEPic(int, const char*, const char*, const char*) override { return 0; }
+        int QueryPEDataCount(const char*, int, int64_t, int64_t, int) override { return 0; }
+        int QueryPEData(const char*, int, int64_t, int64_t, int, int, int) override { return 0; }
+        std::vector<std::string> sent;
+    };
+    int32_t Init() override { return 0; }
+    int32_t UnInit() override { return 0; }
+    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override
+    {
+        asked.push_back(type);
+        return type == Pavo::PAVO_FUNC_POWER_ENERGY && withPower ? &power : nullptr;
+    }
+    int32_t SetInitOptions(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    void SetIgnoreOrgChange(bool) override {}
+    int32_t SetDevInfoCompress(int32_t) override { return 0; }
+    void SetPlainLoginAllowed(bool) override {}
+    int32_t GetSequence() override { return 0; }
+    Power power;
+    std::vector<int> asked;
+    bool withPower = true;
 };
 
 class OprLog : public IOprLogHandleComponent {
@@ -321,6 +365,55 @@ TEST_F(AlarmPanel, AlarmLinkActionsSwitchTheOutputThroughThePtzComponent)
     EXPECT_EQ(ptz.sent.size(), 2u);
 }
 
+// A channel of a power-and-energy device (type 801) switches its output
+// through the SDK's power-and-energy module with the device id and label 1;
+// other devices' channels go to the PTZ output as before.
+TEST_F(AlarmPanel, PowerAndEnergyDevicesSwitchThroughThePowerModule)
+{
+    PowerEntity sdk;
+    OutputPtz ptz;
+    panel->SetPtzComponent(&ptz);
+    ASSERT_EQ(0, panel->SetSdkEntity(&sdk));
+    emit panel->TreeAction()->sgnDoAlarmLinkAction("D1-2$4$0$3", true);
+    emit panel->TreeAction()->sgnDoAlarmLinkAction("D1-2$4$0$1", false);
+    emit panel->TreeAction()->sgnDoAlarmLinkAction("D0-1$4$0$0", true);
+    EXPECT_EQ(sdk.power.sent, (std::vector<std::string>{"D1-2 D1-2$4$0$3 1 1", "D1-2 D1-2$4$0$1 0 1"}));
+    EXPECT_EQ(ptz.sent, (std::vector<std::string>{"D0-1$4$0$0 open"}));
+    EXPECT_EQ(sdk.asked, (std::vector<int>{Pavo::PAVO_FUNC_POWER_ENERGY, Pavo::PAVO_FUNC_POWER_ENERGY}));
+    // Without the module the switch is dropped; it does not fall back to the PTZ output.
+    sdk.withPower = false;
+    emit panel->TreeAction()->sgnDoAlarmLinkAction("D1-2$4$0$3", true);
+    EXPECT_EQ(2u, sdk.power.sent.size());
+    EXPECT_EQ(1u, ptz.sent.size());
+}
+
+// The base set-up refuses a missing device information or operation log and
+// wires nothing then: the search button keeps its form text and does nothing.
+TEST(QueryPanelBase, InitRefusesAMissingComponentAndWiresNothing)
+{
+    Devices devices;
+    OprLog log;
+    QQueryAlarmCtrl panel;
+    EXPECT_EQ(0, panel.SetSdkEntity(nullptr));
+    EXPECT_EQ(0, panel.SetTreeMsgTransfer(nullptr));
+    const QString formText = panel.GetSearchButton()->text();
+    EXPECT_EQ(-1, panel.InitQueryCtrl(&devices, nullptr));
+    EXPECT_EQ(-1, panel.InitQueryCtrl(nullptr, &log));
+    EXPECT_EQ(nullptr, panel.NoticeWindow());
+    EXPECT_EQ(formText, panel.GetSearchButton()->text());
+    {
+        kittest::MessageBoxAnswerer answerer({"ok"});
+        static_cast<QPushButton*>(panel.GetSearchButton())->click();
+        EXPECT_TRUE(answerer.Texts().isEmpty());
+    }
+    EXPECT_EQ(0, panel.InitQueryCtrl(&devices, &log));
+    EXPECT_NE(nullptr, panel.NoticeWindow());
+    EXPECT_EQ("Search", panel.GetSearchButton()->text());
+    kittest::MessageBoxAnswerer answerer({"ok"});
+    static_cast<QPushButton*>(panel.GetSearchButton())->click();
+    EXPECT_EQ(QStringList{"Please select one channel at least!"}, answerer.Texts());
+}
+
 namespace {
 
 class LocalResPanel : public PanelTree<QQueryLocalResCtrl> {
@@ -331,8 +424,8 @@ protected:
         pictures.SetDBHandler(&db);
         records = new CRecordAccess;
         records->SetDBHandler(&db);
-        EXPECT_EQ(-1, panel->SetComponents(&devices, &pictures, nullptr, &log));
-        ASSERT_EQ(0, panel->SetComponents(&devices, &pictures, records, &log));
+        EXPECT_EQ(-1, panel->InitLocalResQuery(&devices, &pictures, nullptr, &log));
+        ASSERT_EQ(0, panel->InitLocalResQuery(&devices, &pictures, records, &log));
     }
     void TearDown() override
     {
@@ -499,11 +592,11 @@ TEST_F(LocalResPanel, FiftyChannelsHaveNoLimitAndDisablingEmptiesTheTree)
     EXPECT_EQ(QStringList{}, Search());
     ASSERT_EQ(1, accepted.count());
     EXPECT_EQ(50, accepted.at(0).at(0).toInt());
-    EXPECT_EQ(0, panel->ClearChannelTicks());
+    EXPECT_EQ(0, panel->UncheckAllItems());
     EXPECT_TRUE(Checked().empty());
-    panel->SetSearchCursor(false);
+    panel->SetSearchWaiting(false);
     EXPECT_EQ(Qt::WaitCursor, panel->GetSearchButton()->cursor().shape());
-    panel->SetSearchCursor(true);
+    panel->SetSearchWaiting(true);
     EXPECT_EQ(Qt::ArrowCursor, panel->GetSearchButton()->cursor().shape());
     panel->SetQueryEnabled(false);
     EXPECT_FALSE(Cond()->m_checkPic->isEnabled());
@@ -513,6 +606,16 @@ TEST_F(LocalResPanel, FiftyChannelsHaveNoLimitAndDisablingEmptiesTheTree)
     panel->SetQueryEnabled(true);
     EXPECT_TRUE(Cond()->m_checkPic->isEnabled());
     EXPECT_EQ(nullptr, panel->GetTreeWnd()->FindItem("D0-0$1$0$0"));
+    // The same through the base's SetCtrlEnabled, as an owner of any panel calls it.
+    QQueryBaseCtrl* base = panel.get();
+    base->SetCtrlEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Cond()->m_checkPic, Cond()->m_checkRecord, Cond()->m_btnAdv,
+                                                      Cond()->m_radioCapReason, Cond()->m_radioRemark,
+                                                      Cond()->m_editKeyName, panel->GetSearchButton()})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    base->SetCtrlEnabled(true);
+    EXPECT_TRUE(Cond()->m_checkRecord->isEnabled());
+    EXPECT_TRUE(panel->GetSearchButton()->isEnabled());
 }
 
 TEST(QueryCalendarRow, OneRowWithTimesAndTheTimeRange)
@@ -621,4 +724,105 @@ TEST(QueryCalendarMarks, PicturesComeFromTheFolderAtConstruction)
         EXPECT_EQ(QColor(Qt::blue).rgb(), plain.pixel(5, 5)) << mode;
     }
     QDir::setCurrent(before);
+}
+
+namespace {
+
+// A panel on the console's ground under the console's sheet, as the control holds its modules.
+struct SkinnedHost {
+    SkinnedHost()
+    {
+        QString sheet;
+        EXPECT_TRUE(QCommon::ReadFileToString(QStringLiteral("skin/theme/style.qss"), sheet));
+        host.setObjectName(QStringLiteral("TOLVAOCX"));
+        host.setStyleSheet(sheet);
+        host.setAttribute(Qt::WA_StyledBackground);
+        host.resize(300, 700);
+        new QVBoxLayout(&host);
+        host.layout()->setContentsMargins(10, 10, 10, 10);
+    }
+    QImage Shot(QWidget* panel, const QString& name)
+    {
+        host.layout()->addWidget(panel);
+        host.show();
+        WaitUntil([] { return false; }, 200);
+        const QImage shot = host.grab().toImage();
+        QDir().mkpath(kittest::ScreensDir());
+        EXPECT_TRUE(shot.save(kittest::ScreensDir() + "/" + name));
+        return shot;
+    }
+    // A widget's rectangle in the shot.
+    QRect In(QWidget* w) const { return QRect(w->mapTo(&host, QPoint(0, 0)), w->size()); }
+    QWidget host;
+};
+
+} // namespace
+
+// The pictures of the panels' built-in sheets show on the console's ground:
+// the tree frame's edge under the tree, the fold bars' arrows on the
+// calendar's light frame, the search button's shaded picture and the time
+// edits' arrows; the record panel's time-slice box has a 17-pixel indicator.
+TEST(QueryPanelLook, TheBuiltInSheetsDrawTheirPictures)
+{
+    QLocalIni(QLocalIni::DefaultPath()).WriteString("playback", "recordtype", "2");
+    const char* names[] = {"record", "alarm", "localres"};
+    for (int which = 0; which < 3; ++which) {
+        SCOPED_TRACE(names[which]);
+        SkinnedHost h;
+        QQueryBaseCtrl* panel = which == 0   ? static_cast<QQueryBaseCtrl*>(new QQueryRecordCtrl)
+                                : which == 1 ? static_cast<QQueryBaseCtrl*>(new QQueryAlarmCtrl)
+                                             : static_cast<QQueryBaseCtrl*>(new QQueryLocalResCtrl);
+        QTimeEdit* edit = nullptr;
+        if (auto* record = qobject_cast<QQueryRecordCtrl*>(panel)) {
+            record->TimeSliceBox()->setChecked(true);
+            record->OnShowTimeSlice();
+            edit = record->BeginEdit();
+        } else if (auto* alarm = qobject_cast<QQueryAlarmCtrl*>(panel)) {
+            edit = alarm->CalendarWnd()->StartTimeEdit();
+        }
+        // Both fold bars at once, to see both pictures.
+        panel->findChild<QWidget*>(QStringLiteral("wgtBtnShow"))->show();
+        const QImage shot = h.Shot(panel, QStringLiteral("query_%1_look.png").arg(names[which]));
+
+        // The frame's edge in the strip below the tree.
+        QWidget* treeTop = panel->findChild<QWidget*>(QStringLiteral("wgtTreeTop"));
+        QWidget* tree = panel->GetTreeWnd();
+        const QRect top = h.In(treeTop);
+        const int below = h.In(tree).bottom() + 1;
+        ASSERT_GE(top.bottom() - below, 4);
+        const QRect edge(top.left() + 20, top.bottom() - 1, top.width() - 40, 1);
+        EXPECT_GT(looktest::Near(shot, edge, qRgb(0x4a, 0x58, 0x70), 30), edge.width() / 4);
+        const QRect fill(top.left() + 20, below + 1, top.width() - 40, 1);
+        EXPECT_GT(looktest::Near(shot, fill, qRgb(0x23, 0x2b, 0x37), 20), fill.width() / 4);
+
+        // Each fold bar: the arrow on the frame's light ground.
+        for (const char* bar : {"m_btnShow", "m_btnHide"}) {
+            const QRect r = h.In(panel->findChild<QWidget*>(QLatin1String(bar)));
+            EXPECT_GT(looktest::Near(shot, r, qRgb(0xAE, 0xB6, 0xC5), 30), r.width() * r.height() / 8) << bar;
+            EXPECT_GE(looktest::Near(shot, r, qRgb(0x2b, 0x33, 0x40), 40), 3) << bar;
+        }
+
+        // The search button: the picture's rounded, shaded body, lighter at its top than at its bottom.
+        const QRect b = h.In(panel->GetSearchButton());
+        const QColor upper = shot.pixelColor(b.center().x(), b.top() + 2);
+        const QColor lower = shot.pixelColor(b.center().x(), b.bottom() - 2);
+        EXPECT_GE(upper.value() - lower.value(), 6) << upper.name().toStdString() << " " << lower.name().toStdString();
+        EXPECT_NE(shot.pixel(b.topLeft()), shot.pixel(b.center().x(), b.top())) << "the corner is rounded off";
+
+        if (edit) {
+            // The arrows of the playback skin in the edit's buttons, 15 pixels wide.
+            const QRect r = h.In(edit);
+            const QRect buttons(r.right() - 15, r.top(), 15, r.height());
+            EXPECT_GE(looktest::Near(shot, buttons, qRgb(0xd0, 0xdc, 0xf0), 20), 4);
+        }
+        if (auto* record = qobject_cast<QQueryRecordCtrl*>(panel)) {
+            QStyleOptionButton option;
+            option.initFrom(record->TimeSliceBox());
+            const QRect indicator =
+                record->TimeSliceBox()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
+                                                                record->TimeSliceBox());
+            EXPECT_EQ(QSize(17, 17), indicator.size());
+            EXPECT_GE(record->TimeSliceBox()->width(), record->TimeSliceBox()->sizeHint().width());
+        }
+    }
 }

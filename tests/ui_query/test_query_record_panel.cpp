@@ -3,6 +3,7 @@
 // slice, offline devices, the busy question and the record-day marks.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include <QApplication>
@@ -68,16 +69,17 @@ public:
     int GetDeviceInfo(const char* devId, DeviceInfo* out) override
     {
         out->strDeviceId = devId;
-        out->strName = std::string("Device ") + devId;
+        out->strName = names.count(devId) ? names[devId] : std::string("Device ") + devId;
         return 0;
     }
     int GetChnlInfo(const char* channelId, ChannelInfo* out, int) override
     {
         out->strChannelId = channelId;
-        out->strName = std::string("Cam ") + channelId;
+        out->strName = names.count(channelId) ? names[channelId] : std::string("Cam ") + channelId;
         return 0;
     }
     std::set<std::string> offline;
+    std::map<std::string, std::string> names; // of devices and channels, when not the made-up ones
 };
 
 class OprLog : public IOprLogHandleComponent {
@@ -267,6 +269,61 @@ TEST_F(RecordPanel, OfflineDeviceOnADeviceSearchIsNoticedAndUnchecked)
     Check({"D0-1$1$0$3"});
     EXPECT_TRUE(Search().isEmpty());
     EXPECT_EQ(1u, query.records.size());
+}
+
+// The offline notice of a device-side search, one per dropped channel in tree
+// order: the channel name cut at 12 characters, the device name at 15, both
+// counted in characters, with "..." from the cut length on.
+TEST_F(RecordPanel, OfflineNoticeNamesTheDeviceAndTheChannelCutToTheirLengths)
+{
+    struct Case {
+        const char* channel;
+        std::string deviceName, channelName;
+        const char* shownDevice;
+        const char* shownChannel;
+    } cases[] = {
+        {"D0-1$1$0$0", "Gate house 123", "Entrance 11", "Gate house 123", "Entrance 11"},
+        {"D0-2$1$0$0", "Gate house 1234", "Entrance 123", "Gate house 1234...", "Entrance 123..."},
+        {"D0-3$1$0$0", "Gate house 98765", "Entrance 9876", "Gate house 9876...", "Entrance 987..."},
+        // Characters, not bytes: 15 and 12 Chinese characters.
+        {"D1-0$1$0$0", "北门入口设备一二三四五六七八九", "北门摄像机一二三四五六七", "北门入口设备一二三四五六七八九...",
+         "北门摄像机一二三四五六七..."},
+    };
+    SelectDay(2025, 3, 4);
+    SetSource(2);
+    QStringList expected;
+    for (const Case& c : cases) {
+        const std::string dev = std::string(c.channel).substr(0, std::string(c.channel).find('$'));
+        devices.offline.insert(dev);
+        devices.names[dev] = c.deviceName;
+        devices.names[c.channel] = c.channelName;
+        expected << QString::fromUtf8("DevName%1\nChannelName%2offline").arg(QString::fromUtf8(c.shownDevice),
+                                                                             QString::fromUtf8(c.shownChannel));
+        Check({c.channel});
+    }
+    EXPECT_TRUE(Search().isEmpty());
+    EXPECT_TRUE(query.records.empty());
+    EXPECT_EQ(expected.join('|').toStdString(), panel->NoticeWindow()->Notices().join('|').toStdString());
+    EXPECT_TRUE(panel->NoticeWindow()->isVisible());
+}
+
+// The strategy's answer -7314 (a lock query still pending) is busy like -7308:
+// the question is asked and no accepted search is reported.
+TEST_F(RecordPanel, ALockQueryStillPendingIsReportedAsBusy)
+{
+    SelectDay(2025, 3, 4);
+    Check({"D0-0$1$0$1"});
+    QSignalSpy busy(panel.get(), &QQueryBaseCtrl::sgnQueryBusy);
+    QSignalSpy accepted(panel.get(), &QQueryBaseCtrl::sgnBnSearchClicked);
+    query.recordResult = QUERY_LOCK_BUSY;
+    EXPECT_EQ(QStringList{"Querying now,cancel or not!"}, Search({"cancel"}));
+    EXPECT_EQ(1, busy.count());
+    EXPECT_EQ(0, accepted.count());
+    query.recordResult = 0;
+    EXPECT_TRUE(Search().isEmpty());
+    EXPECT_EQ(1, busy.count());
+    ASSERT_EQ(1, accepted.count());
+    EXPECT_EQ(1, accepted.at(0).at(0).toInt());
 }
 
 TEST_F(RecordPanel, TimeSliceRefusalsAndWindows)

@@ -12,18 +12,29 @@
 #include "ui/query/QQueryAlarmImp.h"
 #include "ui/query/QQueryCalendarWnd.h"
 #include "ui/query/QueryCond.h"
+#include "ui/query/QueryPanelSheet.h"
 #include "ui/query/qqueryalarmcondwnd.h"
 
 namespace Wyn {
 
 namespace {
 
-// The form's own sheet; pictures come with the skin file.
-const char kFormSheet[] = "#wgtCal { background-color: #AEB6C5; border-radius: 13px; }\n"
-                          "QRadioButton { spacing: 8px; }\n"
-                          "QRadioButton::indicator { width: 14px; height: 14px; }\n"
-                          "QTimeEdit { color: white; background-color: #5C6576; }\n"
-                          "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; }\n";
+// The form's own sheet, with the pictures of the tree frame, the fold bars,
+// the search button and the time edits' arrows.
+QString FormSheet()
+{
+    // The form's containers let the console's ground, and wgtCal's, show through.
+    return QString::fromLatin1("QWidget#widget, QWidget#widget_7, QWidget#wgtBtnShow, QWidget#wgtCalShow, "
+                               "QWidget#wgtBtnHide, QWidget#widget_11, QWidget#widget_12, QWidget#widget_13 "
+                               "{ background: transparent; }\n"
+                               "#wgtCal { background-color: #AEB6C5; border-radius: 13px; }\n"
+                               "QWidget#wgtCal QLabel, QWidget#wgtCal QCheckBox, QWidget#wgtCal QRadioButton "
+                               "{ background: transparent; color: #2b3340; }\n"
+                               "QRadioButton { spacing: 8px; }\n"
+                               "QRadioButton::indicator { width: 14px; height: 14px; }\n") +
+           QueryPanelSheet::TreeFrame() + QueryPanelSheet::FoldButtons() + QueryPanelSheet::PushButtons() +
+           QueryPanelSheet::TimeEdits();
+}
 
 enum { DEVICE_POWER_ENERGY = 801 };
 
@@ -44,7 +55,7 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* parent) : QQueryBaseCtrl(parent)
     m_pCelendarWidget->setFixedHeight(120);
     m_form.widget11Layout->addWidget(m_pQueryAlarmCondWnd);
     m_form.widget11Layout->addWidget(m_pCelendarWidget);
-    setStyleSheet(kFormSheet);
+    setStyleSheet(FormSheet());
     setObjectName("QQueryAlarmCtrl");
     LoadSkin();
 }

@@ -24,10 +24,6 @@
 
 namespace Wyn {
 
-namespace {
-
-} // namespace
-
 QQueryBaseCtrl::QQueryBaseCtrl(QWidget* parent) : QWidget(parent)
 {
     LoadSkin();
@@ -91,6 +87,8 @@ void QQueryBaseCtrl::SetCtrlEnabled(bool enabled)
 
 int QQueryBaseCtrl::InitQueryCtrl(IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog)
 {
+    if (!deviceInfo || !oprLog)
+        return -1;
     m_pOprLog = oprLog;
     m_pDeviceInfo = deviceInfo;
     m_pQueryImp = CreateQueryImp();

@@ -52,8 +52,17 @@ public:
     Q_SLOT virtual void OnMonthYearChanged(int year, int month) { (void)year, (void)month; }
     virtual void DoSearch();
 
-    void SetSdkEntity(Pavo::IPavoEntity* entity) { m_pEntity = entity; }
-    void SetTreeMsgTransfer(CTreeMsgTransfer* transfer) { m_pTreeMsgTransfer = transfer; }
+    int SetSdkEntity(Pavo::IPavoEntity* entity)
+    {
+        m_pEntity = entity;
+        return 0;
+    }
+    int SetTreeMsgTransfer(CTreeMsgTransfer* transfer)
+    {
+        m_pTreeMsgTransfer = transfer;
+        return 0;
+    }
+    // -1 and nothing wired when either component is missing.
     int InitQueryCtrl(IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog);
     void SetSubscriber(QObject* subscriber) { m_pSubscriber = subscriber; }
     int SetTreeItemCheck(std::string id, int state);

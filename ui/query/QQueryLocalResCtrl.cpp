@@ -10,19 +10,28 @@
 #include "ui/query/QQueryLocalResImp.h"
 #include "ui/query/QQuerySubsscriber.h"
 #include "ui/query/QueryCond.h"
+#include "ui/query/QueryPanelSheet.h"
 
 namespace Wyn {
 
 namespace {
 
-// The form's own sheet; pictures come with the skin file.
-const char kFormSheet[] = "#wgtCal { background-color: #AEB6C5; border-radius: 15px; }\n"
-                          "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; }\n"
-                          "QLineEdit { height: 21px; }\n"
-                          "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
-                          "QCheckBox { spacing: 8px; }\n"
-                          "QCheckBox::indicator { width: 17px; height: 17px; }\n"
-                          "QRadioButton::indicator { width: 14px; height: 14px; }\n";
+// The form's own sheet, with the pictures of the tree frame, the fold bars
+// and the search button.
+QString FormSheet()
+{
+    return QString::fromLatin1(".QWidget, .QDialog { background: transparent; }\n"
+                               "#wgtCal { background-color: #AEB6C5; border-radius: 15px; }\n"
+                               "QWidget#wgtCal QLabel, QWidget#wgtCal QCheckBox, QWidget#wgtCal QRadioButton "
+                               "{ background: transparent; color: #2b3340; }\n"
+                               "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; }\n"
+                               "QLineEdit { height: 21px; }\n"
+                               "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
+                               "QCheckBox { spacing: 8px; }\n"
+                               "QCheckBox::indicator { width: 17px; height: 17px; }\n"
+                               "QRadioButton::indicator { width: 14px; height: 14px; }\n") +
+           QueryPanelSheet::TreeFrame() + QueryPanelSheet::FoldButtons() + QueryPanelSheet::PushButtons();
+}
 
 } // namespace
 
@@ -40,7 +49,7 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* parent) : QQueryBaseCtrl(parent)
     m_pCondWnd->setMaximumHeight(110);
     m_form.widget11Layout->addWidget(m_pCelendarWidget);
     m_form.widget11Layout->addWidget(m_pCondWnd);
-    setStyleSheet(kFormSheet);
+    setStyleSheet(FormSheet());
     setObjectName("QQueryLocalResCtrl");
     LoadSkin();
 }
@@ -50,8 +59,8 @@ NodeTypeMask QQueryLocalResCtrl::TreeKinds() const
     return BaseKinds() | NodeTypeMask::Bits({9});
 }
 
-int QQueryLocalResCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures,
-                                      IRecordAccessComponent* records, IOprLogHandleComponent* oprLog)
+int QQueryLocalResCtrl::InitLocalResQuery(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures,
+                                          IRecordAccessComponent* records, IOprLogHandleComponent* oprLog)
 {
     if (!deviceInfo || !pictures || !records || !oprLog)
         return -1;
@@ -71,10 +80,11 @@ int QQueryLocalResCtrl::BuildDeviceTree()
     return InitDeviceTree();
 }
 
-void QQueryLocalResCtrl::SetQueryEnabled(bool enabled)
+void QQueryLocalResCtrl::SetCtrlEnabled(bool enabled)
 {
-    m_pCondWnd->SetConditionsEnabled(enabled);
-    SetCtrlEnabled(enabled);
+    if (m_pCondWnd)
+        m_pCondWnd->SetConditionsEnabled(enabled);
+    QQueryBaseCtrl::SetCtrlEnabled(enabled);
 }
 
 QQueryBaseImp* QQueryLocalResCtrl::CreateQueryImp()
@@ -122,12 +132,12 @@ void QQueryLocalResCtrl::ShowCalendar(bool show)
     m_form.wgtBtnShow->setVisible(!show);
 }
 
-void QQueryLocalResCtrl::SetSearchCursor(bool idle)
+void QQueryLocalResCtrl::SetSearchWaiting(bool done)
 {
-    m_form.btnSearch->setCursor(idle ? Qt::ArrowCursor : Qt::WaitCursor);
+    m_form.btnSearch->setCursor(done ? Qt::ArrowCursor : Qt::WaitCursor);
 }
 
-int QQueryLocalResCtrl::ClearChannelTicks()
+int QQueryLocalResCtrl::UncheckAllItems()
 {
     // Unchecking the root spreads down the whole tree.
     if (m_form.tree)

@@ -19,12 +19,18 @@ public:
     explicit QQueryLocalResCtrl(QWidget* parent = nullptr);
 
     // -1 when any component is missing.
+    int InitLocalResQuery(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures,
+                          IRecordAccessComponent* records, IOprLogHandleComponent* oprLog);
     int SetComponents(IDeviceInfoComponent* deviceInfo, IPicAccessComponent* pictures, IRecordAccessComponent* records,
-                      IOprLogHandleComponent* oprLog);
+                      IOprLogHandleComponent* oprLog)
+    {
+        return InitLocalResQuery(deviceInfo, pictures, records, oprLog);
+    }
     // The channels a local-resource search offers; -1 without a tree window.
     int BuildDeviceTree();
     // Conditions, search and calendar buttons; disabling also empties the tree.
-    void SetQueryEnabled(bool enabled);
+    void SetCtrlEnabled(bool enabled) override;
+    void SetQueryEnabled(bool enabled) { SetCtrlEnabled(enabled); }
     QQueryBaseImp* CreateQueryImp() override;
     QQueryCondBaseWnd* GetCondWnd() override;
     QQueryCalendarWnd* GetCalendarWnd() override;
@@ -35,9 +41,12 @@ public:
     QAbstractButton* GetHideButton() override;
     void ShowCalendar(bool show) override;
 
-    // idle: the arrow cursor on the search button, else the wait cursor.
-    void SetSearchCursor(bool idle);
-    int ClearChannelTicks();
+    // done: the arrow cursor on the search button, else the wait cursor.
+    void SetSearchWaiting(bool done);
+    void SetSearchCursor(bool idle) { SetSearchWaiting(idle); }
+    // Unchecks the tree's root, and with it the whole tree; 0.
+    int UncheckAllItems();
+    int ClearChannelTicks() { return UncheckAllItems(); }
 
     QQueryLocResCondWnd* CondWnd() const { return m_pCondWnd; }
     QQueryCalendarWndHide* CalendarWnd() const { return m_pCelendarWidget; }

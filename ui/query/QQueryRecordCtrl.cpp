@@ -25,35 +25,31 @@
 #include "ui/query/QQueryRecordImp.h"
 #include "ui/query/QRecTypeComboBox.h"
 #include "ui/query/QueryCond.h"
+#include "ui/query/QueryPanelSheet.h"
 
 namespace Wyn {
 
 namespace {
 
-// The form's own sheet; pictures come with the skin file. The time-slice box
-// keeps the style's indicator: at this font its fixed 70 pixels hold the text
-// only beside the smaller one.
-const char kFormSheet[] =
-    "QWidget#widget, QWidget#wgtTreeTop, QWidget#widget_7, QWidget#wgtCal, QWidget#wgtBtnShow, "
-    "QWidget#wgtCalShowSub, QWidget#widget_10, QWidget#widget_11, QWidget#widget_2, QWidget#widget_3, "
-    "QWidget#widget_4, QWidget#wgtTime, QWidget#widget_14, QWidget#widget_15, QWidget#m_GroupWidget, "
-    "QWidget#widget_8, QWidget#widget_9, QWidget#widget_12, QWidget#widget_13 { background: transparent; }\n"
-    "QWidget#wgtCalShow { background-color: #AEB6C5; border-radius: 13px; }\n"
-    "QWidget#wgtCalShow QLabel, QWidget#wgtCalShow QCheckBox { background: transparent; color: #2b3340; }\n"
-    "QPushButton#m_btnShow, QPushButton#m_btnHide { border: none; background: transparent; padding: 0px; }\n"
-    "QPushButton#m_btnShow { image: url(skin/theme/QQueryCtrl/cShow.svg); }\n"
-    "QPushButton#m_btnShow:hover { image: url(skin/theme/QQueryCtrl/cShow_hover.svg); }\n"
-    "QPushButton#m_btnShow:pressed { image: url(skin/theme/QQueryCtrl/cShow_pressed.svg); }\n"
-    "QPushButton#m_btnShow:disabled { image: url(skin/theme/QQueryCtrl/cShow_disable.svg); }\n"
-    "QPushButton#m_btnHide { image: url(skin/theme/QQueryCtrl/cHide.svg); }\n"
-    "QPushButton#m_btnHide:hover { image: url(skin/theme/QQueryCtrl/cHide_hover.svg); }\n"
-    "QPushButton#m_btnHide:pressed { image: url(skin/theme/QQueryCtrl/cHide_pressed.svg); }\n"
-    "QPushButton#m_btnHide:disabled { image: url(skin/theme/QQueryCtrl/cHide_disable.svg); }\n"
-    "QTimeEdit { color: white; background-color: #5C6576; }\n"
-    "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; }\n"
-    "QComboBox { color: white; background-color: #5C6576; height: 23px; }\n"
-    "QComboBox::drop-down { width: 18px; }\n"
-    "QRadioButton::indicator { width: 14px; height: 14px; }\n";
+// The form's own sheet, with the pictures of the tree frame, the fold bars,
+// the search button and the time edits' arrows.
+QString FormSheet()
+{
+    return QString::fromLatin1(
+               "QWidget#widget, QWidget#widget_7, QWidget#wgtCal, QWidget#wgtBtnShow, "
+               "QWidget#wgtCalShowSub, QWidget#widget_10, QWidget#widget_11, QWidget#widget_2, QWidget#widget_3, "
+               "QWidget#widget_4, QWidget#wgtTime, QWidget#widget_14, QWidget#widget_15, QWidget#m_GroupWidget, "
+               "QWidget#widget_8, QWidget#widget_9, QWidget#widget_12, QWidget#widget_13 { background: transparent; }\n"
+               "QWidget#wgtCalShow { background-color: #AEB6C5; border-radius: 13px; }\n"
+               "QWidget#wgtCalShow QLabel, QWidget#wgtCalShow QCheckBox { background: transparent; color: #2b3340; }\n"
+               "QComboBox { color: white; background-color: #5C6576; height: 23px; }\n"
+               "QComboBox::drop-down { width: 18px; }\n"
+               "QCheckBox { spacing: 8px; }\n"
+               "QCheckBox::indicator { width: 17px; height: 17px; }\n"
+               "QRadioButton::indicator { width: 14px; height: 14px; }\n") +
+           QueryPanelSheet::TreeFrame() + QueryPanelSheet::FoldButtons() + QueryPanelSheet::PushButtons() +
+           QueryPanelSheet::TimeEdits();
+}
 
 QWidget* Named(QWidget* parent, const char* name)
 {
@@ -95,7 +91,7 @@ std::vector<int> ParseRecordDays(const QString& days)
 QQueryRecordCtrl::QQueryRecordCtrl(QWidget* parent) : QQueryBaseCtrl(parent)
 {
     BuildForm();
-    setStyleSheet(kFormSheet);
+    setStyleSheet(FormSheet());
     setObjectName("QQueryRecordCtrl");
     m_pDateImp = new QQueryRecordDateImp(this);
     m_groupWidget->show();
