@@ -417,8 +417,9 @@ TEST_F(AlarmList, HandlingDialogIsTheSkinnedForm)
         const QPoint at = radio->mapTo(dialog, QPoint(0, 0));
         EXPECT_GT(at.y(), lastTop) << r.name << ": one column, top to bottom";
         EXPECT_GE(at.y(), title->mapTo(dialog, QPoint(0, 0)).y() + title->height()) << r.name;
-        if (left >= 0)
+        if (left >= 0) {
             EXPECT_EQ(at.x(), left) << r.name;
+        }
         left = at.x();
         lastTop = at.y();
         EXPECT_TRUE(dialog->rect().contains(QRect(at, radio->size()))) << r.name;

@@ -572,8 +572,9 @@ TEST_F(MarksModule, TheCutMenuCutsAndLocks)
         mod.SetComponents(c);
         mod.InitCtrl();
         mod.show();
-        if (chinese)
+        if (chinese) {
             ASSERT_EQ(QString::fromUtf8("开始位置"), mod.CutMenu()->actions()[0]->text());
+        }
         mod.QueryPanel()->SetCurWnd(0);
         mod.QueryPanel()->ReadQueryTime();
         emit mod.QueryPanel()->sgnBnSearchClicked(2);
