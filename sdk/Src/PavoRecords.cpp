@@ -1,5 +1,6 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoTime.h"
+#include <atomic>
 #include <cstring>
 
 namespace Pavo {
@@ -17,20 +18,36 @@ void NetPduMsg::SetData(int32_t length, const char* bytes)
     m_length = length;
 }
 
-void PavoBlock::Set(const char* data, int32_t length)
+namespace {
+std::atomic<size_t> g_blockMax{size_t(64) << 20};
+} // namespace
+
+size_t PavoBlock::MaxLength()
 {
-    if (!data || length <= 0) {
-        m_data.reset();
-        m_length = 0;
-        return;
-    }
+    return g_blockMax.load();
+}
+
+void PavoBlock::SetMaxLength(size_t length)
+{
+    g_blockMax.store(length);
+}
+
+bool PavoBlock::Set(const char* data, int32_t length)
+{
+    m_data.reset();
+    m_length = 0;
+    if (!data || length <= 0)
+        return true;
+    if (size_t(length) > MaxLength())
+        return false;
     std::unique_ptr<char[]> buf(new (std::nothrow) char[size_t(length) + 1]);
     if (!buf)
-        return;
+        return false;
     std::memcpy(buf.get(), data, size_t(length));
     buf[size_t(length)] = '\0';
     m_data = std::move(buf);
     m_length = length;
+    return true;
 }
 
 CleanupMsg::CleanupMsg() : PavoCBMessage(PAVO_CMD_CLEANUP, PAVO_KIND_NOTIFY), nWindowMs(PavoTime::GetNowMs()) {}
