@@ -1,6 +1,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoTime.h"
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 namespace Pavo {
@@ -19,7 +20,7 @@ void NetPduMsg::SetData(int32_t length, const char* bytes)
 }
 
 namespace {
-std::atomic<size_t> g_blockMax{size_t(64) << 20};
+std::atomic<size_t> g_blockMax{SIZE_MAX};
 } // namespace
 
 size_t PavoBlock::MaxLength()

@@ -14,8 +14,9 @@ public:
     // False, the block emptied, when no buffer of that length can be had: the
     // allocation failed or the length is above MaxLength().
     bool Set(const char* data, int32_t length);
-    // Longest block taken (64 MiB by default, the largest body the receive
-    // path assembles); a longer one is refused as a failed allocation.
+    // Longest block taken, a longer one refused as a failed allocation; no
+    // bound but the allocator's by default (a lower one lets a refusal be
+    // seen without exhausting memory).
     static size_t MaxLength();
     static void SetMaxLength(size_t length);
     const char* Data() const { return m_data.get(); }
