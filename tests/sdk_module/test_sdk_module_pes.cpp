@@ -295,10 +295,11 @@ TEST_F(PesSimTest, EnvironmentReportsBecomeNotifications)
 
     size_t from = CallbackCount();
     // Door 23 and 25 (dropped), zone 103 of an unknown position (dropped), then
-    // zone 101, a grid reading and a meter state.
+    // zone 101, a grid reading, a door of an unknown position and, last, a
+    // meter state (heard last, as the reports are handled in order).
     for (const char* line : {"3000001$2 1 25 1 1767000000", "3000002$7 2 103 1 1767000000",
                              "3000001$2 1 23 1 1767000001", "3000002$1 2 103 4 1767000002",
-                             "3000004 4 5 230V 1767000003", "3000004 4 7 x 1767000004", "3000001$9 1 24 0 1767000005"})
+                             "3000004 4 5 230V 1767000003", "3000001$9 1 24 0 1767000005", "3000004 4 7 x 1767000004"})
         EXPECT_EQ("ok env-report sent=1", sim.Command(std::string("peer pes-01 env-report ") + line));
     Seen keep;
     DCtrlReportMsg* door = Note<DCtrlReportMsg>(PAVO_CMD_DCTRL_REPORT, from, keep);
