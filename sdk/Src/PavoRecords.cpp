@@ -35,19 +35,21 @@ void PavoBlock::SetMaxLength(size_t length)
 
 bool PavoBlock::Set(const char* data, int32_t length)
 {
-    m_data.reset();
-    m_length = 0;
-    if (!data || length <= 0)
-        return true;
-    if (size_t(length) > MaxLength())
-        return false;
-    std::unique_ptr<char[]> buf(new (std::nothrow) char[size_t(length) + 1]);
-    if (!buf)
-        return false;
-    std::memcpy(buf.get(), data, size_t(length));
-    buf[size_t(length)] = '\0';
+    // The copy is made before the old bytes go: data may point into them.
+    std::unique_ptr<char[]> buf;
+    if (data && length > 0) {
+        if (size_t(length) <= MaxLength())
+            buf.reset(new (std::nothrow) char[size_t(length) + 1]);
+        if (!buf) {
+            m_data.reset();
+            m_length = 0;
+            return false;
+        }
+        std::memcpy(buf.get(), data, size_t(length));
+        buf[size_t(length)] = '\0';
+    }
     m_data = std::move(buf);
-    m_length = length;
+    m_length = m_data ? length : 0;
     return true;
 }
 
