@@ -168,6 +168,8 @@ const char* const kSimHelp =
     "                    analysis types of every video channel (each showing itself)\n"
     "  peer pes-01 env-report ID DEVTYPE SUBTYPE MESSAGE TIME  an environment report\n"
     "  peer pes-01 all-status DEV=STATUS...  the states of many devices\n"
+    "  peer pes-01 env-answer usual|refuse|unreadable  environment queries answered\n"
+    "                    as usual, with 404, or with a body that does not read\n"
     "  peer pes-01 meter-data ID T1:T2:VALUE:N1:N2:DATA:T3...  a meter data report\n"
     "  peer pcs-01 traffic-flow CHANNEL DIRECT INTERVAL TYPE TIME | dev-traffic-flow\n"
     "                    CHANNEL DIRECT LANES | span-test AREA CARNUM SPEED |\n"

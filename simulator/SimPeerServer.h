@@ -52,6 +52,9 @@ public:
     int start(std::string& error); // 0 or -1
     void stop();                   // closes the listener and every session
     void setMute(bool mute) { m_mute = mute; }
+    // How environment queries are answered: 0 as usual, 1 refused (404),
+    // 2 with a large body that does not read.
+    void setEnvAnswer(int mode) { m_envAnswer = mode; }
     const std::string& id() const { return m_id; }
     int port() const { return m_port; }
     bool listening() const { return m_acceptor.is_open(); }
@@ -166,6 +169,7 @@ private:
     std::set<std::shared_ptr<SimPeerSession>> m_sessions;
     SimPeerCounters m_counters;
     bool m_mute = false;
+    int m_envAnswer = 0;
     uint32_t m_sessionValues = 0;
     uint32_t m_sequence = 0;
     int m_pictureStatus = 200;

@@ -67,7 +67,12 @@ std::string SimPeerServer::peripheralAnswer(bool loggedIn, const CFLMessage& req
     switch (request.operation()) {
     case OP_cuEnvQuery: {
         const auto* env = dynamic_cast<const CFLCUEnvQueryRequest*>(&request);
-        if (!env || !m_owns(env->id))
+        if (env && m_envAnswer == 2) {
+            CFLCUEnvQueryResponse r;
+            copyIdentity(r, request, 200, "OK");
+            return SimAnswers::encode(r, "paramsLen=9&paramsData=<Params", HTTP_CT_OCTET_STREAM);
+        }
+        if (!env || !m_owns(env->id) || m_envAnswer == 1)
             return SimAnswers::status(request, 404, "Not Found");
         ++m_counters.requests;
         CFLCUEnvQueryResponse r;

@@ -500,10 +500,11 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     } else if (what == "mute" || what == "unmute") {
         p->setMute(what == "mute");
     } else if (what == "device-status" && a.size() >= 5) {
+        // A picture server reports a 32-bit status; the others one byte.
         uint64_t status = 0;
-        if (!parseNumber(a[4], status) || status > 255)
+        if (!parseNumber(a[4], status) || status > 0xffffffffu)
             return "error usage: peer ID device-status DEV STATUS";
-        return "ok device-status sent=" + std::to_string(p->deviceStatus(a[3], int(status)));
+        return "ok device-status sent=" + std::to_string(p->deviceStatus(a[3], uint32_t(status)));
     } else if (what == "alarm" && a.size() >= 7) {
         uint64_t channel = 0, type = 0;
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 0xffffffffu || type > 0xffffffffu)
@@ -625,6 +626,15 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
             return "error usage: peer ID env-report ID DEVTYPE SUBTYPE MESSAGE TIME";
         return "ok env-report sent=" +
                std::to_string(p->envReport(a[3], uint32_t(devtype), uint32_t(subType), a[6], int64_t(time)));
+    } else if (what == "env-answer" && a.size() >= 4) {
+        static const char* const kModes[] = {"usual", "refuse", "unreadable"};
+        int mode = -1;
+        for (int i = 0; i < 3; ++i)
+            if (a[3] == kModes[i])
+                mode = i;
+        if (mode < 0)
+            return "error usage: peer ID env-answer usual|refuse|unreadable";
+        p->setEnvAnswer(mode);
     } else if (what == "picture-hold") {
         p->holdPictureAnswers();
     } else if (what == "picture-release") {

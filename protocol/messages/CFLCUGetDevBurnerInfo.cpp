@@ -37,16 +37,24 @@ int CFLCUGetDevBurnerInfoResponse::decode(const char* text, int length)
 {
     count = 0;
     entries.clear();
+    bodyResult = 0;
     int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
     if (rc < 0 || CuFamily::isFailureAnswer(*this))
         return rc;
+    // The answer stands whatever its body holds: a body that does not read
+    // is told by bodyResult, so the request it answers is not left waiting.
+    bodyResult = -1;
     CuFieldSet head;
     bind(head);
     const size_t n = size_t(bodyLength());
     if (!CuFamily::holdsRequired(body(), n, head))
-        return -1;
+        return rc;
     CuKvCodec::read(body(), n, 512, head);
-    if (!CuKvEntries::read(body(), n, 512, count, kMaxBurners, "_", entries))
-        return -1;
+    if (!CuKvEntries::read(body(), n, 512, count, kMaxBurners, "_", entries)) {
+        count = 0;
+        entries.clear();
+        return rc;
+    }
+    bodyResult = int(entries.size());
     return rc;
 }

@@ -33,11 +33,14 @@ public:
     CFLCUGetDevBurnerInfoResponse();
     // "count" is written as the number of entries.
     int encode() override;
-    // -1 also for a 2xx answer without "count" or with fewer entries than it
-    // says; at most kMaxBurners are kept.
+    // The bytes consumed, -1 or -2 as the codec reads the header. A 2xx body
+    // without "count" or with fewer entries than it says leaves no entries
+    // and bodyResult -1; at most kMaxBurners are kept.
     int decode(const char* text, int length) override;
     void bind(CuFieldSet& fs) { fs.add("count", count, CuRequired); }
 
     uint32_t count = 0;
     std::vector<Entry> entries;
+    // The entries read from the body, or -1 when it does not decode.
+    int bodyResult = 0;
 };

@@ -1,3 +1,3 @@
 #include "protocol/messages/CFLGetDevState.h"
 
-CFLGetDevStateRequest::CFLGetDevStateRequest() : CuSeparateRequest(OP_funGetDevStat), CuCountedData(Copying) {}
+CFLGetDevStateRequest::CFLGetDevStateRequest() : CuSeparateRequest(OP_funGetDevStat), CuCountedData(Fresh) {}

@@ -51,29 +51,37 @@ int CFLIscsiPlaybackByTimeRequest::parseBody(const char* text, int length)
         XmlCursor c;
         c.loadString(text && length > 0 ? std::string(text, (size_t)length) : std::string());
         c.intoNode("xml");
-        c.intoNode("other");
-        id = c.getAttrUInt("id");
-        cuCopyText(cameraid, sizeof cameraid, c.getAttr("cameraid").c_str());
-        begintime = c.getAttrUInt("begintime");
-        endtime = c.getAttrUInt("endtime");
-        streamtype = (uint16_t)c.getAttrUInt("streamtype");
-        cuCopyText(diskid, sizeof diskid, c.getAttr("diskid").c_str());
-        size = c.getAttrUInt("size");
-        c.outOfNode();
-        c.intoNode("BLOCK");
-        if (c.hasNode("List")) {
-            c.intoNode("List");
-            do {
-                IscsiBlockRecord b;
-                b.id = c.getAttrUInt("id");
-                b.streamid = c.getAttrUInt("streamid");
-                b.recycleTimestamp = c.getAttrUInt("recycleTimestamp");
-                b.beginTimestamp = c.getAttrUInt("beginTimestamp");
-                b.endTimestamp = c.getAttrUInt("endTimestamp");
-                b.isLocked = c.getAttrUInt("isLocked");
-                blocks.push_back(b);
-            } while (c.nextNode("List"));
+        // "other" and "BLOCK" may each be absent; what is there is read.
+        if (c.hasNode("other")) {
+            c.intoNode("other");
+            id = c.getAttrUInt("id");
+            cuCopyText(cameraid, sizeof cameraid, c.getAttr("cameraid").c_str());
+            begintime = c.getAttrUInt("begintime");
+            endtime = c.getAttrUInt("endtime");
+            streamtype = (uint16_t)c.getAttrUInt("streamtype");
+            cuCopyText(diskid, sizeof diskid, c.getAttr("diskid").c_str());
+            size = c.getAttrUInt("size");
+            c.outOfNode();
         }
+        if (c.hasNode("BLOCK")) {
+            c.intoNode("BLOCK");
+            if (c.hasNode("List")) {
+                c.intoNode("List");
+                do {
+                    IscsiBlockRecord b;
+                    b.id = c.getAttrUInt("id");
+                    b.streamid = c.getAttrUInt("streamid");
+                    b.recycleTimestamp = c.getAttrUInt("recycleTimestamp");
+                    b.beginTimestamp = c.getAttrUInt("beginTimestamp");
+                    b.endTimestamp = c.getAttrUInt("endTimestamp");
+                    b.isLocked = c.getAttrUInt("isLocked");
+                    blocks.push_back(b);
+                } while (c.nextNode("List"));
+                c.outOfNode();
+            }
+            c.outOfNode();
+        }
+        c.outOfNode();
         return 0;
     } catch (...) {
         return -1;

@@ -14,7 +14,8 @@ public:
     // 0 and the content length set to the body length; -1 when a task length
     // is set without text or a field holds '&', '=', CR or LF.
     int buildBody();
-    // Exact-key reading of length bytes; a task holding '&' is cut there. -1 for null.
+    // Exact-key reading of length bytes, keys trimmed, values kept untrimmed;
+    // a task holding '&' is cut there. -1 for null.
     int parseBody(const char* text, uint32_t length);
 
 private:

@@ -49,7 +49,7 @@ int CuCountedData::parseBody(char* text, int length)
 {
     if (!text)
         return -1;
-    if (m_reader == Copying)
+    if (m_reader != InPlace)
         return parseBody((const char*)text, length);
     m_data.clear();
     size_t len = length > 0 ? strnlen(text, (size_t)length) : 0;
@@ -62,6 +62,15 @@ int CuCountedData::parseBody(const char* text, int length)
 {
     if (!text)
         return -1;
+    if (m_reader == Fresh) {
+        size_t n = length > 0 ? (size_t)length : 0;
+        std::string copy(text, n);
+        m_data.reset(n ? n : 1);
+        size_t len = strnlen(copy.c_str(), n);
+        if (len)
+            readPairs(&copy[0], len, n - 1);
+        return 0;
+    }
     if (m_reader == InPlace) {
         // The in-place reader needs a text of its own to cut.
         std::string copy(text, length > 0 ? (size_t)length : 0);

@@ -3,7 +3,8 @@
 // mixed into the message class. The reader splits only at the first '&', so
 // the data may hold '&'. The in-place reader cuts the caller's text at its
 // split points; the copying reader keeps a copy of the received text as its
-// body and cuts that.
+// body and cuts that; the fresh reader cuts a scratch copy into a zeroed data
+// buffer of the received length, whatever pairs it finds, and keeps no body.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,7 +12,7 @@
 
 class CuCountedData {
 public:
-    enum Reader { InPlace, Copying };
+    enum Reader { InPlace, Copying, Fresh };
     explicit CuCountedData(Reader r) : m_reader(r) {}
 
     // Releases the held data; then keeps a copy of length bytes (count = length).

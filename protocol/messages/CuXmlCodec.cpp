@@ -1,5 +1,6 @@
 #include "protocol/messages/CuXmlCodec.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -41,7 +42,9 @@ int Writer::print(char* buf, size_t size)
     if (!buf || size == 0)
         return -1;
     memset(buf, 0, size);
+    // Two spaces per level, as the protocol's bodies are printed everywhere.
     TiXmlPrinter printer;
+    printer.SetIndent("  ");
     if (!m_doc.Accept(&printer))
         return -1;
     size_t n = printer.Size();
@@ -56,6 +59,9 @@ int Writer::print(char* buf, size_t size)
 TiXmlElement* parseBody(TiXmlDocument& doc, const char* text, size_t len)
 {
     if (!ParseXmlText(doc, text, len)) {
+        // Printed on the standard output, as the protocol's readers do.
+        printf("Error in %s: %s\n", doc.Value(), doc.ErrorDesc());
+        fflush(stdout);
         QBX_ERROR("messages", "Error in %s: %s", doc.Value(), doc.ErrorDesc());
         return nullptr;
     }

@@ -164,10 +164,12 @@ int ADSClientMdl::HandlePduDataNotify(ADSClientSession* session, CFLMessage* mes
         OnLoginAdsResponse(message, parked.get());
         return 0;
     }
-    if (IsDealMessage(message))
+    if (IsDealMessage(message)) {
+        // Told to the callbacks; the parked message itself stays unanswered.
         OnAlarmDealMessage(DealText(message));
-    else
-        OnResult(answer, parked.get(), body, bodyLength);
+        return 0;
+    }
+    OnResult(answer, parked.get(), body, bodyLength);
     parked->Reply(0);
     return 0;
 }
@@ -261,58 +263,68 @@ void ADSClientMdl::OnLoginAdsResponse(CFLMessage* message, PavoMessage* parked)
     PublishLoggedIn();
 }
 
-void ADSClientMdl::OnAlarmReportRequest(CFLMessage* message, const char* body, int bodyLength)
+int ADSClientMdl::OnAlarmReportRequest(CFLMessage* message, const char* body, int bodyLength)
 {
     CFLReportAlarmRequest* report = dynamic_cast<CFLReportAlarmRequest*>(message);
     if (!report)
-        return;
+        return -1;
     int ret = report->parseBody(body, bodyLength);
     if (ret != 0) {
         QBX_ERROR("sdk", "[PXK] ADSClientMdl::OnAlarmReportRequest : decode failed! nRet[%d].", ret);
-        return;
+        return -1;
     }
     std::string source;
     Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
     if (!AdsTypes::ResolveSource(org, report->DeviceID, int(report->Channel), int(report->Type), false, source))
-        return;
+        return -1;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ADS_REPORT_ALARM);
     ADSReportAlarmMsg* r = RecordOf<ADSReportAlarmMsg>(note.get());
     if (!r)
-        return;
+        return PAVO_RET_ALARMREPORT_NEW_FAILED;
     FillAlarm(*r, *report, source);
     CopyTo(r->szMsgExtra, report->msgExtra.c_str());
     r->nSequence = m_entity ? m_entity->GetSequence() : 0;
-    r->data.Set(report->data(), int32_t(report->dataLength()));
-    r->picData.Set(report->picData(), int32_t(report->picDataLength()));
+    if (!r->data.Set(report->data(), int32_t(report->dataLength())) ||
+        !r->picData.Set(report->picData(), int32_t(report->picDataLength()))) {
+        QBX_ERROR("sdk", "[PXK] ADSClientMdl::OnAlarmReportRequest : no room for %u data and %u picture bytes",
+                  unsigned(report->dataLength()), unsigned(report->picDataLength()));
+        return PAVO_RET_ALARMREPORT_NEW_FAILED;
+    }
     PushCallback(note.get());
+    return 0;
 }
 
-void ADSClientMdl::OnTransferAlarmRequest(CFLMessage* message, const char* body, int bodyLength)
+int ADSClientMdl::OnTransferAlarmRequest(CFLMessage* message, const char* body, int bodyLength)
 {
     CFLTransferAlarmRequest* transfer = dynamic_cast<CFLTransferAlarmRequest*>(message);
     if (!transfer)
-        return;
+        return -1;
     int ret = transfer->parseBody(body, bodyLength);
     if (ret != 0) {
         QBX_ERROR("sdk", "[PXK] ADSClientMdl::OnTransferAlarmRequest : decode failed! nRet[%d].", ret);
-        return;
+        return -1;
     }
     std::string source;
     Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
     if (!AdsTypes::ResolveSource(org, transfer->DeviceID, int(transfer->Channel), int(transfer->Type), true, source))
-        return;
+        return -1;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ADS_TRANSFER_ALARM);
     ADSTransferAlarmMsg* r = RecordOf<ADSTransferAlarmMsg>(note.get());
     if (!r)
-        return;
+        return PAVO_RET_ALARMREPORT_NEW_FAILED;
     FillAlarm(*r, *transfer, source);
     r->nHandle = int32_t(transfer->handle);
     CopyTo(r->szCheckMessage, transfer->alarmChkMessage.c_str());
     CopyTo(r->szUserName, transfer->username.c_str());
     r->nSequence = m_entity ? m_entity->GetSequence() : 0;
-    r->data.Set(transfer->data().data(), int32_t(transfer->data().size()));
-    r->picData.Set(transfer->picData().data(), int32_t(transfer->picData().size()));
+    if (!r->data.Set(transfer->data().data(), int32_t(transfer->data().size())) ||
+        !r->picData.Set(transfer->picData().data(), int32_t(transfer->picData().size()))) {
+        QBX_ERROR("sdk", "[PXK] ADSClientMdl::OnTransferAlarmRequest : no room for %u data and %u picture bytes",
+                  unsigned(transfer->data().size()), unsigned(transfer->picData().size()));
+        return PAVO_RET_ALARMREPORT_NEW_FAILED;
+    }
     PushCallback(note.get());
+    return 0;
 }
 
 void ADSClientMdl::OnPeccancyAlarmRequest(CFLMessage* message)

@@ -54,8 +54,10 @@ private:
     void OnResult(CFLMessageResponse* answer, PavoMessage* parked, const char* body, int bodyLength);
     static int FailureResult(int operation, int status);
     // Requests of the server.
-    void OnAlarmReportRequest(CFLMessage* message, const char* body, int bodyLength);
-    void OnTransferAlarmRequest(CFLMessage* message, const char* body, int bodyLength);
+    // 0 when pushed; 54 when the alarm's data or picture found no buffer (the
+    // alarm is dropped); -1 for an alarm that does not decode or resolve.
+    int OnAlarmReportRequest(CFLMessage* message, const char* body, int bodyLength);
+    int OnTransferAlarmRequest(CFLMessage* message, const char* body, int bodyLength);
     void OnPeccancyAlarmRequest(CFLMessage* message);
     void OnAlarmDealMessage(const char* text);
     // A "cuOption" of the server, whatever its name: a patrol alarm (2702).

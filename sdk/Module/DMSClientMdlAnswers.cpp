@@ -104,7 +104,7 @@ bool DMSClientMdl::OnDataAnswer(CFLMessage* message, const char* body, int bodyL
     case OP_CU_GetDevBurnerInfo: {
         auto* answer = dynamic_cast<CFLCUGetDevBurnerInfoResponse*>(message);
         GetDevBurnerInfoMsg* r = RecordOf<GetDevBurnerInfoMsg>(parked);
-        if (!r || !answer) {
+        if (!r || !answer || answer->bodyResult < 0) {
             QBX_ERROR("sdk", "[PXK] DMSClientMdl: burner entries of %d bytes do not decode", bodyLength);
             parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
             return true;

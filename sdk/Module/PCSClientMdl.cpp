@@ -361,12 +361,14 @@ void PCSClientMdl::OnDeviceStatusResponse(CFLMessage* message)
     if (!record)
         return;
     qbx::DStr::strcpy_x(record->szDeviceId, sizeof record->szDeviceId, report->id);
-    // The callback module writes the record's status into the store: it holds
-    // the store's value (1 online, 2 offline), not the reported byte.
-    record->nStatus = report->status == 1 ? 1 : 2;
+    // Only the low 8 bits of the status are the reported byte. The callback
+    // module writes the record's status into the store: it holds the store's
+    // value (1 online, 2 offline), not the byte.
+    const int reported = int(report->status & 0xFFu);
+    record->nStatus = reported == 1 ? 1 : 2;
     record->nReporter = 2;
-    StoreStatus(record->szDeviceId, int(report->status));
-    QBX_INFO("sdk", "pes report alarmhost/pe(%s) status: %d", record->szDeviceId, int(report->status));
+    StoreStatus(record->szDeviceId, reported);
+    QBX_INFO("sdk", "pes report alarmhost/pe(%s) status: %d", record->szDeviceId, reported);
     PushCallback(note.get());
 }
 

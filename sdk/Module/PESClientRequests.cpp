@@ -295,8 +295,10 @@ void PESClientMdl::OnEnvReport(CFLMessage* message)
     if (e->devtype == 1 && (e->subType == 23 || e->subType == 24)) {
         qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_DCTRL_REPORT);
         DCtrlReportMsg* r = RecordOf<DCtrlReportMsg>(note.get());
-        if (!r || !TranslateId(e->id, 7, r->deviceId, sizeof r->deviceId))
+        if (!r)
             return;
+        // A door the store does not know is still told, with an empty id.
+        TranslateId(e->id, 7, r->deviceId, sizeof r->deviceId);
         r->doorState = value == 1 ? 1 : 0;
         r->eventTime = e->time;
         Notify(note.get());

@@ -39,8 +39,7 @@ int PESClientSession::Login()
     req->setServer(m_strServerIp.c_str(), m_nServerPort);
     req->setSequence(uint32_t(sequence));
     req->clientid = GetUserId();
-    req->extend = 1;
-    qbx::DStr::strcpy_x(req->clientname, sizeof req->clientname, m_userName.c_str());
+    req->extend = 1; // "clientname" and "token" keep their defaults
     int ret = SendPdu(req);
     if (ret == 0 && m_module.get())
         m_module->PushWaitingMsg(sequence, msg.get());

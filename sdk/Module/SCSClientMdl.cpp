@@ -19,7 +19,8 @@
 // nSipId3 transaction. CallInviteNotifyMsg: nWord1 group flag, nWord2 audio
 // type, strText1 remote address, nValue1 remote port, strText2 call
 // identifier, strText3 send-channel id, strText4 receive-channel id, nValue2
-// sample rate, strText5 transmitting party, nSipId1..3 call, dialog, transaction.
+// sample rate, strText5 transmitting party, nSipId1..3 call, dialog, transaction,
+// nSampleSize sample size.
 
 namespace Pavo {
 
@@ -519,6 +520,7 @@ int SCSClientMdl::OnIncomingCall(CSIPPacket* p)
         n->nWord1 = group ? 1 : 0;
         n->nWord2 = audioType;
         n->nValue2 = rate;
+        n->nSampleSize = kSampleBits;
         n->strText1 = remote.address;
         n->nValue1 = remote.port;
         n->strText2 = group ? p->m_fromUser : p->m_toUser;

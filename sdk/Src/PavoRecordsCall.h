@@ -89,6 +89,7 @@ public:
     int32_t nSipId1 = 0;
     int32_t nSipId2 = 0;
     int32_t nSipId3 = 0;
+    int32_t nSampleSize = 0; // bits per sample of the offered audio; 0 without SDP
 };
 
 class SCSMessageNotifyMsg : public PavoCBMessage {

@@ -11,7 +11,14 @@ namespace Pavo {
 class PavoBlock {
 public:
     // Copies length bytes; null data or a length below 1 empties the block.
-    void Set(const char* data, int32_t length);
+    // False, the block emptied, when no buffer of that length can be had: the
+    // allocation failed or the length is above MaxLength().
+    bool Set(const char* data, int32_t length);
+    // Longest block taken, a longer one refused as a failed allocation; no
+    // bound but the allocator's by default (a lower one lets a refusal be
+    // seen without exhausting memory).
+    static size_t MaxLength();
+    static void SetMaxLength(size_t length);
     const char* Data() const { return m_data.get(); }
     int32_t Length() const { return m_length; }
 

@@ -117,8 +117,8 @@ TEST(CuDirectory, UserGroupsKeepTheFirst32)
     out.groupid[0] = 5;
     out.groupid[1] = 4294967295u;
     ASSERT_EQ(0, out.encode());
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <groups>\n        <groupid>5</groupid>\n"
-              "        <groupid>4294967295</groupid>\n    </groups>\n</body>\n",
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <groups>\n    <groupid>5</groupid>\n"
+              "    <groupid>4294967295</groupid>\n  </groups>\n</body>\n",
               cutest::bodyOf(cutest::wire(out)));
 }
 

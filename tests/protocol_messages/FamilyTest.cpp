@@ -301,7 +301,7 @@ TEST(CuEmptyAnswer, WritesBodyHoldingOnlyUseless)
     std::string w = cutest::wire(resp);
     EXPECT_EQ(0u, w.find("HTTP/1.1 200 OK\r\n"));
     EXPECT_NE(std::string::npos, w.find("Content-Type: text/xml\r\n"));
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless>ok</useless>\n</body>\n",
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <useless>ok</useless>\n</body>\n",
               cutest::bodyOf(w));
 }
 

@@ -137,9 +137,9 @@ TEST(CuLiveVideo, NarrowNumbersAndHolderAnswer)
     strcpy(holder.clientname, "operator");
     holder.level = 5;
     ASSERT_EQ(0, holder.encode());
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <clientname>operator</clientname>\n    "
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <clientname>operator</clientname>\n  "
               "<level>5</level>\n"
-              "    <useless></useless>\n</body>\n",
+              "  <useless></useless>\n</body>\n",
               cutest::bodyOf(cutest::wire(holder)));
     std::string only = cutest::response("cuSnapPic", "<body><useless/></body>");
     CFLCUSitResponse bare;

@@ -178,8 +178,8 @@ TEST(CuRecord, MediaAnswer)
     strcpy(out.url, "rtsp://10.0.0.5:554/pb?x=1&y=2");
     out.token = 77;
     ASSERT_EQ(0, out.encode());
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <session>31</session>\n    <prot>2</prot>\n"
-              "    <url>rtsp://10.0.0.5:554/pb?x=1&amp;y=2</url>\n    <token>77</token>\n</body>\n",
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <session>31</session>\n  <prot>2</prot>\n"
+              "  <url>rtsp://10.0.0.5:554/pb?x=1&amp;y=2</url>\n  <token>77</token>\n</body>\n",
               cutest::bodyOf(cutest::wire(out)));
 
     std::string noToken =

@@ -41,8 +41,8 @@ TEST(CuSession, HeartbeatAnswerBytesAndRequiredElements)
     resp.time = 1700000000;
     resp.expires = 60;
     ASSERT_EQ(0, resp.encode());
-    const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <unit>3</unit>\n"
-                             "    <time>1700000000</time>\n    <expires>60</expires>\n</body>\n";
+    const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <unit>3</unit>\n"
+                             "  <time>1700000000</time>\n  <expires>60</expires>\n</body>\n";
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
                   "\r\nContent-Type: "
                   "text/xml\r\nCFL_Asynch:operation=cuHeartbeat&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n" +

@@ -200,7 +200,7 @@ TEST(AlarmScheme, AnswersDecode)
     CFLCUSaveSchemeFileResponse fresh;
     fresh.id = 77;
     ASSERT_EQ(0, fresh.encode());
-    const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <id>77</id>\n</body>\n";
+    const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <id>77</id>\n</body>\n";
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
                   "\r\nContent-Type: "
                   "text/xml\r\nCFL_Asynch:operation=saveSchemeFile&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n" +

@@ -54,7 +54,7 @@ TEST(General, ClockExchange)
 
     CFLSyncTimeResponse answer;
     answer.step = 4;
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <step>4</step>\n    <_devId></_devId>\n</body>\n", answerBody(answer));
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <step>4</step>\n  <_devId></_devId>\n</body>\n", answerBody(answer));
 
     struct Case {
         std::string body;
@@ -79,13 +79,13 @@ TEST(General, RightsAnswers)
 {
     CFLCUGetMenuRightExResponse menu;
     menu.types = {"RealVideo", "a<b"};
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <type>RealVideo</type>\n    <type>a&lt;b</type>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <type>RealVideo</type>\n  <type>a&lt;b</type>\n</body>\n",
               answerBody(menu));
 
     CFLCUGetLeaderIdsResponse leaders;
     leaders.isLeader = 1;
     leaders.leaders = {"7:Ann"};
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <isLeader>1</isLeader>\n    <leader>7:Ann</leader>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <isLeader>1</isLeader>\n  <leader>7:Ann</leader>\n</body>\n",
               answerBody(leaders));
 
     int rc = 0;

@@ -159,6 +159,15 @@ TEST(Peer, MatrixControlBody)
     EXPECT_EQ(1u, in.getTaskLength());
     EXPECT_EQ(-1, in.parseBody(nullptr, 4));
 
+    // Only keys are trimmed: values, the task's too, keep their blanks.
+    const std::string blanks = " matrixId = m1 &task= w1 ,w2 \t& zoder = 3";
+    CFLMatrixControlRequest kept;
+    ASSERT_EQ(0, kept.parseBody(blanks.c_str(), uint32_t(blanks.size())));
+    EXPECT_STREQ(" m1 ", kept.matrixId);
+    EXPECT_STREQ(" w1 ,w2 \t", kept.getTask());
+    EXPECT_EQ(9u, kept.getTaskLength());
+    EXPECT_EQ(3u, kept.zoder);
+
     // A body still arriving waits; the answer carries "session".
     std::string partial = cutest::request("controlMatrix", std::string(40, 'x'), "application/octet-stream", 100);
     CFLMatrixControlRequest wait;

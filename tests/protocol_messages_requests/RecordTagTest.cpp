@@ -122,10 +122,9 @@ TEST(RecordTag, OperateAnswer)
     out.operationType = 2;
     out.result = 3;
     ASSERT_EQ(0, out.encode());
-    EXPECT_EQ(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <id>1</id>\n    <operationType>2</operationType>\n"
-        "    <result>3</result>\n</body>\n",
-        cutest::bodyOf(cutest::wire(out)));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <id>1</id>\n  <operationType>2</operationType>\n"
+              "  <result>3</result>\n</body>\n",
+              cutest::bodyOf(cutest::wire(out)));
 }
 
 TEST(RecordTag, AlarmRecordingQuery)

@@ -42,7 +42,7 @@ TEST(TvWallTask, RequestBodies)
               msgkit::encoded(upd));
 
     CFLCuGetTVWallListRequest walls;
-    EXPECT_EQ(cutest::request("getTVWallConfigList", msgkit::kXmlDecl + "<body>\n    <useless></useless>\n</body>\n",
+    EXPECT_EQ(cutest::request("getTVWallConfigList", msgkit::kXmlDecl + "<body>\n  <useless></useless>\n</body>\n",
                               "text/xml"),
               msgkit::encoded(walls));
 }

@@ -116,7 +116,7 @@ TEST(AlarmQuery, AnswersReadFromHandWrittenXml)
     written.setStatusCode(200);
     written.setReason("OK");
     written.count = 40;
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <count>40</count>\n</body>\n", body(written));
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <count>40</count>\n</body>\n", body(written));
     CFLCUQueryAllAlarmResponse alarms;
     const std::string records(20, '\x01');
     ASSERT_LT(0, decodeBytes(alarms, cutest::response("CU_QueryAllAlarm", records, "application/octet-stream")));

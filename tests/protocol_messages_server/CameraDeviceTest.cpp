@@ -214,8 +214,8 @@ TEST(CameraDevice, Answers)
     strcpy(cam.url, "rtsp://a/b?x=1&y=2");
     cam.cameraSessionId = 6;
     EXPECT_EQ(msgkit::kXmlDecl +
-                  "<body>\n    <url>rtsp://a/b?x=1&amp;y=2</url>\n    <registerAddr></registerAddr>\n"
-                  "    <md5></md5>\n    <cameraSessionId>6</cameraSessionId>\n    <useless></useless>\n</body>\n",
+                  "<body>\n  <url>rtsp://a/b?x=1&amp;y=2</url>\n  <registerAddr></registerAddr>\n"
+                  "  <md5></md5>\n  <cameraSessionId>6</cameraSessionId>\n  <useless></useless>\n</body>\n",
               cutest::bodyOf(msgkit::encoded(cam)));
 
     struct Case {

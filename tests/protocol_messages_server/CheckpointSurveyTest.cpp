@@ -275,12 +275,11 @@ TEST(CheckpointSurvey, Answers)
     car.rate = -1;
     car.stum = -1;
     strcpy(car.ip, "1.2.3.4");
-    EXPECT_EQ(msgkit::kXmlDecl +
-                  "<body>\n    <ip>1.2.3.4</ip>\n    <port>0</port>\n    <rate>4294967295</rate>\n"
-                  "    <type>0</type>\n    <stum>4294967295</stum>\n    <protocol>0</protocol>\n"
-                  "    <stumport>0</stumport>\n    <model>0</model>\n    <manufacturer>0</manufacturer>\n"
-                  "    <session>0</session>\n    <token>0</token>\n    <url></url>\n    <username></username>\n"
-                  "    <password></password>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <ip>1.2.3.4</ip>\n  <port>0</port>\n  <rate>4294967295</rate>\n"
+                                 "  <type>0</type>\n  <stum>4294967295</stum>\n  <protocol>0</protocol>\n"
+                                 "  <stumport>0</stumport>\n  <model>0</model>\n  <manufacturer>0</manufacturer>\n"
+                                 "  <session>0</session>\n  <token>0</token>\n  <url></url>\n  <username></username>\n"
+                                 "  <password></password>\n</body>\n",
               body(car));
     CFLCUCarInfoResponse back;
     ASSERT_LT(0, decodeBytes(back, cutest::response("cuStartCarInfo", body(car))));

@@ -129,13 +129,12 @@ TEST(DmsClient, AddClientAnswer)
     a.port = 9000;
     a.prot = 1;
     a.session = 12;
-    EXPECT_EQ(
-        msgkit::kXmlDecl +
-            "<body>\n    <ip>10.0.0.1</ip>\n    <port>9000</port>\n    <devip></devip>\n    <devport>0</devport>\n"
-            "    <prot>1</prot>\n    <session>12</session>\n    <clientid>0</clientid>\n    <token>0</token>\n"
-            "    <ip2></ip2>\n    <port2>0</port2>\n    <ip3></ip3>\n    <port3>0</port3>\n    <ip4></ip4>\n"
-            "    <port4>0</port4>\n</body>\n",
-        cutest::bodyOf(msgkit::encoded(a)));
+    EXPECT_EQ(msgkit::kXmlDecl +
+                  "<body>\n  <ip>10.0.0.1</ip>\n  <port>9000</port>\n  <devip></devip>\n  <devport>0</devport>\n"
+                  "  <prot>1</prot>\n  <session>12</session>\n  <clientid>0</clientid>\n  <token>0</token>\n"
+                  "  <ip2></ip2>\n  <port2>0</port2>\n  <ip3></ip3>\n  <port3>0</port3>\n  <ip4></ip4>\n"
+                  "  <port4>0</port4>\n</body>\n",
+              cutest::bodyOf(msgkit::encoded(a)));
 
     // Without the optional "token" and "ip4" it reads; 70000 keeps its low 16 bits.
     CFLAddDMSClientResponse ok;
@@ -273,17 +272,17 @@ TEST(DmsClient, ThirtyTwoBitNumbersSaturate)
         const std::string v = c.text;
         CFLAddDMSClientResponse added;
         ASSERT_LT(0, decodeBytes(added, cutest::response("dmsAddClient", "<body><session>" + v +
-                                                                              "</session><ip>1.2.3.4</ip><port>70000</"
-                                                                              "port><devip>d</devip><devport>8</"
-                                                                              "devport><prot>1</prot><clientid>" +
-                                                                              v + "</clientid></body>")))
+                                                                             "</session><ip>1.2.3.4</ip><port>70000</"
+                                                                             "port><devip>d</devip><devport>8</"
+                                                                             "devport><prot>1</prot><clientid>" +
+                                                                             v + "</clientid></body>")))
             << v;
         EXPECT_EQ(c.value, added.session) << v;
         EXPECT_EQ(c.value, added.clientid) << v;
         EXPECT_EQ(4464, added.port) << v;
         CFLGrantClientResponse grant;
-        ASSERT_LT(0, decodeBytes(grant, cutest::response("dmsGrantClient", "<body><session>" + v +
-                                                                                "</session><useless/></body>")))
+        ASSERT_LT(0, decodeBytes(grant, cutest::response("dmsGrantClient",
+                                                         "<body><session>" + v + "</session><useless/></body>")))
             << v;
         EXPECT_EQ(c.value, grant.session) << v;
     }

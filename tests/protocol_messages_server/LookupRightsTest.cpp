@@ -150,8 +150,8 @@ TEST(LookupRights, Answers)
 {
     CFLGetChnRightResponse right;
     right.statusRight = 1ull << 40;
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <time>0</time>\n    <level>0</level>\n"
-                                 "    <statusRight>1099511627776</statusRight>\n    <useless></useless>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <time>0</time>\n  <level>0</level>\n"
+                                 "  <statusRight>1099511627776</statusRight>\n  <useless></useless>\n</body>\n",
               body(right));
     CFLCUGetMenuRightResponse menu;
     menu.types = {3, -1};

@@ -245,7 +245,7 @@ TEST(MatrixPlan, Answers)
 {
     CFLMatrixStartResponse start;
     start.session = 3;
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <session>3</session>\n</body>\n", body(start));
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <session>3</session>\n</body>\n", body(start));
     struct Case {
         const char* op;
         const char* body;

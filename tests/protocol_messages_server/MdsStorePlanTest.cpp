@@ -33,7 +33,7 @@ TEST(MdsStorePlan, UselessRequestBytes)
     r.setSequence(9);
     r.setUnit(7);
     ASSERT_EQ(0, r.encode());
-    const std::string body = msgkit::kXmlDecl + "<body>\n    <useless>ab</useless>\n</body>\n";
+    const std::string body = msgkit::kXmlDecl + "<body>\n  <useless>ab</useless>\n</body>\n";
     // No URI is built: the start line carries the empty URI field.
     EXPECT_EQ("POST  HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
                   "\r\nContent-Type: text/xml\r\n"

@@ -126,12 +126,12 @@ TEST(NeighbourAnswer, DiscStateAndEncodePlanBodies)
     p._bitRate = 2048;
     p.encodeTypes = {"H.264", "H.265 & more"};
     const std::string doc = msgkit::kXmlDecl + "<body>\n"
-                                               "    <_encodeType>H.264</_encodeType>\n"
-                                               "    <_bitRate>2048</_bitRate>\n"
-                                               "    <EncodeTypes>\n"
-                                               "        <encodeType>H.264</encodeType>\n"
-                                               "        <encodeType>H.265 &amp; more</encodeType>\n"
-                                               "    </EncodeTypes>\n"
+                                               "  <_encodeType>H.264</_encodeType>\n"
+                                               "  <_bitRate>2048</_bitRate>\n"
+                                               "  <EncodeTypes>\n"
+                                               "    <encodeType>H.264</encodeType>\n"
+                                               "    <encodeType>H.265 &amp; more</encodeType>\n"
+                                               "  </EncodeTypes>\n"
                                                "</body>\n";
     const std::string bytes = msgkit::encoded(p);
     EXPECT_EQ(doc, cutest::bodyOf(bytes));
@@ -259,9 +259,6 @@ TEST(NeighbourAnswer, MalformedAndCutBodiesAreRefused)
     } cases[] = {
         {"burner list cut short",
          cutest::response("CU_GetDevBurnerInfo", "count=1&burnerId_1=1", "application/octet-stream", 90), true},
-        {"burner list without count", cutest::response("CU_GetDevBurnerInfo", "burnerId_1=1", nullptr), true},
-        {"burner list shorter than its count",
-         cutest::response("CU_GetDevBurnerInfo", "count=2&burnerId_1=1&burnerName_2=x", nullptr), true},
         {"disc state without burner", cutest::response("CU_GetDevBurnerCDState", "_burnerState=1", nullptr), true},
         {"disc state cut short", cutest::response("CU_GetDevBurnerCDState", "_burnerId=1", nullptr, 40), true},
         {"encode plan not xml", cutest::response("CU_GetEncodePlan", "<body><_encodeType>a</_enc"), true},
@@ -294,6 +291,39 @@ TEST(NeighbourAnswer, MalformedAndCutBodiesAreRefused)
         EXPECT_TRUE(rc == -1 || (rc == -2 && name == "CU_DoFindFace")) << rc;
         m->release();
     }
+}
+
+// A whole burner answer whose entries do not read is still an answer (so
+// its request can be told), with no entries and a negative body result.
+TEST(NeighbourAnswer, BurnerListsThatDoNotReadAreToldApart)
+{
+    struct Case {
+        const char* what;
+        const char* body;
+    } cases[] = {
+        {"without count", "burnerId_1=1"},
+        {"shorter than its count", "count=2&burnerId_1=1&burnerName_2=x"},
+        {"no pairs at all", "no entries here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int rc = 0;
+        const std::string wire = cutest::response("CU_GetDevBurnerInfo", c.body, "application/octet-stream");
+        CFLCUGetDevBurnerInfoResponse* got = decoded<CFLCUGetDevBurnerInfoResponse>(wire, rc);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(int(wire.size()), rc);
+        EXPECT_EQ(-1, got->bodyResult);
+        EXPECT_TRUE(got->entries.empty());
+        EXPECT_EQ(0u, got->count);
+        got->release();
+    }
+    int rc = 0;
+    const std::string good =
+        cutest::response("CU_GetDevBurnerInfo", "count=1&burnerId_1=4", "application/octet-stream");
+    CFLCUGetDevBurnerInfoResponse* got = decoded<CFLCUGetDevBurnerInfoResponse>(good, rc);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(1, got->bodyResult);
+    got->release();
 }
 
 TEST(NeighbourAnswer, RefusalsReachTheCallerWhateverTheirBody)

@@ -2,6 +2,7 @@
 // hand, the readers' widths and required elements, the PTS list's heap body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -102,8 +103,8 @@ TEST(PtsEas, Answers)
     login.sessionkey = 11;
     login.heartbeat = 30;
     login.setUseless("ok");
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <sessionkey>11</sessionkey>\n    <heartbeat>30</heartbeat>\n"
-                                 "    <useless>ok</useless>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <sessionkey>11</sessionkey>\n  <heartbeat>30</heartbeat>\n"
+                                 "  <useless>ok</useless>\n</body>\n",
               cutest::bodyOf(msgkit::encoded(login)));
 
     CFLLoginPtsResponse noUseless;
@@ -133,6 +134,32 @@ TEST(PtsEas, Answers)
     std::string noResult = cutest::response("funNotifyPtsPictureInfo", "<body/>");
     CFLNotifyPtsPictureInfoResponse pic;
     EXPECT_EQ(-1, decodeBytes(pic, noResult));
+}
+
+// A body that is no XML fails, its parse error printed on the standard output
+// as "Error in <document name, empty>: <the parser's description>".
+TEST(PtsEas, AnswersThatAreNoXmlPrintTheirParseError)
+{
+    const std::string bytes[] = {
+        cutest::response("funLoginPts", "<body><sessionkey>5</sess"),
+        cutest::response("easHeartbeat", "no xml at all"),
+        cutest::response("CheckDactylogram", "<body><state>1</body>"),
+    };
+    CFLLoginPtsResponse login;
+    CFLEASHeartBeatResponse eas;
+    CFLCheckDactylogramResponse d;
+    CFLMessage* messages[] = {&login, &eas, &d};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        testing::internal::CaptureStdout();
+        const int rc = messages[i]->decode(bytes[i].data(), int(bytes[i].size()));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(-1, rc);
+        ASSERT_GT(out.size(), strlen("Error in : \n"));
+        EXPECT_EQ(0u, out.find("Error in : ")) << out;
+        EXPECT_EQ('\n', out.back()) << out;
+        EXPECT_EQ(1, std::count(out.begin(), out.end(), '\n')) << out;
+    }
 }
 
 TEST(PtsEas, PtsListHeapBody)
@@ -270,9 +297,9 @@ TEST(PtsEas, ThirtyTwoBitNumbersSaturate)
         EXPECT_EQ(c.value, a.limitSpeed) << v;
         EXPECT_EQ(c.value, a.chnId) << v;
 
-        const std::string hbBody = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <easId>" + v +
-                                   "</easId>\n    <sessionkey>2</sessionkey>\n    <time>" + v +
-                                   "</time>\n    <expires>30</expires>\n</body>\n";
+        const std::string hbBody = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <easId>" + v +
+                                   "</easId>\n  <sessionkey>2</sessionkey>\n  <time>" + v +
+                                   "</time>\n  <expires>30</expires>\n</body>\n";
         const std::string hb = "HTTP/1.1 200 OK\r\n"
                                "Content-Length: " +
                                std::to_string(hbBody.size()) +

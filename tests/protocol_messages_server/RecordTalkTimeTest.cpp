@@ -272,7 +272,7 @@ TEST(RecordTalkTime, Answers)
 {
     CFLStartTalkResponse fresh;
     std::string talk = body(fresh);
-    EXPECT_NE(std::string::npos, talk.find("<audiobit>8</audiobit>\n    <auSampleRate>8000</auSampleRate>"));
+    EXPECT_NE(std::string::npos, talk.find("<audiobit>8</audiobit>\n  <auSampleRate>8000</auSampleRate>"));
     CFLStartTalkResponse kept;
     ASSERT_LT(0,
               decodeBytes(kept, cutest::response("startTalk",
@@ -284,8 +284,8 @@ TEST(RecordTalkTime, Answers)
     CFLFunRecordFileNotifyResponse file;
     file.recordDBID = -2;
     file.dbId = 3;
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <isPreSSRecord>0</isPreSSRecord>\n    <dbId>3</dbId>\n"
-                                 "    <recordDBID>-2</recordDBID>\n    <useless></useless>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <isPreSSRecord>0</isPreSSRecord>\n  <dbId>3</dbId>\n"
+                                 "  <recordDBID>-2</recordDBID>\n  <useless></useless>\n</body>\n",
               body(file));
     CFLFunRecordFileNotifyResponse noUseless;
     noUseless.recordDBID = 11;
@@ -414,6 +414,19 @@ TEST(RecordTalkTime, LargeAndRecordBodies)
     ASSERT_EQ(0, statBack.parseBody(large.data(), int(large.size())));
     EXPECT_EQ(-1, statBack.id);
     EXPECT_EQ(4000000000u, statBack.time);
+    EXPECT_EQ(0u, statBack.getDataSize());
+
+    // The binary part travels behind the parameters and is read back whole.
+    CFLReportRunningStatRequest withData;
+    withData.setData("a\0b&c", 5);
+    EXPECT_EQ(5u, withData.getDataSize());
+    ASSERT_EQ(0, withData.buildBody());
+    std::string wd(withData.largeBody(), size_t(withData.largeBodyLength()));
+    EXPECT_EQ(std::string("&size=5&data=a\0b&c", 18), wd.substr(wd.size() - 18));
+    CFLReportRunningStatRequest withDataBack;
+    ASSERT_EQ(0, withDataBack.parseBody(wd.data(), int(wd.size())));
+    EXPECT_EQ(5u, withDataBack.getDataSize());
+    EXPECT_EQ(std::string("a\0b&c", 5), std::string(withDataBack.getData(), 5));
 
     CFLFUNStartAlarmRecordRequest alarm;
     AlarmRecInfo r;
@@ -467,7 +480,42 @@ TEST(RecordTalkTime, LargeAndRecordBodies)
     EXPECT_EQ(2, iscsiBack.streamtype);
     ASSERT_EQ(1u, iscsiBack.blocks.size());
     EXPECT_EQ(4294967295u, iscsiBack.blocks[0].recycleTimestamp);
-    EXPECT_EQ(-1, iscsiBack.parseBody("<xml><BLOCK/></xml>", 19));
+    // "other" and "BLOCK" are each optional: what is missing changes nothing,
+    // records are appended; a text without "xml" or an "other" short of an
+    // attribute fails.
+    struct Case {
+        const char* text;
+        int result;
+        uint32_t id;
+        size_t blocks;
+    } cases[] = {
+        {"<xml><BLOCK/></xml>", 0, 1, 1},
+        {"<xml/>", 0, 1, 1},
+        {"<xml><other id=\"9\" cameraid=\"k\" begintime=\"1\" endtime=\"2\" streamtype=\"3\" diskid=\"d\" "
+         "size=\"4\"/></xml>",
+         0, 9, 1},
+        {"<xml><BLOCK><List id=\"7\" streamid=\"1\" recycleTimestamp=\"2\" beginTimestamp=\"3\" endTimestamp=\"4\" "
+         "isLocked=\"0\"/></BLOCK></xml>",
+         0, 1, 2},
+        {"<other id=\"5\"/>", -1, 1, 1},
+        {"<xml><other id=\"5\"/></xml>", -1, 5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CFLIscsiPlaybackByTimeRequest back;
+        ASSERT_EQ(0, back.parseBody(record.data(), int(record.size())));
+        EXPECT_EQ(c.result, back.parseBody(c.text, int(strlen(c.text))));
+        EXPECT_EQ(c.id, back.id);
+        EXPECT_EQ(c.blocks, back.blocks.size());
+    }
+    CFLIscsiPlaybackByTimeRequest otherOnly;
+    const char* other = "<xml><other id=\"9\" cameraid=\"k\" begintime=\"1\" endtime=\"2\" streamtype=\"3\" "
+                        "diskid=\"d\" size=\"4\"/></xml>";
+    ASSERT_EQ(0, otherOnly.parseBody(other, int(strlen(other))));
+    EXPECT_STREQ("k", otherOnly.cameraid);
+    EXPECT_STREQ("d", otherOnly.diskid);
+    EXPECT_EQ(4u, otherOnly.size);
+    EXPECT_TRUE(otherOnly.blocks.empty());
 }
 
 TEST(RecordTalkTime, RoundTrips)

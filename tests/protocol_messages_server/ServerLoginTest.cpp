@@ -142,8 +142,8 @@ TEST(ServerLogin, Answers)
     CFLLoginFunServerResponse out;
     out.sessionkey = 11;
     out.heartbeat = 30;
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <sessionkey>11</sessionkey>\n    <heartbeat>30</heartbeat>\n"
-                                 "    <useless></useless>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <sessionkey>11</sessionkey>\n  <heartbeat>30</heartbeat>\n"
+                                 "  <useless></useless>\n</body>\n",
               cutest::bodyOf(msgkit::encoded(out)));
     CFLLoginFunServerResponse noBeat;
     EXPECT_EQ(-1,
@@ -246,9 +246,9 @@ TEST(ServerLogin, ThirtyTwoBitNumbersSaturate)
     for (const auto& c : sstest::kSaturatingNumbers) {
         const std::string v = c.text;
         CFLLoginFunServerResponse login;
-        ASSERT_LT(0, decodeBytes(login, cutest::response("loginSvr", "<body><sessionkey>" + v +
-                                                                         "</sessionkey><heartbeat>" + v +
-                                                                         "</heartbeat></body>")))
+        ASSERT_LT(
+            0, decodeBytes(login, cutest::response("loginSvr", "<body><sessionkey>" + v + "</sessionkey><heartbeat>" +
+                                                                   v + "</heartbeat></body>")))
             << v;
         EXPECT_EQ(c.value, login.sessionkey) << v;
         EXPECT_EQ(c.value, login.heartbeat) << v;

@@ -145,7 +145,7 @@ TEST(StatusStream, RequestBodies)
     std::string w = msgkit::encoded(ess);
     EXPECT_EQ(0u, w.find("POST  HTTP/1.1\r\n"));
     EXPECT_NE(std::string::npos, w.find("Content-Type: text/xml\r\n"));
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <useless></useless>\n</body>\n", cutest::bodyOf(w));
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <useless></useless>\n</body>\n", cutest::bodyOf(w));
     CFLGetDevStreamInfoRequest streams;
     EXPECT_EQ(0u, msgkit::encoded(streams).find("POST  HTTP/1.1\r\n"));
     CFLGetDevStateRequest state;
@@ -193,18 +193,18 @@ TEST(StatusStream, Answers)
     play.session = 5;
     strcpy(play.url, "u");
     play.prot = 2;
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <session>5</session>\n    <url>u</url>\n    <token>0</token>\n"
-                                 "    <prot>2</prot>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <session>5</session>\n  <url>u</url>\n  <token>0</token>\n"
+                                 "  <prot>2</prot>\n</body>\n",
               body(play));
     CFLGetDeviceAreaInfosResponse area;
     strcpy(area.devid, "d");
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <devid>d</devid>\n    <areaType></areaType>\n"
-                                 "    <areaVersion></areaVersion>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <devid>d</devid>\n  <areaType></areaType>\n"
+                                 "  <areaVersion></areaVersion>\n</body>\n",
               body(area));
     CFLGetMdsInfoResponse mds;
     strcpy(mds.clientname, "c");
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <clientname>c</clientname>\n    <password></password>\n"
-                                 "    <useless></useless>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n  <clientname>c</clientname>\n  <password></password>\n"
+                                 "  <useless></useless>\n</body>\n",
               body(mds));
 
     // The body-less answer of funDevRecordStatus.
@@ -292,6 +292,25 @@ TEST(StatusStream, CountedDataBody)
     }
     CFLGetDevStateRequest none;
     EXPECT_EQ(-1, none.parseBody(static_cast<const char*>(nullptr), 4));
+
+    // Reading always leaves a zeroed data buffer of the received length, a
+    // data pair or not, and leaves the heap body as it was.
+    const std::string noData = "count=7&other=x";
+    CFLGetDevStateRequest read;
+    read.setData("old", 3);
+    ASSERT_EQ(0, read.buildBody());
+    ASSERT_EQ(0, read.parseBody(noData.c_str(), int(noData.size())));
+    EXPECT_EQ(7u, read.getDataLength());
+    ASSERT_NE(nullptr, read.getData());
+    EXPECT_EQ(std::string(noData.size(), '\0'), std::string(read.getData(), noData.size()));
+    EXPECT_EQ(16u, read.getBodyLength());
+    EXPECT_EQ(std::string("count=3&data=old"), read.getBody());
+    CFLGetDevStateRequest received;
+    const std::string body = "count=2&data=ab";
+    ASSERT_EQ(0, received.parseBody(body.c_str(), int(body.size())));
+    EXPECT_STREQ("ab", received.getData());
+    EXPECT_EQ(0u, received.getBodyLength());
+    EXPECT_EQ(nullptr, received.getBody());
 }
 
 TEST(StatusStream, ListBodies)

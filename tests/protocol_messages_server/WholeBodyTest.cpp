@@ -155,11 +155,11 @@ TEST(WholeBody, FreshAnswersPrintEveryElementInOrder)
 {
     const Case cases[] = {
         {"getChnRight", xmlBody<CFLGetChnRightResponse>,
-         "<body>\n    <time>0</time>\n    <level>0</level>\n    <statusRight>0</statusRight>\n"
-         "    <useless></useless>\n</body>\n"},
+         "<body>\n  <time>0</time>\n  <level>0</level>\n  <statusRight>0</statusRight>\n"
+         "  <useless></useless>\n</body>\n"},
         {"getTVWallConfigInfo", xmlBody<CFLCUGetTVWallConfigResponse>,
-         "<body>\n    <parm1>0</parm1>\n    <strmsg1></strmsg1>\n</body>\n"},
-        {"saveSchemeFile", xmlBody<CFLCUSaveSchemeFileResponse>, "<body>\n    <id>0</id>\n</body>\n"},
+         "<body>\n  <parm1>0</parm1>\n  <strmsg1></strmsg1>\n</body>\n"},
+        {"saveSchemeFile", xmlBody<CFLCUSaveSchemeFileResponse>, "<body>\n  <id>0</id>\n</body>\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(msgkit::kXmlDecl + c.expect, c.run()) << c.name;
@@ -239,8 +239,8 @@ TEST(WholeBody, ReadersKeepTheirLimitsAndDefaults)
     EXPECT_EQ(44, person.m_Sex);
 
     CFLCUQueryRecordByAlarmInfoRequest record;
-    ASSERT_LT(0, decodeBytes(record, cutest::request("queryRecordByAlarmInfo", "AlarmID=" + std::string(100, 'a') +
-                                                                                   "&DeviceID=d")));
+    ASSERT_LT(0, decodeBytes(record, cutest::request("queryRecordByAlarmInfo",
+                                                     "AlarmID=" + std::string(100, 'a') + "&DeviceID=d")));
     EXPECT_EQ(std::string(63, 'a'), record.AlarmID);
     EXPECT_STREQ("d", record.DeviceID);
 }
@@ -278,9 +278,8 @@ TEST(WholeBody, LongAlarmsStayInsideTheBodyBuffer)
 {
     CFLCUDpAlarmRequest dp;
     CFLCUWantedAlarmRequest wanted;
-    for (char* path : {dp.img0Path, dp.img1Path, dp.img2Path, dp.img3Path, dp.img4Path, dp.img5Path,
-                       wanted.img0Path, wanted.img1Path, wanted.img2Path, wanted.img3Path, wanted.img4Path,
-                       wanted.img5Path})
+    for (char* path : {dp.img0Path, dp.img1Path, dp.img2Path, dp.img3Path, dp.img4Path, dp.img5Path, wanted.img0Path,
+                       wanted.img1Path, wanted.img2Path, wanted.img3Path, wanted.img4Path, wanted.img5Path})
         memset(path, 'p', 1023);
     memset(dp.message, 'm', 4095);
     memset(wanted.message, 'm', 4095);
@@ -295,7 +294,6 @@ TEST(WholeBody, LongAlarmsStayInsideTheBodyBuffer)
     const std::string tb = cutest::bodyOf(msgkit::encoded(tfz));
     EXPECT_EQ(8191u, tb.size());
     EXPECT_EQ(std::string::npos, tb.find("channelno="));
-
 }
 
 TEST(WholeBody, NumbersThatAreNoNumbersReadAsZero)

@@ -917,6 +917,82 @@ TEST_F(AdsTest, AParkedRequestOfALostServerGetsATimeOut)
     EXPECT_EQ(PAVO_RET_REQUEST_TIMEOUT, expired.result);
 }
 
+// An answer that tells of an alarm handled elsewhere (function message 529)
+// reaches the callbacks; the request it answers gets no answer and is no
+// longer parked (a clean-up does not find it either).
+TEST_F(AdsTest, AHandledAlarmAnswerIsToldAndLeavesItsRequestUnanswered)
+{
+    Answer("QueryDoorInAndOut", 0);
+    qbx::DRef<PavoMessage> doors =
+        Make<QueryDoorInAndOutMsg>(PAVO_CMD_QUERY_DOOR_IN_AND_OUT, [](QueryDoorInAndOutMsg&) {});
+    Request seen;
+    ASSERT_TRUE(Sent(doors, "QueryDoorInAndOut", seen));
+    Request fun = seen;
+    fun.operation = "cuFunMessage";
+    size_t from = CallbackCount();
+    peer.SendRaw(ScriptedCms::Answer(fun, 200,
+                                     "<body><code>529</code><msg1>&lt;DealMessage alarmId=\"A9\" dealWith=\"2\" "
+                                     "confTime=\"1700000300\" alarmType=\"1\" user=\"frank\"/&gt;</msg1>"
+                                     "<msg2></msg2></body>"));
+    Seen told;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_CONFIRM_ALARM, PAVO_KIND_NOTIFY, told, 10000, from));
+    ConfirmAlarmParam& p = dynamic_cast<ConfirmAlarmMsg*>(told.record.get())->stParam;
+    EXPECT_STREQ("A9", p.szAlarmId);
+    EXPECT_STREQ("frank", p.szDealUser);
+    Seen none;
+    EXPECT_FALSE(Answered(doors, none, 500));
+    qbx::DRef<PavoMessage> cleanup = PavoMessage::Create(PAVO_CMD_CLEANUP);
+    dynamic_cast<CleanupMsg*>(cleanup->GetInnerMsg())->nWindowMs = 0;
+    ASSERT_EQ(0, cleanup->SendTo(nullptr, ads.get(), true));
+    EXPECT_FALSE(Answered(doors, none, 500));
+    // The session goes on.
+    Answer("QueryDoorInAndOut", 200, "<body><inDoorCount>3</inDoorCount><outDoorCount>4</outDoorCount></body>");
+    EXPECT_EQ(0, Result(Make<QueryDoorInAndOutMsg>(PAVO_CMD_QUERY_DOOR_IN_AND_OUT, [](QueryDoorInAndOutMsg&) {})));
+}
+
+// An alarm whose data or picture finds no buffer is dropped, not told without
+// its bytes; here the refused size is one above the block limit.
+TEST_F(AdsTest, AlarmsWhoseDataFindNoBufferAreDropped)
+{
+    struct Limit {
+        size_t was = PavoBlock::MaxLength();
+        ~Limit() { PavoBlock::SetMaxLength(was); }
+    } limit;
+    PavoBlock::SetMaxLength(7);
+    static unsigned sequence = 97000;
+    auto send = [&](const std::string& operation, const std::string& body) {
+        peer.SendRaw(ServerRequest(peer.Port(), operation, body, "application/octet-stream", sequence++));
+    };
+    const std::string head = "DeviceID=4000001&Channel=1&Type=1&Status=1&Time=1700000000";
+    size_t from = CallbackCount();
+    // "abcdefgh" (8 bytes) as data, then as picture, in a report and a transfer.
+    send("ReportAlarm", "AlarmID=D1&" + head + "&count=12&data=YWJjZGVmZ2g=&picDataLen=0&picData=");
+    send("ReportAlarm", "AlarmID=D2&" + head + "&count=0&data=&picDataLen=12&picData=YWJjZGVmZ2g=");
+    send("cuTransferAlarm", "AlarmID=D3&" + head + "&count=12&data=YWJjZGVmZ2g=&picDataLen=0&picData=&retransCount=0");
+    // Seven bytes fit.
+    send("ReportAlarm", "AlarmID=D4&" + head + "&count=12&data=YWJjZGVmZw==&picDataLen=4&picData=eHl6");
+    send("cuTransferAlarm",
+         "AlarmID=D5&" + head + "&count=4&data=YWJj&picDataLen=12&picData=YWJjZGVmZw==&retransCount=0");
+    Seen fits;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_ADS_TRANSFER_ALARM, PAVO_KIND_NOTIFY, fits, 10000, from));
+    EXPECT_STREQ("D5", dynamic_cast<ADSTransferAlarmMsg*>(fits.record.get())->szAlarmId);
+    EXPECT_EQ(7, dynamic_cast<ADSTransferAlarmMsg*>(fits.record.get())->picData.Length());
+    ASSERT_TRUE(FlushCallbacks());
+    std::vector<std::string> told;
+    {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (size_t i = from; i < callbacks.size(); ++i)
+            if (auto* r = dynamic_cast<ADSReportAlarmMsg*>(callbacks[i].record.get())) {
+                told.push_back(r->szAlarmId);
+                if (told.back() == "D4") {
+                    EXPECT_EQ("abcdefg", std::string(r->data.Data(), size_t(r->data.Length())));
+                    EXPECT_EQ("xyz", std::string(r->picData.Data(), size_t(r->picData.Length())));
+                }
+            }
+    }
+    EXPECT_EQ((std::vector<std::string>{"D4", "D5"}), told);
+}
+
 TEST_F(AdsTest, RequestsGoToTheServerWhoseIdSortsFirst)
 {
     ScriptedCms second;

@@ -316,11 +316,16 @@ TEST_F(DmsAnswerTest, DataAnswersFillTheWaitingRequest)
     EXPECT_EQ(3, burners->burners[1].burnerId);
     EXPECT_STREQ("DVD-C", burners->burners[1].burnerName);
     EXPECT_STREQ("1000001", burners->burners[1].deviceId);
-    // Entries that do not decode (no count) get no answer; the request expires.
-    Script("CU_GetDevBurnerInfo", 200, "no entries here", "application/octet-stream");
-    EXPECT_FALSE(Answer<GetDevBurnerInfoMsg>(
-        PAVO_CMD_GET_DEV_BURNER_INFO, "CU_GetDevBurnerInfo",
-        [](GetDevBurnerInfoMsg& r) { strcpy(r.deviceId, "1000001"); }, a, 300));
+    // Entries that do not decode (no count, fewer than counted) are answered
+    // 51 at once, with no entries.
+    for (const char* bad : {"no entries here", "count=2&burnerId_1=1&burnerName_2=x"}) {
+        SCOPED_TRACE(bad);
+        Script("CU_GetDevBurnerInfo", 200, bad, "application/octet-stream");
+        ASSERT_TRUE(Answer<GetDevBurnerInfoMsg>(
+            PAVO_CMD_GET_DEV_BURNER_INFO, "CU_GetDevBurnerInfo",
+            [](GetDevBurnerInfoMsg& r) { strcpy(r.deviceId, "1000001"); }, a, 5000));
+        EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, a.result);
+    }
 
     Script("CU_GetDevBurnerCDState", 200,
            "_burnerId=10&_burnerState=20&_romType=30&_operationType=40&_processState=50&_startTime=60"

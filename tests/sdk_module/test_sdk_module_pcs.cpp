@@ -252,6 +252,22 @@ TEST_F(PcsSimTest, DeviceStatusReportsReachTheStoreAndTheCallbacks)
     // Any status but 1 is offline, for the record and the store.
     EXPECT_EQ(2, r->nStatus);
     EXPECT_EQ(2, DeviceStatus("2000001"));
+
+    // Only the low 8 bits of the reported status count: 257 is 1 (online),
+    // 256 is 0 (offline).
+    struct Case {
+        const char* status;
+        int heard;
+    } cases[] = {{"257", 1}, {"256", 2}, {"4294967041", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        size_t at = CallbackCount();
+        EXPECT_EQ("ok device-status sent=1", sim.Command(std::string("peer pcs-01 device-status 2000001 ") + c.status));
+        Seen next;
+        ASSERT_TRUE(WaitCallback(PAVO_CMD_DEV_STATUS_NOTIFY, PAVO_KIND_NOTIFY, next, 10000, at));
+        EXPECT_EQ(c.heard, dynamic_cast<DevStatusNotifyMsg*>(next.record.get())->nStatus);
+        EXPECT_EQ(c.heard, DeviceStatus("2000001"));
+    }
 }
 
 TEST_F(PcsSimTest, ALostServerIsLoggedInAgainOnTheReconnectTick)

@@ -126,9 +126,48 @@ protected:
     std::string orgPath;
 };
 
-TEST_F(PesSimTest, TheSessionLogsInUnderTheOperatorsName)
+// The login leaves "clientname" at its default (empty), whoever the operator is.
+TEST_F(PesSimTest, TheLoginLeavesTheClientNameAtItsDefault)
 {
-    EXPECT_EQ("admin", PeerText("login-name"));
+    EXPECT_EQ("1", PeerText("logins"));
+    EXPECT_EQ("", PeerText("login-name"));
+}
+
+// An alarm host's ability is its first item split at "^"; a refused query
+// answers 43, a successful one whose body does not read 51.
+TEST_F(PesSimTest, AbilityQueriesAreSplitAndTheirFailuresMapped)
+{
+    QueryAHostAbilityMsg* ability = nullptr;
+    auto a = Make(ability);
+    qbx::DStr::strcpy_x(ability->deviceId, sizeof ability->deviceId, "3000002");
+    ASSERT_EQ(0, Ask(a));
+    EXPECT_STREQ("Zones", ability->abilityText);
+    EXPECT_EQ(8, ability->abilityValue1);
+    EXPECT_EQ(1, ability->abilityFlag);
+    EXPECT_EQ(2, ability->abilityValue2);
+
+    struct Case {
+        const char* mode;
+        int result;
+    } cases[] = {
+        {"refuse", PAVO_RET_PES_ERROR}, // the server answers 404
+        {"unreadable", PAVO_RET_DECODE_PDU_FAILED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(0u, sim.Command(std::string("peer pes-01 env-answer ") + c.mode).find("ok"));
+        QueryAHostAbilityMsg* q = nullptr;
+        auto qa = Make(q);
+        qbx::DStr::strcpy_x(q->deviceId, sizeof q->deviceId, "3000002");
+        EXPECT_EQ(c.result, Ask(qa));
+        EXPECT_STREQ("", q->abilityText);
+        QueryDoorInfoMsg* doors = nullptr;
+        auto dq = Make(doors);
+        qbx::DStr::strcpy_x(doors->deviceId, sizeof doors->deviceId, "3000001");
+        EXPECT_EQ(c.result, Ask(dq));
+        EXPECT_EQ(0, doors->doorCount);
+    }
+    EXPECT_EQ(0u, sim.Command("peer pes-01 env-answer usual").find("ok"));
 }
 
 TEST_F(PesSimTest, DoorGateHostAndGridCommandsCarryTheirTargets)
@@ -256,10 +295,11 @@ TEST_F(PesSimTest, EnvironmentReportsBecomeNotifications)
 
     size_t from = CallbackCount();
     // Door 23 and 25 (dropped), zone 103 of an unknown position (dropped), then
-    // zone 101, a grid reading and a meter state.
-    for (const char* line :
-         {"3000001$2 1 25 1 1767000000", "3000002$7 2 103 1 1767000000", "3000001$2 1 23 1 1767000001",
-          "3000002$1 2 103 4 1767000002", "3000004 4 5 230V 1767000003", "3000004 4 7 x 1767000004"})
+    // zone 101, a grid reading, a door of an unknown position and, last, a
+    // meter state (heard last, as the reports are handled in order).
+    for (const char* line : {"3000001$2 1 25 1 1767000000", "3000002$7 2 103 1 1767000000",
+                             "3000001$2 1 23 1 1767000001", "3000002$1 2 103 4 1767000002",
+                             "3000004 4 5 230V 1767000003", "3000001$9 1 24 0 1767000005", "3000004 4 7 x 1767000004"})
         EXPECT_EQ("ok env-report sent=1", sim.Command(std::string("peer pes-01 env-report ") + line));
     Seen keep;
     DCtrlReportMsg* door = Note<DCtrlReportMsg>(PAVO_CMD_DCTRL_REPORT, from, keep);
@@ -293,8 +333,24 @@ TEST_F(PesSimTest, EnvironmentReportsBecomeNotifications)
             zonesHeard += callbacks[i].cmd == PAVO_CMD_AHOST_REPORT;
         }
     }
-    EXPECT_EQ(1, doorsHeard);
+    // A door the store does not know is still told, with an empty id; only a
+    // zone that cannot be named is dropped.
+    EXPECT_EQ(2, doorsHeard);
     EXPECT_EQ(1, zonesHeard);
+    Seen keep5;
+    DCtrlReportMsg* unknownDoor = nullptr;
+    {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (size_t i = from; i < callbacks.size(); ++i)
+            if (auto* d = dynamic_cast<DCtrlReportMsg*>(callbacks[i].record.get()))
+                if (d->eventTime == 1767000005) {
+                    keep5 = callbacks[i];
+                    unknownDoor = d;
+                }
+    }
+    ASSERT_NE(nullptr, unknownDoor);
+    EXPECT_STREQ("", unknownDoor->deviceId);
+    EXPECT_EQ(0, unknownDoor->doorState);
 }
 
 TEST_F(PesSimTest, AllDeviceStatesAreNotifiedInIdOrderAndStored)

@@ -395,8 +395,8 @@ TEST_F(ScsPeerTest, RequestsOfOtherSendersAndOtherAddressesAreNotAnswered)
     // A BYE of a dialog nobody knows: a listening agent answers it 481 at once.
     const auto probe = [](int agent, int from, const std::string& branch, const char* host = "127.0.0.1") {
         return "BYE sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) + " SIP/2.0\r\nVia: SIP/2.0/UDP " + host +
-               ":" + std::to_string(from) + ";branch=z9hG4bK" + branch + "\r\nFrom: <sip:probe@" + host +
-               ">;tag=p" + branch + "\r\nTo: <sip:5%23127.0.0.1@127.0.0.1>;tag=gone\r\nCall-ID: " + branch +
+               ":" + std::to_string(from) + ";branch=z9hG4bK" + branch + "\r\nFrom: <sip:probe@" + host + ">;tag=p" +
+               branch + "\r\nTo: <sip:5%23127.0.0.1@127.0.0.1>;tag=gone\r\nCall-ID: " + branch +
                "@probe\r\nCSeq: 2 BYE\r\nContent-Length: 0\r\n\r\n";
     };
     const auto invite = [](int agent, int from) {
@@ -464,8 +464,7 @@ TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
             std::string req = peer.Receive("MESSAGE ", 5000);
             EXPECT_EQ(req.substr(0, req.find("\r\n")), std::string("MESSAGE sip:") + c.toUser + "127.0.0.1 SIP/2.0");
             EXPECT_EQ(HandPeer::Header(req, "Content-Type"), "application/json");
-            peer.Send(agent,
-                      HandPeer::Answer(req, c.status, c.status == 200 ? "OK" : "Busy Here", c.answer, c.type));
+            peer.Send(agent, HandPeer::Answer(req, c.status, c.status == 200 ? "OK" : "Busy Here", c.answer, c.type));
         });
         ASSERT_TRUE(Json(
             PAVO_CMD_GENERAL_JSON_TRANSPORT,
@@ -571,6 +570,7 @@ TEST_F(ScsPeerTest, OfferedCallIsReportedAcceptedAndItsByeReported)
     EXPECT_EQ(offer->strText3, "1");
     EXPECT_EQ(offer->strText4, "2");
     EXPECT_EQ(offer->strText5, "7");
+    EXPECT_EQ(offer->nSampleSize, 16);
     EXPECT_GT(offer->nSipId3, 0);
 
     qbx::DRef<PavoMessage> accept = PavoMessage::Create(PAVO_CMD_INVITE_CALL);
@@ -599,4 +599,113 @@ TEST_F(ScsPeerTest, OfferedCallIsReportedAcceptedAndItsByeReported)
                            n->body["params"]["TransID"].asInt() > 0;
         return false;
     }));
+}
+
+// A call placed: the INVITE's SDP as the call server reads it, byte for byte
+// (the terminating zero travels in the body). Once the link is down, ending
+// that call, accepting an offered one and answering in a call send nothing.
+TEST_F(ScsPeerTest, CallInviteBytesAndNothingSentWhileOffline)
+{
+    HandPeer peer;
+    SendList({{"127.0.0.1", peer.port}});
+    int agent = 0;
+    Online(peer, &agent);
+
+    struct Case {
+        int callType;
+        std::string body;
+    } cases[] = {
+        {1, std::string("v=0\r\na=CallType: GroupCall\r\n\0", 29)},
+        {0, std::string("v=0\r\na=CallType: IndividualCall\r\n\0", 34)},
+    };
+    int callId = 0, dialogId = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.callType);
+        Seen a;
+        std::thread server([&] {
+            std::string invite = peer.Receive("INVITE ", 5000);
+            ASSERT_FALSE(invite.empty());
+            EXPECT_EQ(invite.substr(0, invite.find("\r\n")),
+                      "INVITE sip:G1@127.0.0.1:" + std::to_string(peer.port) + " SIP/2.0");
+            EXPECT_EQ(HandPeer::Header(invite, "Content-Type"), "application/sdp");
+            EXPECT_EQ(std::stoi(HandPeer::Header(invite, "Content-Length")), int(c.body.size()));
+            EXPECT_EQ(HandPeer::Body(invite), c.body);
+            const std::string sdp = "v=0\r\na=rtpmap:8 G711A/8000\r\na=SendChannel: 1 127.0.0.1 40000\r\n"
+                                    "a=ReceiveChannel: 2 127.0.0.1 40002\r\n";
+            std::string ok = HandPeer::Answer(invite, 200, "OK", sdp, "application/sdp");
+            ok.insert(ok.find("Content-Type"), "Contact: <sip:G1@127.0.0.1:" + std::to_string(peer.port) + ">\r\n");
+            peer.Send(agent, ok);
+            EXPECT_FALSE(peer.Receive("ACK ", 5000).empty());
+        });
+        qbx::DRef<PavoMessage> start = PavoMessage::Create(PAVO_CMD_START_CALL);
+        auto* sc = dynamic_cast<StartCallMsg*>(start->GetInnerMsg());
+        sc->nKind = PAVO_KIND_REQUEST;
+        sc->nSequence = entity->GetSequence();
+        sc->nCallType = c.callType;
+        qbx::DStr::strcpy_x(sc->szGroupId, sizeof sc->szGroupId, "G1");
+        size_t from = replies->Size();
+        const bool answered =
+            start->SendTo(replies.get(), scs, false) == 0 && replies->WaitForRecord(sc, a, 10000, from);
+        server.join();
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(a.result, 0);
+        auto* call = dynamic_cast<StartCallMsg*>(a.record.get());
+        ASSERT_NE(call, nullptr);
+        callId = call->nSipId1;
+        dialogId = call->nSipId2;
+    }
+
+    // An offer that arrives while online.
+    const std::string head = " sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) +
+                             " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + std::to_string(peer.port) + ";branch=z9hG4bK";
+    const std::string dialog = "From: <sip:caller3@127.0.0.1>;tag=c3\r\nTo: <sip:callee5@127.0.0.1>";
+    peer.Send(agent, "INVITE" + head + "inv3\r\n" + dialog +
+                         "\r\nCall-ID: offer-3@scs\r\nCSeq: 1 INVITE\r\nContact: <sip:caller3@127.0.0.1:" +
+                         std::to_string(peer.port) + ">\r\nContent-Length: 0\r\n\r\n");
+    CallInviteNotifyMsg* offer = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (const Seen& s : callbacks)
+            if ((offer = dynamic_cast<CallInviteNotifyMsg*>(s.record.get())))
+                return true;
+        return false;
+    }));
+    // The stack's own "100 Trying" to the offer.
+    EXPECT_FALSE(peer.Receive("SIP/2.0 100 ", 5000).empty());
+    // Without SDP: the ids and the group default, nothing else.
+    EXPECT_EQ(offer->nWord1, 1);
+    EXPECT_EQ(offer->nSampleSize, 0);
+    EXPECT_GT(offer->nSipId3, 0);
+
+    // No registration answer for more than 18000 ms: offline.
+    now += SCSClientMdl::kOnlineWindowMs + 1;
+    timers.Advance(SCSClientMdl::kRegisterPeriodMs);
+    ASSERT_TRUE(WaitUntil([&] { return !scs->IsLogined(); }));
+
+    qbx::DRef<PavoMessage> stop = PavoMessage::Create(PAVO_CMD_STOP_CALL);
+    auto* st = dynamic_cast<StopCallMsg*>(stop->GetInnerMsg());
+    qbx::DStr::strcpy_x(st->szGroupId, sizeof st->szGroupId, "G1");
+    st->nSipId1 = callId;
+    st->nSipId2 = dialogId;
+    qbx::DRef<PavoMessage> accept = PavoMessage::Create(PAVO_CMD_INVITE_CALL);
+    auto* ac = dynamic_cast<InviteCallMsg*>(accept->GetInnerMsg());
+    ac->nSequence = entity->GetSequence();
+    ac->nSipId1 = offer->nSipId1;
+    ac->nSipId2 = offer->nSipId2;
+    ac->nSipId3 = offer->nSipId3;
+    qbx::DRef<PavoMessage> bye = PavoMessage::Create(PAVO_CMD_BYE_CALL);
+    auto* by = dynamic_cast<ByeCallMsg*>(bye->GetInnerMsg());
+    by->nSequence = entity->GetSequence();
+    by->nSipId1 = offer->nSipId1;
+    by->nSipId2 = offer->nSipId2;
+    by->nSipId3 = offer->nSipId3;
+    for (qbx::DRef<PavoMessage>* m : {&stop, &accept, &bye})
+        ASSERT_EQ((*m)->SendTo(nullptr, scs, true), 0);
+    // Only registrations go out.
+    for (;;) {
+        std::string sent = peer.Receive("", 2000);
+        if (sent.empty())
+            break;
+        EXPECT_EQ(sent.compare(0, 9, "REGISTER "), 0) << sent.substr(0, sent.find("\r\n"));
+    }
 }

@@ -403,7 +403,7 @@ TEST_F(GeneralRequests, ServerClockExchange)
     a = step("ip=&level=0&step=1&time=1000&_devId=");
     EXPECT_EQ("HTTP/1.1 200 OK", RequestLine(a));
     EXPECT_EQ(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <step>2</step>\n    <_devId></_devId>\n</body>\n",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <step>2</step>\n  <_devId></_devId>\n</body>\n",
         a.body);
     EXPECT_EQ(-1, clock.set.load());
     clock.now = 996000;

@@ -249,7 +249,7 @@ TEST_F(SnvdPeer, ServerRequestsBecomeNotificationsAndAreAnswered)
     ASSERT_TRUE(server.WaitFor("controlMatrix", 1, 3000));
     Request answer = Last("controlMatrix", true);
     const std::string sessionDoc =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <session>0</session>\n</body>\n";
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <session>0</session>\n</body>\n";
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(sessionDoc.size()) +
                   "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=controlMatrix&session=77&sequence=801"
                   "&unit=VMS&id=2001\r\n",
@@ -270,8 +270,8 @@ TEST_F(SnvdPeer, ServerRequestsBecomeNotificationsAndAreAnswered)
     EXPECT_EQ(int(config.size()) + 1, w->taskTextSize);
     ASSERT_TRUE(server.WaitFor("getTVWallConfigInfo", 1, 3000));
     Request wallAnswer = Last("getTVWallConfigInfo", true);
-    const std::string wallDoc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <parm1>5</parm1>\n"
-                                "    <strmsg1>2001,</strmsg1>\n</body>\n";
+    const std::string wallDoc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <parm1>5</parm1>\n"
+                                "  <strmsg1>2001,</strmsg1>\n</body>\n";
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(wallDoc.size()) +
                   "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=getTVWallConfigInfo&session=77&sequence=802"
                   "&unit=VMS&id=2001\r\n",

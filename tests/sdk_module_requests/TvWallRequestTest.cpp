@@ -44,7 +44,7 @@ TEST_F(TvWallRequests, WallListPlaceholderAndAnswer)
         reply));
     EXPECT_EQ(Addressed("getTVWallConfigList"), RequestLine(sent));
     EXPECT_NE(std::string::npos, sent.head.find("Content-Type: text/xml\r\n"));
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n", sent.body);
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <useless></useless>\n</body>\n", sent.body);
     EXPECT_EQ(0, reply.result);
     GetTvWallListMsg* r = dynamic_cast<GetTvWallListMsg*>(reply.record.get());
     ASSERT_NE(nullptr, r);

@@ -168,8 +168,8 @@ TEST_F(SimLogin, HeartbeatAnswerAndRequestsBeforeLogin)
     EXPECT_LT(u, t);
     EXPECT_LT(t, e);
     EXPECT_GT(std::atoll(element(hb.body, "time").c_str()), 1600000000LL);
-    std::string hbBody = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <unit>1</unit>\n    <time>" +
-                         element(hb.body, "time") + "</time>\n    <expires>40</expires>\n</body>\n";
+    std::string hbBody = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <unit>1</unit>\n  <time>" +
+                         element(hb.body, "time") + "</time>\n  <expires>40</expires>\n</body>\n";
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(hbBody.size()) +
                   "\r\nContent-Type: text/xml\r\n"
                   "CFL_Asynch:operation=cuHeartbeat&session=1&sequence=4&unit=OP_CLIENT&id=0\r\n\r\n" +
