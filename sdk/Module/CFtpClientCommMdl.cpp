@@ -8,6 +8,7 @@
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
 #include <curl/curl.h>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -23,6 +24,7 @@ CFtpClientCommMdl::CFtpClientCommMdl(PavoEntityImpl* entity) : PavoModule(PAVO_M
 CFtpClientCommMdl::~CFtpClientCommMdl()
 {
     Stop();
+    std::lock_guard<std::mutex> guard(m_serversMutex);
     m_servers.clear();
     if (m_curlReady)
         curl_global_cleanup();
@@ -36,14 +38,27 @@ void CFtpClientCommMdl::SetRemoteUploadAccount(const std::string& user, const st
 
 std::string CFtpClientCommMdl::GetFtpUser() const
 {
+    std::lock_guard<std::mutex> guard(m_serversMutex);
     auto it = m_servers.find(kKindAlarmPicture);
     return it == m_servers.end() ? std::string() : it->second.user;
 }
 
 std::string CFtpClientCommMdl::GetFtpPassword() const
 {
+    std::lock_guard<std::mutex> guard(m_serversMutex);
     auto it = m_servers.find(kKindAlarmPicture);
     return it == m_servers.end() ? std::string() : it->second.password;
+}
+
+void CFtpClientCommMdl::GetFtpAccount(char* name, size_t nameSize, char* password, size_t passwordSize) const
+{
+    std::string user = GetFtpUser();
+    std::string secret = GetFtpPassword();
+    if (name && nameSize > 0)
+        qbx::DStr::strcpy_x(name, nameSize, user.c_str());
+    if (password && passwordSize > 0)
+        qbx::DStr::strcpy_x(password, passwordSize, secret.c_str());
+    std::fill(secret.begin(), secret.end(), '\0');
 }
 
 bool CFtpClientCommMdl::CleanRemoteName(const std::string& name)
@@ -129,6 +144,7 @@ int CFtpClientCommMdl::OnFtpServerInfo(FtpServerInfoMsg* info)
     server.handle.reset(new CFTPCurlOpt());
     server.handle->SetStallLimit(m_stallLimit);
     server.handle->SetUserPassword(server.user, server.password);
+    std::lock_guard<std::mutex> guard(m_serversMutex);
     m_servers[server.kind] = std::move(server);
     return 0;
 }
@@ -211,6 +227,26 @@ int CFtpClientCommMdl::DealWithOneRequest(PavoMessage* msg)
     case PAVO_CMD_OPERATOR_TAG_IMAGE: {
         OperatorTagImageMsg* r = RecordOf<OperatorTagImageMsg>(msg);
         return r ? HandleFtpOperator(msg, kKindTagImage, r->nOperationType, r->szRemoteFile, r->szLocalFile)
+                 : PAVO_RET_MSG_INVALID_CMD;
+    }
+    case PAVO_CMD_OPER_TALK_FILE: {
+        OperTalkFileMsg* r = RecordOf<OperTalkFileMsg>(msg);
+        return r ? HandleFtpOperator(msg, kKindTalkFile, r->nOperationType, r->szRemoteFile, r->szLocalFile)
+                 : PAVO_RET_MSG_INVALID_CMD;
+    }
+    case PAVO_CMD_SAVE_PIC_URL: {
+        SavePicUrlMsg* r = RecordOf<SavePicUrlMsg>(msg);
+        return r ? HandleFtpOperator(msg, kKindPicUrl, r->optType, r->remoteName, r->localPath)
+                 : PAVO_RET_MSG_INVALID_CMD;
+    }
+    case PAVO_CMD_FTP_SX: {
+        FtpSxMsg* r = RecordOf<FtpSxMsg>(msg);
+        return r ? HandleFtpOperator(msg, kKindPrisonFile, r->operation, r->remoteName, r->localFile)
+                 : PAVO_RET_MSG_INVALID_CMD;
+    }
+    case PAVO_CMD_QUERY_PE_PIC: {
+        QueryPEPicMsg* r = RecordOf<QueryPEPicMsg>(msg);
+        return r ? HandleFtpOperator(msg, kKindAlarmPicture, r->ftpOperation, r->remoteName, r->localPath)
                  : PAVO_RET_MSG_INVALID_CMD;
     }
     default:
