@@ -405,7 +405,14 @@ TEST_F(FtpCallerTest, GeneralModuleReadsTheAccountOfTheKindOneServer)
     EXPECT_STREQ("", name);
     EXPECT_STREQ("", password);
 
+    // Another kind's account is not the one read; a request answered after
+    // the server information shows that the module has taken it.
     Serve(2, "ftp://127.0.0.1:1/tags", "tagger", "tagpw");
+    EXPECT_EQ(PAVO_RET_FTPSERVER_NOT_FIND,
+              ResultOf(Func<IPavoPec>(PAVO_FUNC_PEC)->SavePicUrl(1, "a.jpg", "/dev/null")));
+    EXPECT_EQ(0, g->GetFtpAccount(name, sizeof name, password, sizeof password));
+    EXPECT_STREQ("", name);
+    EXPECT_STREQ("", password);
     Serve(1, "ftp://127.0.0.1:1/alarms", "alarmuser", "alarm-pw");
     ASSERT_TRUE(WaitUntil([&] {
         g->GetFtpAccount(name, sizeof name, password, sizeof password);
@@ -572,8 +579,13 @@ TEST_F(FtpTest, TransfersFromAndToMemory)
     received = 7;
     EXPECT_EQ(-1, curl.DownloadToMemory(buffer.data(), buffer.size() - 1, received, url.c_str()));
     EXPECT_EQ(7u, received);
-    EXPECT_EQ(-1, curl.DownloadToMemory(nullptr, 10, received, url.c_str()));
-    EXPECT_EQ(-1, curl.DownloadToMemory(buffer.data(), 0, received, url.c_str()));
+    // A null buffer or size 0 is refused, even for an empty file.
+    std::string empty = "ftp://127.0.0.1:" + std::to_string(port) + "/pics/mem/empty.bin";
+    ASSERT_EQ(0, curl.UploadFromMemory("", 0, empty.c_str()));
+    EXPECT_TRUE(Exists(root + "/pics/mem/empty.bin"));
+    EXPECT_EQ(-1, curl.DownloadToMemory(nullptr, 10, received, empty.c_str()));
+    EXPECT_EQ(-1, curl.DownloadToMemory(buffer.data(), 0, received, empty.c_str()));
+    EXPECT_EQ(7u, received);
     EXPECT_EQ(-1, curl.UploadFromMemory(nullptr, 10, url.c_str()));
     // A refused login.
     CFTPCurlOpt wrong;
