@@ -59,7 +59,12 @@ private:
     int HandleFtpOperator(PavoMessage* msg, int kind, int operation, const char* remoteName, const char* localPath);
     int HandleLocalFtpOperator(PavoMessage* msg);
     int UploadRemoteFile(PavoMessage* msg);
+    // The transfer result of operation 1 (download), 2 (upload) or 3 (delete);
+    // kUnknownOperation for any other.
     int Run(CFTPCurlOpt& handle, int operation, const std::string& url, const char* localPath);
+    // Answers 0 on success; the SDK result.
+    int Answer(PavoMessage* msg, int transferResult);
+    static const int kUnknownOperation = -1000;
 
     // Written on the module thread only; the account reads of other threads
     // and those writes hold m_serversMutex.

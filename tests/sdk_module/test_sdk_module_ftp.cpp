@@ -394,6 +394,14 @@ TEST_F(FtpCallerAccess, EachFunctionModuleUsesTheServerOfItsKind)
     }
     for (const FileCaller& c : Callers())
         RoundTrip(c, "k" + std::to_string(c.kind));
+    // An operation other than 1 to 3 does nothing and is refused, not
+    // answered as done (the prison module's slots fix their operations).
+    for (const FileCaller& c : Callers()) {
+        if (c.kind == 47)
+            continue;
+        EXPECT_EQ(PAVO_RET_MSG_INVALID_CMD, ResultOf(c.call(*this, 4, "odd.bin", local.c_str()))) << c.name;
+        EXPECT_FALSE(Exists(root + "/k" + std::to_string(c.kind) + "/odd.bin")) << c.name;
+    }
 }
 
 TEST_F(FtpCallerTest, GeneralModuleReadsTheAccountOfTheKindOneServer)
@@ -443,6 +451,8 @@ TEST_F(FtpCallerTest, OperatorFtpFileUsesTheRequestsOwnAccount)
     EXPECT_EQ(PAVO_RET_FTPCURL_FTPFILE_ERROR, ResultOf(g->OperatorFtpFile(local.c_str(), url.c_str(), "own", "no", 2)));
     EXPECT_EQ(PAVO_RET_FTPCURL_LOCALFILE_NOT_OPEN,
               ResultOf(g->OperatorFtpFile((dir + "/missing").c_str(), url.c_str(), "own", "ownpw", 2)));
+    EXPECT_EQ(PAVO_RET_MSG_INVALID_CMD, ResultOf(g->OperatorFtpFile("", url.c_str(), "own", "ownpw", 0)));
+    EXPECT_TRUE(Exists(root + "/own/deep/a.bin"));
     ASSERT_EQ(0, ResultOf(g->OperatorFtpFile("", url.c_str(), "own", "ownpw", 3)));
     EXPECT_FALSE(Exists(root + "/own/deep/a.bin"));
 }
