@@ -16,7 +16,7 @@ namespace Pavo {
 
 CFtpClientCommMdl::CFtpClientCommMdl(PavoEntityImpl* entity) : PavoModule(PAVO_MDL_FTP, entity)
 {
-    m_curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    m_curlReady = curl_global_init(CURL_GLOBAL_WIN32) == CURLE_OK;
     if (!m_curlReady)
         fprintf(stderr, "init libcurl failed.\n");
 }
@@ -155,8 +155,19 @@ int CFtpClientCommMdl::Run(CFTPCurlOpt& handle, int operation, const std::string
     case 1: return handle.Download(localPath, url.c_str());
     case 2: return handle.Upload(localPath, url.c_str(), false, 0);
     case 3: return handle.Delete(url.c_str());
-    default: QBX_ERROR("sdk", "[PXK] CFtpClientCommMdl::HandleFtpOperator@unknow optype[%d]", operation); return 0;
+    default:
+        QBX_ERROR("sdk", "[PXK] CFtpClientCommMdl::HandleFtpOperator@unknow optype[%d]", operation);
+        return kUnknownOperation;
     }
+}
+
+int CFtpClientCommMdl::Answer(PavoMessage* msg, int transferResult)
+{
+    // Nothing was done for an unknown operation: refused, not reported as done.
+    int result = transferResult == kUnknownOperation ? PAVO_RET_MSG_INVALID_CMD : MapResult(transferResult);
+    if (result == 0)
+        msg->Reply(0);
+    return result;
 }
 
 int CFtpClientCommMdl::HandleFtpOperator(PavoMessage* msg, int kind, int operation, const char* remoteName,
@@ -170,10 +181,7 @@ int CFtpClientCommMdl::HandleFtpOperator(PavoMessage* msg, int kind, int operati
         return PAVO_RET_FTPCURL_FTPFILE_ERROR;
     }
     std::string url = (it->second.baseAddress + "/" + remoteName).substr(0, 2047);
-    int result = MapResult(Run(*it->second.handle, operation, url, localPath));
-    if (result == 0)
-        msg->Reply(0);
-    return result;
+    return Answer(msg, Run(*it->second.handle, operation, url, localPath));
 }
 
 int CFtpClientCommMdl::HandleLocalFtpOperator(PavoMessage* msg)
@@ -184,10 +192,7 @@ int CFtpClientCommMdl::HandleLocalFtpOperator(PavoMessage* msg)
     CFTPCurlOpt handle;
     handle.SetStallLimit(m_stallLimit);
     handle.SetUserPassword(r->ftpUser, r->ftpPassword);
-    int result = MapResult(Run(handle, r->optType, r->remotePath, r->localPath));
-    if (result == 0)
-        msg->Reply(0);
-    return result;
+    return Answer(msg, Run(handle, r->optType, r->remotePath, r->localPath));
 }
 
 int CFtpClientCommMdl::UploadRemoteFile(PavoMessage* msg)
