@@ -1,5 +1,6 @@
 #include "sdk/Module/CFTPCurlOpt.h"
 #include <curl/curl.h>
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,41 @@ size_t WriteFlush(char* data, size_t size, size_t n, void* user)
     size_t written = fwrite(data, size, n, f);
     fflush(f);
     return written * size;
+}
+
+// The receiving end of a download into memory.
+struct MemorySink {
+    char* buffer;
+    size_t size;
+    size_t used;
+};
+
+size_t WriteMemory(char* data, size_t size, size_t n, void* user)
+{
+    MemorySink* sink = static_cast<MemorySink*>(user);
+    size_t len = size * n;
+    if (len > sink->size - sink->used)
+        return 0; // the file does not fit: the transfer fails
+    memcpy(sink->buffer + sink->used, data, len);
+    sink->used += len;
+    return len;
+}
+
+// The sending end of an upload from memory.
+struct MemorySource {
+    const char* buffer;
+    size_t size;
+    size_t sent;
+};
+
+size_t ReadMemory(char* data, size_t size, size_t n, void* user)
+{
+    MemorySource* source = static_cast<MemorySource*>(user);
+    size_t len = std::min(size * n, source->size - source->sent);
+    if (len > 0)
+        memcpy(data, source->buffer + source->sent, len);
+    source->sent += len;
+    return len;
 }
 
 // CR, LF and NUL have no place in an address handed to the server.
@@ -192,4 +228,34 @@ int CFTPCurlOpt::Delete(const char* url)
     fclose(f);
     unlink(name);
     return rc == 0 ? 0 : kTransfer;
+}
+
+int CFTPCurlOpt::DownloadToMemory(char* buffer, size_t size, size_t& received, const char* url)
+{
+    if (!buffer || size == 0 || !m_curl)
+        return -1;
+    if (url && Setup(url, m_user, m_password) != 0)
+        return -1;
+    MemorySink sink{buffer, size, 0};
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &WriteMemory);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &sink);
+    if (Perform() != 0)
+        return -1;
+    received = sink.used;
+    return 0;
+}
+
+int CFTPCurlOpt::UploadFromMemory(const char* buffer, size_t size, const char* url)
+{
+    if ((!buffer && size > 0) || !m_curl)
+        return -1;
+    if (url && Setup(url, m_user, m_password) != 0)
+        return -1;
+    MemorySource source{buffer, size, 0};
+    curl_easy_setopt(m_curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &ReadMemory);
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_READDATA, &source);
+    curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+    return Perform() == 0 ? 0 : -1;
 }

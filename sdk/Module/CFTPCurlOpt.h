@@ -1,6 +1,7 @@
 #pragma once
 // One libcurl easy handle for FTP: upload with resume and a size check,
 // download, and deletion by a DELE command after the transfer.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,11 @@ public:
     virtual int Upload(const char* localPath, const char* url, bool resume, long timeLimit);
     virtual int Download(const char* localPath, const char* url);
     virtual int Delete(const char* url);
+    // The remote file into buffer (at most size bytes; a longer file fails);
+    // received is set on success. 0, or -1.
+    virtual int DownloadToMemory(char* buffer, size_t size, size_t& received, const char* url);
+    // size bytes of buffer as the remote file. 0, or -1.
+    virtual int UploadFromMemory(const char* buffer, size_t size, const char* url);
     // Host and path of "ftp://host/path"; false when it has no such form.
     static bool SplitUrl(const std::string& url, std::string& host, std::string& path);
     virtual int Perform();

@@ -8,6 +8,7 @@
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
 #include <curl/curl.h>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace Pavo {
 
 CFtpClientCommMdl::CFtpClientCommMdl(PavoEntityImpl* entity) : PavoModule(PAVO_MDL_FTP, entity)
 {
-    m_curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    m_curlReady = curl_global_init(CURL_GLOBAL_WIN32) == CURLE_OK;
     if (!m_curlReady)
         fprintf(stderr, "init libcurl failed.\n");
 }
@@ -23,6 +24,7 @@ CFtpClientCommMdl::CFtpClientCommMdl(PavoEntityImpl* entity) : PavoModule(PAVO_M
 CFtpClientCommMdl::~CFtpClientCommMdl()
 {
     Stop();
+    std::lock_guard<std::mutex> guard(m_serversMutex);
     m_servers.clear();
     if (m_curlReady)
         curl_global_cleanup();
@@ -36,14 +38,27 @@ void CFtpClientCommMdl::SetRemoteUploadAccount(const std::string& user, const st
 
 std::string CFtpClientCommMdl::GetFtpUser() const
 {
+    std::lock_guard<std::mutex> guard(m_serversMutex);
     auto it = m_servers.find(kKindAlarmPicture);
     return it == m_servers.end() ? std::string() : it->second.user;
 }
 
 std::string CFtpClientCommMdl::GetFtpPassword() const
 {
+    std::lock_guard<std::mutex> guard(m_serversMutex);
     auto it = m_servers.find(kKindAlarmPicture);
     return it == m_servers.end() ? std::string() : it->second.password;
+}
+
+void CFtpClientCommMdl::GetFtpAccount(char* name, size_t nameSize, char* password, size_t passwordSize) const
+{
+    std::string user = GetFtpUser();
+    std::string secret = GetFtpPassword();
+    if (name && nameSize > 0)
+        qbx::DStr::strcpy_x(name, nameSize, user.c_str());
+    if (password && passwordSize > 0)
+        qbx::DStr::strcpy_x(password, passwordSize, secret.c_str());
+    std::fill(secret.begin(), secret.end(), '\0');
 }
 
 bool CFtpClientCommMdl::CleanRemoteName(const std::string& name)
@@ -129,6 +144,7 @@ int CFtpClientCommMdl::OnFtpServerInfo(FtpServerInfoMsg* info)
     server.handle.reset(new CFTPCurlOpt());
     server.handle->SetStallLimit(m_stallLimit);
     server.handle->SetUserPassword(server.user, server.password);
+    std::lock_guard<std::mutex> guard(m_serversMutex);
     m_servers[server.kind] = std::move(server);
     return 0;
 }
@@ -139,8 +155,19 @@ int CFtpClientCommMdl::Run(CFTPCurlOpt& handle, int operation, const std::string
     case 1: return handle.Download(localPath, url.c_str());
     case 2: return handle.Upload(localPath, url.c_str(), false, 0);
     case 3: return handle.Delete(url.c_str());
-    default: QBX_ERROR("sdk", "[PXK] CFtpClientCommMdl::HandleFtpOperator@unknow optype[%d]", operation); return 0;
+    default:
+        QBX_ERROR("sdk", "[PXK] CFtpClientCommMdl::HandleFtpOperator@unknow optype[%d]", operation);
+        return kUnknownOperation;
     }
+}
+
+int CFtpClientCommMdl::Answer(PavoMessage* msg, int transferResult)
+{
+    // Nothing was done for an unknown operation: refused, not reported as done.
+    int result = transferResult == kUnknownOperation ? PAVO_RET_MSG_INVALID_CMD : MapResult(transferResult);
+    if (result == 0)
+        msg->Reply(0);
+    return result;
 }
 
 int CFtpClientCommMdl::HandleFtpOperator(PavoMessage* msg, int kind, int operation, const char* remoteName,
@@ -154,10 +181,7 @@ int CFtpClientCommMdl::HandleFtpOperator(PavoMessage* msg, int kind, int operati
         return PAVO_RET_FTPCURL_FTPFILE_ERROR;
     }
     std::string url = (it->second.baseAddress + "/" + remoteName).substr(0, 2047);
-    int result = MapResult(Run(*it->second.handle, operation, url, localPath));
-    if (result == 0)
-        msg->Reply(0);
-    return result;
+    return Answer(msg, Run(*it->second.handle, operation, url, localPath));
 }
 
 int CFtpClientCommMdl::HandleLocalFtpOperator(PavoMessage* msg)
@@ -168,10 +192,7 @@ int CFtpClientCommMdl::HandleLocalFtpOperator(PavoMessage* msg)
     CFTPCurlOpt handle;
     handle.SetStallLimit(m_stallLimit);
     handle.SetUserPassword(r->ftpUser, r->ftpPassword);
-    int result = MapResult(Run(handle, r->optType, r->remotePath, r->localPath));
-    if (result == 0)
-        msg->Reply(0);
-    return result;
+    return Answer(msg, Run(handle, r->optType, r->remotePath, r->localPath));
 }
 
 int CFtpClientCommMdl::UploadRemoteFile(PavoMessage* msg)
@@ -211,6 +232,26 @@ int CFtpClientCommMdl::DealWithOneRequest(PavoMessage* msg)
     case PAVO_CMD_OPERATOR_TAG_IMAGE: {
         OperatorTagImageMsg* r = RecordOf<OperatorTagImageMsg>(msg);
         return r ? HandleFtpOperator(msg, kKindTagImage, r->nOperationType, r->szRemoteFile, r->szLocalFile)
+                 : PAVO_RET_MSG_INVALID_CMD;
+    }
+    case PAVO_CMD_OPER_TALK_FILE: {
+        OperTalkFileMsg* r = RecordOf<OperTalkFileMsg>(msg);
+        return r ? HandleFtpOperator(msg, kKindTalkFile, r->nOperationType, r->szRemoteFile, r->szLocalFile)
+                 : PAVO_RET_MSG_INVALID_CMD;
+    }
+    case PAVO_CMD_SAVE_PIC_URL: {
+        SavePicUrlMsg* r = RecordOf<SavePicUrlMsg>(msg);
+        return r ? HandleFtpOperator(msg, kKindPicUrl, r->optType, r->remoteName, r->localPath)
+                 : PAVO_RET_MSG_INVALID_CMD;
+    }
+    case PAVO_CMD_FTP_SX: {
+        FtpSxMsg* r = RecordOf<FtpSxMsg>(msg);
+        return r ? HandleFtpOperator(msg, kKindPrisonFile, r->operation, r->remoteName, r->localFile)
+                 : PAVO_RET_MSG_INVALID_CMD;
+    }
+    case PAVO_CMD_QUERY_PE_PIC: {
+        QueryPEPicMsg* r = RecordOf<QueryPEPicMsg>(msg);
+        return r ? HandleFtpOperator(msg, kKindAlarmPicture, r->ftpOperation, r->remoteName, r->localPath)
                  : PAVO_RET_MSG_INVALID_CMD;
     }
     default:

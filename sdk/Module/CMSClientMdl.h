@@ -25,7 +25,7 @@ class DGroupParser;
 
 namespace Pavo {
 
-class CMSClientMdl : public ServerSession, public PavoModule, public IPavoLoginState {
+class CMSClientMdl : public ServerSession, public PavoModule, public IPavoLoginState, public IPavoCmsSession {
 public:
     static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kReconnectPeriodMs = 10000;
@@ -96,6 +96,9 @@ public:
     bool FindServerAddr(int serverType, ServerAddr& out) const;
     // Moves the address-to-port map (types 4, 11, 16) into out; any thread.
     void TakeAddressPorts(std::map<std::string, int>& out);
+    // For the general module, any thread (CmsServerListIds.cpp).
+    void GetLocalAddress(char* buffer, size_t size) const override;
+    void TakeServerListIds(std::list<std::string>& ids) override;
     const std::string& GetMgwAddr() const { return m_strMgwAddr; }
     int GetMgwPort() const { return m_nMgwPort; }
     void RemoveServerType(int serverType) override;

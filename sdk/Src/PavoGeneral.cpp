@@ -401,6 +401,9 @@ int PavoGeneral::SaveUploadPictureInfo(UploadPictureInfo info)
     if (!r)
         return -1;
     static_cast<UploadPictureInfo&>(*r) = info;
+    // The address travels with at most 255 characters.
+    memset(r->picUrl, 0, sizeof r->picUrl);
+    qbx::DStr::strncpy_x(r->picUrl, 256, info.picUrl, sizeof info.picUrl);
     return req.Post(PAVO_MDL_CMS);
 }
 

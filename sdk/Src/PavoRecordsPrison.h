@@ -42,6 +42,7 @@ struct InterrogationInfo {
     int32_t interrogationSequence = 0;
     char interrogationType[64] = {};
     char interrogationAddress[32] = {};
+    char reserved[224] = {}; // not sent
     char interrogationName[32] = {};
     char interrogationDepartment[32] = {};
     char interrogationPerson[32] = {};

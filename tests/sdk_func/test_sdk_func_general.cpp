@@ -159,6 +159,8 @@ TEST(FuncGeneral, RequestTable)
     strcpy(pic.channelId, "p$1$0$1");
     pic.operateTimeLow = 5;
     strcpy(pic.picUrl, "http://p");
+    UploadPictureInfo longPic = pic;
+    memset(longPic.picUrl, 'u', sizeof longPic.picUrl); // no terminator within the field
     char chans[2][64] = {"c$1$0$1", "c$1$0$2"};
     char paths[2][256] = {"/a.jpg", "/b.jpg"};
     char devs[2][64] = {"dv1", "dv2"};
@@ -243,6 +245,11 @@ TEST(FuncGeneral, RequestTable)
              EXPECT_STREQ(r->channelId, "p$1$0$1");
              EXPECT_EQ(r->operateTimeLow, 5u);
              EXPECT_STREQ(r->picUrl, "http://p");
+         })},
+        {"SaveUploadPictureInfo overlong address", [&](IPavoGeneral* m) { return m->SaveUploadPictureInfo(longPic); },
+         26, CMS, Chk<SaveUploadPictureInfoMsg>([](SaveUploadPictureInfoMsg* r) {
+             EXPECT_EQ(std::string(r->picUrl), Long('u', 255));
+             EXPECT_STREQ(r->channelId, "p$1$0$1");
          })},
         {"AskForUserAuthority", [](IPavoGeneral* m) { return m->AskForUserAuthority(); }, 29, CMS, nullptr},
         {"AskForSystemTime", [](IPavoGeneral* m) { return m->AskForSystemTime(); }, 30, CMS, nullptr},
