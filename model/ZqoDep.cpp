@@ -102,7 +102,7 @@ int ZqoDep::Read(const ZqoElem& element)
     return 0;
 }
 
-int ZqoDep::ReadSecond(const ZqoElem& element)
+int ZqoDep::ReadXmlSecond(const ZqoElem& element)
 {
     const std::string code = element.Attr("coding", "");
     ZqoDep* target = code.size() == 3 ? this : FindDep(code);

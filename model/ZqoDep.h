@@ -34,7 +34,7 @@ public:
     // Appends this department as a "Department" child of parent.
     int WriteXml(pugi::xml_node parent) override;
     // The same as Read for the second tree: any three-character code selects this root.
-    int ReadSecond(const ZqoElem& element);
+    int ReadXmlSecond(const ZqoElem& element);
 
     int ReadElement(const ZqoElem& element, int depth = 0);
     ZqoDep* FindDep(const std::string& code);

@@ -106,7 +106,7 @@ void ZqoImp::ReadTrees(ZqoElemTree& tree1, const ZqoElem& dep1, const ZqoElem& d
         if (const ZqoElemAttr* code = dep1 ? dep1.FindAttr("coding") : nullptr)
             tree1.SetAttrValue(code, "001", 3);
     } else if (secondTree && m_secondTreeLoaded && !dep2 && dep1) {
-        m_root2->ReadSecond(dep1);
+        m_root2->ReadXmlSecond(dep1);
     }
     if (deep)
         NoteDepthCut(dep1, dep2, m_depthCut);
@@ -114,7 +114,7 @@ void ZqoImp::ReadTrees(ZqoElemTree& tree1, const ZqoElem& dep1, const ZqoElem& d
         m_root1->Read(dep1);
     if (dep2) {
         m_secondTreeLoaded = true;
-        m_root2->ReadSecond(dep2);
+        m_root2->ReadXmlSecond(dep2);
     }
 }
 

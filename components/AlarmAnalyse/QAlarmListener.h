@@ -12,12 +12,21 @@
 #include "components/AlarmAnalyse/IAlarmListener.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 
+namespace Wyn {
+// The records the bridge hands on: deep copies of the SDK's messages, counted.
+using QueryAlarmInfo = Pavo::QueryAlarmMsg;
+using ConfirmAlarmInfo = Pavo::ConfirmAlarmMsg;
+using ADSReportAlarmInfo = Pavo::ADSReportAlarmMsg;
+using ADSPeccancyAlarmInfo = Pavo::ADSPeccancyAlarmMsg;
+using QueryIvsbAlarmPicInfo = Pavo::QueryIvsbAlarmPicMsg;
+} // namespace Wyn
+
 typedef QSharedPointer<Wyn::AlarmLinkInfo> AlarmLinkInfoPtr;
-typedef QSharedPointer<Pavo::QueryAlarmMsg> QueryAlarmInfoPtr;
-typedef QSharedPointer<Pavo::ConfirmAlarmMsg> ConfirmAlarmInfoPtr;
-typedef QSharedPointer<Pavo::ADSReportAlarmMsg> ADSReportAlarmInfoPtr;
-typedef QSharedPointer<Pavo::ADSPeccancyAlarmMsg> ADSPeccancyAlarmInfoPtr;
-typedef QSharedPointer<Pavo::QueryIvsbAlarmPicMsg> QueryIvsbAlarmPicInfoPtr;
+typedef QSharedPointer<Wyn::QueryAlarmInfo> QueryAlarmInfoPtr;
+typedef QSharedPointer<Wyn::ConfirmAlarmInfo> ConfirmAlarmInfoPtr;
+typedef QSharedPointer<Wyn::ADSReportAlarmInfo> ADSReportAlarmInfoPtr;
+typedef QSharedPointer<Wyn::ADSPeccancyAlarmInfo> ADSPeccancyAlarmInfoPtr;
+typedef QSharedPointer<Wyn::QueryIvsbAlarmPicInfo> QueryIvsbAlarmPicInfoPtr;
 
 Q_DECLARE_METATYPE(char*)
 Q_DECLARE_METATYPE(AlarmLinkInfoPtr)

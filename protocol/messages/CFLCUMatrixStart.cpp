@@ -35,7 +35,7 @@ int CFLCUMatrixStartRequest::parseBody(const char* text, uint32_t length)
         else if (const CuField* f = fs.find(key))
             CuFieldSet::assign(*f, value);
     });
-    m_taskLength = (uint32_t)m_task.textLength();
+    taskLength = (uint32_t)m_task.textLength();
     return 0;
 }
 

@@ -10,14 +10,14 @@ CFLCUUploadMonitorRequest::CFLCUUploadMonitorRequest() : CuSeparateRequest(OP_cu
 void CFLCUUploadMonitorRequest::setXml(const char* text, uint32_t length)
 {
     m_xml.set(text, length);
-    m_xmlLength = m_xml.held() ? length : 0;
+    xmlLength = m_xml.held() ? length : 0;
 }
 
 int CFLCUUploadMonitorRequest::buildBody()
 {
-    if (m_xmlLength != 0 && !m_xml.held())
+    if (xmlLength != 0 && !m_xml.held())
         return -1;
-    m_body.reset((size_t)m_xmlLength + 1024);
+    m_body.reset((size_t)xmlLength + 1024);
     char pair[1024];
     qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%u&", "id", id);
     m_body.append(pair);
@@ -56,6 +56,6 @@ int CFLCUUploadMonitorRequest::parseBody(const char* text, uint32_t length)
         else if (key == "xml")
             m_xml.appendBytes(value, strnlen(value, length ? length - 1 : 0));
     }
-    m_xmlLength = (uint32_t)m_xml.textLength();
+    xmlLength = (uint32_t)m_xml.textLength();
     return 0;
 }

@@ -19,14 +19,14 @@ public:
     int parseBody(const char* text, uint32_t length);
 
     const char* getXml() const { return m_xml.get(); }
-    uint32_t getXmlLength() const { return m_xmlLength; }
+    uint32_t getXmlLength() const { return xmlLength; }
     const char* getBody() const { return m_body.get(); }
     uint32_t getBodyLength() const { return m_bodyLength; }
 
     uint32_t id = 0;
 
 private:
-    uint32_t m_xmlLength = 0;
+    uint32_t xmlLength = 0;
     CuOwnedText m_xml;
     CuOwnedText m_body;
     uint32_t m_bodyLength = 0;

@@ -56,7 +56,7 @@ int CFLMatrixControlRequest::parseBody(const char* text, uint32_t length)
         else if (const CuField* f = fs.find(key))
             CuFieldSet::assign(*f, value);
     });
-    m_taskLength = (uint32_t)m_task.textLength();
+    taskLength = (uint32_t)m_task.textLength();
     return 0;
 }
 

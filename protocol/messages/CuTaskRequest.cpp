@@ -7,12 +7,12 @@
 void CuTaskRequest::setTask(const char* text, uint32_t length)
 {
     m_task.set(text, length);
-    m_taskLength = m_task.held() ? length : 0;
+    taskLength = m_task.held() ? length : 0;
 }
 
 int CuTaskRequest::startBody(const CuFieldSet& fs)
 {
-    if (CuTailPairs::start(m_body, fs, m_taskLength, m_task) < 0)
+    if (CuTailPairs::start(m_body, fs, taskLength, m_task) < 0)
         return -1;
     m_body.append("&");
     m_body.append("task");
@@ -45,6 +45,6 @@ int CuTaskRequest::readBody(const char* text, uint32_t length, CuFieldSet& fs)
     CuKvCodec::read(text, length, length ? length : 1, fs);
     m_task.reset(length ? length : 1);
     m_task.appendBytes(task.data(), task.size());
-    m_taskLength = (uint32_t)m_task.textLength();
+    taskLength = (uint32_t)m_task.textLength();
     return 0;
 }

@@ -13,7 +13,7 @@ public:
     void setTask(const char* text, uint32_t length);
 
     const char* getTask() const { return m_task.get(); }
-    uint32_t getTaskLength() const { return m_taskLength; }
+    uint32_t getTaskLength() const { return taskLength; }
     const char* getBody() const { return m_body.get(); }
     uint32_t getBodyLength() const { return m_bodyLength; }
 
@@ -31,7 +31,7 @@ protected:
     // '&' is cut there); -1 for null.
     int readBody(const char* text, uint32_t length, CuFieldSet& fs);
 
-    uint32_t m_taskLength = 0;
+    uint32_t taskLength = 0;
     CuOwnedText m_task;
     CuOwnedText m_body;
     uint32_t m_bodyLength = 0;
