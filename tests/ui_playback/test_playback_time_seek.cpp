@@ -268,4 +268,29 @@ TEST_F(SeekPlayback, ARecordingAcrossTheNewYearKeepsItsCursorInView)
     EXPECT_TRUE(progress->DateLabel()->isVisible());
 }
 
+TEST_F(SeekPlayback, TheReverseButtonOpensABackwardStream)
+{
+    Open(At(12), At(12, 0, 40));
+    if (HasFatalFailure())
+        return;
+    DoubleClick(At(12, 0, 20));
+    ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 10; }, 20000));
+    m->OnTimeOut();
+    EXPECT_EQ(0, transit->ReverseStarts());
+    m->OnBackBtnClicked();
+    ASSERT_TRUE(playertest::WaitFor([&] { return transit->Seen(Pavo::PAVO_CMD_START_PB_BY_TIME_EX) == 2; }));
+    EXPECT_EQ(1, transit->ReverseStarts()) << "the stream is asked for backwards";
+    EXPECT_TRUE(Wnd().bReverse);
+    // A double click in a backward window opens a backward stream again, never a forward seek.
+    DoubleClick(At(12, 0, 10));
+    ASSERT_TRUE(playertest::WaitFor([&] { return transit->Seen(Pavo::PAVO_CMD_START_PB_BY_TIME_EX) == 3; }));
+    EXPECT_EQ(2, transit->ReverseStarts());
+    EXPECT_EQ(0, transit->Seen(Pavo::PAVO_CMD_SEEK_PLAYBACK));
+    // Forward again.
+    m->OnBackBtnClicked();
+    ASSERT_TRUE(playertest::WaitFor([&] { return transit->Seen(Pavo::PAVO_CMD_START_PB_BY_TIME_EX) == 4; }));
+    EXPECT_EQ(2, transit->ReverseStarts());
+    EXPECT_FALSE(Wnd().bReverse);
+}
+
 } // namespace
