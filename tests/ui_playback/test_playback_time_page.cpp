@@ -820,3 +820,52 @@ TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
 }
 
 } // namespace
+
+TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
+{
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    // Where the progress module lies: its filter button stands at (146, 20) of it and the view's
+    // later button at (width - 50, 94).
+    const QRect filter = LocateButton(QStringLiteral("m_btnAlarmType"), 0);
+    const QRect later = LocateButton(QStringLiteral("m_btnTimeBackward"), 0);
+    ASSERT_FALSE(filter.isNull());
+    ASSERT_FALSE(later.isNull());
+    const QPoint module = filter.topLeft() - QPoint(146, 20);
+    const int w = later.left() - module.x() + 50;
+    const QRect clock(module + QPoint(15, 1), QSize(150, 14));
+    const QRect day(module + QPoint((w - 120) / 2 + 60, 2), QSize(150, 13));
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+
+    // While it plays: the clock of the playing time with its day above the rows, moving on, the
+    // day the rows show in the middle, and the play mark on the first row near 12:30.
+    const QRgb kDay = qRgb(85, 94, 131), kMark = qRgb(128, 0, 0);
+    QElapsedTimer waited;
+    waited.start();
+    QString first;
+    while ((first = LabelText(QStringLiteral("m_lbPlayClock"))).isEmpty() && waited.elapsed() < 5000)
+        QThread::msleep(200);
+    EXPECT_TRUE(first.startsWith(today + QStringLiteral(" 12:")) || first.startsWith(today + QStringLiteral(" 13:")))
+        << first.toStdString();
+    QImage img = Shot(QStringLiteral("playback_clock.png"));
+    EXPECT_GT(Near(img, clock, kWhite, 120), 10) << "the clock is drawn";
+    EXPECT_GT(Near(img, day, kDay, 60), 5) << "the day is drawn";
+    EXPECT_GT(Near(img, QRect(XOfHour(12.5) - 4, RowY(0) - 6, 9, 12), kMark, 90), 0) << "the play mark";
+    EXPECT_EQ(0, Near(img, QRect(XOfHour(9.0) - 4, RowY(0) - 6, 9, 12), kMark, 90)) << "none elsewhere";
+    waited.restart();
+    QString next = first;
+    while (next == first && waited.elapsed() < 5000) {
+        QThread::msleep(300);
+        next = LabelText(QStringLiteral("m_lbPlayClock"));
+    }
+    EXPECT_NE(first.toStdString(), next.toStdString()) << "the clock runs";
+
+    // The recording ends: the window says so, the picture is gone.
+    const QRect middle(230, 150, 420, 40);
+    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0; }, 30000,
+                    QStringLiteral("playback_ended.png"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(Near(img, middle, kWhite, 200), 10) << "the window's text";
+    EXPECT_EQ(0, Near(img, right, kWhite, 90));
+}

@@ -229,7 +229,8 @@ void QPlaybackProgressModule::LayoutRows(bool resize)
 void QPlaybackProgressModule::PlaceChildren()
 {
     const int w = width();
-    m_pDateLabel->setGeometry((w - 120) / 2 + 60, 2, 150, 20);
+    // 13 high, not 20: the top row's hour labels start at 15 and stay whole.
+    m_pDateLabel->setGeometry((w - 120) / 2 + 60, 2, 150, 13);
     m_pBackground->setGeometry(rect());
     m_pButtonBack->setGeometry(rect());
     m_pButtonBack->lower();
@@ -250,7 +251,7 @@ void QPlaybackProgressModule::PlaceChildren()
     m_pGroupBox->raise();
     m_btnAlarmType->raise();
     // The background is made after the date label: the label would lie under it.
-    m_pPlayClock->setGeometry(15, 1, kLabelWidth, 14);
+    m_pPlayClock->setGeometry(15, 1, 150, 14);
     m_pDateLabel->raise();
     m_pPlayClock->raise();
 }
