@@ -869,3 +869,46 @@ TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
     EXPECT_GT(Near(img, middle, kWhite, 200), 10) << "the window's text";
     EXPECT_EQ(0, Near(img, right, kWhite, 90));
 }
+
+TEST_F(TimePlaybackPage, PlayFromTheStartShowsTheDayBeforeItPlays)
+{
+    // A search of the centre lists the day before and after the one asked for: the stopped
+    // window's play starts at the day before's first record, and the rows go there and say so.
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    const QRect filter = LocateButton(QStringLiteral("m_btnAlarmType"), 0);
+    const QRect later = LocateButton(QStringLiteral("m_btnTimeBackward"), 0);
+    const QRect stop = LocateButton(QStringLiteral("stopButton"), 0);
+    const QRect play = LocateButton(QStringLiteral("playButton"), 0);
+    ASSERT_FALSE(filter.isNull() || later.isNull() || stop.isNull() || play.isNull());
+    const QPoint module = filter.topLeft() - QPoint(146, 20);
+    const int w = later.left() - module.x() + 50;
+    const QRect day(module + QPoint((w - 120) / 2 + 60, 2), QSize(150, 13));
+    const QImage today = Shot(QStringLiteral("playback_today.png"));
+    ASSERT_TRUE(Click(stop.center().x(), stop.center().y()));
+    ASSERT_TRUE(Sync());
+    ASSERT_TRUE(Click(play.center().x(), play.center().y()));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(Sync());
+    const QString before = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    QElapsedTimer waited;
+    waited.start();
+    QString clock;
+    while (!(clock = LabelText(QStringLiteral("m_lbPlayClock"))).startsWith(before) && waited.elapsed() < 20000)
+        QThread::msleep(300);
+    EXPECT_TRUE(clock.startsWith(before + QStringLiteral(" 08:00:"))) << clock.toStdString();
+    // The rows show the day before, hours where they were: the play mark on its 08:00, and the
+    // day above the rows is another.
+    const QImage img = ShotUntil(
+        [&](const QImage& i) { return Near(i, QRect(XOfHour(8.0) - 4, RowY(0) - 6, 9, 12), qRgb(128, 0, 0), 90) > 0; },
+        10000, QStringLiteral("playback_day_before.png"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(Near(img, QRect(XOfHour(8.0) - 4, RowY(0) - 6, 9, 12), qRgb(128, 0, 0), 90), 0) << "the play mark";
+    EXPECT_GT(Near(img, Band(0, 9.0), kGreen), 3);
+    int changed = 0;
+    for (int y = day.top(); y <= day.bottom(); ++y)
+        for (int x = day.left(); x <= day.right(); ++x)
+            changed += today.pixel(x, y) != img.pixel(x, y);
+    EXPECT_GT(changed, 5) << "the day above the rows is the day before";
+}

@@ -481,17 +481,18 @@ void QPlaybackProgressModule::SetPlayTime(int row, const QNoDstDateTime& t)
     Repaint(row);
     if (row != m_nTopRow)
         return;
-    // The view follows the top row's play time when it leaves the visible span
-    // (a search of the centre lists the day before and after the one asked for).
-    const QNoDstDateTime left = bar->GetLeftTime();
-    const qint64 span = qint64(86400 / bar->GetZoomFactor());
-    const qint64 from = left.secsTo(t);
-    if (t.date().year() > 1970 && (from < 0 || from > span)) {
+    // The view follows the top row's play time when it leaves the visible span, by whole spans,
+    // so that the hours stay where they were (a search of the centre lists the day before and
+    // after the one asked for).
+    const qint64 span = qMax<qint64>(1, qint64(86400 / bar->GetZoomFactor()));
+    const qint64 from = bar->GetLeftTime().secsTo(t);
+    if (t.date().year() > 1970 && (from < 0 || from >= span)) {
+        const qint64 spans = from >= 0 ? from / span : -((-from + span - 1) / span);
         // Moving the view moves the rows' play positions with it: theirs stay where they were.
         QNoDstDateTime kept[kMaxRows];
         for (int i = 0; i < m_nRowCount; ++i)
             kept[i] = m_rows[i]->PlayTime();
-        SetCurTime(t);
+        SetCurTime(bar->GetCenterTime().addSecs(spans * span));
         for (int i = 0; i < m_nRowCount; ++i)
             m_rows[i]->SetPlayTime(kept[i]);
         RepaintVisible();

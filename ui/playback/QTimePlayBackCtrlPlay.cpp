@@ -540,8 +540,10 @@ int64_t QTimePlayBackCtrl::GetWndPlayTime(const BaseWndInfo& info)
 {
     if (!m_c.render)
         return -1;
+    // A backward stream plays down from its end.
     if (m_c.render->GetProviderType(info.nPort) == 3)
-        return m_c.render->GetPlayedTime(info.nPort) + info.nStreamStart;
+        return info.bReverse ? info.nQueryEnd - m_c.render->GetPlayedTime(info.nPort)
+                             : m_c.render->GetPlayedTime(info.nPort) + info.nStreamStart;
     return m_c.render->GetFrameTime(info.nPort);
 }
 
