@@ -44,6 +44,14 @@ QRect Band(int row, double h)
     return QRect(XOfHour(h) - 6, RowY(row) - 3, 12, 6);
 }
 
+// Pixels of the play mark (dark red) on the first row near an hour, every pixel looked at: the
+// mark is a line one or two pixels wide.
+int MarkNear(const QImage& img, double hour)
+{
+    const QRect r(XOfHour(hour) - 5, RowY(0) - 6, 11, 12);
+    return Near(img, r, qRgb(128, 0, 0), 90) + Near(img, r.translated(1, 1), qRgb(128, 0, 0), 90);
+}
+
 class TimePlaybackPage : public ::testing::Test, public testkit::PageDriver {
 protected:
     void SetUp() override
@@ -840,7 +848,7 @@ TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
 
     // While it plays: the clock of the playing time with its day above the rows, moving on, the
     // day the rows show in the middle, and the play mark on the first row near 12:30.
-    const QRgb kDay = qRgb(85, 94, 131), kMark = qRgb(128, 0, 0);
+    const QRgb kDay = qRgb(85, 94, 131);
     QElapsedTimer waited;
     waited.start();
     QString first;
@@ -851,8 +859,8 @@ TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
     QImage img = Shot(QStringLiteral("playback_clock.png"));
     EXPECT_GT(Near(img, clock, kWhite, 120), 10) << "the clock is drawn";
     EXPECT_GT(Near(img, day, kDay, 60), 5) << "the day is drawn";
-    EXPECT_GT(Near(img, QRect(XOfHour(12.5) - 4, RowY(0) - 6, 9, 12), kMark, 90), 0) << "the play mark";
-    EXPECT_EQ(0, Near(img, QRect(XOfHour(9.0) - 4, RowY(0) - 6, 9, 12), kMark, 90)) << "none elsewhere";
+    EXPECT_GT(MarkNear(img, 12.5), 0) << "the play mark";
+    EXPECT_EQ(0, MarkNear(img, 9.0)) << "none elsewhere";
     waited.restart();
     QString next = first;
     while (next == first && waited.elapsed() < 5000) {
@@ -900,11 +908,10 @@ TEST_F(TimePlaybackPage, PlayFromTheStartShowsTheDayBeforeItPlays)
     EXPECT_TRUE(clock.startsWith(before + QStringLiteral(" 08:00:"))) << clock.toStdString();
     // The rows show the day before, hours where they were: the play mark on its 08:00, and the
     // day above the rows is another.
-    const QImage img = ShotUntil(
-        [&](const QImage& i) { return Near(i, QRect(XOfHour(8.0) - 4, RowY(0) - 6, 9, 12), qRgb(128, 0, 0), 90) > 0; },
-        10000, QStringLiteral("playback_day_before.png"));
+    const QImage img = ShotUntil([&](const QImage& i) { return MarkNear(i, 8.0) > 0; }, 10000,
+                                 QStringLiteral("playback_day_before.png"));
     ASSERT_FALSE(img.isNull());
-    EXPECT_GT(Near(img, QRect(XOfHour(8.0) - 4, RowY(0) - 6, 9, 12), qRgb(128, 0, 0), 90), 0) << "the play mark";
+    EXPECT_GT(MarkNear(img, 8.0), 0) << "the play mark";
     EXPECT_GT(Near(img, Band(0, 9.0), kGreen), 3);
     int changed = 0;
     for (int y = day.top(); y <= day.bottom(); ++y)
