@@ -281,6 +281,16 @@ TEST_F(SeekPlayback, TheReverseButtonOpensABackwardStream)
     ASSERT_TRUE(playertest::WaitFor([&] { return transit->Seen(Pavo::PAVO_CMD_START_PB_BY_TIME_EX) == 2; }));
     EXPECT_EQ(1, transit->ReverseStarts()) << "the stream is asked for backwards";
     EXPECT_TRUE(Wnd().bReverse);
+    // Its play time runs down from where the forward play stood.
+    const int64_t from = Wnd().nQueryEnd;
+    EXPECT_GE(from, At(12, 0, 20));
+    EXPECT_LE(from, At(12, 0, 30));
+    const int shown = render.Frames(Wnd().nPort);
+    ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > shown + 30; }, 20000));
+    m->OnTimeOut();
+    const int64_t back = int64_t(m->Progress()->Row(0)->PlayTime().toTime_t());
+    EXPECT_LT(back, from);
+    EXPECT_GE(back, from - 10);
     // A double click in a backward window opens a backward stream again, never a forward seek.
     DoubleClick(At(12, 0, 10));
     ASSERT_TRUE(playertest::WaitFor([&] { return transit->Seen(Pavo::PAVO_CMD_START_PB_BY_TIME_EX) == 3; }));
