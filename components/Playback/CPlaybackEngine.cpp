@@ -123,11 +123,12 @@ int CPlaybackEngine::DeleteListen(IPlaybackListener* listener)
 }
 
 int CPlaybackEngine::OpenByTime(const char* channelId, int source, int64_t begin, int64_t end, int streamType,
-                                Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener)
+                                Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener,
+                                bool reverse)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    const int session =
-        m_sdk->StartPlaybackByTime(channelId, source, begin, end, 1, callback, user, 0, streamType, nullptr, 1, 0, 0);
+    const int session = m_sdk->StartPlaybackByTime(channelId, source, begin, end, 1, callback, user, 0, streamType,
+                                                   nullptr, 1, reverse ? 1 : 0, 0);
     if (session < 0) {
         QBX_ERROR("playback", "GetStreamByTime: %s refused by the SDK (%d)", channelId, session);
         return session;
@@ -142,6 +143,7 @@ int CPlaybackEngine::OpenByTime(const char* channelId, int source, int64_t begin
     s.owner = listener;
     s.fileBegin = begin;
     s.end = end;
+    s.reverse = reverse;
     m_streams[s.playbackId] = s;
     m_sessions[session] = s.playbackId;
     return s.playbackId;
@@ -186,6 +188,25 @@ int CPlaybackEngine::SessionOf(int playbackId)
 {
     Stream s;
     return FindStream(playbackId, &s) ? s.session : -1;
+}
+
+bool CPlaybackEngine::RangeOf(int playbackId, std::string* range)
+{
+    Stream s;
+    if (!FindStream(playbackId, &s) || !s.rangeKnown)
+        return false;
+    *range = s.range;
+    return true;
+}
+
+void CPlaybackEngine::QueryRange(int session)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_sessions.count(session))
+        return;
+    const int sequence = m_sdk->OptionPlayback(session);
+    if (sequence >= 0)
+        m_rangeQueries[sequence] = session;
 }
 
 int CPlaybackEngine::Pause(int playbackId)
@@ -265,6 +286,9 @@ int CPlaybackEngine::Seek(int playbackId, int64_t time)
     if (!FindStream(playbackId, &s))
         return COMP_BAD_ARGUMENT;
     if (time < s.fileBegin || (s.end > s.fileBegin && time > s.end))
+        return COMP_BAD_ARGUMENT;
+    // A clock-range PLAY carries no Scale: a backward stream would turn forward.
+    if (s.reverse)
         return COMP_BAD_ARGUMENT;
     FlushPort(s.session, false);
     int sequence;
@@ -411,6 +435,26 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
             }
         }
         StreamState(result, cmd, playbackId, sequence, owner);
+        if (result == 0)
+            QueryRange(sequence);
+        return;
+    }
+    case Pavo::PAVO_CMD_OPTION_PLAYBACK: {
+        if (kind != Pavo::PAVO_KIND_RESPONSE)
+            return;
+        const auto* o = dynamic_cast<const Pavo::OptionPlaybackMsg*>(msg);
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = m_rangeQueries.find(sequence);
+        if (it == m_rangeQueries.end())
+            return;
+        const int asked = it->second;
+        m_rangeQueries.erase(it);
+        auto p = m_sessions.find(asked);
+        auto st = p != m_sessions.end() ? m_streams.find(p->second) : m_streams.end();
+        if (result != 0 || !o || st == m_streams.end())
+            return;
+        st->second.range.assign(o->szRange, strnlen(o->szRange, sizeof o->szRange));
+        st->second.rangeKnown = true;
         return;
     }
     case Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA:

@@ -35,7 +35,8 @@ public:
     int DeleteListen(IPlaybackListener* listener);
 
     int OpenByTime(const char* channelId, int source, int64_t begin, int64_t end, int streamType,
-                   Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener);
+                   Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener,
+                   bool reverse = false);
     int OpenByFile(const char* channelId, const Pavo::PlaybackQueryParam& param, Pavo::fPavoMediaDataCallBack callback,
                    void* user, IPlaybackListener* listener);
     int Pause(int playbackId);
@@ -44,6 +45,8 @@ public:
     int Seek(int playbackId, int64_t time);
     int Close(int playbackId);
     int SessionOf(int playbackId);
+    // The Range of the stream's OPTIONS answer; false before it came.
+    bool RangeOf(int playbackId, std::string* range);
 
     int SetSeries(const QueryRecFileSet_t* set);
     int ClearSeries();
@@ -64,6 +67,9 @@ private:
         int64_t end = 0;
         float speed = 1.0f;
         bool userPaused = false; // paused by PauseStream, not by a full port buffer
+        bool reverse = false;
+        bool rangeKnown = false;
+        std::string range; // the server's playable range, from its OPTIONS answer
     };
     // A listener with its flag (1: the reports of every stream); one entry per listener.
     struct Listener {
@@ -85,6 +91,8 @@ private:
     void Deliver(const std::function<void(IPlaybackListener*)>& fn);
     bool FindStream(int playbackId, Stream* out);
     void FlushPort(int session, bool rebind);
+    // Asks the media server of a stream that now plays for its playable range.
+    void QueryRange(int session);
 
     Pavo::IPavoPlayback* m_sdk;
     Pavo::IPavoGeneral* m_general;
@@ -94,6 +102,7 @@ private:
     std::map<int, Stream> m_streams;   // by playback id
     std::map<int, int> m_sessions;     // SDK session -> playback id
     std::map<int, int> m_seeks;        // seek sequence -> session
+    std::map<int, int> m_rangeQueries; // range query sequence -> session
     std::map<int, int> m_flushedPorts; // session -> port held while a seek is on its way
     std::map<std::string, std::vector<RecordFileItem>> m_series;
     std::map<int, int> m_tagOps; // tag request sequence -> operation

@@ -53,6 +53,14 @@ public:
     // A playback id (0 or more), or a negative failure.
     virtual int GetStreamByTime(const char* channelId, int source, int64_t begin, int64_t end, int streamType,
                                 Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener) = 0;
+    // The same, played backwards when reverse is set (from end down to begin); a component
+    // that cannot reverse plays forward.
+    virtual int GetStreamByTime(const char* channelId, int source, int64_t begin, int64_t end, int streamType,
+                                Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener,
+                                bool /*reverse*/)
+    {
+        return GetStreamByTime(channelId, source, begin, end, streamType, callback, user, listener);
+    }
     virtual int GetCenterStreamByFile(const char* channelId, const Pavo::PlaybackQueryParam& param,
                                       Pavo::fPavoMediaDataCallBack callback, void* user,
                                       IPlaybackListener* listener) = 0;
@@ -67,6 +75,9 @@ public:
     virtual int CloseStream(int playbackId) = 0;
     // The SDK session the playback currently plays, -1 when unknown.
     virtual int GetSessionId(int playbackId) = 0;
+    // The playable range the media server named for a playing stream (the
+    // Range of its OPTIONS answer, "" when it named none); false while unknown.
+    virtual bool GetStreamRange(int, std::string*) { return false; }
 
     virtual int SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set) = 0;
     virtual int ClearCenterPlaySeriesFiles(int series) = 0;

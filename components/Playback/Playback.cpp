@@ -83,13 +83,20 @@ int Playback::DeleteListen(IPlaybackListener* listener)
 int Playback::GetStreamByTime(const char* channelId, int source, int64_t begin, int64_t end, int streamType,
                               Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener)
 {
+    return GetStreamByTime(channelId, source, begin, end, streamType, callback, user, listener, false);
+}
+
+int Playback::GetStreamByTime(const char* channelId, int source, int64_t begin, int64_t end, int streamType,
+                              Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener,
+                              bool reverse)
+{
     if (!channelId || !*channelId || !callback || end <= begin)
         return COMP_BAD_ARGUMENT;
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     if (!e)
         return COMP_NOT_INITIALISED;
     // The device plays by time in its own mode; the centre always as asked.
-    return e->OpenByTime(channelId, source, begin, end, streamType, callback, user, listener);
+    return e->OpenByTime(channelId, source, begin, end, streamType, callback, user, listener, reverse);
 }
 
 int Playback::GetCenterStreamByFile(const char* channelId, const Pavo::PlaybackQueryParam& param,
@@ -146,6 +153,11 @@ int Playback::CloseStream(int playbackId)
 int Playback::GetSessionId(int playbackId)
 {
     WITH_ENGINE(SessionOf(playbackId));
+}
+bool Playback::GetStreamRange(int playbackId, std::string* range)
+{
+    std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
+    return e && range && e->RangeOf(playbackId, range);
 }
 int Playback::SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set)
 {

@@ -25,6 +25,9 @@ public:
     int DeleteListen(IPlaybackListener* listener) override;
     int GetStreamByTime(const char* channelId, int source, int64_t begin, int64_t end, int streamType,
                         Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener) override;
+    int GetStreamByTime(const char* channelId, int source, int64_t begin, int64_t end, int streamType,
+                        Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener,
+                        bool reverse) override;
     int GetCenterStreamByFile(const char* channelId, const Pavo::PlaybackQueryParam& param,
                               Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener) override;
     int GetDeviceStreamByFile(const char* channelId, const Pavo::PlaybackQueryParam& param,
@@ -35,6 +38,7 @@ public:
     int SeekStream(int playbackId, int64_t time) override;
     int CloseStream(int playbackId) override;
     int GetSessionId(int playbackId) override;
+    bool GetStreamRange(int playbackId, std::string* range) override;
     int SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set) override;
     int ClearCenterPlaySeriesFiles(int series) override;
     int OperatorTagInfo(Pavo::RecordTagInfo tag, int operation) override;

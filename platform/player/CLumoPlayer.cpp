@@ -193,6 +193,7 @@ struct CLumoPlayer::Impl {
     int64_t shownOffset = -1;
     int frameRate = 0;
     int64_t frameNumber = 0;
+    int64_t shownSinceReset = 0; // pictures shown since the open or the last buffer reset
 
     std::shared_ptr<Lumo::PictureSlot> slot;
     QPointer<QWidget> surface;
@@ -363,6 +364,7 @@ void CLumoPlayer::close()
     d->wallTime = 0;
     d->shownOffset = -1;
     d->frameNumber = 0;
+    d->shownSinceReset = 0;
 }
 
 // File frames pass the seek in progress first (under inputMutex).
@@ -862,6 +864,7 @@ void CLumoPlayer::videoLoop()
             d->wallTime = own.wallTime;
             d->frameRate = rate;
             ++d->frameNumber;
+            ++d->shownSinceReset;
         }
         const auto draw = [&] {
             if (!d->slot)
@@ -1224,6 +1227,10 @@ void CLumoPlayer::resetBuffers()
         d->video->interrupt();
         d->audio->interrupt();
     }
+    {
+        std::lock_guard<std::mutex> picture(d->pictureMutex);
+        d->shownSinceReset = 0;
+    }
     std::lock_guard<std::mutex> input(d->inputMutex);
     if (d->sp > 0)
         SP_ResetStream(d->sp);
@@ -1311,9 +1318,13 @@ int CLumoPlayer::setPlayPos(double pos, int mode)
 int64_t CLumoPlayer::playedTimeMs() const
 {
     std::lock_guard<std::mutex> lock(d->pictureMutex);
-    if (d->firstTimestamp < 0 || d->lastTimestamp < d->firstTimestamp)
-        return 0;
-    return d->lastTimestamp - d->firstTimestamp;
+    if (d->firstTimestamp >= 0 && d->lastTimestamp > d->firstTimestamp)
+        return d->lastTimestamp - d->firstTimestamp;
+    // A stream whose frames carry no time (a transport stream's frames here) counts its
+    // pictures since the start or the last seek.
+    if (d->shownSinceReset > 1 && d->frameRate > 0)
+        return (d->shownSinceReset - 1) * 1000 / d->frameRate;
+    return 0;
 }
 
 int64_t CLumoPlayer::frameWallTime() const

@@ -81,6 +81,11 @@ def clock_seconds(text):
     return calendar.timegm(tuple(int(g) for g in m.groups()) + (0, 0, 0))
 
 
+def clock_text(seconds):
+    """The "YYYYMMDDTHHMMSSZ" text of seconds since 1970, as clock_seconds reads it."""
+    return time.strftime("%Y%m%dT%H%M%SZ", time.gmtime(seconds)).encode()
+
+
 class RecordingSession:
     def __init__(self, client):
         self.client = client
@@ -126,6 +131,10 @@ class RecordingSession:
         session = b"Session: " + self.session_id.encode() + b"\r\n"
         if method == "OPTIONS":
             extra = b"Public: OPTIONS, DESCRIBE, SETUP, PLAY, PAUSE, TEARDOWN, GET_PARAMETER\r\n"
+            # Asked about this session's stream once its clock is known: the range it plays.
+            if headers.get("session") == self.session_id and parts[1:2] != ["*"] and self.start_clock is not None:
+                extra += b"Range: clock=%s-%s\r\n" % (clock_text(self.start_clock),
+                                                      clock_text(self.start_clock + RECORDING_SECONDS))
             self.answer(cseq, extra)
         elif method == "DESCRIBE":
             # For players that ask first: one MPEG-TS stream over RTP, set up at the URL itself.

@@ -136,6 +136,12 @@ LiveOpenSeen FileTransit::LiveOpenOf(const std::string& camera)
     return it == g_liveOpens.end() ? LiveOpenSeen() : it->second;
 }
 
+int FileTransit::ReverseStarts()
+{
+    std::lock_guard<std::mutex> l(m_lock);
+    return m_reverseStarts;
+}
+
 int64_t FileTransit::SeekedTo(int session)
 {
     std::lock_guard<std::mutex> l(m_lock);
@@ -187,6 +193,10 @@ int FileTransit::DealWithOneRequest(Pavo::PavoMessage* msg)
     case Pavo::PAVO_CMD_START_PB_BY_TIME_EX: {
         auto* m = static_cast<Pavo::StartPbByTimeMsg*>(r);
         m->nSessionId = r->nSequence;
+        if (auto* x = dynamic_cast<Pavo::StartPbByTimeExMsg*>(r)) {
+            std::lock_guard<std::mutex> l(m_lock);
+            m_reverseStarts += x->bReverse ? 1 : 0;
+        }
         const int rc = refused(m->szCameraId);
         if (rc == 0)
             Open(r->nSequence, m->szCameraId, false, 2, m->pDataCallback, m->pUserParam, m->nBeginTime);

@@ -52,6 +52,8 @@ public:
     int Seen(int cmd);
     // The time the last seek of session asked for, -1 before any.
     int64_t SeekedTo(int session);
+    // Playback starts by time that asked to play backwards.
+    int ReverseStarts();
     static LiveOpenSeen LiveOpenOf(const std::string& camera);
     // Talk audio sent into the sessions so far.
     std::vector<unsigned char> TalkAudio();
@@ -74,6 +76,7 @@ private:
     std::map<int, std::shared_ptr<Feed>> m_feeds;
     std::map<int, int> m_seen;
     std::map<int, int64_t> m_seekedTo;
+    int m_reverseStarts = 0;
     std::vector<unsigned char> m_talkAudio;
 };
 

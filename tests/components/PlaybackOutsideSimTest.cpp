@@ -261,7 +261,13 @@ TEST_F(OutsidePlayback, TimePlaybackFromGStreamersServer)
 
     // Twice the speed: a PAUSE, then a PLAY at the new speed from where it stands.
     ASSERT_EQ(0, playback.SetStreamSpeed(id, 2.0f));
-    ASSERT_TRUE(WaitFor([&] { return relay.Requests().size() >= 4; }, 20000));
+    auto playCount = [&] {
+        size_t n = 0;
+        for (const std::string& r : relay.Requests())
+            n += r.rfind("PLAY ", 0) == 0;
+        return n;
+    };
+    ASSERT_TRUE(WaitFor([&] { return playCount() >= 2; }, 20000));
     const std::vector<std::string> reqs = relay.Requests();
     std::vector<std::string> plays;
     for (const std::string& r : reqs) {
@@ -277,11 +283,111 @@ TEST_F(OutsidePlayback, TimePlaybackFromGStreamersServer)
     EXPECT_EQ(Header(plays[0], "Scale"), "(none)");
     EXPECT_EQ(Header(plays[1], "Range"), "0");
     EXPECT_EQ(Header(plays[1], "Speed"), "2.000");
-    EXPECT_EQ(reqs[2].rfind("PAUSE ", 0), 0u) << reqs[2];
+    // The range query of the playing stream may stand between them; the PAUSE comes right before
+    // the second PLAY.
+    size_t second = 0;
+    for (size_t i = 0, n = 0; i < reqs.size(); ++i)
+        if (reqs[i].rfind("PLAY ", 0) == 0 && ++n == 2)
+            second = i;
+    ASSERT_GE(second, 2u);
+    EXPECT_EQ(reqs[second - 1].rfind("PAUSE ", 0), 0u) << reqs[second - 1];
     // Still drawing at the new speed.
     EXPECT_TRUE(WaitFor([&] { return ShowsBars(&widget); }, 30000));
 
     ASSERT_EQ(0, playback.CloseStream(id));
+    ASSERT_EQ(0, render.FreePort(port, nullptr));
+    playback.DeleteListen(&window);
+    playback.DetachComponent();
+    render.StopRender();
+}
+
+// Seek, range query and reverse play on GStreamer's server, the requests as the RTSP module
+// writes them: a seek is a PLAY of "Range: clock=<from>-<to>" in the open session (no Speed
+// or Scale, no new SETUP); the range query an OPTIONS of the stream URL with the session; a
+// backward stream's PLAY "Scale: -1.000" in place of Speed.
+TEST_F(OutsidePlayback, SeekRangeQueryAndReverseOnGStreamersServer)
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+    rtsptest::GstMediaServer gst({"outside:Outside recording"});
+    ASSERT_GT(gst.Port(), 0) << "the GStreamer RTSP server did not start";
+    RecordingRelay relay(gst.Port());
+    ASSERT_GT(relay.Port(), 0);
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(relay.Port()) + "/outside";
+    setenv("TOLVA_SIM_OUTSIDE_RTSP", ("1000002$1=" + url).c_str(), 1);
+    LogInToSim(false);
+    LoadOrganisation();
+
+    Wyn::Render render;
+    Wyn::Playback playback;
+    Window window;
+    QWidget widget;
+    widget.resize(352, 288);
+    widget.show();
+    ASSERT_EQ(0, render.StartRender());
+    ASSERT_EQ(0, playback.Init(entity, nullptr, 0));
+    playback.SetRenderComponent(&render);
+    ASSERT_EQ(0, playback.AddListen(&window, 0));
+    int port = 0;
+    ASSERT_EQ(0, render.CreatePort(2, &widget, &port, 0));
+    auto requests = [&](const char* method) {
+        std::vector<std::string> out;
+        for (const std::string& r : relay.Requests())
+            if (r.rfind(std::string(method) + " ", 0) == 0)
+                out.push_back(r);
+        return out;
+    };
+    const int id = playback.GetStreamByTime("1000002$1$0$1", Wyn::PLAYBACK_SOURCE_CENTRE, T0, T0 + 1800, 3,
+                                            render.GetDataCallback(), render.GetDataUser(), &window);
+    ASSERT_GE(id, 0);
+    const int session = playback.GetSessionId(id);
+    ASSERT_EQ(0, render.BindPortSession(port, session));
+    ASSERT_EQ(0, render.PlayPort(port));
+    int result = -1;
+    ASSERT_TRUE(WaitFor([&] { return window.HasState(Pavo::PAVO_CMD_START_PB_BY_TIME_EX, id, &result); }, 60000));
+    ASSERT_EQ(0, result);
+    ASSERT_EQ(1u, requests("PLAY").size());
+    const std::string rtspSession = Header(requests("PLAY")[0], "Session");
+    ASSERT_NE("(none)", rtspSession);
+
+    // The playing stream's server is asked for its range, and its answer is kept.
+    ASSERT_TRUE(WaitFor([&] { return !requests("OPTIONS").empty(); }, 20000)) << relay.Requests().size();
+    const std::string options = requests("OPTIONS")[0];
+    EXPECT_EQ(0u, options.find("OPTIONS " + url + " RTSP/1.0\r\n")) << options;
+    EXPECT_EQ(rtspSession, Header(options, "Session"));
+    std::string range = "unset";
+    EXPECT_TRUE(WaitFor([&] { return playback.GetStreamRange(id, &range); }, 20000));
+    EXPECT_NE("unset", range);
+
+    // Ten minutes on: one PLAY of the clock range to the end, in the same session.
+    EXPECT_TRUE(WaitFor([&] { return ShowsBars(&widget); }, 60000));
+    ASSERT_EQ(0, playback.SeekStream(id, T0 + 600));
+    ASSERT_TRUE(WaitFor([&] { return requests("PLAY").size() >= 2; }, 20000));
+    const std::string seek = requests("PLAY")[1];
+    EXPECT_EQ(0u, seek.find("PLAY " + url + " RTSP/1.0\r\n")) << seek;
+    EXPECT_EQ("clock=20261228T084000Z-20261228T090000Z", Header(seek, "Range"));
+    EXPECT_EQ(rtspSession, Header(seek, "Session"));
+    EXPECT_EQ("(none)", Header(seek, "Speed"));
+    EXPECT_EQ("(none)", Header(seek, "Scale"));
+    EXPECT_EQ(1u, requests("SETUP").size());
+    EXPECT_EQ(session, playback.GetSessionId(id));
+    ASSERT_TRUE(WaitFor([&] { return window.HasState(Pavo::PAVO_CMD_SEEK_PLAYBACK, id, &result); }, 20000));
+    EXPECT_EQ(0, result);
+    EXPECT_TRUE(WaitFor([&] { return ShowsBars(&widget); }, 30000));
+    ASSERT_EQ(0, playback.CloseStream(id));
+
+    // Backwards from the end of the same half hour: Scale in place of Speed.
+    const int back = playback.GetStreamByTime("1000002$1$0$1", Wyn::PLAYBACK_SOURCE_CENTRE, T0, T0 + 1800, 3,
+                                              render.GetDataCallback(), render.GetDataUser(), &window, true);
+    ASSERT_GE(back, 0);
+    ASSERT_TRUE(WaitFor([&] { return requests("PLAY").size() >= 3; }, 60000)) << relay.Requests().size();
+    const std::string reverse = requests("PLAY")[2];
+    EXPECT_EQ("-1.000", Header(reverse, "Scale")) << reverse;
+    EXPECT_EQ("(none)", Header(reverse, "Speed"));
+    EXPECT_EQ("clock=20261228T083000Z-20261228T090000Z", Header(reverse, "Range"));
+    EXPECT_TRUE(WaitFor([&] { return window.HasState(Pavo::PAVO_CMD_START_PB_BY_TIME_EX, back, &result); }, 30000));
+    playback.CloseStream(back);
+
     ASSERT_EQ(0, render.FreePort(port, nullptr));
     playback.DeleteListen(&window);
     playback.DetachComponent();

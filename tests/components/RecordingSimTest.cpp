@@ -479,4 +479,35 @@ TEST_F(RecordingSim, RecordingOverUdpArrivesInOrder)
     EXPECT_TRUE(std::equal(got.data.begin(), got.data.end(), file.begin()));
 }
 
+// The simulator answers a playing stream's range query with the clock range it plays; the
+// playback component keeps that text as it came.
+TEST_F(RecordingSim, APlayingStreamKeepsItsServersRange)
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+    Wyn::Render render;
+    Wyn::Playback playback;
+    Window window;
+    ASSERT_EQ(0, render.StartRender());
+    ASSERT_EQ(0, playback.Init(entity, nullptr, 0));
+    ASSERT_EQ(0, playback.AddListen(&window, 0));
+    // Stream kind 3: the first PLAY carries the clock range, which the simulator takes as its start.
+    const int id = playback.GetStreamByTime(kCamera, Wyn::PLAYBACK_SOURCE_CENTRE, T0, T0 + kSeconds, 3,
+                                            render.GetDataCallback(), render.GetDataUser(), &window);
+    ASSERT_GE(id, 0);
+    std::string range;
+    EXPECT_FALSE(playback.GetStreamRange(id, &range)) << "not known before the stream plays";
+    int result = -1;
+    ASSERT_TRUE(WaitFor([&] { return window.HasState(Pavo::PAVO_CMD_START_PB_BY_TIME_EX, id, &result); }, 60000));
+    ASSERT_EQ(0, result);
+    ASSERT_TRUE(WaitFor([&] { return playback.GetStreamRange(id, &range); }, 20000));
+    EXPECT_EQ("clock=20261228T083000Z-20261228T083008Z", range);
+    EXPECT_FALSE(playback.GetStreamRange(id + 1000, &range));
+    EXPECT_EQ(0, playback.CloseStream(id));
+    EXPECT_FALSE(playback.GetStreamRange(id, &range)) << "forgotten with its stream";
+    playback.DeleteListen(&window);
+    playback.DetachComponent();
+    render.StopRender();
+}
+
 } // namespace

@@ -44,6 +44,14 @@ QRect Band(int row, double h)
     return QRect(XOfHour(h) - 6, RowY(row) - 3, 12, 6);
 }
 
+// Pixels of the play mark (dark red) on the first row near an hour, every pixel looked at: the
+// mark is a line one or two pixels wide.
+int MarkNear(const QImage& img, double hour)
+{
+    const QRect r(XOfHour(hour) - 5, RowY(0) - 6, 11, 12);
+    return Near(img, r, qRgb(128, 0, 0), 90) + Near(img, r.translated(1, 1), qRgb(128, 0, 0), 90);
+}
+
 class TimePlaybackPage : public ::testing::Test, public testkit::PageDriver {
 protected:
     void SetUp() override
@@ -820,3 +828,94 @@ TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
 }
 
 } // namespace
+
+TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
+{
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    // Where the progress module lies: its filter button stands at (146, 20) of it and the view's
+    // later button at (width - 50, 94).
+    const QRect filter = LocateButton(QStringLiteral("m_btnAlarmType"), 0);
+    const QRect later = LocateButton(QStringLiteral("m_btnTimeBackward"), 0);
+    ASSERT_FALSE(filter.isNull());
+    ASSERT_FALSE(later.isNull());
+    const QPoint module = filter.topLeft() - QPoint(146, 20);
+    const int w = later.left() - module.x() + 50;
+    const QRect clock(module + QPoint(15, 1), QSize(150, 14));
+    const QRect day(module + QPoint((w - 120) / 2 + 60, 2), QSize(150, 13));
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+
+    // While it plays: the clock of the playing time with its day above the rows, moving on, the
+    // day the rows show in the middle, and the play mark on the first row near 12:30.
+    const QRgb kDay = qRgb(85, 94, 131);
+    QElapsedTimer waited;
+    waited.start();
+    QString first;
+    while ((first = LabelText(QStringLiteral("m_lbPlayClock"))).isEmpty() && waited.elapsed() < 5000)
+        QThread::msleep(200);
+    EXPECT_TRUE(first.startsWith(today + QStringLiteral(" 12:")) || first.startsWith(today + QStringLiteral(" 13:")))
+        << first.toStdString();
+    QImage img = Shot(QStringLiteral("playback_clock.png"));
+    EXPECT_GT(Near(img, clock, kWhite, 120), 10) << "the clock is drawn";
+    EXPECT_GT(Near(img, day, kDay, 60), 5) << "the day is drawn";
+    EXPECT_GT(MarkNear(img, 12.5), 0) << "the play mark";
+    EXPECT_EQ(0, MarkNear(img, 9.0)) << "none elsewhere";
+    waited.restart();
+    QString next = first;
+    while (next == first && waited.elapsed() < 5000) {
+        QThread::msleep(300);
+        next = LabelText(QStringLiteral("m_lbPlayClock"));
+    }
+    EXPECT_NE(first.toStdString(), next.toStdString()) << "the clock runs";
+
+    // The recording ends: the window says so, the picture is gone.
+    const QRect middle(230, 150, 420, 40);
+    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0; }, 30000,
+                    QStringLiteral("playback_ended.png"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(Near(img, middle, kWhite, 200), 10) << "the window's text";
+    EXPECT_EQ(0, Near(img, right, kWhite, 90));
+}
+
+TEST_F(TimePlaybackPage, PlayFromTheStartShowsTheDayBeforeItPlays)
+{
+    // A search of the centre lists the day before and after the one asked for: the stopped
+    // window's play starts at the day before's first record, and the rows go there and say so.
+    SearchAndPlayNoon();
+    if (HasFatalFailure())
+        return;
+    const QRect filter = LocateButton(QStringLiteral("m_btnAlarmType"), 0);
+    const QRect later = LocateButton(QStringLiteral("m_btnTimeBackward"), 0);
+    const QRect stop = LocateButton(QStringLiteral("stopButton"), 0);
+    const QRect play = LocateButton(QStringLiteral("playButton"), 0);
+    ASSERT_FALSE(filter.isNull() || later.isNull() || stop.isNull() || play.isNull());
+    const QPoint module = filter.topLeft() - QPoint(146, 20);
+    const int w = later.left() - module.x() + 50;
+    const QRect day(module + QPoint((w - 120) / 2 + 60, 2), QSize(150, 13));
+    const QImage today = Shot(QStringLiteral("playback_today.png"));
+    ASSERT_TRUE(Click(stop.center().x(), stop.center().y()));
+    ASSERT_TRUE(Sync());
+    ASSERT_TRUE(Click(play.center().x(), play.center().y()));
+    ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
+    ASSERT_TRUE(Sync());
+    const QString before = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    QElapsedTimer waited;
+    waited.start();
+    QString clock;
+    while (!(clock = LabelText(QStringLiteral("m_lbPlayClock"))).startsWith(before) && waited.elapsed() < 20000)
+        QThread::msleep(300);
+    EXPECT_TRUE(clock.startsWith(before + QStringLiteral(" 08:00:"))) << clock.toStdString();
+    // The rows show the day before, hours where they were: the play mark on its 08:00, and the
+    // day above the rows is another.
+    const QImage img = ShotUntil([&](const QImage& i) { return MarkNear(i, 8.0) > 0; }, 10000,
+                                 QStringLiteral("playback_day_before.png"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(MarkNear(img, 8.0), 0) << "the play mark";
+    EXPECT_GT(Near(img, Band(0, 9.0), kGreen), 3);
+    int changed = 0;
+    for (int y = day.top(); y <= day.bottom(); ++y)
+        for (int x = day.left(); x <= day.right(); ++x)
+            changed += today.pixel(x, y) != img.pixel(x, y);
+    EXPECT_GT(changed, 5) << "the day above the rows is the day before";
+}

@@ -108,12 +108,12 @@ void QTimePlayBackWnd::UnInit()
     m_pIvsDraw = nullptr;
 }
 
-bool QTimePlayBackWnd::PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id)
+bool QTimePlayBackWnd::PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id, bool reverse)
 {
     const QByteArray channel = info.strChannelId.toUtf8();
     const int source = info.nRecordSource == PLAYBACK_SOURCE_DEVICE ? PLAYBACK_SOURCE_DEVICE : PLAYBACK_SOURCE_CENTRE;
     *id = m_pPlayback->GetStreamByTime(channel.constData(), source, begin, end, 1, m_pRender->GetDataCallback(),
-                                       m_pRender->GetDataUser(), StreamListener());
+                                       m_pRender->GetDataUser(), StreamListener(), reverse);
     const int session = *id >= 0 ? m_pPlayback->GetSessionId(*id) : -1;
     if (*id >= 0 && session > 0 && m_pRender->BindPortSession(port, session) == 0 && m_pRender->PlayPort(port) == 0)
         return true;
@@ -139,7 +139,7 @@ int QTimePlayBackWnd::StartSinglePlay(int window, int64_t begin, int64_t end, in
         return -1;
     }
     int id = -1;
-    if (!PlayOnPort(*info, port, begin, end, &id)) {
+    if (!PlayOnPort(*info, port, begin, end, &id, reverse != 0)) {
         m_pSmartWnd->SetWndText(window, tr("Playback failed"));
         QBX_ERROR("videownd", "playback of %s in window %d failed: %d", info->strChannelId.toUtf8().constData(), window,
                   id);

@@ -144,7 +144,8 @@ private:
     void HandleOver(int playbackId);
     // Plays the channel's recording of [begin, end] on the port; on failure the stream is closed
     // and the port freed. *id: the stream id asked for.
-    bool PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id);
+    // reverse: the stream plays from end down to begin.
+    bool PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id, bool reverse = false);
     static int OnRenderMsg(int reserved, RenderMsg* msg, void* user);
     void AttachPortOverlay(const BaseWndInfo& info, int window, int port);
     void DetachPortOverlay(int port);

@@ -172,6 +172,8 @@ public:
     bool HasRecordInRange(int w, int64_t begin, int64_t end);
     int PlayWndFromTime(int w, int64_t t);
     void StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse);
+    // Plays window w on from t in its open stream; false when it has none that can.
+    bool SeekWnd(int w, int64_t t);
     void PauseWnd(int w);
     void ResumeWnd(int w);
     // A snapshot of the focus window through the snapshot manager.

@@ -178,11 +178,19 @@ void QTimePlayBackCtrl::OnStopBtnClicked()
 
 void QTimePlayBackCtrl::OnOneFrameAheadBtnClicked()
 {
+    // A paused stream brings no frames to step through: it flows again while the
+    // window's picture stands and moves one frame a click.
+    auto step = [this](int w) {
+        const BaseWndInfo info = Wnd(w);
+        if (info.nPlayState == PLAY_PAUSED && m_c.playback && info.nSessionId >= 0)
+            m_c.playback->ContinueStream(info.nSessionId, float(info.nSpeed) / 1024);
+        m_pGrid->PlayOneFrame(w);
+    };
     if (m_bMultiPlay)
         for (int i = 0; i < kWnds; ++i)
-            m_pGrid->PlayOneFrame(i);
+            step(i);
     else
-        m_pGrid->PlayOneFrame(FocusWnd());
+        step(FocusWnd());
     UpdateCtrlBar();
 }
 
@@ -304,10 +312,32 @@ int QTimePlayBackCtrl::PlayWndFromTime(int w, int64_t t)
         StartWndPlay(w, true, t, QDateTime::currentSecsSinceEpoch(), false);
     } else if (info.bReverse) {
         StartWndPlay(w, false, qMax(info.nFirstBegin, t - kDay), t, true);
+    } else if (SeekWnd(w, t)) {
+        m_bMultiPlay = false;
     } else {
         StartWndPlay(w, false, t, info.nLastEnd, false);
     }
     return 0;
+}
+
+bool QTimePlayBackCtrl::SeekWnd(int w, int64_t t)
+{
+    // A forward stream that covers t plays on from there in its own session.
+    BaseWndInfo info = Wnd(w);
+    if (info.nPlayState == PLAY_IDLE || info.nSessionId < 0 || info.bReverse || info.bOnMatrix ||
+        t < info.nQueryBegin || t > info.nQueryEnd || !HasRecordAt(w, t))
+        return false;
+    StopReconnect(w);
+    if (m_c.playback->SeekStream(info.nSessionId, t) != 0)
+        return false;
+    info = Wnd(w);
+    info.nStreamStart = t;
+    info.nLastPlayTime = t;
+    PutWnd(w, info);
+    if (info.nPlayState != PLAY_PLAYING)
+        m_pGrid->ResumePlay(w);
+    SetBarPlayTime(w, QNoDstDateTime::fromTime_t(uint(t)));
+    return true;
 }
 
 void QTimePlayBackCtrl::StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse)
@@ -493,6 +523,9 @@ void QTimePlayBackCtrl::OnCenterNextFilePlay(uint32_t oldId, uint32_t newId, uin
 
 void QTimePlayBackCtrl::OnPlayFinish(int w)
 {
+    // The window stopped at the end of the recording: it says so rather than going blank.
+    if (w >= 0 && w < kWnds)
+        m_pGrid->SetWndText(w, tr("The recording has ended"));
     if (w == FocusWnd()) {
         const BaseWndInfo info = Wnd(w);
         m_pPlayBackCtrlBar->UpdateByWndInfo(&info, m_bMultiPlay);
@@ -518,8 +551,10 @@ int64_t QTimePlayBackCtrl::GetWndPlayTime(const BaseWndInfo& info)
 {
     if (!m_c.render)
         return -1;
+    // A backward stream plays down from its end.
     if (m_c.render->GetProviderType(info.nPort) == 3)
-        return m_c.render->GetPlayedTime(info.nPort) + info.nStreamStart;
+        return info.bReverse ? info.nQueryEnd - m_c.render->GetPlayedTime(info.nPort)
+                             : m_c.render->GetPlayedTime(info.nPort) + info.nStreamStart;
     return m_c.render->GetFrameTime(info.nPort);
 }
 
@@ -561,8 +596,11 @@ void QTimePlayBackCtrl::HandleTimeThumbUpdate()
         if (info.nPlayState != PLAY_PLAYING)
             continue;
         const int64_t t = GetWndPlayTime(info);
-        if (t <= 0 || QDateTime::fromSecsSinceEpoch(t).date().year() !=
-                          QDateTime::fromSecsSinceEpoch(info.nLastEnd).date().year())
+        // A time of another year than the last record is no play time, unless the records span
+        // the new year and hold it.
+        const bool inRecords = t >= info.nFirstBegin && t <= info.nLastEnd;
+        if (t <= 0 || (!inRecords && QDateTime::fromSecsSinceEpoch(t).date().year() !=
+                                         QDateTime::fromSecsSinceEpoch(info.nLastEnd).date().year()))
             continue;
         info.nLastPlayTime = t;
         PutWnd(i, info);
