@@ -39,24 +39,17 @@ QString systemInfo::GetWorkPath()
 
 void systemInfo::LoadLanguage(const QString& language)
 {
-    // Each login takes its own language: the last one's texts must not stay
-    // in front of this one's.
-    SetLanguage(language);
-    RemoveTranslators();
+    // The first login chooses the language of this control; later logins keep it.
+    if (m_languagePath.isEmpty())
+        SetLanguage(language);
+    // Installed once: a later login's set would give the same texts.
+    if (!m_translators.isEmpty())
+        return;
     LoadTranslators(m_languagePath);
     // Qt's own dialogs (the folder chooser, its buttons) speak the console's language too, when Qt's
     // translations are installed.
     if (m_languagePath.endsWith(QLatin1String("Language_zh")))
         LoadTranslator(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm"));
-}
-
-void systemInfo::RemoveTranslators()
-{
-    for (QTranslator* translator : qAsConst(m_translators)) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    m_translators.clear();
 }
 
 void systemInfo::SetLanguage(const QString& language)

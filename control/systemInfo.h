@@ -20,8 +20,8 @@ public:
     void SetWorkPath(const QString& folder) { m_workPath = folder; }
     QString LanguagePath() const { return m_languagePath; }
 
-    // Writes Language/type for this language, removes the translators an
-    // earlier call installed and installs this language's ones.
+    // At the first call writes Language/type for this language and installs its
+    // translators; later calls keep that language.
     void LoadLanguage(const QString& language);
     void SetLanguage(const QString& language);
     // Every ".qm" below folder, directories first, by name, depth first.
@@ -29,8 +29,6 @@ public:
     void LoadTranslator(const QString& file);
 
 private:
-    void RemoveTranslators();
-
     QString m_appPath;
     QString m_workPath;
     QString m_languagePath;

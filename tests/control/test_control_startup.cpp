@@ -231,7 +231,7 @@ TEST_F(Startup, TheWorkFolderTakesTheCurrentFolderTheLogAndTheSettings)
     EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), iniBefore);
 }
 
-TEST_F(Startup, EachLoginWritesItsLanguageAndInstallsOnlyItsTranslators)
+TEST_F(Startup, TheFirstLoginChoosesTheLanguageOfTheControl)
 {
     struct Case {
         const char* language;
@@ -262,23 +262,15 @@ TEST_F(Startup, EachLoginWritesItsLanguageAndInstallsOnlyItsTranslators)
                   english ? QStringLiteral("bye from en sub") : QStringLiteral("bye"))
             << c.language;
 
-        // A second Login takes its own language, and the first one's
-        // translators are gone (no restart needed to switch back).
+        // A second Login on the same control keeps the first one's language.
         call(control, "Login",
              {QStringLiteral("127.0.0.1"), 1, QStringLiteral("u"), QStringLiteral("p"),
               english ? QStringLiteral("zh") : QStringLiteral("en")});
-        EXPECT_EQ(languageType(), english ? QStringLiteral("1") : QStringLiteral("2")) << c.language;
-        EXPECT_EQ(QCoreApplication::translate("Fixture", "hello"),
-                  english ? QStringLiteral("hello from zh") : QStringLiteral("hello from en"))
-            << c.language;
-        EXPECT_EQ(QCoreApplication::translate("Fixture", "bye"),
-                  english ? QStringLiteral("bye") : QStringLiteral("bye from en sub"))
-            << c.language;
-        // And back again.
-        call(control, "Login",
-             {QStringLiteral("127.0.0.1"), 1, QStringLiteral("u"), QStringLiteral("p"), QLatin1String(c.language)});
         EXPECT_EQ(languageType(), QLatin1String(c.type)) << c.language;
         EXPECT_EQ(QCoreApplication::translate("Fixture", "hello"), QLatin1String(c.hello)) << c.language;
+        EXPECT_EQ(QCoreApplication::translate("Fixture", "bye"),
+                  english ? QStringLiteral("bye from en sub") : QStringLiteral("bye"))
+            << c.language;
         call(control, "Logout", {});
         factory->destroyObject(control);
         // The translators go with the control.
