@@ -135,6 +135,8 @@ protected:
 
     // A received message with its body (never null); the default ignores it.
     virtual void RouteMessage(CFLMessage* message, const char* body, int bodyLength);
+    // One write of SendData on the engine: 0, QBX_NET_SENDBUF_FULL or an error.
+    virtual int SendChunk(int sid, const char* data, int length);
 
 private:
     // Encode with the identity stamped; the encoded bytes stay in the codec.
