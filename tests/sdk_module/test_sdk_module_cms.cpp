@@ -5,6 +5,7 @@
 #include "sdk/Module/CmsHandlerTable.h"
 #include "model/DGroupParser.h"
 #include "qbx/DPrintLog.h"
+#include "qbx/DStatus.h"
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -315,6 +316,40 @@ TEST_F(CmsFixture, DigestLoginAfterTheChallenge)
     // MD5(MD5("admin:zone-7:secret") ":" nonce)
     EXPECT_EQ("21c18c314e3230f357c9552986c6a52d", logins[1].keys.at("response"));
     EXPECT_EQ("0", logins[1].keys.at("loginType"));
+}
+
+// A challenge without a nonce is still a challenge: 1000443, the flag set,
+// and the digest login answers it with an empty nonce.
+TEST_F(CmsFixture, ChallengeWithoutNonceAsksForTheDigest)
+{
+    server.digest = true;
+    server.realm = "zone-7";
+    server.nonce = "";
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(3, "secret", a));
+    EXPECT_EQ(1000443, a.result);
+    EXPECT_TRUE(cms->IsEncryptedLogin());
+    EXPECT_EQ("zone-7", cms->GetRealm());
+    ASSERT_TRUE(Login(5, "secret", a));
+    ASSERT_EQ(0, a.result);
+    std::vector<Request> logins;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuLogin")
+            logins.push_back(r);
+    ASSERT_EQ(2u, logins.size());
+    // Every login names the host's adapters by their hardware addresses.
+    std::vector<qbx::AdapterInfo> adapters;
+    ASSERT_GE(qbx::DStatus::getAdapterInfo(adapters), 0);
+    std::string macs;
+    for (const qbx::AdapterInfo& adapter : adapters)
+        macs += (macs.empty() ? "" : ",") + adapter.mac;
+    for (const Request& login : logins)
+        EXPECT_EQ(macs, login.keys.at("_macAddr"));
+    EXPECT_EQ("", logins[1].keys.at("nonce"));
+    EXPECT_EQ("", logins[1].keys.at("password"));
+    // MD5(MD5("admin:zone-7:secret") ":")
+    EXPECT_EQ("0f9057b3a2e7d5efcf9ded5f5ea6fcb2", logins[1].keys.at("response"));
 }
 
 TEST_F(CmsFixture, WrongPasswordIsRefused)
