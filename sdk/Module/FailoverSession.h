@@ -154,7 +154,6 @@ public:
     }
 
 protected:
-
     qbx::DMutex m_hookMutex;
     qbx::DRef<Mdl> m_module;
     std::vector<PavoServerEntry> m_addresses;
