@@ -629,6 +629,33 @@ TEST_F(CmsChangeTest, MovedDeviceChangesDepartmentAndIsAskedForAgain)
     EXPECT_EQ(std::vector<std::string>({"D3"}), DevicesOf(org, "001001"));
 }
 
+// A channel move (change type 11) takes the channel itself from its old
+// department into the new one.
+TEST_F(CmsChangeTest, MovedChannelChangesDepartment)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTree());
+    auto channelsOf = [&](const char* code) {
+        std::vector<std::string> out;
+        int n = org->GetDepChildCount(code, 2);
+        for (int i = 0; i < n; ++i) {
+            qbx::DStr id;
+            if (org->GetDepChildId(code, i, 1, id) == 0)
+                out.push_back(id.c_str());
+        }
+        return out;
+    };
+    Seen done = Change(11, "CH9$001001$001");
+    EXPECT_EQ(0, done.result);
+    EXPECT_EQ(std::vector<std::string>({"CH9"}), channelsOf("001001"));
+    EXPECT_TRUE(channelsOf("001").empty());
+    done = Change(11, "CH9$001$001001");
+    EXPECT_EQ(0, done.result);
+    EXPECT_EQ(std::vector<std::string>({"CH9"}), channelsOf("001"));
+    EXPECT_TRUE(channelsOf("001001").empty());
+    // The devices stay where they were.
+    EXPECT_EQ(std::vector<std::string>({"D2", "D3"}), DevicesOf(org, "001001"));
+}
+
 // An empty device-tree answer ends the download at once, the tree marked
 // not complete.
 TEST_F(CmsFixture, EmptyDeviceTreeAnswerLeavesTheTreeIncomplete)
