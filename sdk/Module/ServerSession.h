@@ -47,7 +47,7 @@ private:
     qbx::DRef<ServerSession> m_session;
 };
 
-class ServerSession : public CFLStreamOwner, public virtual qbx::DRefObj {
+class ServerSession : public ICmdListener, public virtual qbx::DRefObj {
 public:
     static const int kSendBufSize = 0x200000;
     static const int kConnectTimeoutMs = 5000;
