@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "protocol/CFLStreamOwner.h"
+
 class CFLMessage;
-class CFLStreamOwner;
 
 class CFLStreamAssembler {
 public:

@@ -6,9 +6,9 @@
 
 class CFLMessage;
 
-class CFLStreamOwner {
+class ICmdListener {
 public:
-    virtual ~CFLStreamOwner() = default;
+    virtual ~ICmdListener() = default;
     virtual int onMessage(intptr_t connId, intptr_t userTag, CFLMessage* message) = 0;
     // body holds Content-Length bytes followed by a NUL.
     virtual int onLargeMessage(intptr_t connId, intptr_t userTag, CFLMessage* message, const char* body) = 0;
@@ -17,3 +17,6 @@ public:
     // holds its start line and headers (operation, sequence). The default ignores it.
     virtual int onUnreadable(intptr_t, intptr_t, CFLMessage*) { return 0; }
 };
+
+// The name the receive assembler's owners use for it.
+using CFLStreamOwner = ICmdListener;

@@ -274,6 +274,7 @@ bool SimAnswers::pesHolds(const std::string& deviceId) const
 std::string SimAnswers::devDms(const CFLMessage& request)
 {
     UrlHelper keys = keysOf(request);
+    ++m_lookupModes[keys.getInt("reserved")];
     if (!m_org.hasDevice(keys.getString("devid")))
         return status(request, SIM_NO_DEVICE, "No Device");
     CFLCUGetDevDmsResponse r;
@@ -581,6 +582,14 @@ std::string SimAnswers::loginAnswer(const CFLMessage& request, int status, const
         r.nonce = nonce;
     }
     return encode(r);
+}
+
+std::string SimAnswers::lookupReport() const
+{
+    std::string out = "ok lookups";
+    for (const auto& mode : m_lookupModes)
+        out += " mode" + std::to_string(mode.first) + "=" + std::to_string(mode.second);
+    return out;
 }
 
 std::string SimAnswers::loginReport() const

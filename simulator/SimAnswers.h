@@ -83,6 +83,8 @@ public:
     // Login requests received by kind: plain (auth 0), with a password in
     // clear text among them, pre-login and digest.
     std::string loginReport() const;
+    // "ok lookups" and "mode<N>=<count>" for each query mode seen, in order.
+    std::string lookupReport() const;
 
     // Sequence numbers of the requests the server sends.
     uint32_t nextSequence() { return ++m_sequence; }
@@ -176,6 +178,8 @@ private:
     size_t m_talkLogs = 0;
     std::string m_lastTalkLog;
     size_t m_plainLogins = 0, m_clearPasswords = 0, m_preLogins = 0, m_digestLogins = 0;
+    // Device-server lookups by their query mode (the "reserved" key).
+    std::map<int, size_t> m_lookupModes;
 };
 
 // Statuses of the central server used here.

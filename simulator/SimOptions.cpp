@@ -95,6 +95,7 @@ const char* const kSimHelp =
     "  sessions          count of sessions and of logged-in sessions\n"
     "  logins            login requests received: plain, with a clear-text\n"
     "                    password among them, pre-login and digest\n"
+    "  lookups           device-server lookups received, by their query mode\n"
     "  org               counts of departments, devices and channels\n"
     "  org remove-channel ID\n"
     "                    take a channel out of its device (clients see it after\n"

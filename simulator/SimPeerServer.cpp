@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 
+#include "protocol/CFLJsonBody.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLStreamAssembler.h"
@@ -595,9 +596,13 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
     case OP_generalJsonTransport: {
         // The request comes back inside the answer.
         int length = 0;
-        const char* body = request.http().body(length);
+        const HTTPCommon& h = request.http();
+        const char* body = h.body(length);
         Json::Value asked;
-        if (!body || length <= 0 || !Json::Reader().parse(body, body + length, asked))
+        if (!body || length <= 0 ||
+            CFLUnpackJsonBody(asked, body, size_t(length), h.headerNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE),
+                              h.headerNumber(HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH),
+                              h.headerNumber(HTTP_HDR_CONTENT_BEFORE_BASE64_LENGTH)) != 0)
             return SimAnswers::status(request, 400, "Bad Request");
         Json::Value answer;
         answer["result"] = 0;

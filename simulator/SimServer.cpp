@@ -399,6 +399,8 @@ std::string SimServer::command(const std::string& line)
         return m_answers.talkLogReport();
     if (a[0] == "logins")
         return m_answers.loginReport();
+    if (a[0] == "lookups")
+        return m_answers.lookupReport();
     if (a[0] == "peer")
         return peerCommand(a);
     if (a[0] == "demo")

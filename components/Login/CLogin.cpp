@@ -704,7 +704,9 @@ void CLogin::processPavoMsg()
         }
         if (m_nStep == LOGIN_STEP_CMD_OK) {
             CmsClose();
-        } else if (m_nStep != LOGIN_STEP_IDLE) {
+        } else {
+            // Idle, this reports "NULL" with a failure: the listeners still
+            // learn that the central server went away.
             NotifyStatus(LOGIN_CODE_NET_CLOSE);
             QBX_ERROR(kLog, "processPavoMsg login failed. cmd:%d, ret:%d", a.nCmd, a.nResult);
         }
@@ -824,8 +826,11 @@ void CLogin::processLoginAnswer(const LoginAnswer& a)
     }
     if (a.nResult != 0) {
         QBX_ERROR(kLog, "processPavoMsg login to svr failed.cbMsg->m_retVal = %d", a.nResult);
-        if (!relogin)
-            StopOnFailure(LoginCodeOfResult(a.nResult));
+        // A failed login of the SDK's own ends the initialised client too; it
+        // is told as a login failure (step 6 would tell "Client Init OK").
+        if (relogin)
+            m_nStep = LOGIN_STEP_CMD_LOGIN;
+        StopOnFailure(LoginCodeOfResult(a.nResult));
         return;
     }
     if (relogin) {

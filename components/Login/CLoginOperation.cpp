@@ -55,9 +55,9 @@ int CLoginOperation::RemoveListener(IClientInitListener* l)
 {
     return m_engine->RemoveListener(l);
 }
-int CLoginOperation::SetLoginOption(int option)
+int CLoginOperation::SetLoginOnly(bool on)
 {
-    return m_engine->SetLoginOnly(option != 0);
+    return m_engine->SetLoginOnly(on);
 }
 
 int CLoginOperation::Login(const char* szIP, int nPort, const char* szUsername, const char* szPassword)

@@ -21,27 +21,26 @@ public:
     int Attach(const HubComponents& hub) override;
     void Detach() override;
 
-    int SetIPavoEntity(Pavo::IPavoEntity* entity);
+    int SetIPavoEntity(Pavo::IPavoEntity* entity) override;
     int SetIDeviceInfoComponent(IDeviceInfoComponent* component) override;
     int SetAlarmAnalyse(IAlarmAnalyseComponent* component) override;
     int SetITreeDataMgrComponent(IHubComponent* component) override;
     int SetIPtzComponent(IHubComponent* component) override;
     int SetListener(IClientInitListener* listener) override;
-    int RemoveListener(IClientInitListener* listener);
-    // Non-zero: finish right after the login answer.
-    int SetLoginOption(int option) override;
+    int RemoveListener(IClientInitListener* listener) override;
+    int SetLoginOnly(bool on) override;
     int Login(const char* szIP, int nPort, const char* szUsername, const char* szPassword) override;
-    int ReLogin();
-    int Logout();
-    int CancelLogin();
-    int GetLoginStatus(int* progress, char* text, int size);
+    int ReLogin() override;
+    int Logout() override;
+    int CancelLogin() override;
+    int GetLoginStatus(int* progress, char* text, int size) override;
     int GetClientInfo(ClientInfo* out) override;
-    int DetachComponent();
-    int GetLoginState();
-    int SetCheckVersion(bool on);
-    int ChangeUserPassword(int userId, const char* oldPassword, const char* newPassword);
-    int CmsDisconnect();
-    int GetWebUrl(std::string* out);
+    int DetachComponent() override;
+    int GetLoginState() override;
+    int SetCheckVersion(bool on) override;
+    int ChangeUserPassword(int userId, const char* oldPassword, const char* newPassword) override;
+    int CmsDisconnect() override;
+    int GetWebUrl(std::string* out) override;
 
     CLogin* Engine() const { return m_engine; }
 

@@ -20,7 +20,7 @@ bool CLogin::Login(const char* address, int port, const char* user, const char* 
 {
     if (!m_component)
         return false;
-    m_component->SetLoginOption(0);
+    m_component->SetLoginOnly(false);
     return m_component->Login(address, port, user, password) == 0;
 }
 

@@ -161,6 +161,13 @@ int ADSClientMdl::DealWithOneNotify(PavoMessage* msg)
             it->second->Assembler()->onOwnedData(pdu->Data(), pdu->GetLength());
         break;
     }
+    case PAVO_CMD_NET_SESSION_ON_PDU: {
+        NetSessionOnPduMsg* pdu = RecordOf<NetSessionOnPduMsg>(msg);
+        auto it = pdu ? m_registered.find(pdu->serverId) : m_registered.end();
+        if (it != m_registered.end())
+            it->second->DeliverSessionPdu(*pdu);
+        break;
+    }
     case PAVO_CMD_CHECK_HB:
         for (auto& s : m_loggedIn)
             s.second->SendHeartBeat(m_entity ? m_entity->GetSequence() : 0);

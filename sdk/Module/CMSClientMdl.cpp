@@ -7,14 +7,13 @@
 #include "protocol/HTTPCommon.h"
 #include "protocol/CFLBase64.h"
 #include "qbx/DPrintLog.h"
+#include "qbx/DStatus.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
 #include <algorithm>
 #include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <netinet/in.h>
 #include <zlib.h>
 #include <cstdlib>
@@ -26,25 +25,21 @@ namespace Pavo {
 
 namespace {
 
-// Addresses of the host's adapters (IPv4, loopback excluded), joined with ','.
+// The address of each adapter the base library reports (its hardware
+// address), joined with ',' in adapter order.
 std::string AdapterAddresses()
 {
+    std::vector<qbx::AdapterInfo> adapters;
     std::string list;
-    ifaddrs* all = nullptr;
-    if (getifaddrs(&all) != 0)
+    if (qbx::DStatus::getAdapterInfo(adapters) < 0)
         return list;
-    for (ifaddrs* a = all; a; a = a->ifa_next) {
-        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET || (a->ifa_flags & IFF_LOOPBACK))
-            continue;
-        char text[INET_ADDRSTRLEN] = {};
-        const sockaddr_in* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
-        if (!inet_ntop(AF_INET, &in->sin_addr, text, sizeof text))
+    for (const qbx::AdapterInfo& adapter : adapters) {
+        if (adapter.mac.empty())
             continue;
         if (!list.empty())
             list += ',';
-        list += text;
+        list += adapter.mac;
     }
-    freeifaddrs(all);
     return list;
 }
 
@@ -366,9 +361,10 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
         if (op == OP_cuLogin && m_loginSeq == int(message->sequence())) {
             DisconnectServer();
             m_loginSeq = 0;
-            // A challenge without its realm and nonce cannot be answered.
-            if (status == 443 && !StoreLoginChallenge(message)) {
-                QBX_ERROR("sdk", "[PXK] CMSClientMdl: login challenge without realm or nonce");
+            // A challenge keeps what realm and nonce it carries (empty ones
+            // too); only a body that is no document cannot be taken as one.
+            if (status == 443 && !StoreLoginChallenge(message, body, bodyLength)) {
+                QBX_ERROR("sdk", "[PXK] CMSClientMdl: the login challenge cannot be read");
                 parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
                 return;
             }

@@ -156,8 +156,9 @@ private:
     int SendLogin(PavoMessage* msg, int command);
     // readable: the answer's body is a document (else the login fails as undecodable).
     int OnLoginResponse(CFLMessage* answer, PavoMessage* parked, bool readable);
-    // Keeps the realm and nonce of a digest challenge; false when it has none.
-    bool StoreLoginChallenge(CFLMessage* answer);
+    // Keeps the realm and nonce of a digest challenge (empty when absent) and
+    // sets the encrypted-login flag; false when its body is no document.
+    bool StoreLoginChallenge(CFLMessage* answer, const char* body, int bodyLength);
     // Bytes of a pending login's connection that cannot begin its answer:
     // the login fails (PAVO_RET_DECODE_PDU_FAILED); true when so.
     bool LoginAnswerUnreadable(PavoCBMessage* record);

@@ -155,10 +155,11 @@ int CMSClientMdl::SendLogin(PavoMessage* msg, int command)
     return SendRequest(req, msg, m_loginSeq);
 }
 
-bool CMSClientMdl::StoreLoginChallenge(CFLMessage* answer)
+bool CMSClientMdl::StoreLoginChallenge(CFLMessage* answer, const char* body, int bodyLength)
 {
     CFLCULoginResponse* login = dynamic_cast<CFLCULoginResponse*>(answer);
-    if (!login || login->nonce.empty())
+    XmlHelper x;
+    if (!login || (body && bodyLength > 0 && x.parse(body, size_t(bodyLength)) != 0))
         return false;
     m_strRealm = login->realm;
     m_strNonce = login->nonce;

@@ -68,6 +68,7 @@ int SendOrgEntries(CMSClientMdl& m, int code, const std::vector<std::string>& en
         return -1;
     r->value = code == FUN_ORG_CHANGE_8 ? 1 : code == FUN_ORG_CHANGE_9 ? 3 : code == FUN_ORG_CHANGE_10 ? 2 : 0;
     // Entries of 256 bytes each, zero-padded.
+    r->entryCount = int32_t(entries.size());
     r->text.assign(entries.size() * kEntrySize, '\0');
     for (size_t i = 0; i < entries.size(); ++i)
         qbx::DStr::strcpy_x(&r->text[i * kEntrySize], kEntrySize, entries[i].c_str());

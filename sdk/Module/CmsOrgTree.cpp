@@ -405,7 +405,14 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
     }
     GetGroupMsg* group = dynamic_cast<GetGroupMsg*>(record);
     OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(record);
-    if (length > 0) {
+    // An empty device tree ends the download at once, the tree not complete.
+    if (length <= 0) {
+        if (group)
+            group->complete = 0;
+        parked->Reply(0);
+        return 0;
+    }
+    {
         std::string tree;
         if (!UnpackBody(body, length, compressed, tree) || LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
             parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
@@ -456,7 +463,7 @@ int CMSClientMdl::HandleOrgChange(PavoMessage* msg)
     case 1:
     case 3: {
         changeSet->Clear();
-        std::string removed;
+        std::vector<std::string> removed;
         for (const auto& item : items) {
             if (item.size() != 2)
                 continue;
@@ -464,18 +471,17 @@ int CMSClientMdl::HandleOrgChange(PavoMessage* msg)
                 org->AddDepChild(item[1].c_str(), 1, item[0].c_str());
                 changeSet->AddDepChild("001", 1, item[0].c_str());
             } else {
-                if (!removed.empty())
-                    removed += ',';
-                removed += item[0];
+                removed.push_back(item[0]);
             }
         }
         if (change->changeKind == 1) {
             RequestDeviceDetails(msg, changeSet, false);
             return 0;
         }
-        // The listed devices leave the stores when the change is delivered.
-        if (!removed.empty())
-            postToManager(3, removed);
+        // The listed devices leave the stores when the change is delivered;
+        // the server manager forgets each one's server.
+        for (const std::string& id : removed)
+            postToManager(3, id);
         msg->Reply(0);
         return 0;
     }

@@ -166,6 +166,8 @@ int SendMatrixControl(CMSClientMdl& m, PavoMessage* msg, Fill fill)
 int HandleMapToWall(CMSClientMdl& m, PavoMessage* msg)
 {
     return SendMatrixControl<MapToTvWallMsg>(m, msg, [](auto& req, const MapToTvWallMsg& r) {
+        printf("control.tasklen=%d\n", r.taskDataLen);
+        fflush(stdout);
         req.type = uint32_t(r.type);
         req.tvIndex = uint32_t(r.tvIndex);
         req.screenId = uint32_t(r.screenId);

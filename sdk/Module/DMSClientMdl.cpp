@@ -195,6 +195,13 @@ int DMSClientMdl::DealWithOneNotify(PavoMessage* msg)
             it->second->Assembler()->onOwnedData(pdu->Data(), pdu->GetLength());
         break;
     }
+    case PAVO_CMD_NET_SESSION_ON_PDU: {
+        NetSessionOnPduMsg* pdu = RecordOf<NetSessionOnPduMsg>(msg);
+        auto it = pdu ? m_allSessions.find(pdu->serverId) : m_allSessions.end();
+        if (it != m_allSessions.end())
+            it->second->DeliverSessionPdu(*pdu);
+        break;
+    }
     case PAVO_CMD_CHECK_HB:
         for (auto& s : m_connected)
             s.second->SendHeartBeat(m_entity ? m_entity->GetSequence() : 0);

@@ -68,22 +68,34 @@ void ExtraModule::Stop()
 void ExtraModule::SetPendingArea(const PavoToolKit::AreaInfo& area, const std::string* deviceIds, int count)
 {
     qbx::DMutexGuard guard(m_mutex);
-    m_pendingDevices.clear();
-    m_pendingArea = area;
+    m_pending.devices.clear();
+    m_pending.area = area;
     for (int i = 0; deviceIds && i < count; ++i)
-        m_pendingDevices.push_back(deviceIds[i]);
+        m_pending.devices.push_back(deviceIds[i]);
 }
 
 void ExtraModule::SetPendingAreaInfo(const PavoToolKit::AreaInfo& area)
 {
     qbx::DMutexGuard guard(m_mutex);
-    m_pendingArea = area;
+    m_pending.area = area;
 }
 
-void ExtraModule::SetPendingDevices(const std::vector<std::string>& deviceIds)
+void ExtraModule::SetPendingArea(const PavoCBMessage* request, const PavoToolKit::AreaInfo& area)
 {
     qbx::DMutexGuard guard(m_mutex);
-    m_pendingDevices = deviceIds;
+    m_pendingByRequest[request].area = area;
+}
+
+void ExtraModule::SetPendingDevices(const PavoCBMessage* request, const std::vector<std::string>& deviceIds)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    m_pendingByRequest[request].devices = deviceIds;
+}
+
+ExtraModule::PendingArea& ExtraModule::PendingOf(const PavoCBMessage* request)
+{
+    auto it = m_pendingByRequest.find(request);
+    return it != m_pendingByRequest.end() ? it->second : m_pending;
 }
 
 PavoToolKit::AreaMap ExtraModule::GetAreas()
@@ -200,15 +212,15 @@ int ExtraModule::FillAreaRequest(PavoMessage* msg)
     if (!area)
         return PAVO_RET_MSG_INVALID_CMD;
     qbx::DMutexGuard guard(m_mutex);
-    area->areaType = m_pendingArea.areaType;
-    qbx::DStr::strcpy_x(area->areaAttr, sizeof area->areaAttr, m_pendingArea.areaAttr);
-    qbx::DStr::strcpy_x(area->areaName, sizeof area->areaName, m_pendingArea.areaName);
-    area->maxSpeed = m_pendingArea.maxSpeed;
-    area->carLimit = m_pendingArea.carLimit;
+    const PavoToolKit::AreaInfo& pending = PendingOf(msg->GetInnerMsg()).area;
+    area->areaType = pending.areaType;
+    qbx::DStr::strcpy_x(area->areaAttr, sizeof area->areaAttr, pending.areaAttr);
+    qbx::DStr::strcpy_x(area->areaName, sizeof area->areaName, pending.areaName);
+    area->maxSpeed = pending.maxSpeed;
+    area->carLimit = pending.carLimit;
     std::vector<char> buffer(kAreaBodySize, 0);
     int32_t length = 0;
-    int rc =
-        m_areas ? m_areas->BuildAreaPosition(m_pendingArea.points, buffer.data(), int32_t(buffer.size()), &length) : -1;
+    int rc = m_areas ? m_areas->BuildAreaPosition(pending.points, buffer.data(), int32_t(buffer.size()), &length) : -1;
     if (!KeepBuilt(rc, buffer, length, area->position)) {
         area->position = PavoOwnedText();
         QBX_INFO("sdk", "[PXK] ExtraModule::FillAreaRequest no point list for area \"%s\"", area->areaName);
@@ -322,6 +334,10 @@ int ExtraModule::DealWithOneResponse(PavoMessage* msg)
     default: return -1;
     }
     if (record->nResult != 0) {
+        if (record->nCmd == PAVO_CMD_ADD_AREA || record->nCmd == PAVO_CMD_MOD_AREA) {
+            qbx::DMutexGuard guard(m_mutex);
+            m_pendingByRequest.erase(record);
+        }
         msg->Reply(record->nResult);
         return 0;
     }
@@ -376,13 +392,15 @@ void ExtraModule::OnAreaAdded(PavoMessage* msg)
     }
     {
         qbx::DMutexGuard guard(m_mutex);
-        qbx::DStr::strcpy_x(m_pendingArea.areaId, sizeof m_pendingArea.areaId, r->areaId.c_str());
+        PendingArea& pending = PendingOf(r);
+        qbx::DStr::strcpy_x(pending.area.areaId, sizeof pending.area.areaId, r->areaId.c_str());
         if (m_areas) {
-            m_areas->AddArea(m_pendingArea.areaId, m_pendingArea);
-            for (const std::string& device : m_pendingDevices)
-                m_areas->AddDeviceArea(device.c_str(), m_pendingArea.areaId, m_pendingArea.areaType);
+            m_areas->AddArea(pending.area.areaId, pending.area);
+            for (const std::string& device : pending.devices)
+                m_areas->AddDeviceArea(device.c_str(), pending.area.areaId, pending.area.areaType);
         }
-        m_pendingDevices.clear();
+        pending.devices.clear();
+        m_pendingByRequest.erase(r);
     }
     msg->Reply(0);
     UploadRelations();
@@ -413,9 +431,11 @@ void ExtraModule::OnAreaModified(PavoMessage* msg)
     ModAreaMsg* r = RecordOf<ModAreaMsg>(msg);
     if (r) {
         qbx::DMutexGuard guard(m_mutex);
-        qbx::DStr::strcpy_x(m_pendingArea.areaId, sizeof m_pendingArea.areaId, r->areaId.c_str());
-        if (m_areas && m_areas->ModifyArea(m_pendingArea.areaId, m_pendingArea) != 0)
-            m_areas->AddArea(m_pendingArea.areaId, m_pendingArea);
+        PavoToolKit::AreaInfo& pending = PendingOf(r).area;
+        qbx::DStr::strcpy_x(pending.areaId, sizeof pending.areaId, r->areaId.c_str());
+        if (m_areas && m_areas->ModifyArea(pending.areaId, pending) != 0)
+            m_areas->AddArea(pending.areaId, pending);
+        m_pendingByRequest.erase(r);
     }
     msg->Reply(0);
 }

@@ -9,6 +9,7 @@
 #include "sdk/toolkit/XMLArea.h"
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +38,8 @@ public:
 
     // The extra function module's view of the cache.
     bool UseAreas(const std::function<void(PavoToolKit::XMLArea&)>& use) override;
-    void SetPendingArea(const PavoToolKit::AreaInfo& area) override { SetPendingAreaInfo(area); }
-    void SetPendingDevices(const std::vector<std::string>& deviceIds) override;
+    void SetPendingArea(const PavoCBMessage* request, const PavoToolKit::AreaInfo& area) override;
+    void SetPendingDevices(const PavoCBMessage* request, const std::vector<std::string>& deviceIds) override;
 
     // Tests: the local time of snapshot file names.
     void SetClock(std::function<time_t()> clock) { m_clock = std::move(clock); }
@@ -68,9 +69,15 @@ private:
     int OnSnapshot(PavoMessage* msg);
 
     std::unique_ptr<PavoToolKit::XMLArea> m_areas;
-    qbx::DMutex m_mutex; // the cache, the pending area and devices, the folder
-    PavoToolKit::AreaInfo m_pendingArea;
-    std::vector<std::string> m_pendingDevices;
+    struct PendingArea {
+        PavoToolKit::AreaInfo area;
+        std::vector<std::string> devices;
+    };
+    // The pending area of request (the one set without a request when it has none).
+    PendingArea& PendingOf(const PavoCBMessage* request);
+    qbx::DMutex m_mutex; // the cache, the pending areas, the folder
+    PendingArea m_pending;
+    std::map<const PavoCBMessage*, PendingArea> m_pendingByRequest;
     std::string m_pictureFolder;
     std::function<time_t()> m_clock;
 };

@@ -2,9 +2,12 @@
 // A server session with a list of addresses that it tries in turn and a
 // module that receives its bytes, messages and the loss of its connection.
 // D is the session class (what the module's OnSessionMessage takes).
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "protocol/CFLMessage.h"
+#include "protocol/HTTPCommon.h"
 #include "qbx/DMutex.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -102,6 +105,9 @@ protected:
         }
     }
 
+    // A decoded message goes to the module's queue as one session record
+    // (5106), holding a reference on the message and, for a large message, a
+    // copy of its body; the module hands it back with DeliverSessionPdu.
     void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override
     {
         qbx::DRef<Mdl> module;
@@ -109,10 +115,45 @@ protected:
             qbx::DMutexGuard guard(m_hookMutex);
             module = m_module;
         }
-        if (module.get())
-            module->OnSessionMessage(static_cast<D*>(this), message, body, bodyLength);
+        if (!module.get() || !message)
+            return;
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_NET_SESSION_ON_PDU);
+        NetSessionOnPduMsg* record = RecordOf<NetSessionOnPduMsg>(msg.get());
+        if (!record)
+            return;
+        message->addRef();
+        record->protocolMsg = std::shared_ptr<void>(message, [](void* m) { static_cast<CFLMessage*>(m)->release(); });
+        record->nSessionValue = int32_t(GetSessionValue());
+        if (body && bodyLength >= CFLMessage::kLargeBodyThreshold)
+            record->body.assign(body, body + bodyLength);
+        qbx::DStr::strcpy_x(record->serverId, sizeof record->serverId, m_serverId.c_str());
+        msg->SendTo(nullptr, module.get(), true);
     }
 
+public:
+    // On the module's thread: the message of a session record to the module.
+    void DeliverSessionPdu(NetSessionOnPduMsg& record)
+    {
+        CFLMessage* message = static_cast<CFLMessage*>(record.protocolMsg.get());
+        qbx::DRef<Mdl> module;
+        {
+            qbx::DMutexGuard guard(m_hookMutex);
+            module = m_module;
+        }
+        if (!module.get() || !message)
+            return;
+        int length = 0;
+        const char* body = nullptr;
+        if (!record.body.empty()) {
+            body = record.body.data();
+            length = int(record.body.size());
+        } else {
+            body = message->http().body(length);
+        }
+        module->OnSessionMessage(static_cast<D*>(this), message, body ? body : "", body ? length : 0);
+    }
+
+protected:
     qbx::DMutex m_hookMutex;
     qbx::DRef<Mdl> m_module;
     std::vector<PavoServerEntry> m_addresses;

@@ -112,6 +112,12 @@ int PESClientMdl::DealWithOneNotify(PavoMessage* msg)
             m_session->Assembler()->onOwnedData(pdu->Data(), pdu->GetLength());
         break;
     }
+    case PAVO_CMD_NET_SESSION_ON_PDU: {
+        NetSessionOnPduMsg* pdu = RecordOf<NetSessionOnPduMsg>(msg);
+        if (pdu && m_session.get() && m_session->ServerId() == pdu->serverId)
+            m_session->DeliverSessionPdu(*pdu);
+        break;
+    }
     case PAVO_CMD_CHECK_HB:
         if (m_session.get() && m_session->IsLoggedIn())
             m_session->SendHeartBeat(m_entity ? m_entity->GetSequence() : 0);

@@ -258,6 +258,7 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
         qbx::DStr::strcpy_x(query->szChannelId, sizeof query->szChannelId, key.c_str());
         qbx::DStr::strcpy_x(query->szDeviceId, sizeof query->szDeviceId, device.c_str());
         query->nServerType = serverType;
+        query->nQueryMode = 1; // by device
     }
     if (!query || !cms || lookup->SendTo(this, cms, true) != 0) {
         // Nobody will answer the lookup: the parked requests fail now.

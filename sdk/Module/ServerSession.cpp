@@ -1,5 +1,6 @@
 #include "sdk/Module/ServerSession.h"
 #include "protocol/messages/CFLGeneralJsonTransport.h"
+#include "protocol/CFLJsonBody.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/HTTPCommon.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
@@ -251,7 +252,7 @@ int ServerSession::SendData(const char* data, int length)
         if (passes > 0)
             qbx::DThread::SleepMs(pause);
         ++passes;
-        int ret = m_sessionEngine->Send(m_nSid, data + done, chunk);
+        int ret = SendChunk(m_nSid, data + done, chunk);
         if (ret == 0) {
             done += chunk;
             result = 0;
@@ -264,6 +265,11 @@ int ServerSession::SendData(const char* data, int length)
         }
     }
     return result;
+}
+
+int ServerSession::SendChunk(int sid, const char* data, int length)
+{
+    return m_sessionEngine->Send(sid, data, length);
 }
 
 int ServerSession::SendHeartBeat(int sequence)
@@ -313,6 +319,14 @@ int ServerSession::DealWithSendJson(PavoMessage* msg)
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     std::string text = Json::writeString(builder, value);
+    // Over 32768 bytes the text goes compressed and in Base64, the three
+    // headers telling how to undo it; a failed packing sends it as it is.
+    int compressType = 0, beforeCompress = 0, beforeBase64 = 0;
+    if (CFLPackJsonBody(text, compressType, beforeCompress, beforeBase64) == 0 && compressType) {
+        pdu->http().setHeaderNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE, compressType);
+        pdu->http().setHeaderNumber(HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH, beforeCompress);
+        pdu->http().setHeaderNumber(HTTP_HDR_CONTENT_BEFORE_BASE64_LENGTH, beforeBase64);
+    }
     return SendPduWithData(pdu, text.data(), int(text.size()));
 }
 

@@ -47,7 +47,7 @@ private:
     qbx::DRef<ServerSession> m_session;
 };
 
-class ServerSession : public CFLStreamOwner, public virtual qbx::DRefObj {
+class ServerSession : public ICmdListener, public virtual qbx::DRefObj {
 public:
     static const int kSendBufSize = 0x200000;
     static const int kConnectTimeoutMs = 5000;
@@ -135,6 +135,8 @@ protected:
 
     // A received message with its body (never null); the default ignores it.
     virtual void RouteMessage(CFLMessage* message, const char* body, int bodyLength);
+    // One write of SendData on the engine: 0, QBX_NET_SENDBUF_FULL or an error.
+    virtual int SendChunk(int sid, const char* data, int length);
 
 private:
     // Encode with the identity stamped; the encoded bytes stay in the codec.

@@ -144,8 +144,8 @@ int PavoExtra_M::AddArea(PavoToolKit::AreaInfo area, const std::string* deviceId
     if (!r)
         return -1;
     if (IPavoAreaStore* store = AreaStore()) {
-        store->SetPendingArea(area);
-        store->SetPendingDevices(std::vector<std::string>(deviceIds, deviceIds + count));
+        store->SetPendingArea(r, area);
+        store->SetPendingDevices(r, std::vector<std::string>(deviceIds, deviceIds + count));
     }
     return req.Post(E);
 }
@@ -158,7 +158,7 @@ int PavoExtra_M::ModArea(const std::string& areaId, PavoToolKit::AreaInfo area)
         return -1;
     r->areaId = areaId.c_str();
     if (IPavoAreaStore* store = AreaStore())
-        store->SetPendingArea(area);
+        store->SetPendingArea(r, area);
     return req.Post(E);
 }
 

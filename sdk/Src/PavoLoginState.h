@@ -88,6 +88,8 @@ struct AreaInfo;
 
 namespace Pavo {
 
+class PavoCBMessage;
+
 // The extra module's area store, used by the extra management module on the
 // caller's thread, and the pending area that a new or changed area request
 // completes.
@@ -96,8 +98,10 @@ public:
     // Runs use on the cache under the store's lock, so answers rebuilding it
     // on the module's thread wait; false when the store holds no cache.
     virtual bool UseAreas(const std::function<void(PavoToolKit::XMLArea&)>& use) = 0;
-    virtual void SetPendingArea(const PavoToolKit::AreaInfo& area) = 0;
-    virtual void SetPendingDevices(const std::vector<std::string>& deviceIds) = 0;
+    // The area (and devices) that the add or modify request completes; kept
+    // per request, so requests in flight together each keep their own.
+    virtual void SetPendingArea(const PavoCBMessage* request, const PavoToolKit::AreaInfo& area) = 0;
+    virtual void SetPendingDevices(const PavoCBMessage* request, const std::vector<std::string>& deviceIds) = 0;
 
 protected:
     ~IPavoAreaStore() = default;

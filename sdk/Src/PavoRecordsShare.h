@@ -22,9 +22,11 @@ public:
     int32_t treeTextLen = 0;
 };
 
+// value: the change kind; text: entryCount entries of 256 bytes each.
 class NotifyOrgTreeMsg : public PavoCBMessage, public PavoValueText {
 public:
     NotifyOrgTreeMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_ORG_TREE, PAVO_KIND_NOTIFY) {}
+    int32_t entryCount = 0;
 };
 
 // One domain of the all-domains answer.

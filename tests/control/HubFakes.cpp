@@ -306,9 +306,9 @@ int FakeLogin::SetListener(Wyn::IClientInitListener* l)
     m_listener = l;
     return 0;
 }
-int FakeLogin::SetLoginOption(int option)
+int FakeLogin::SetLoginOnly(bool on)
 {
-    Record(QStringLiteral("login.SetLoginOption(%1)").arg(option));
+    Record(QStringLiteral("login.SetLoginOnly(%1)").arg(on ? 1 : 0));
     return 0;
 }
 

@@ -88,7 +88,7 @@ public:
     int SetITreeDataMgrComponent(Wyn::IHubComponent*) override;
     int SetIPtzComponent(Wyn::IHubComponent*) override;
     int SetListener(Wyn::IClientInitListener* listener) override;
-    int SetLoginOption(int option) override;
+    int SetLoginOnly(bool on) override;
     int Login(const char* address, int port, const char* user, const char* password) override;
     int GetClientInfo(Wyn::ClientInfo* out) override;
     // Reports on a thread of its own, as the login engine does.

@@ -424,7 +424,7 @@ TEST_F(Hub, FailuresOfTheLoginStepMachineShowInTheProgressWindowOnly)
         EXPECT_FALSE(hub->IsLoginComplete());
         EXPECT_EQ(menu->count(), 0);
     }
-    EXPECT_TRUE(JournalOf(QStringLiteral("login.SetLoginOption(0)")).size() > 0);
+    EXPECT_TRUE(JournalOf(QStringLiteral("login.SetLoginOnly(0)")).size() > 0);
 }
 
 TEST_F(Hub, ClientInitOkCompletesTheLogin)

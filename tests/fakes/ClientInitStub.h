@@ -14,7 +14,7 @@ public:
     int SetITreeDataMgrComponent(Wyn::IHubComponent*) override { return 0; }
     int SetIPtzComponent(Wyn::IHubComponent*) override { return 0; }
     int SetListener(Wyn::IClientInitListener*) override { return 0; }
-    int SetLoginOption(int) override { return 0; }
+    int SetLoginOnly(bool) override { return 0; }
     int Login(const char*, int, const char*, const char*) override { return 0; }
     int GetClientInfo(Wyn::ClientInfo* out) override
     {

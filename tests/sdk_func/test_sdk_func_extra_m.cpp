@@ -20,12 +20,21 @@ public:
         use(codec);
         return true;
     }
-    void SetPendingArea(const PavoToolKit::AreaInfo& area) override { pending = area; }
-    void SetPendingDevices(const std::vector<std::string>& ids) override { pendingDevices = ids; }
+    void SetPendingArea(const PavoCBMessage* request, const PavoToolKit::AreaInfo& area) override
+    {
+        pendingRequest = request;
+        pending = area;
+    }
+    void SetPendingDevices(const PavoCBMessage* request, const std::vector<std::string>& ids) override
+    {
+        pendingRequest = request;
+        pendingDevices = ids;
+    }
 
     PavoToolKit::XMLArea codec;
     PavoToolKit::AreaInfo pending;
     std::vector<std::string> pendingDevices;
+    const PavoCBMessage* pendingRequest = nullptr;
 };
 
 PavoModule* NewAreaCapture(PavoEntityImpl* e)

@@ -5,6 +5,7 @@
 #include "sdk/Module/CmsHandlerTable.h"
 #include "model/DGroupParser.h"
 #include "qbx/DPrintLog.h"
+#include "qbx/DStatus.h"
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -317,6 +318,40 @@ TEST_F(CmsFixture, DigestLoginAfterTheChallenge)
     EXPECT_EQ("0", logins[1].keys.at("loginType"));
 }
 
+// A challenge without a nonce is still a challenge: 1000443, the flag set,
+// and the digest login answers it with an empty nonce.
+TEST_F(CmsFixture, ChallengeWithoutNonceAsksForTheDigest)
+{
+    server.digest = true;
+    server.realm = "zone-7";
+    server.nonce = "";
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(3, "secret", a));
+    EXPECT_EQ(1000443, a.result);
+    EXPECT_TRUE(cms->IsEncryptedLogin());
+    EXPECT_EQ("zone-7", cms->GetRealm());
+    ASSERT_TRUE(Login(5, "secret", a));
+    ASSERT_EQ(0, a.result);
+    std::vector<Request> logins;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuLogin")
+            logins.push_back(r);
+    ASSERT_EQ(2u, logins.size());
+    // Every login names the host's adapters by their hardware addresses.
+    std::vector<qbx::AdapterInfo> adapters;
+    ASSERT_GE(qbx::DStatus::getAdapterInfo(adapters), 0);
+    std::string macs;
+    for (const qbx::AdapterInfo& adapter : adapters)
+        macs += (macs.empty() ? "" : ",") + adapter.mac;
+    for (const Request& login : logins)
+        EXPECT_EQ(macs, login.keys.at("_macAddr"));
+    EXPECT_EQ("", logins[1].keys.at("nonce"));
+    EXPECT_EQ("", logins[1].keys.at("password"));
+    // MD5(MD5("admin:zone-7:secret") ":")
+    EXPECT_EQ("0f9057b3a2e7d5efcf9ded5f5ea6fcb2", logins[1].keys.at("response"));
+}
+
 TEST_F(CmsFixture, WrongPasswordIsRefused)
 {
     struct Case {
@@ -475,6 +510,171 @@ TEST_F(CmsFixture, RemovalChangeRemovesOnlyTheListedDevices)
     Seen told;
     ASSERT_TRUE(ManagerSlot(PAVO_MDL_SERVER_MGR)->WaitFor(8, told));
     EXPECT_STREQ("D2", dynamic_cast<OrgChangeMsg*>(told.record.get())->changeText);
+}
+
+namespace {
+
+Request LastOf(ScriptedCms& server, const std::string& operation)
+{
+    Request last;
+    for (const Request& r : server.Seen())
+        if (r.operation == operation)
+            last = r;
+    return last;
+}
+
+} // namespace
+
+// The device ids a department of the organisation store lists.
+std::vector<std::string> DevicesOf(Zqo::DGroupParser* p, const char* code)
+{
+    std::vector<std::string> out;
+    int n = p->GetDepChildCount(code, 1);
+    for (int i = 0; i < n; ++i) {
+        qbx::DStr id;
+        if (p->GetDepChildId(code, i, 0, id) == 0)
+            out.push_back(id.c_str());
+    }
+    return out;
+}
+
+class CmsChangeTest : public CmsFixture {
+protected:
+    // Logs in and loads kOrgTree and kDevTree.
+    void LoadTree()
+    {
+        server.orgTree = kOrgTree;
+        server.devTree = kDevTree;
+        ASSERT_GT(server.Start(), 0);
+        Seen a;
+        ASSERT_TRUE(Login(4, "secret", a));
+        ASSERT_TRUE(Ask<GetGroupMsg>(
+            7,
+            [](GetGroupMsg& r) {
+                strcpy(r.orgCode, "001");
+                r.subType = -1;
+            },
+            a));
+        ASSERT_EQ(0, a.result);
+        org = entity->GetGroupParser(2);
+    }
+    // Posts an organisation change as the function-message path does; its answer.
+    Seen Change(int kind, const char* text)
+    {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(8);
+        OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(msg->GetInnerMsg());
+        change->changeKind = kind;
+        strcpy(change->changeText, text);
+        size_t from = CallbackCount();
+        EXPECT_EQ(0, msg->SendTo(entity->GetCallbackModule(), cms, false));
+        Seen done;
+        EXPECT_TRUE(WaitCallback(8, PAVO_KIND_RESPONSE, done, 10000, from));
+        return done;
+    }
+    // The texts of the changes the server manager was told of, from index from.
+    std::vector<std::string> ToldManager(size_t count, size_t from)
+    {
+        Collector* manager = ManagerSlot(PAVO_MDL_SERVER_MGR);
+        std::vector<std::string> out;
+        for (int i = 0; i < 500; ++i) {
+            out.clear();
+            std::vector<Seen> items = manager->Items();
+            for (size_t k = from; k < items.size(); ++k)
+                if (items[k].cmd == 8)
+                    out.push_back(dynamic_cast<OrgChangeMsg*>(items[k].record.get())->changeText);
+            if (out.size() >= count)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return out;
+    }
+    Zqo::DGroupParser* org = nullptr;
+};
+
+// Removing several devices tells the server manager of each one apart, so
+// that every removed device's server entry goes.
+TEST_F(CmsChangeTest, RemovalOfSeveralDevicesTellsTheManagerOfEach)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTree());
+    size_t from = ManagerSlot(PAVO_MDL_SERVER_MGR)->Size();
+    Seen done = Change(3, "D1$001,D3$001001");
+    EXPECT_EQ(0, done.result);
+    EXPECT_EQ(std::vector<std::string>({"D1", "D3"}), ToldManager(2, from));
+    for (int i = 0; i < 100 && HasDevice(org, "D3"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(HasDevice(org, "D1"));
+    EXPECT_FALSE(HasDevice(org, "D3"));
+    EXPECT_TRUE(HasDevice(org, "D2"));
+}
+
+// A move (change type 2) takes the device out of its old department into the
+// new one, asks for its details again and tells the server manager.
+TEST_F(CmsChangeTest, MovedDeviceChangesDepartmentAndIsAskedForAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTree());
+    ASSERT_EQ(std::vector<std::string>({"D2", "D3"}), DevicesOf(org, "001001"));
+    size_t from = ManagerSlot(PAVO_MDL_SERVER_MGR)->Size();
+    int asked = server.Count("cuGetDevTree");
+    Seen done = Change(2, "D2$001$001001");
+    EXPECT_EQ(0, done.result);
+    EXPECT_EQ(std::vector<std::string>({"D3"}), DevicesOf(org, "001001"));
+    EXPECT_EQ(std::vector<std::string>({"D1", "D2"}), DevicesOf(org, "001"));
+    EXPECT_TRUE(HasDevice(org, "D2")); // its details came back
+    ASSERT_EQ(asked + 1, server.Count("cuGetDevTree"));
+    EXPECT_EQ("D2", LastOf(server, "cuGetDevTree").keys.at("devid"));
+    EXPECT_EQ(std::vector<std::string>({"D2"}), ToldManager(1, from));
+    // The same department on both sides moves nothing.
+    done = Change(2, "D3$001001$001001");
+    EXPECT_EQ(0, done.result);
+    EXPECT_EQ(std::vector<std::string>({"D3"}), DevicesOf(org, "001001"));
+}
+
+// A channel move (change type 11) takes the channel itself from its old
+// department into the new one.
+TEST_F(CmsChangeTest, MovedChannelChangesDepartment)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTree());
+    auto channelsOf = [&](const char* code) {
+        std::vector<std::string> out;
+        int n = org->GetDepChildCount(code, 2);
+        for (int i = 0; i < n; ++i) {
+            qbx::DStr id;
+            if (org->GetDepChildId(code, i, 1, id) == 0)
+                out.push_back(id.c_str());
+        }
+        return out;
+    };
+    Seen done = Change(11, "CH9$001001$001");
+    EXPECT_EQ(0, done.result);
+    EXPECT_EQ(std::vector<std::string>({"CH9"}), channelsOf("001001"));
+    EXPECT_TRUE(channelsOf("001").empty());
+    done = Change(11, "CH9$001$001001");
+    EXPECT_EQ(0, done.result);
+    EXPECT_EQ(std::vector<std::string>({"CH9"}), channelsOf("001"));
+    EXPECT_TRUE(channelsOf("001001").empty());
+    // The devices stay where they were.
+    EXPECT_EQ(std::vector<std::string>({"D2", "D3"}), DevicesOf(org, "001001"));
+}
+
+// An empty device-tree answer ends the download at once, the tree marked
+// not complete.
+TEST_F(CmsFixture, EmptyDeviceTreeAnswerLeavesTheTreeIncomplete)
+{
+    server.orgTree = kOrgTree;
+    server.devTree = "";
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_EQ(1, server.Count("cuGetDevTree"));
+    EXPECT_EQ(0, dynamic_cast<GetGroupMsg*>(a.record.get())->complete);
 }
 
 TEST_F(CmsFixture, DepartmentRemovalAnswersAtOnceAndNotifyReloads)
@@ -784,15 +984,6 @@ size_t CountOf(const std::string& text, const std::string& what)
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         ++n;
     return n;
-}
-
-Request LastOf(ScriptedCms& server, const std::string& operation)
-{
-    Request last;
-    for (const Request& r : server.Seen())
-        if (r.operation == operation)
-            last = r;
-    return last;
 }
 
 } // namespace

@@ -478,3 +478,93 @@ TEST_F(ExtraTest, FacadeReadsOfTheCacheNeverSeeItHalfRebuilt)
     EXPECT_EQ(0, partial);
     EXPECT_EQ(40, facade->GetAreaCountByType(2));
 }
+
+// Two adds and two modifies in flight together: each answer caches and binds
+// the area of its own request, whatever was asked after it.
+TEST_F(ExtraTest, AreasAskedTogetherEachKeepTheirOwnArea)
+{
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    ASSERT_NE(nullptr, facade);
+    std::mutex heldMutex;
+    std::vector<qbx::DRef<PavoMessage>> held;
+    Script(g_cms, [&](PavoMessage* m) {
+        std::lock_guard<std::mutex> l(heldMutex);
+        held.push_back(qbx::DRef<PavoMessage>(m));
+    });
+    auto areaNamed = [](const char* name, int type, int speed) {
+        PavoToolKit::AreaInfo a;
+        std::strcpy(a.areaName, name);
+        a.areaType = type;
+        a.maxSpeed = speed;
+        a.points = {{121.5, 31.25}};
+        return a;
+    };
+    auto heldCount = [&] {
+        std::lock_guard<std::mutex> l(heldMutex);
+        return held.size();
+    };
+    // Answers the index-th held request with an area id.
+    auto answer = [&](size_t index, const char* id) {
+        qbx::DRef<PavoMessage> m;
+        {
+            std::lock_guard<std::mutex> l(heldMutex);
+            m = held.at(index);
+        }
+        if (AddAreaMsg* r = dynamic_cast<AddAreaMsg*>(m->GetInnerMsg()))
+            r->areaId = id;
+        m->Reply(0);
+    };
+
+    const std::string north[] = {"d1"};
+    const std::string south[] = {"d2", "d3"};
+    ASSERT_GE(facade->AddArea(areaNamed("north", 2, 40), north, 1), 0);
+    ASSERT_GE(facade->AddArea(areaNamed("south", 4, 60), south, 2), 0);
+    ASSERT_TRUE(WaitUntil([&] { return heldCount() == 2; }, 5000));
+    {
+        std::lock_guard<std::mutex> l(heldMutex);
+        EXPECT_STREQ("north", dynamic_cast<AddAreaMsg*>(held[0]->GetInnerMsg())->areaName);
+        EXPECT_STREQ("south", dynamic_cast<AddAreaMsg*>(held[1]->GetInnerMsg())->areaName);
+    }
+    Seen added;
+    answer(0, "A1");
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_ADD_AREA, added));
+    PavoToolKit::AreaInfo cached;
+    ASSERT_EQ(0, extra->GetArea("A1", cached));
+    EXPECT_STREQ("north", cached.areaName);
+    EXPECT_EQ(2, cached.areaType);
+    EXPECT_EQ(1, extra->GetDeviceAreaCount("d1"));
+    EXPECT_EQ(0, extra->GetDeviceAreaCount("d2"));
+    answer(1, "A2");
+    ASSERT_TRUE(WaitUntil([&] { return extra->GetArea("A2", cached) == 0; }, 5000));
+    EXPECT_STREQ("south", cached.areaName);
+    EXPECT_EQ(60, cached.maxSpeed);
+    EXPECT_EQ(1, extra->GetDeviceAreaCount("d1"));
+    EXPECT_EQ(1, extra->GetDeviceAreaCount("d2"));
+    EXPECT_EQ(1, extra->GetDeviceAreaCount("d3"));
+
+    // Modifies: the held requests after the uploads are the two modifies.
+    auto modifies = [&] {
+        std::vector<qbx::DRef<PavoMessage>> out;
+        std::lock_guard<std::mutex> l(heldMutex);
+        for (const auto& m : held)
+            if (m->GetInnerMsg()->nCmd == PAVO_CMD_MOD_AREA)
+                out.push_back(m);
+        return out;
+    };
+    ASSERT_GE(facade->ModArea("A1", areaNamed("north gate", 2, 30)), 0);
+    ASSERT_GE(facade->ModArea("A2", areaNamed("south gate", 4, 70)), 0);
+    ASSERT_TRUE(WaitUntil([&] { return modifies().size() == 2; }, 5000));
+    std::vector<qbx::DRef<PavoMessage>> mods = modifies();
+    mods[0]->Reply(0);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return extra->GetArea("A1", cached) == 0 && std::string(cached.areaName) == "north gate"; }, 5000));
+    EXPECT_EQ(30, cached.maxSpeed);
+    ASSERT_EQ(0, extra->GetArea("A2", cached));
+    EXPECT_STREQ("south", cached.areaName);
+    mods[1]->Reply(0);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return extra->GetArea("A2", cached) == 0 && std::string(cached.areaName) == "south gate"; }, 5000));
+    EXPECT_EQ(70, cached.maxSpeed);
+    ASSERT_EQ(0, extra->GetArea("A1", cached));
+    EXPECT_STREQ("north gate", cached.areaName);
+}

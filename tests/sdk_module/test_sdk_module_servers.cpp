@@ -152,6 +152,7 @@ TEST_F(ServersSimTest, DeviceRequestsReachTheServerOfTheirDevice)
         {"1000001$1$0$2", "dms-01", 0},                       // device known by now: no lookup
         {"9999999$1$0$1", "", PAVO_RET_DMSSESSION_NOT_FOUND}, // no server has it
     };
+    EXPECT_EQ("ok lookups", sim.Command("lookups"));
     for (const Case& c : cases) {
         int before = c.server[0] ? Peer(c.server, "requests") : 0;
         Seen a;
@@ -162,6 +163,9 @@ TEST_F(ServersSimTest, DeviceRequestsReachTheServerOfTheirDevice)
         EXPECT_STREQ(c.server, dynamic_cast<PtzDirectionMsg*>(a.record.get())->serverId) << c.channel;
         EXPECT_EQ(before + 1, Peer(c.server, "requests")) << c.channel;
     }
+    // The server manager asks the central server by device (query mode 1):
+    // once per unknown device.
+    EXPECT_EQ("ok lookups mode1=3", sim.Command("lookups"));
 }
 
 TEST_F(ServersSimTest, TwoRequestsForAnUnknownDeviceShareOneLookup)

@@ -11,6 +11,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -68,6 +69,49 @@ protected:
     qbx::DRef<TestSession> session;
     ScriptedCms server;
 };
+
+// A session whose socket writes answer from a script (the rest 0) and are
+// recorded with their lengths.
+class ScriptedSendSession : public TestSession {
+public:
+    std::vector<int> script;
+    std::vector<int> chunks;
+
+protected:
+    int SendChunk(int, const char*, int length) override
+    {
+        size_t pass = chunks.size();
+        chunks.push_back(length);
+        return pass < script.size() ? script[pass] : 0;
+    }
+    ~ScriptedSendSession() override = default;
+};
+
+// Base64 with '+' for 62 and '-' for 63, '=' padding, no line breaks.
+std::string PackedBase64(const std::string& bytes)
+{
+    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        unsigned v = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8 | (unsigned char)bytes[i + 2];
+        for (int k = 18; k >= 0; k -= 6)
+            out += abc[(v >> k) & 63];
+    }
+    if (bytes.size() - i == 1) {
+        unsigned v = (unsigned char)bytes[i] << 16;
+        out += abc[(v >> 18) & 63];
+        out += abc[(v >> 12) & 63];
+        out += "==";
+    } else if (bytes.size() - i == 2) {
+        unsigned v = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8;
+        out += abc[(v >> 18) & 63];
+        out += abc[(v >> 12) & 63];
+        out += abc[(v >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
 
 // A request that tells when it is freed.
 struct CountedRequest : CFLCUGetServerListRequest {
@@ -220,4 +264,97 @@ TEST_F(SessionTest, PeerCloseReachesTheSession)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(sid, session->closedSid);
     EXPECT_FALSE(session->IsConnected());
+}
+
+// The chunked write: a full send buffer halves the chunk (once) and retries
+// with growing pauses, at most 11 passes; the result is 0 as soon as one
+// chunk was accepted, 2 when none was.
+TEST_F(SessionTest, SendDataRetriesAFullBufferWithHalfChunks)
+{
+    const int full = qbx::QBX_NET_SENDBUF_FULL;
+    const int mib = ServerSession::kSendBufSize / 2;
+    const struct {
+        const char* name;
+        int length;
+        std::vector<int> script;
+        int result;
+        std::vector<int> chunks;
+    } cases[] = {
+        {"accepted at once", 100, {}, 0, {100}},
+        {"full, then accepted", 100, {full}, 0, {100, 100}},
+        {"large, full twice: halved once", 3 * mib, {full, full}, 0, {2 * mib, mib, mib, mib, mib}},
+        {"hard error first", 100, {-5}, PAVO_RET_SENDDATA_FAILED, {100}},
+        {"hard error after one chunk", 3 * mib, {0, -5}, 0, {2 * mib, mib}},
+        {"full after one chunk until the passes run out", 3 * mib,
+         {0, full, full, full, full, full, full, full, full, full, full}, 0,
+         {2 * mib, mib, mib, mib, mib, mib, mib, mib, mib, mib, mib}},
+    };
+    std::vector<char> data(size_t(3 * mib), 'd');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qbx::DRef<ScriptedSendSession> s = qbx::DRef<ScriptedSendSession>::adopt(new ScriptedSendSession());
+        s->SetSessionEngine(&engine);
+        s->script = c.script;
+        EXPECT_EQ(c.result, s->SendData(data.data(), c.length));
+        EXPECT_EQ(c.chunks, s->chunks);
+    }
+}
+
+TEST_F(SessionTest, SendDataGivesUpAfterElevenFullPasses)
+{
+    qbx::DRef<ScriptedSendSession> s = qbx::DRef<ScriptedSendSession>::adopt(new ScriptedSendSession());
+    s->SetSessionEngine(&engine);
+    s->script.assign(20, qbx::QBX_NET_SENDBUF_FULL);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(PAVO_RET_SENDDATA_FAILED, s->SendData("abc", 3));
+    auto slept = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(std::vector<int>(11, 3), s->chunks);
+    // No pause before the first pass, then 20, 30, ... 110 ms.
+    EXPECT_GE(slept, std::chrono::milliseconds(650));
+    EXPECT_EQ(PAVO_RET_SENDDATA_FAILED, s->SendData(nullptr, 3));
+}
+
+// A JSON text over 32768 bytes goes out as Base64 of its zlib compression,
+// with the three headers; up to 32768 bytes it goes as it is.
+TEST_F(SessionTest, JsonTransportPacksTextsOver32768Bytes)
+{
+    ASSERT_EQ(0, session->ConnectServer("127.0.0.1", server.Port()));
+    const std::string frame = "{\"id\":9,\"method\":\"m\",\"params\":\"\"}";
+    for (size_t total : {size_t(32768), size_t(32769), size_t(100000)}) {
+        SCOPED_TRACE(total);
+        std::string params;
+        for (size_t i = 0; params.size() < total - frame.size(); ++i)
+            params += char('a' + (i * 7 + i / 13) % 26);
+        const std::string text = "{\"id\":9,\"method\":\"m\",\"params\":\"" + params + "\"}";
+        ASSERT_EQ(total, text.size());
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(2);
+        GeneralJsonTransportMsg* json = dynamic_cast<GeneralJsonTransportMsg*>(msg->GetInnerMsg());
+        ASSERT_NE(nullptr, json);
+        json->transMode = 0;
+        json->nSequence = 9;
+        json->requestJson["method"] = "m";
+        json->requestJson["params"] = params;
+        int before = server.Count("generalJsonTransport");
+        ASSERT_EQ(0, session->DealWithSendJson(msg.get()));
+        ASSERT_TRUE(server.WaitFor("generalJsonTransport", before + 1, 5000));
+        Request r = server.Seen().back();
+        if (total <= 32768) {
+            EXPECT_EQ(text, r.body);
+            EXPECT_EQ(std::string::npos, r.head.find("Content-Compress-TYPE")) << r.head;
+            EXPECT_EQ(std::string::npos, r.head.find("Content-BeforeCompress-Length")) << r.head;
+            continue;
+        }
+        std::string packed(compressBound(uLong(text.size())), '\0');
+        uLongf packedLength = uLongf(packed.size());
+        ASSERT_EQ(Z_OK, compress(reinterpret_cast<Bytef*>(&packed[0]), &packedLength,
+                                 reinterpret_cast<const Bytef*>(text.data()), uLong(text.size())));
+        packed.resize(packedLength);
+        const std::string base64 = PackedBase64(packed);
+        EXPECT_EQ(base64, r.body);
+        EXPECT_NE(std::string::npos, r.head.find("Content-Length: " + std::to_string(base64.size()) + "\r\n"));
+        EXPECT_NE(std::string::npos, r.head.find("Content-Compress-TYPE: 1\r\n")) << r.head;
+        EXPECT_NE(std::string::npos, r.head.find("Content-BeforeCompress-Length: " + std::to_string(total) + "\r\n"));
+        EXPECT_NE(std::string::npos, r.head.find("Content-BeforeBase64-Length: " + std::to_string(packedLength) + "\r\n"));
+        EXPECT_EQ(9u, r.sequence);
+    }
 }

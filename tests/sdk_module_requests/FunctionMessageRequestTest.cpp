@@ -427,6 +427,7 @@ TEST_F(FunctionMessages, EntriesOf004GoToTheCallbackAsAList)
     ASSERT_TRUE(WaitCallback(1503, PAVO_KIND_NOTIFY, note, 3000, from));
     NotifyOrgTreeMsg* list = Record<NotifyOrgTreeMsg>(note);
     EXPECT_EQ(3, list->value);
+    EXPECT_EQ(2, list->entryCount);
     ASSERT_EQ(512u, list->text.size());
     EXPECT_STREQ("004001$002", &list->text[0]);
     EXPECT_STREQ("004002$003", &list->text[256]);

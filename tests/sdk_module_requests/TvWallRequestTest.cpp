@@ -249,7 +249,8 @@ TEST_F(TvWallRequests, MatrixControlBodies)
         {"<Task/>", 500, "<Task/>"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(Exchange<MapToTvWallMsg>(
+        ::testing::internal::CaptureStdout();
+        bool exchanged = Exchange<MapToTvWallMsg>(
             604,
             [&](MapToTvWallMsg& m) {
                 m.type = 1;
@@ -268,8 +269,11 @@ TEST_F(TvWallRequests, MatrixControlBodies)
                 m.taskData.assign(c.text, c.text + strlen(c.text) + 1);
                 m.taskDataLen = c.length;
             },
-            "cuControlMatrix", ok, sent, reply))
-            << c.length;
+            "cuControlMatrix", ok, sent, reply);
+        // The task length is told on standard output before the request goes.
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(exchanged) << c.length;
+        EXPECT_NE(std::string::npos, out.find("control.tasklen=" + std::to_string(c.length) + "\n")) << out;
         EXPECT_EQ(user +
                       "MX-3&type=1&tvIndex=1&screenId=2&subTvIndex=3&splitNum=4&tvWallDBId=6&"
                       "left=0.250000&top=0.500000&width=0.750000&height=1.000000&tvType=5&tvWallVersion=7&task=" +
