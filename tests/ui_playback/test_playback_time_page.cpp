@@ -871,9 +871,11 @@ TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
 
     // The recording ends: the window says so, the picture is gone.
     const QRect middle(230, 150, 420, 40);
-    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0; }, 30000,
-                    QStringLiteral("playback_ended.png"));
+    // The picture goes first; the text follows on the next repaint.
+    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0 && Near(i, middle, kWhite, 200) > 10; },
+                    30000, QStringLiteral("playback_ended.png"));
     ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(0, Near(img, left, kLime, 90)) << "the picture is gone";
     EXPECT_GT(Near(img, middle, kWhite, 200), 10) << "the window's text";
     EXPECT_EQ(0, Near(img, right, kWhite, 90));
 }
