@@ -655,6 +655,37 @@ TEST_F(PecSimFixture, AnAlarmHostOnlineIsAskedForItsZones)
     EXPECT_EQ(0, device->DeleteListen(&notes));
 }
 
+// An alarm host reported online before the organisation arrived is asked for its
+// zones once, right after the organisation answer.
+TEST_F(PecSimFixture, AnAlarmHostOnlineBeforeTheOrganisationIsAskedOnceAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll());
+    StatusNotes notes;
+    ASSERT_EQ(0, device->AddListen(&notes));
+    Pavo::PecDevStatusNotifyMsg online;
+    qbx::DStr::strcpy_x(online.deviceId, sizeof online.deviceId, "1000006");
+    online.devStatus = 1;
+    ASSERT_EQ(0, device->IsGroupLoaded());
+    Wyn::CDeviceInfo::PavoCallback(0, &online, device->Engine());
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    // The zone answer ends with the simulator's third zone; a marker queued after it
+    // shows whether a second answer followed.
+    std::vector<std::string> got = notes.Until("status 1000006$9 2 24", 30000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Pavo::DevStatusNotifyMsg marker;
+    qbx::DStr::strcpy_x(marker.szDeviceId, sizeof marker.szDeviceId, "marker");
+    marker.nStatus = 1;
+    Wyn::CDeviceInfo::PavoCallback(0, &marker, device->Engine());
+    for (const std::string& n : notes.Until("status marker 1 1", 10000))
+        got.push_back(n);
+    EXPECT_EQ(1, std::count(got.begin(), got.end(), std::string("status 1000006$9 2 24")))
+        << ::testing::PrintToString(got);
+    EXPECT_EQ(1, std::count(got.begin(), got.end(), std::string("status 1000006$3$0$1 2 18")))
+        << ::testing::PrintToString(got);
+    EXPECT_EQ(0, device->DeleteListen(&notes));
+}
+
 } // namespace
 } // namespace logintest
 

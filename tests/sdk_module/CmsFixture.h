@@ -240,6 +240,27 @@ protected:
         return replies->WaitForRecord(record, answer, ms, from);
     }
 
+    // The result of the answer of the request that got sequence seq
+    // (-2: not posted, -1: no answer within ms).
+    int ResultOf(int seq, int ms = 20000)
+    {
+        if (seq <= 0)
+            return -2;
+        int result = -1;
+        WaitUntil(
+            [&] {
+                std::lock_guard<std::mutex> l(cbMutex);
+                for (const Seen& c : callbacks)
+                    if (c.kind == Pavo::PAVO_KIND_RESPONSE && c.record->nSequence == seq) {
+                        result = c.result;
+                        return true;
+                    }
+                return false;
+            },
+            ms);
+        return result;
+    }
+
     // Posts msg to module; its answer's result, by callback or reply
     // (-998: not posted, -999: no answer within ms).
     int AnswerOf(Pavo::PavoModule* module, const qbx::DRef<Pavo::PavoMessage>& msg, int ms = 10000)

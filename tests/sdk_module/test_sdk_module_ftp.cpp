@@ -289,26 +289,6 @@ protected:
         qbx::DStr::strcpy_x(r->szPassword, sizeof r->szPassword, password);
         ASSERT_EQ(0, msg->SendTo(nullptr, ftp, true));
     }
-    // The result of the answer of the request that got sequence seq
-    // (-2: not posted, -1: no answer within ms).
-    int ResultOf(int seq, int ms = 20000)
-    {
-        if (seq <= 0)
-            return -2;
-        int result = -1;
-        WaitUntil(
-            [&] {
-                std::lock_guard<std::mutex> l(cbMutex);
-                for (const Seen& c : callbacks)
-                    if (c.kind == PAVO_KIND_RESPONSE && c.record->nSequence == seq) {
-                        result = c.result;
-                        return true;
-                    }
-                return false;
-            },
-            ms);
-        return result;
-    }
     // The central server as the FTP module takes it: reached at address.
     void CentralServerAt(const std::string& address)
     {

@@ -83,25 +83,6 @@ protected:
         }
         return a.result;
     }
-    // The result of the answer of the request that got sequence seq.
-    int ResultOf(int seq, int ms = 20000)
-    {
-        if (seq <= 0)
-            return -2;
-        int result = -1;
-        WaitUntil(
-            [&] {
-                std::lock_guard<std::mutex> l(cbMutex);
-                for (const Seen& c : callbacks)
-                    if (c.kind == PAVO_KIND_RESPONSE && c.record->nSequence == seq) {
-                        result = c.result;
-                        return true;
-                    }
-                return false;
-            },
-            ms);
-        return result;
-    }
     template <class I>
     I* Func(int type)
     {
