@@ -8,7 +8,8 @@
 namespace treetest {
 namespace {
 
-// The second tree of the fixture, and two dynamic units on the reception camera.
+// The second tree of the fixture, two dynamic units on the reception camera, and
+// a roof camera whose platform rights hold bit 63 besides the low sixteen.
 class DepLookups : public SecondTreeSimFixture {
 protected:
     void EditOrg(QByteArray& text) override
@@ -27,6 +28,10 @@ protected:
                     "        <Channel id=\"1000002$10$1$1\" name=\"Bike GPS\" status=\"1\" channelType=\"1850\"/>\n"
                     "        <Channel id=\"1000002$10$1$2\" name=\"Bike Door\" status=\"1\" channelType=\"1851\"/>\n"
                     "      </UnitNodes>");
+        const int rights = text.indexOf("<ChannelRight>");
+        ASSERT_GT(rights, 0);
+        text.insert(rights + int(qstrlen("<ChannelRight>")),
+                    "\n    <Right id=\"1000001$1$0$4\" right=\"1" + QByteArray(47, '0') + QByteArray(16, '1') + "\"/>");
     }
 };
 
@@ -80,6 +85,23 @@ TEST_F(DepLookups, AChannelsDynamicUnitIsTheOneThatHoldsIt)
     }
     Wyn::DynUnitInfo unit;
     EXPECT_EQ(-1, device->GetDynUnitInfoOfChnl(nullptr, &unit));
+}
+
+// A right given as a negative number reaches the rights' upper half.
+TEST_F(DepLookups, ANegativeRightAsksTheUpperHalfOfTheRights)
+{
+    struct Case {
+        const char* channel;
+        int right;
+        bool has;
+    } cases[] = {
+        {"1000001$1$0$4", int(0x80000000u), true}, // sign-extended: bit 63 answers
+        {"1000001$1$0$4", 0x40000000, false},      // bit 30 is not set
+        {"1000001$1$0$4", 0x1, true},
+        {"1000001$1$0$3", int(0x80000000u), false}, // the low sixteen only
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.has, device->IsRight(c.channel, c.right, 1)) << c.channel << " " << c.right;
 }
 
 } // namespace
