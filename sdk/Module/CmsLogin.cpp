@@ -198,7 +198,7 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* answer, PavoMessage* parked, bool 
         qbx::DStr::strcpy_x(record->clientVersion, sizeof record->clientVersion, login->_clientVersion);
         qbx::DStr::strcpy_x(record->platformVersion, sizeof record->platformVersion, login->_platFormVersion);
         record->defaultCustomer = login->_customerType == 0;
-        record->isLeader = uint8_t(login->isLeader);
+        record->isLeader = login->isLeader;
         if (!login->webAddrs.empty()) {
             int port = WebPortOf(login->webAddrs, m_strServerIp.c_str());
             if (port >= 0)

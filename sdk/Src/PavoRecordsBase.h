@@ -50,8 +50,8 @@ public:
     int32_t loginType = 1;
     uint8_t hideRecord = 0;
     uint8_t whiteList = 0;
-    uint8_t isLeader = 0;
     int32_t webPort = 80; // when the server names no web address
+    int32_t isLeader = 0;
 };
 
 // Device records: a JSON transport record with the channel and device id.

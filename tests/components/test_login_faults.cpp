@@ -51,7 +51,14 @@ TEST_P(LoginFaults, RunEndsWithItsReport)
     if (c.state == -1) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.limitMs));
     }
-    const std::vector<Report> got = recorder.Reports();
+    std::vector<Report> got = recorder.Reports();
+    // The logout that ends a failed run closes the connection; the close, at step 0, may
+    // be told after the run's last report as "NULL" with -1.
+    if (got.size() == c.want.size() + 1 && got.back().text == "NULL") {
+        EXPECT_EQ(0, got.back().percent);
+        EXPECT_EQ(-1, got.back().result);
+        got.pop_back();
+    }
     ASSERT_EQ(c.want.size(), got.size()) << ::testing::PrintToString(recorder.Texts());
     for (size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(c.want[i].text, got[i].text) << i;

@@ -250,7 +250,8 @@ void ScriptedCms::Handle(int fd, const Request& r)
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<id>" + std::to_string(userId) +
                       "</id>\n\t<expires>" + std::to_string(expires) + "</expires>\n\t<level>" + std::to_string(level) +
                       "</level>\n\t<_clientVersion>2.1.7</_clientVersion>\n\t<_platFormVersion>5.0</_platFormVersion>"
-                      "\n\t<webAddrs>10.9.9.9:8080|127.0.0.1</webAddrs>\n</body>\n"));
+                      "\n\t<webAddrs>" +
+                      webAddrs + "</webAddrs>\n</body>\n"));
         return;
     }
     if (r.operation == "cuHeartbeat" || r.operation == "cuLogout") {

@@ -45,6 +45,8 @@ public:
     unsigned userId = 4001;
     int level = 3;
     int expires = 40;
+    // The login answer's web servers.
+    std::string webAddrs = "10.9.9.9:8080|127.0.0.1";
     // Organisation document answered to "cuGetOrgTree" and the device
     // details answered to "cuGetDevTree"; compressed when the request asks.
     std::string orgTree;

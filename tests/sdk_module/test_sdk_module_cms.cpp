@@ -195,6 +195,32 @@ TEST_F(CmsFixture, LoginToAClosedPortFailsToConnect)
     EXPECT_EQ(PAVO_RET_NET_CONNECT_FAILED, a.result);
 }
 
+// The web port is the one of the web address whose host is the central server's.
+struct WebPortCase {
+    const char* webAddrs;
+    int port;
+};
+
+class WebPort : public CmsFixture, public ::testing::WithParamInterface<WebPortCase> {};
+
+TEST_P(WebPort, IsTheCentralServersEntryOfTheWebAddresses)
+{
+    server.webAddrs = GetParam().webAddrs;
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_EQ(0, a.result);
+    LoginMsg* login = dynamic_cast<LoginMsg*>(a.record.get());
+    ASSERT_NE(nullptr, login);
+    EXPECT_EQ(GetParam().port, login->webPort);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WebPort,
+                         ::testing::Values(WebPortCase{"10.9.9.9:8080|127.0.0.1:9090", 9090},
+                                           WebPortCase{" 127.0.0.1 : 8081 |10.9.9.9:8080", 8081}, // trimmed
+                                           WebPortCase{"10.9.9.9:8080", 80}, // no entry of the central server
+                                           WebPortCase{"", 80}, WebPortCase{"127.0.0.1:", 80}));
+
 TEST_F(CmsFixture, PlainLoginFillsTheRecordAndStartsHeartbeats)
 {
     server.expires = 2; // heartbeat every 500 ms
@@ -961,8 +987,9 @@ namespace {
 // outside the project (Python's zlib and base64 modules).
 const char* kZippedOrg = "<Organization><Department coding=\"001\" name=\"Zipped 1480\"><Device id=\"Z1\"/>"
                          "<Device id=\"Z2\"/></Department></Organization>";
-const char* kZippedOrgBase64 = "eJyz8S9KT8zLrEosyczPs7NxSS1ILCrJTc0rUUjOT8nMS7dVMjAwVFLIS8xNtVWKyiwoSE1RMDSxMFACqS3LTE5VyE"
-                               "wBShgq6aMKGIEE9BHGATkoNgEAa-Anfw==";
+const char* kZippedOrgBase64 =
+    "eJyz8S9KT8zLrEosyczPs7NxSS1ILCrJTc0rUUjOT8nMS7dVMjAwVFLIS8xNtVWKyiwoSE1RMDSxMFACqS3LTE5VyE"
+    "wBShgq6aMKGIEE9BHGATkoNgEAa-Anfw==";
 
 std::string ReadFile(const std::string& path)
 {
@@ -1093,11 +1120,11 @@ TEST_F(CmsFixture, DeviceTreeAnswersAreReadAsTheirRequestAsked)
         std::string devBody;
         int result;
     } cases[] = {
-        {"", 0},                        // packed after the tree, plain for command 51
-        {kDevTree, 0},                  // plain although packed was asked
+        {"", 0},                               // packed after the tree, plain for command 51
+        {kDevTree, 0},                         // plain although packed was asked
         {ScriptedCms::ZipBase64(kDevTree), 0}, // packed although plain was asked
-        {"bm90IHpsaWIgZGF0YQ==", 6},    // Base64 of bytes that are no zlib stream
-        {std::string(300, '\xe8'), 6}, // neither
+        {"bm90IHpsaWIgZGF0YQ==", 6},           // Base64 of bytes that are no zlib stream
+        {std::string(300, '\xe8'), 6},         // neither
     };
     for (const auto& c : cases) {
         devBody = c.devBody;
@@ -1186,7 +1213,8 @@ TEST_F(CmsFixture, CompressedTreeLargerThanTheFirstBufferIsInflatedWhole)
     entity->SetDevInfoCompress(1);
     const std::string small = kOrgTree;
     std::string big = small;
-    big.insert(big.find("<Organization>"), "<!--" + std::string(size_t(CMSClientMdl::kInflateBufSize) + 4096, 'x') + "-->");
+    big.insert(big.find("<Organization>"),
+               "<!--" + std::string(size_t(CMSClientMdl::kInflateBufSize) + 4096, 'x') + "-->");
     ASSERT_GT(big.size(), size_t(CMSClientMdl::kInflateBufSize));
     const std::string bigBody = ScriptedCms::ZipBase64(big), smallBody = ScriptedCms::ZipBase64(small);
     std::atomic<int> asked{0};
