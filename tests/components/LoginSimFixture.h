@@ -149,6 +149,18 @@ protected:
     }
 
     int Login(const char* password) { return login->Login("127.0.0.1", sim.port(), "admin", password); }
+    // Starts everything, logs in and waits until the organisation is loaded (the device
+    // details may follow the end of the login step).
+    void LogInWithOrganisation()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartAll());
+        ASSERT_EQ(0, Login("s3cret"));
+        ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
+            tree->WaitIdle(100);
+        ASSERT_EQ(1, device->IsGroupLoaded());
+    }
 
     simtest::SimProcess sim;
     Pavo::IPavoEntity* entity = nullptr;

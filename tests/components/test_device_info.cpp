@@ -200,14 +200,7 @@ namespace {
 // 1000006$3$0$1..3), and the store's offline status in the notices.
 TEST_F(LoginSimFixture, AlarmHostZonesAndStoreStatus)
 {
-    ASSERT_NO_FATAL_FAILURE(StartAll());
-    ASSERT_EQ(0, Login("s3cret"));
-    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
-    // The device details may follow the end of the login step.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
-        tree->WaitIdle(100);
-    ASSERT_EQ(1, device->IsGroupLoaded());
+    ASSERT_NO_FATAL_FAILURE(LogInWithOrganisation());
     StatusNotes notes;
     ASSERT_EQ(0, device->AddListen(&notes));
     Wyn::CDeviceInfo* engine = device->Engine();
@@ -369,13 +362,7 @@ private:
 // the callback ran; department and user notices go out by their change type.
 TEST_F(LoginSimFixture, OrganisationChangeNoticesReachTheListeners)
 {
-    ASSERT_NO_FATAL_FAILURE(StartAll());
-    ASSERT_EQ(0, Login("s3cret"));
-    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
-        tree->WaitIdle(100);
-    ASSERT_EQ(1, device->IsGroupLoaded());
+    ASSERT_NO_FATAL_FAILURE(LogInWithOrganisation());
     OrgNotes notes;
     ASSERT_EQ(0, device->AddListen(&notes));
     Wyn::CDeviceInfo* engine = device->Engine();
@@ -442,13 +429,7 @@ TEST_F(LoginSimFixture, TreeRightsFollowTheTreeKindAndTheShowMask)
         EXPECT_FALSE(alone.IsChannelHasRight("1000001$1$0$1", 44, 1));
         EXPECT_TRUE(alone.IsChannelHasRight("1000001$1$0$1", 44, 12));
     }
-    ASSERT_NO_FATAL_FAILURE(StartAll());
-    ASSERT_EQ(0, Login("s3cret"));
-    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
-        tree->WaitIdle(100);
-    ASSERT_EQ(1, device->IsGroupLoaded());
+    ASSERT_NO_FATAL_FAILURE(LogInWithOrganisation());
     // "1000001$1$0$1" holds rights 0x1, 0x2, 0x10 and 0x4000 but not 0x8; "1000006$3$0$1" 0x40.
     struct ChannelCase {
         const char* id;
@@ -486,13 +467,7 @@ TEST_F(LoginSimFixture, TreeRightsFollowTheTreeKindAndTheShowMask)
 
 TEST_F(LoginSimFixture, OrganisationLookupsFillTheClientRecords)
 {
-    ASSERT_NO_FATAL_FAILURE(StartAll());
-    ASSERT_EQ(0, Login("s3cret"));
-    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
-        tree->WaitIdle(100);
-    ASSERT_EQ(1, device->IsGroupLoaded());
+    ASSERT_NO_FATAL_FAILURE(LogInWithOrganisation());
 
     Wyn::DepInfo dep;
     ASSERT_EQ(0, device->GetRootDepInfo(&dep));
@@ -604,13 +579,7 @@ protected:
 
 TEST_F(PecSimFixture, AnAlarmHostOnlineIsAskedForItsZones)
 {
-    ASSERT_NO_FATAL_FAILURE(StartAll());
-    ASSERT_EQ(0, Login("s3cret"));
-    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
-        tree->WaitIdle(100);
-    ASSERT_EQ(1, device->IsGroupLoaded());
+    ASSERT_NO_FATAL_FAILURE(LogInWithOrganisation());
     // The zones are asked of the peripheral server, which logs in on its own time.
     auto* impl = dynamic_cast<Pavo::PavoEntityImpl*>(entity);
     ASSERT_NE(nullptr, impl);
