@@ -536,13 +536,21 @@ TEST_F(EmapPopups, PopupsAtAPagePointLieWhollyOnTheScreen)
 TEST_F(EmapPopups, IntelligentVideoDataGoesToEveryLivePopup)
 {
     auto block = [] { return new char[4]{1, 2, 3, 4}; };
-    EXPECT_EQ(map.OnAlarmIvsNotify("c1", 305, 1, "", "", 0, "m", block(), 4, block(), 4), -1);
+    EXPECT_EQ(map.OnAlarmIvsNotify(QStringLiteral("c1"), 305, 1, QString(), QString(), 0, QStringLiteral("m"), block(),
+                                   4, block(), 4),
+              -1);
     map.MainCall(QStringLiteral("openVedio"), Entries(QStringLiteral("windowID"), 2));
     g_journal.clear();
-    EXPECT_EQ(map.OnAlarmIvsNotify("c1", 579, 1, "", "", 0, "m", block(), 4, nullptr, 0), -1);
-    EXPECT_EQ(map.OnAlarmIvsNotify("c1", 305, 1, "", "", 0, "m", nullptr, 0, block(), 4), 0);
+    EXPECT_EQ(map.OnAlarmIvsNotify(QStringLiteral("c1"), 579, 1, QString(), QString(), 0, QStringLiteral("m"), block(),
+                                   4, nullptr, 0),
+              -1);
+    EXPECT_EQ(map.OnAlarmIvsNotify(QStringLiteral("c1"), 305, 1, QString(), QString(), 0, QStringLiteral("m"), nullptr,
+                                   0, block(), 4),
+              0);
     EXPECT_TRUE(g_journal.empty());
-    EXPECT_EQ(map.OnAlarmIvsNotify("c1", 305, 1, "", "", 0, "m", block(), 4, nullptr, 0), 0);
+    EXPECT_EQ(map.OnAlarmIvsNotify(QStringLiteral("c1"), 305, 1, QString(), QString(), 0, QStringLiteral("m"), block(),
+                                   4, nullptr, 0),
+              0);
     const std::vector<std::string> want = {"ivs 0 c1 305 4", "ivs 1 c1 305 4"};
     EXPECT_EQ(g_journal, want);
 }

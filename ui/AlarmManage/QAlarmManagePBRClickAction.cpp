@@ -36,7 +36,8 @@ void QAlarmManagePBRClickAction::BuildMenuFor(int nWndIndex)
     if (nWndIndex >= 0)
         m_pPane->GetWndInfo(unsigned(nWndIndex), &record);
     const bool inUse = record.nWndIndex != -1;
-    m_pMenu->BuildMenu(inUse && record.nPlayStatus != 0, false, inUse, record.nRuleShow == 1, record.nObjShow == 1);
+    m_pMenu->BuildMenu(inUse && record.nPlayStatus != ALARM_PLAY_IDLE, false, inUse, record.nRuleShow == 1,
+                       record.nObjShow == 1);
 }
 
 int QAlarmManagePBRClickAction::DoAction(int nWndIndex, int, int)

@@ -52,7 +52,7 @@ void AlarmCtrlPlaybackWndInfo::Free()
     nWndIndex = -1;
     nPlaybackId = 0;
     nPort = 0;
-    nPlayStatus = 0;
+    nPlayStatus = ALARM_PLAY_IDLE;
     nRuleShow = 1;
     nObjShow = 1;
 }
@@ -183,7 +183,7 @@ int QAlarmManagePlaybackDlg::CellOfPlayback(unsigned playbackId) const
 {
     // Idle cells hold playback id 0 too, which is also a valid id.
     for (int i = 0; i < int(m_vecWnds.size()); ++i)
-        if (m_vecWnds[size_t(i)]->nPlayStatus != 0 && m_vecWnds[size_t(i)]->nPlaybackId == playbackId)
+        if (m_vecWnds[size_t(i)]->nPlayStatus != ALARM_PLAY_IDLE && m_vecWnds[size_t(i)]->nPlaybackId == playbackId)
             return i;
     return -1;
 }
@@ -193,7 +193,7 @@ void QAlarmManagePlaybackDlg::StopAllPlayback()
     if (!TableComplete())
         return;
     for (int i = 0; i < WND_COUNT; ++i)
-        if (m_vecWnds[size_t(i)]->nPlayStatus != 0)
+        if (m_vecWnds[size_t(i)]->nPlayStatus != ALARM_PLAY_IDLE)
             StopPlay(i);
 }
 
@@ -205,7 +205,7 @@ int QAlarmManagePlaybackDlg::StopPlay(int nWndIndex)
     if (index == -1 && m_pSmartWnd->GetFocusWndHandle(&index, nullptr) != 0)
         return -1;
     AlarmCtrlPlaybackWndInfo* cell = index >= 0 && index < WND_COUNT ? Cell(index) : nullptr;
-    if (!cell || cell->nPlayStatus == 0)
+    if (!cell || cell->nPlayStatus == ALARM_PLAY_IDLE)
         return -1;
     m_pPlayback->CloseStream(int(cell->nPlaybackId));
     m_pRender->StopPort(cell->nPort);
@@ -232,7 +232,7 @@ int QAlarmManagePlaybackDlg::OpenRecordFile(const char* channelId, const char* f
     if (m_pSmartWnd->GetFocusWndHandle(&index, &handle) != 0 || index < 0 || index >= WND_COUNT)
         return -2;
     AlarmCtrlPlaybackWndInfo* cell = Cell(index);
-    if (cell->nPlayStatus != 0)
+    if (cell->nPlayStatus != ALARM_PLAY_IDLE)
         StopPlay(index);
     Pavo::PlaybackQueryParam param;
     param.nSource = 3;
@@ -277,7 +277,7 @@ int QAlarmManagePlaybackDlg::OpenRecordFile(const char* channelId, const char* f
     }
     cell->nPlaybackId = unsigned(playbackId);
     cell->nPort = port;
-    cell->nPlayStatus = 1;
+    cell->nPlayStatus = ALARM_PLAY_PLAYING;
     cell->nWndIndex = index;
     cell->hWnd = handle;
     m_pSmartWnd->SetWndBackground(index, 1);
@@ -296,7 +296,7 @@ void QAlarmManagePlaybackDlg::RefreshPlayBox()
 {
     int index = -1;
     const AlarmCtrlPlaybackWndInfo* cell = m_pSmartWnd->GetFocusWndHandle(&index, nullptr) == 0 ? Cell(index) : nullptr;
-    m_pcbxPlayPause->setChecked(cell && cell->nPlayStatus == 1);
+    m_pcbxPlayPause->setChecked(cell && cell->nPlayStatus == ALARM_PLAY_PLAYING);
     m_pcbxPlayPause->show();
 }
 
@@ -310,18 +310,18 @@ void QAlarmManagePlaybackDlg::OnBtnPlayPauseClicked()
     int index = -1;
     AlarmCtrlPlaybackWndInfo* cell =
         m_pPlayback && m_pRender && m_pSmartWnd->GetFocusWndHandle(&index, nullptr) == 0 ? Cell(index) : nullptr;
-    if (!cell || cell->nPlayStatus == 0) {
+    if (!cell || cell->nPlayStatus == ALARM_PLAY_IDLE) {
         emit sgnStartPlay();
         return;
     }
-    if (cell->nPlayStatus == 1) {
+    if (cell->nPlayStatus == ALARM_PLAY_PLAYING) {
         m_pRender->PausePort(cell->nPort);
         m_pPlayback->PauseStream(int(cell->nPlaybackId));
-        cell->nPlayStatus = 2;
-    } else if (cell->nPlayStatus == 2) {
+        cell->nPlayStatus = ALARM_PLAY_PAUSED;
+    } else if (cell->nPlayStatus == ALARM_PLAY_PAUSED) {
         m_pRender->PlayPort(cell->nPort);
         m_pPlayback->ContinueStream(int(cell->nPlaybackId), 1.0f);
-        cell->nPlayStatus = 1;
+        cell->nPlayStatus = ALARM_PLAY_PLAYING;
     }
     RefreshPlayBox();
 }
@@ -352,7 +352,7 @@ int QAlarmManagePlaybackDlg::SetIvsRule(unsigned nWndIndex)
         return -1;
     }
     AlarmCtrlPlaybackWndInfo* cell = Cell(int(nWndIndex));
-    if (!cell || cell->nPlayStatus == 0) {
+    if (!cell || cell->nPlayStatus == ALARM_PLAY_IDLE) {
         QBX_ERROR(kLog, "SetIvsRule:nWndIndex(%d) nPlayStatus(%d) is not Complete ", int(nWndIndex),
                   cell ? cell->nPlayStatus : 0);
         return -1;
@@ -370,7 +370,7 @@ int QAlarmManagePlaybackDlg::SetIvsObj(unsigned nWndIndex)
         return -1;
     }
     AlarmCtrlPlaybackWndInfo* cell = Cell(int(nWndIndex));
-    if (!cell || cell->nPlayStatus == 0) {
+    if (!cell || cell->nPlayStatus == ALARM_PLAY_IDLE) {
         QBX_ERROR(kLog, "SetIvsObj:nWndIndex(%d) nPlayStatus(%d) is not Complete ", int(nWndIndex),
                   cell ? cell->nPlayStatus : 0);
         return -1;
@@ -428,7 +428,7 @@ void QAlarmManagePlaybackDlg::OnLastPlaybackOverNotify(uint nPlaybackId)
 {
     const int index = TableComplete() ? CellOfPlayback(nPlaybackId) : -1;
     const AlarmCtrlPlaybackWndInfo* cell = Cell(index);
-    if (cell && cell->nPlayStatus != 0 && cell->nPort != -1 && m_pRender)
+    if (cell && cell->nPlayStatus != ALARM_PLAY_IDLE && cell->nPort != -1 && m_pRender)
         m_pRender->SetPortInputEnd(cell->nPort);
 }
 
@@ -468,7 +468,7 @@ void QAlarmManagePlaybackDlg::OnRenderDataNotify(int nType, int nPort)
     if (nType != 1 || !TableComplete())
         return;
     const int index = CellOfPort(nPort);
-    if (index >= 0 && Cell(index)->nPlayStatus != 0)
+    if (index >= 0 && Cell(index)->nPlayStatus != ALARM_PLAY_IDLE)
         StopPlay(index);
 }
 
@@ -481,7 +481,7 @@ int QAlarmManagePlaybackDlg::OnRealStreamRunStateNotify(int nResult, int nCmd, u
     AlarmCtrlPlaybackWndInfo* cell = Cell(index);
     if (!cell)
         return -1;
-    if ((nCmd == CMD_START_PB_BY_FILE || nCmd == CMD_START_PB_BY_TIME) && cell->nPlayStatus != 0) {
+    if ((nCmd == CMD_START_PB_BY_FILE || nCmd == CMD_START_PB_BY_TIME) && cell->nPlayStatus != ALARM_PLAY_IDLE) {
         if (nResult == 0) {
             // The port was bound to the stream's session at the start; only a new session moves it.
             int bound = 0;

@@ -22,12 +22,15 @@ class IPlaybackComponent;
 class QAlarmManagePBRClickAction;
 class QSmartWnd;
 
+// A cell's play state (nPlayStatus).
+enum AlarmPlayStatus { ALARM_PLAY_IDLE = 0, ALARM_PLAY_PLAYING = 1, ALARM_PLAY_PAUSED = 2 };
+
 struct AlarmCtrlPlaybackWndInfo : qbx::DRefObj {
     QWidget* hWnd = nullptr;
     int nWndIndex = -1;
     unsigned int nPlaybackId = 0;
     int nPort = 0;
-    int nPlayStatus = 0; // 0 idle, 1 playing, 2 paused
+    int nPlayStatus = ALARM_PLAY_IDLE;
     int nRuleShow = 1;
     int nObjShow = 1;
 

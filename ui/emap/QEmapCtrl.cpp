@@ -126,7 +126,9 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
         connect(m_alarmBridge, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
                 Qt::QueuedConnection);
         connect(m_alarmBridge, &QAlarmListener::sgnGpsNotify, this, &QEmapCtrl::OnGpsAlarmNotify, Qt::QueuedConnection);
-        connect(m_alarmBridge, &QAlarmListener::sgnAlarmIvsNotify, this, &QEmapCtrl::OnAlarmIvsNotify,
+        connect(m_alarmBridge, &QAlarmListener::sgnAlarmIvsNotify, this,
+                qOverload<QString, int, int, QString, QString, long long, QString, char*, int, char*, int>(
+                    &QEmapCtrl::OnAlarmIvsNotify),
                 Qt::QueuedConnection);
     }
     if (!m_alarmListening.Through(m_alarm)) {

@@ -173,6 +173,8 @@ public:
     int OnCloseRealPlay(int nRealPlayid);
     int OnClosePlayback(int nPlaybackid);
     int OnQueryInfoNotify(const QueryRecFileSet_t* set);
+    // The listener's own form is left as it is; the bridge's signal comes to the form below.
+    using IAlarmListener::OnAlarmIvsNotify;
     // Owns and frees both blocks.
     int OnAlarmIvsNotify(QString strCameraId, int nAlarmType, int nEvenType, QString strChannelName,
                          QString strDeviceName, long long nTime, QString strMessage, char* pAlarmData,

@@ -23,7 +23,7 @@ QWndSchemeDlg::QWndSchemeDlg(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("QWndSchemeDlg"));
     resize(619, 519);
     setWindowTitle(tr("QWndSchemeDlg"));
-    auto place = [this](QWidget* w, const char* name, int x, int y, int width, int height) {
+    auto place = [](QWidget* w, const char* name, int x, int y, int width, int height) {
         w->setObjectName(QLatin1String(name));
         w->setGeometry(x, y, width, height);
     };
