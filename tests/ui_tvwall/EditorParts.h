@@ -28,11 +28,22 @@
 
 namespace tvwalltest {
 
-// The editor's descendant of that kind and object name; null when missing.
+// The editor's one widget of that kind and object name in the editor's own
+// window (its dialogs reuse names of the form); null when missing or not one.
 template <class T>
 T* Named(const QWidget* editor, const char* name)
 {
-    return editor ? editor->findChild<T*>(QLatin1String(name)) : nullptr;
+    if (!editor)
+        return nullptr;
+    T* found = nullptr;
+    for (T* w : editor->findChildren<T*>(QLatin1String(name))) {
+        if (w->window() != editor->window())
+            continue;
+        if (found)
+            return nullptr;
+        found = w;
+    }
+    return found;
 }
 
 // The editor's one direct child of that kind; null when there is none or more than one.

@@ -594,3 +594,68 @@ TEST(TvWallEditor, ListenersAreRegisteredOnceAndLeaveWithTheEditor)
     EXPECT_TRUE(devices.held.empty());
     EXPECT_TRUE(ptz.held.empty());
 }
+
+// Online, single changes go to the wall at once: a cleared screen with the
+// task being edited, each start or stop of a screen's window; offline and
+// with another task running on the wall, none of them.
+TEST(TvWallEditor, OnlineChangesOfOneScreenReachTheWall)
+{
+    struct Numbered : tvwalltest::TVMatrixTaskFake {
+        int next = 40;
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}};
+            return 1;
+        }
+        int SendTaskToMatrix(const Wyn::TVWallSendParam& p) override
+        {
+            sent.push_back(p);
+            return next++;
+        }
+    } fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.LoadTVWallList();
+    ASSERT_EQ(3, editor.CurTVWallId());
+    QSignalSpy sequences(&editor, &QSetMatrixTaskDlg::sgnOperSequence);
+
+    editor.OnClearSingleScreen(4);
+    editor.OnTaskStartOrStop(true, 3, 4, 1);
+    EXPECT_TRUE(fake.sent.empty()) << "offline";
+
+    editor.OnBnClickedModeOnline();
+    ASSERT_TRUE(editor.IsOnline());
+    ASSERT_EQ(1u, fake.sent.size()) << "going online sends the whole layout";
+    EXPECT_EQ(0, fake.sent[0].kind);
+    fake.sent.clear();
+    sequences.clear();
+
+    editor.OnClearSingleScreen(4);
+    ASSERT_EQ(1u, fake.sent.size());
+    const Wyn::TVWallSendParam clear = fake.sent[0];
+    EXPECT_EQ(12, clear.kind);
+    EXPECT_EQ(3, clear.wallId);
+    EXPECT_EQ(4, clear.screenId);
+    EXPECT_EQ(-1, clear.value) << "the task being edited: the new layout";
+    ASSERT_EQ(1, sequences.size());
+    EXPECT_EQ(41, sequences.first().first().toInt()) << "the clear's own sequence is announced";
+
+    fake.sent.clear();
+    editor.OnTaskStartOrStop(true, 3, 4, 1);
+    editor.OnTaskStartOrStop(false, 3, -1, -1);
+    ASSERT_EQ(2u, fake.sent.size());
+    EXPECT_EQ(15, fake.sent[0].kind);
+    EXPECT_EQ(4, fake.sent[0].screenId);
+    EXPECT_EQ(1, fake.sent[0].value);
+    EXPECT_EQ(16, fake.sent[1].kind);
+    EXPECT_EQ(-1, fake.sent[1].screenId);
+    EXPECT_EQ(-1, fake.sent[1].value);
+    EXPECT_EQ(1, sequences.size()) << "starts and stops are not announced";
+
+    editor.OnBnClickedModeOnline();
+    ASSERT_FALSE(editor.IsOnline());
+    fake.sent.clear();
+    editor.OnTaskStartOrStop(true, 3, 4, 1);
+    EXPECT_TRUE(fake.sent.empty()) << "offline again";
+    editor.UnInit();
+}

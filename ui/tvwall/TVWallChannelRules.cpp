@@ -153,10 +153,12 @@ bool TVWallChannelRules::ChannelPresets(const std::string& channelId, std::vecto
 const char* TVWallChannelRules::BindRefusalText(int code, bool showNoWnd)
 {
     switch (code) {
-    case -1: return QT_TRANSLATE_NOOP("Wyn::QSetMatrixTaskDlg", "Please select one screen with decoder");
-    case -2: return QT_TRANSLATE_NOOP("Wyn::QSetMatrixTaskDlg", "Open window first to bind videos to Big Screen");
-    case -3: return QT_TRANSLATE_NOOP("Wyn::QSetMatrixTaskDlg", "please bind to k35 decode channel");
-    case -4: return showNoWnd ? QT_TRANSLATE_NOOP("Wyn::QSetMatrixTaskDlg", "please selsct a Screen") : nullptr;
+    case kBindNoDecoder: return QT_TRANSLATE_NOOP("Wyn::QSetMatrixTaskDlg", "Please select one screen with decoder");
+    case kBindNoWindow:
+        return QT_TRANSLATE_NOOP("Wyn::QSetMatrixTaskDlg", "Open window first to bind videos to Big Screen");
+    case kBindOtherDecoder: return QT_TRANSLATE_NOOP("Wyn::QSetMatrixTaskDlg", "please bind to k35 decode channel");
+    case kBindNoSelection:
+        return showNoWnd ? QT_TRANSLATE_NOOP("Wyn::QSetMatrixTaskDlg", "please selsct a Screen") : nullptr;
     default: return nullptr;
     }
 }

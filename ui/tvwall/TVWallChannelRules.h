@@ -15,6 +15,15 @@ class IPtzComponent;
 // Stream types of a bound channel.
 enum TVWallStreamType { kStreamMain = 1, kStreamAssist = 2, kStreamThird = 3, kStreamLocalSignal = 5 };
 
+// The layout's answers to a bind check of the selected screen and window.
+enum TVWallBindCheck {
+    kBindFits = 0,
+    kBindNoDecoder = -1,    // the screen has no decoder
+    kBindNoWindow = -2,     // the screen has no open window
+    kBindOtherDecoder = -3, // a TV-wall input of another decoder
+    kBindNoSelection = -4,  // no window selected
+};
+
 class TVWallChannelRules {
 public:
     void SetComponents(IDeviceInfoComponent* deviceInfo, IPtzComponent* ptz);
@@ -39,7 +48,8 @@ public:
     // The preset numbers cached for an encoder channel of a PTZ camera; false
     // when the channel, its record or the PTZ component is missing.
     bool ChannelPresets(const std::string& channelId, std::vector<int>* numbers) const;
-    // The untranslated text of a refusal of the layout's bind check, null for none.
+    // The untranslated text of a refusal of the layout's bind check (a
+    // TVWallBindCheck), null for none.
     static const char* BindRefusalText(int code, bool showNoWnd);
 
 private:
