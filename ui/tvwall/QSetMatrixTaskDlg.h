@@ -1,7 +1,9 @@
 #pragma once
 // TV-wall task editor: the wall and task lists, the layout drawing with its
 // tool bar, the channel table of the selected window, the organisation tree
-// the channels come from, and the one-window preview.
+// the channels come from, and the one-window preview. The walls and tasks it
+// knows, its sends and saves, the binding rules and the eye's geometry are
+// TVWallTaskBook, TVWallTaskSender, TVWallChannelRules and TVWallEyeView.
 #include <QMap>
 #include <QModelIndex>
 #include <QPoint>
