@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-#include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_tvwall/StreamDevicesFake.h"
 #include "ui/tvwall/DeviceAbility.h"
 #include "ui/tvwall/StreamTypeRule.h"
 
@@ -114,59 +114,11 @@ TEST(AbilityRules, SourcesByTypeAndSubType)
 
 } // namespace
 
-namespace {
-
-// Channels by id: their device, unit type, remote type and the unit's stream count.
-class StreamDevices : public Wyn::DeviceInfoFake {
-public:
-    struct Channel {
-        std::string device;
-        int deviceType, unitType, remote, streams;
-    };
-    std::map<std::string, Channel> channels;
-
-    int GetChnlDeviceInfo(const char* id, Wyn::DeviceInfo* out) override
-    {
-        auto it = channels.find(id);
-        if (it == channels.end())
-            return -1;
-        out->strDeviceId = it->second.device;
-        out->nType = it->second.deviceType;
-        return 0;
-    }
-    int GetUnitTypeOfChnl(const std::string& id) override
-    {
-        auto it = channels.find(id);
-        return it == channels.end() ? -1 : it->second.unitType;
-    }
-    int GetChnlInfo(const char* id, Wyn::ChannelInfo* out, int recordUnitType) override
-    {
-        auto it = channels.find(id);
-        if (it == channels.end() || recordUnitType != it->second.unitType)
-            return -1;
-        const std::string remote = std::to_string(it->second.remote);
-        if (recordUnitType == 1)
-            static_cast<Wyn::EncChannelInfo*>(out)->strChannelRemoteType = remote;
-        else if (recordUnitType == 5)
-            static_cast<Wyn::TvWallInChannelInfo*>(out)->strChannelRemoteType = remote;
-        return 0;
-    }
-    int GetUnitAttr(const char* dev, int, int) override
-    {
-        for (const auto& c : channels)
-            if (c.second.device == dev)
-                return c.second.streams;
-        return -1;
-    }
-};
-
-} // namespace
-
 // One rule for the editor's stream cell, its batch and the canvas: which rule refuses.
 TEST(StreamTypeRule, EachRuleRefusesWithItsOwnReason)
 {
     using Wyn::StreamRule;
-    StreamDevices devices;
+    tvwalltest::StreamDevices devices;
     devices.channels = {
         {"E1$1$0$0", {"E1", 3, 1, 0, 1}},   // a single-stream encoder
         {"E2$1$0$0", {"E2", 3, 1, 0, 2}},   // two streams

@@ -30,8 +30,10 @@
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/TVWallHistoryName.h"
+#include "tests/ui_tvwall/EditorParts.h"
 
 using namespace Wyn;
+using namespace tvwalltest;
 
 namespace {
 
@@ -112,12 +114,12 @@ TEST(TvWallDialog, InitNeedsEveryComponentAndIsReused)
     QMatrixTaskListener* bridge = hosted->Listener();
     ASSERT_NE(nullptr, bridge);
     // The preview window wears the close button of the task editors' title bar.
-    QTaskMonitorBtnMgr* bar = hosted->Editor()->PreviewButtons();
+    QTaskMonitorBtnMgr* bar = PreviewButtons(hosted->Editor());
     ASSERT_NE(nullptr, bar);
-    EXPECT_EQ(bar, hosted->Editor()->Preview()->BtnMgr());
+    EXPECT_EQ(bar, Preview(hosted->Editor())->BtnMgr());
     EXPECT_NE(nullptr, bar->findChild<QPushButton*>(QStringLiteral("BTN_CLOSE")));
     c.InitInto(dlg);
-    EXPECT_EQ(bar, hosted->Editor()->PreviewButtons()) << "made once";
+    EXPECT_EQ(bar, PreviewButtons(hosted->Editor())) << "made once";
     EXPECT_EQ(hosted, dlg.Hosted()) << "a second Init reuses the hosted widget";
     EXPECT_EQ(bridge, hosted->Listener());
     EXPECT_EQ(1, dlg.findChildren<QTVMatrixTaskCtrl*>().size());
@@ -191,7 +193,7 @@ TEST(TvWallDialog, ChannelsWaitForTheTreeAndBindNeedsAWindow)
     c.InitInto(dlg);
     QSetMatrixTaskDlg* editor = dlg.Hosted()->Editor();
     ASSERT_NE(nullptr, editor);
-    EXPECT_EQ(editor->TempTree(), editor->Tree()) << "mode 1 works on the temporary tree";
+    EXPECT_EQ(TempTree(editor), editor->Tree()) << "mode 1 works on the temporary tree";
     // Without a tree worker the temporary tree never gets its top item: the list waits.
     std::vector<std::string> channels{"ch-1", "ch-2"};
     dlg.SetChannels(channels);
@@ -218,13 +220,13 @@ TEST(TvWallDialog, HostedEditorOfModeOne)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QSetMatrixTaskDlg* editor = dlg.Hosted()->Editor();
     ASSERT_NE(nullptr, editor);
-    EXPECT_EQ(1, editor->Mode());
-    EXPECT_TRUE(editor->TempTree()->isVisible());
-    EXPECT_FALSE(editor->PlanButton()->isVisible());
-    EXPECT_FALSE(editor->ModelLineButton()->isVisible());
-    EXPECT_TRUE(editor->SaveButton()->isVisible());
+    EXPECT_EQ(TempTree(editor), editor->Tree()) << "mode 1 works on the temporary tree";
+    EXPECT_TRUE(TempTree(editor)->isVisible());
+    EXPECT_FALSE(PlanButton(editor)->isVisible());
+    EXPECT_FALSE(ModelLineButton(editor)->isVisible());
+    EXPECT_TRUE(SaveButton(editor)->isVisible());
     EXPECT_EQ(dlg.Hosted()->rect(), editor->geometry());
-    EXPECT_EQ(0, editor->Canvas()->Mode()) << "an editing canvas, not the screen-switch one";
+    EXPECT_EQ(0, Canvas(editor)->Mode()) << "an editing canvas, not the screen-switch one";
     // Named after the logged-in user, whose separators do not reach the path.
     EXPECT_EQ("10.1.2.3-ops_.._x--MatrixTemp-0.record", editor->HistoryFile());
 }

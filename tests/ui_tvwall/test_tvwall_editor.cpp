@@ -37,8 +37,10 @@
 #include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QTVPushButton.h"
+#include "tests/ui_tvwall/EditorParts.h"
 
 using namespace Wyn;
+using namespace tvwalltest;
 
 TEST(TvWallEditor, FormNamesAndTexts)
 {
@@ -47,12 +49,12 @@ TEST(TvWallEditor, FormNamesAndTexts)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(QStringLiteral("QSetMatrixTaskDlg"), dlg.objectName());
-    EXPECT_EQ(QStringLiteral("savetask"), dlg.SaveButton()->text());
-    EXPECT_EQ(QStringLiteral("matrix"), dlg.MatrixButton()->text());
-    EXPECT_TRUE(dlg.SaveButton()->isVisible());
-    EXPECT_GT(dlg.SaveButton()->width(), 30);
-    EXPECT_FALSE(dlg.StartBox()->isEnabled());
-    EXPECT_EQ(9, dlg.Model()->columnCount());
+    EXPECT_EQ(QStringLiteral("savetask"), SaveButton(&dlg)->text());
+    EXPECT_EQ(QStringLiteral("matrix"), MatrixButton(&dlg)->text());
+    EXPECT_TRUE(SaveButton(&dlg)->isVisible());
+    EXPECT_GT(SaveButton(&dlg)->width(), 30);
+    EXPECT_FALSE(StartBox(&dlg)->isEnabled());
+    EXPECT_EQ(9, Model(&dlg)->columnCount());
 }
 
 // Operation results as the module turns them into notices: sends are followed
@@ -188,10 +190,10 @@ TEST(TvWallEditor, TextsStayReadableUnderTheConsolesDarkSheet)
         QWidget* widget;
         QPalette::ColorRole text, ground;
     } cases[] = {
-        {editor->SaveButton(), QPalette::ButtonText, QPalette::Button},
-        {editor->WallListButton(), QPalette::ButtonText, QPalette::Button},
-        {editor->TaskListButton(), QPalette::ButtonText, QPalette::Button},
-        {editor->TableView(), QPalette::Text, QPalette::Base},
+        {SaveButton(editor), QPalette::ButtonText, QPalette::Button},
+        {WallListButton(editor), QPalette::ButtonText, QPalette::Button},
+        {TaskListButton(editor), QPalette::ButtonText, QPalette::Button},
+        {TableView(editor), QPalette::Text, QPalette::Base},
     };
     for (const auto& c : cases) {
         const QPalette p = c.widget->palette();
@@ -352,7 +354,7 @@ TEST(TvWallEditor, ToolButtonsShowPictures)
         EXPECT_EQ(before, b->grab().toImage()) << name << " shows its text";
         b->setText(text);
     }
-    EXPECT_EQ(QStringLiteral("Tv Plan"), editor.PlanButton()->toolTip());
+    EXPECT_EQ(QStringLiteral("Tv Plan"), PlanButton(&editor)->toolTip());
 }
 
 // The wall chooser shows each wall's tile whole, its name readable under the
@@ -372,8 +374,8 @@ TEST(TvWallEditor, TheWallChooserShowsTheWallNames)
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     editor.LoadTVWallList();
-    editor.WallListButton()->click();
-    QWidget* area = editor.ListArea();
+    WallListButton(&editor)->click();
+    QWidget* area = ListArea(&editor);
     ASSERT_TRUE(area->isVisible());
     QTest::qWait(50);
     const QImage shot = area->grab().toImage();
@@ -414,7 +416,7 @@ TEST(TvWallEditor, TheWallButtonShowsTheWholeWallName)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     editor.LoadTVWallList();
     QTest::qWait(20);
-    QPushButton* button = editor.WallListButton();
+    QPushButton* button = WallListButton(&editor);
     EXPECT_EQ(QStringLiteral("Control Room Wall"), button->text());
     EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 24, button->width());
     editor.UnInit();
@@ -451,7 +453,7 @@ TEST(TvWallEditor, ARefusedSendIsTold)
         fake.result = result;
         notices.clear();
         fake.sent.clear();
-        editor->MatrixButton()->click();
+        MatrixButton(editor)->click();
         ASSERT_EQ(1u, fake.sent.size()) << result;
         if (result < 0) {
             ASSERT_EQ(1, notices.size()) << result;
@@ -482,12 +484,12 @@ TEST(TvWallEditor, TheEyeShowsZoomsAndPansTheDrawing)
     ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    QWidget* area = editor.Canvas()->parentWidget();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.Canvas()->size() == area->size(); }, 2000))
-        << editor.Canvas()->width() << "x" << editor.Canvas()->height() << " in " << area->width() << "x"
+    QWidget* area = Canvas(&editor)->parentWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Canvas(&editor)->size() == area->size(); }, 2000))
+        << Canvas(&editor)->width() << "x" << Canvas(&editor)->height() << " in " << area->width() << "x"
         << area->height();
-    QPushButton* eye = editor.EyeButton();
-    QEyeControlDlg* mini = editor.EyeDlg();
+    QPushButton* eye = EyeButton(&editor);
+    QEyeControlDlg* mini = EyeDlg(&editor);
     ASSERT_NE(nullptr, eye);
     ASSERT_NE(nullptr, mini);
     EXPECT_EQ(QStringLiteral("m_btnEye"), eye->objectName());
@@ -502,21 +504,21 @@ TEST(TvWallEditor, TheEyeShowsZoomsAndPansTheDrawing)
     ASSERT_TRUE(mini->isVisible());
     EXPECT_EQ(bk.right() + 16, mini->geometry().right());
     EXPECT_EQ(bk.bottom() + 10, mini->geometry().bottom());
-    const QSize before = editor.Canvas()->size();
+    const QSize before = Canvas(&editor)->size();
     EXPECT_EQ(area->size(), before);
 
     QWheelEvent up(QPointF(20, 20), QPointF(mini->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(mini, &up);
-    EXPECT_EQ(before + QSize(20, 20), editor.Canvas()->size());
-    EXPECT_LE(editor.Canvas()->x(), 0);
+    EXPECT_EQ(before + QSize(20, 20), Canvas(&editor)->size());
+    EXPECT_LE(Canvas(&editor)->x(), 0);
     // Smaller than the area it sits in it never becomes.
     QWheelEvent down(QPointF(20, 20), QPointF(mini->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, -120),
                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(mini, &down);
-    EXPECT_EQ(before, editor.Canvas()->size());
+    EXPECT_EQ(before, Canvas(&editor)->size());
     QApplication::sendEvent(mini, &down);
-    EXPECT_EQ(before, editor.Canvas()->size());
+    EXPECT_EQ(before, Canvas(&editor)->size());
 
     // Zoomed in, a click at the miniature's far corner shows the drawing's far corner.
     for (int i = 0; i < 5; ++i)
@@ -524,8 +526,8 @@ TEST(TvWallEditor, TheEyeShowsZoomsAndPansTheDrawing)
     QWidget* picture = mini->findChild<QWidget*>(QStringLiteral("m_btnScreen"));
     ASSERT_NE(nullptr, picture);
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(picture->width() - 1, picture->height() - 1));
-    EXPECT_EQ(area->width() - editor.Canvas()->width(), editor.Canvas()->x());
-    EXPECT_EQ(area->height() - editor.Canvas()->height(), editor.Canvas()->y());
+    EXPECT_EQ(area->width() - Canvas(&editor)->width(), Canvas(&editor)->x());
+    EXPECT_EQ(area->height() - Canvas(&editor)->height(), Canvas(&editor)->y());
 
     QTest::mouseClick(eye, Qt::LeftButton);
     EXPECT_FALSE(mini->isVisible());
@@ -547,15 +549,15 @@ TEST(TvWallEditor, TheOneKeyButtonPlacesItsPopupWithTheDefaults)
     ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    QSetMatrixTaskDlg::SetDefaultStreamType(2);
-    QSetMatrixTaskDlg::SetDefaultStayTime(45);
+    TVWallChannelRules::SetDefaultStreamType(2);
+    TVWallChannelRules::SetDefaultStayTime(45);
     auto* set = editor.findChild<QPushButton*>(QStringLiteral("m_btnSet"));
     auto* popup = editor.findChild<QOneKeyChangeDlg*>();
     ASSERT_TRUE(set && popup);
     QTest::mouseClick(set, Qt::LeftButton);
     ASSERT_TRUE(popup->isVisible());
     const QWidget* oper = editor.findChild<QWidget*>(QStringLiteral("wgtOperator"));
-    const QRect area(editor.WndBk()->mapTo(&editor, QPoint(0, 0)), editor.WndBk()->size());
+    const QRect area(WndBk(&editor)->mapTo(&editor, QPoint(0, 0)), WndBk(&editor)->size());
     const int a = oper->mapTo(&editor, QPoint(0, 0)).x();
     EXPECT_EQ(area.bottom() - 85, popup->y());
     EXPECT_EQ(area.right() < a + popup->width() + 30 ? area.right() - popup->width() + 20 : a + 30, popup->x());
@@ -563,8 +565,8 @@ TEST(TvWallEditor, TheOneKeyButtonPlacesItsPopupWithTheDefaults)
     EXPECT_EQ(2, popup->StreamBox()->currentData().toInt());
     QTest::mouseClick(set, Qt::LeftButton);
     EXPECT_FALSE(popup->isVisible());
-    QSetMatrixTaskDlg::SetDefaultStreamType(1);
-    QSetMatrixTaskDlg::SetDefaultStayTime(10);
+    TVWallChannelRules::SetDefaultStreamType(1);
+    TVWallChannelRules::SetDefaultStayTime(10);
     editor.UnInit();
 }
 
@@ -591,4 +593,69 @@ TEST(TvWallEditor, ListenersAreRegisteredOnceAndLeaveWithTheEditor)
     }
     EXPECT_TRUE(devices.held.empty());
     EXPECT_TRUE(ptz.held.empty());
+}
+
+// Online, single changes go to the wall at once: a cleared screen with the
+// task being edited, each start or stop of a screen's window; offline and
+// with another task running on the wall, none of them.
+TEST(TvWallEditor, OnlineChangesOfOneScreenReachTheWall)
+{
+    struct Numbered : tvwalltest::TVMatrixTaskFake {
+        int next = 40;
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{3, "Hall"}};
+            return 1;
+        }
+        int SendTaskToMatrix(const Wyn::TVWallSendParam& p) override
+        {
+            sent.push_back(p);
+            return next++;
+        }
+    } fake;
+    QSetMatrixTaskDlg editor(nullptr, 0);
+    ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
+    editor.LoadTVWallList();
+    ASSERT_EQ(3, editor.CurTVWallId());
+    QSignalSpy sequences(&editor, &QSetMatrixTaskDlg::sgnOperSequence);
+
+    editor.OnClearSingleScreen(4);
+    editor.OnTaskStartOrStop(true, 3, 4, 1);
+    EXPECT_TRUE(fake.sent.empty()) << "offline";
+
+    editor.OnBnClickedModeOnline();
+    ASSERT_TRUE(editor.IsOnline());
+    ASSERT_EQ(1u, fake.sent.size()) << "going online sends the whole layout";
+    EXPECT_EQ(0, fake.sent[0].kind);
+    fake.sent.clear();
+    sequences.clear();
+
+    editor.OnClearSingleScreen(4);
+    ASSERT_EQ(1u, fake.sent.size());
+    const Wyn::TVWallSendParam clear = fake.sent[0];
+    EXPECT_EQ(12, clear.kind);
+    EXPECT_EQ(3, clear.wallId);
+    EXPECT_EQ(4, clear.screenId);
+    EXPECT_EQ(-1, clear.value) << "the task being edited: the new layout";
+    ASSERT_EQ(1, sequences.size());
+    EXPECT_EQ(41, sequences.first().first().toInt()) << "the clear's own sequence is announced";
+
+    fake.sent.clear();
+    editor.OnTaskStartOrStop(true, 3, 4, 1);
+    editor.OnTaskStartOrStop(false, 3, -1, -1);
+    ASSERT_EQ(2u, fake.sent.size());
+    EXPECT_EQ(15, fake.sent[0].kind);
+    EXPECT_EQ(4, fake.sent[0].screenId);
+    EXPECT_EQ(1, fake.sent[0].value);
+    EXPECT_EQ(16, fake.sent[1].kind);
+    EXPECT_EQ(-1, fake.sent[1].screenId);
+    EXPECT_EQ(-1, fake.sent[1].value);
+    EXPECT_EQ(1, sequences.size()) << "starts and stops are not announced";
+
+    editor.OnBnClickedModeOnline();
+    ASSERT_FALSE(editor.IsOnline());
+    fake.sent.clear();
+    editor.OnTaskStartOrStop(true, 3, 4, 1);
+    EXPECT_TRUE(fake.sent.empty()) << "offline again";
+    editor.UnInit();
 }

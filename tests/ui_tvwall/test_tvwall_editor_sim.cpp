@@ -58,8 +58,10 @@
 #include "ui/tvwall/QTVPushButton.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 #include "ui/tvwall/QTaskSaveDlg.h"
+#include "tests/ui_tvwall/EditorParts.h"
 
 using namespace Wyn;
+using namespace tvwalltest;
 using tvwalltest::Field;
 using tvwalltest::WaitFor;
 
@@ -117,11 +119,11 @@ protected:
         module->move(0, 0);
         module->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
-        QSetMatrixTaskDlg::SetDefaultStreamType(1);
+        TVWallChannelRules::SetDefaultStreamType(1);
         module->Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, &ptz, 0);
         editor = module->Editor();
         ASSERT_NE(nullptr, editor);
-        ASSERT_TRUE(WaitFor([&] { return editor->Canvas()->Screens().size() == 4; }));
+        ASSERT_TRUE(WaitFor([&] { return Canvas(editor)->Screens().size() == 4; }));
         ASSERT_TRUE(WaitFor([&] { return editor->Tree()->FindItem(kCamera) != nullptr; }))
             << "tree loaded " << editor->Tree()->IsTreeLoaded();
         sim.command("tvwall clear-records");
@@ -148,7 +150,7 @@ protected:
         TvWallSim::TearDown();
     }
     int RecordCount() { return std::atoi(Field(sim.command("tvwall records"), "count").c_str()); }
-    QString Cell(int row, int col) { return editor->Model()->index(row, col).data().toString(); }
+    QString Cell(int row, int col) { return Model(editor)->index(row, col).data().toString(); }
 
     QTimer answer;
     QStringList messages;
@@ -163,9 +165,9 @@ protected:
 TEST_F(EditorSim, TheFirstDemoWallFillsTheModule)
 {
     EXPECT_EQ(1, editor->CurTVWallId());
-    EXPECT_EQ(QStringLiteral("Control Room Wall"), editor->WallListButton()->GetFullText());
+    EXPECT_EQ(QStringLiteral("Control Room Wall"), WallListButton(editor)->GetFullText());
     EXPECT_EQ(module->rect(), editor->geometry());
-    EXPECT_EQ(2u, editor->Walls().size());
+    EXPECT_EQ(2u, editor->Book().Walls().size());
     EXPECT_EQ(2, editor->WallThumbs().size());
     // The wall's seeded tasks are read without a parse error.
     EXPECT_TRUE(notices.Wait("613 0 1"));
@@ -178,7 +180,7 @@ TEST_F(EditorSim, TheFirstDemoWallFillsTheModule)
 
 TEST_F(EditorSim, ThePageCallBindsAKnownChannelAndRefusesOthers)
 {
-    ASSERT_FALSE(editor->Canvas()->SelectedKey().isEmpty());
+    ASSERT_FALSE(Canvas(editor)->SelectedKey().isEmpty());
     const struct {
         const char* id;
         int result;
@@ -190,7 +192,7 @@ TEST_F(EditorSim, ThePageCallBindsAKnownChannelAndRefusesOthers)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.result, module->BoundChnlToWnd(QString::fromLatin1(c.id))) << c.id;
-        EXPECT_EQ(c.rows, editor->Model()->rowCount()) << c.id;
+        EXPECT_EQ(c.rows, Model(editor)->rowCount()) << c.id;
     }
     EXPECT_EQ(QStringLiteral("Main Entrance"), Cell(0, 2));
     EXPECT_EQ(QStringLiteral("1"), Cell(0, 0));
@@ -204,16 +206,16 @@ TEST_F(EditorSim, ThePageCallBindsAKnownChannelAndRefusesOthers)
 
 TEST_F(EditorSim, OnlineABoundChannelGoesToTheDecoderAndItsResultEnablesStart)
 {
-    QTest::mouseClick(editor->ModelLineButton(), Qt::LeftButton);
+    QTest::mouseClick(ModelLineButton(editor), Qt::LeftButton);
     ASSERT_TRUE(editor->IsOnline());
-    EXPECT_FALSE(editor->MatrixButton()->isEnabled());
+    EXPECT_FALSE(MatrixButton(editor)->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
     sim.command("tvwall clear-records");
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
     const std::vector<std::string> sent = Records(1, 1);
     ASSERT_FALSE(sent.empty());
     EXPECT_NE(std::string::npos, sent.back().find("doc=")) << sent.back();
-    ASSERT_TRUE(WaitFor([&] { return editor->StartBox()->isEnabled(); })) << "604 success";
+    ASSERT_TRUE(WaitFor([&] { return StartBox(editor)->isEnabled(); })) << "604 success";
 
     // The decoder answers 69: the notice says the wall is busy.
     ASSERT_EQ("ok tvwall decoder 1000003 answer 69", sim.command("tvwall decoder 1000003 answer 69"));
@@ -233,22 +235,22 @@ TEST_F(EditorSim, ADragOfADemoCameraOntoWindowZeroBindsIt)
     const QRect r = view->visualRect(view->Model()->IndexFromItem(item));
     ASSERT_FALSE(r.isEmpty());
     const QPoint from = view->viewport()->mapToGlobal(r.center());
-    const QString key = editor->Canvas()->SelectedKey();
+    const QString key = Canvas(editor)->SelectedKey();
     const int screenId = key.section(QLatin1Char('-'), 0, 0).toInt();
-    editor->Canvas()->SelectScreenWindow(1, 0); // the drop selects the window under it again
-    QCommonScreenDlg* target = editor->Canvas()->FindScreenDlg(screenId);
+    Canvas(editor)->SelectScreenWindow(1, 0); // the drop selects the window under it again
+    QCommonScreenDlg* target = Canvas(editor)->FindScreenDlg(screenId);
     ASSERT_NE(nullptr, target);
     const QPoint to = target->mapToGlobal(target->rect().center());
     ASSERT_TRUE(Drag(from, to));
-    ASSERT_TRUE(WaitFor([&] { return editor->Model()->rowCount() == 1; })) << "a row for the dropped camera";
+    ASSERT_TRUE(WaitFor([&] { return Model(editor)->rowCount() == 1; })) << "a row for the dropped camera";
     EXPECT_EQ(QStringLiteral("Main Entrance"), Cell(0, 2));
-    EXPECT_EQ(key, editor->Canvas()->SelectedKey());
+    EXPECT_EQ(key, Canvas(editor)->SelectedKey());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 
     // A drop outside the drawing's area does nothing.
-    const QPoint outside = editor->TableView()->mapToGlobal(QPoint(20, 40));
+    const QPoint outside = TableView(editor)->mapToGlobal(QPoint(20, 40));
     ASSERT_TRUE(Drag(from, outside));
-    EXPECT_EQ(1, editor->Model()->rowCount());
+    EXPECT_EQ(1, Model(editor)->rowCount());
 }
 
 TEST_F(EditorSim, SavingAsksANameAndTheSimListsTheNewTask)
@@ -262,7 +264,7 @@ TEST_F(EditorSim, SavingAsksANameAndTheSimListsTheNewTask)
         }
     });
     answer.start(200);
-    editor->SaveTask();
+    editor->OnBnClickSaveTask();
     ASSERT_GE(editor->CurTaskId(), 0);
     EXPECT_FALSE(editor->IsModified());
     EXPECT_TRUE(editor->TaskThumbs().contains(editor->CurTaskId()));
@@ -293,14 +295,14 @@ TEST_F(EditorSim, APlanOfTwoTasksIsStoredStartedAndStopped)
         typed = QString::fromLatin1(task);
         editor->SelectTask(-1, false);
         ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
-        editor->SaveTask();
+        editor->OnBnClickSaveTask();
         ASSERT_GE(editor->CurTaskId(), 0) << task;
         ids.push_back(editor->CurTaskId());
     }
     ASSERT_NE(ids[0], ids[1]);
 
-    editor->PlanButton()->click();
-    QSetMatrixPlanDlg* plans = editor->PlanDlg();
+    PlanButton(editor)->click();
+    QSetMatrixPlanDlg* plans = PlanDlg(editor);
     ASSERT_NE(nullptr, plans);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plans));
     EXPECT_EQ(QStringLiteral("TVWall Plan-Control Room Wall"), plans->TitleLabel()->text());
@@ -364,13 +366,13 @@ TEST_F(EditorSim, APlanOfTwoTasksIsStoredStartedAndStopped)
 TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
 {
     auto hasWall = [&](int id, const std::string& name) {
-        for (const TVWallNameEntry& w : editor->Walls())
+        for (const TVWallNameEntry& w : editor->Book().Walls())
             if (w.id == id && (name.empty() || w.name == name))
                 return true;
         return false;
     };
     auto noticed = [&](const QString& text) {
-        QNotifyDlg* n = editor->NotifyDlg();
+        QNotifyDlg* n = NotifyDlg(editor);
         return WaitFor([&] { return n->CurrentNotice() == text || n->Notices().contains(text); }, 10000);
     };
     ASSERT_TRUE(hasWall(2, ""));
@@ -398,16 +400,16 @@ TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
             EXPECT_TRUE(noticed(QString::fromLatin1(c.notice))) << c.command;
         }
         if (c.current == c.wall && c.listed) {
-            EXPECT_EQ(QString::fromLatin1(c.name), editor->WallListButton()->GetFullText()) << c.command;
+            EXPECT_EQ(QString::fromLatin1(c.name), WallListButton(editor)->GetFullText()) << c.command;
         }
     }
-    EXPECT_EQ(QStringLiteral("Back"), editor->WallListButton()->GetFullText());
+    EXPECT_EQ(QStringLiteral("Back"), WallListButton(editor)->GetFullText());
 
     // Organisation change 9: the walls are asked again and the first becomes current.
     ASSERT_NE(std::string::npos, sim.command("tvwall notify org-change").find("ok tvwall notify"));
-    EXPECT_TRUE(WaitFor([&] { return editor->Walls().size() == 2u && editor->CurTVWallId() == 1; }, 20000))
-        << editor->Walls().size() << " walls, current " << editor->CurTVWallId();
-    EXPECT_EQ(QStringLiteral("Control Room Wall"), editor->WallListButton()->GetFullText());
+    EXPECT_TRUE(WaitFor([&] { return editor->Book().Walls().size() == 2u && editor->CurTVWallId() == 1; }, 20000))
+        << editor->Book().Walls().size() << " walls, current " << editor->CurTVWallId();
+    EXPECT_EQ(QStringLiteral("Control Room Wall"), WallListButton(editor)->GetFullText());
 }
 
 // A saved task renamed from its thumbnail (615) and deleted from it (614).
@@ -425,7 +427,7 @@ TEST_F(EditorSim, ATasksThumbnailRenamesAndDeletesItOnThePlatform)
         }
     });
     boxes.start(20);
-    editor->SaveTask();
+    editor->OnBnClickSaveTask();
     const int id = editor->CurTaskId();
     ASSERT_GE(id, 0);
     const std::string key = std::to_string(id) + ":";
@@ -461,13 +463,13 @@ TEST_F(EditorSim, TwoViewsFollowEachOtherWithinTheCall)
     second.Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
     QSetMatrixTaskDlg* other = second.Editor();
     ASSERT_NE(nullptr, other);
-    ASSERT_TRUE(WaitFor([&] { return other->CurTVWallId() == 1 && other->Canvas()->Screens().size() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return other->CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
 
     editor->SwitchTVWall(2, true);
     EXPECT_EQ(2, editor->CurTVWallId());
     EXPECT_EQ(2, other->CurTVWallId()) << "switched inside the call";
-    EXPECT_FALSE(other->WallListButton()->GetFullText().isEmpty());
-    EXPECT_EQ(editor->WallListButton()->GetFullText(), other->WallListButton()->GetFullText());
+    EXPECT_FALSE(WallListButton(other)->GetFullText().isEmpty());
+    EXPECT_EQ(WallListButton(editor)->GetFullText(), WallListButton(other)->GetFullText());
 
     // The seeded task of wall 2, chosen from the first view's thumbnail.
     ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(21) && other->TaskThumbs().contains(21); }))
@@ -495,11 +497,11 @@ TEST_F(EditorSim, AWallListAnsweredBeforeTheModuleShowsIsLoadedWhenItShows)
     QSetMatrixTaskDlg* other = late.Editor();
     ASSERT_NE(nullptr, other);
     QTest::qWait(1500);
-    ASSERT_TRUE(other->WallListButton()->GetFullText().isEmpty()) << "the answer waits for the window";
+    ASSERT_TRUE(WallListButton(other)->GetFullText().isEmpty()) << "the answer waits for the window";
     late.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&late));
-    EXPECT_TRUE(WaitFor([&] { return other->WallListButton()->GetFullText() == QStringLiteral("Control Room Wall"); }));
-    EXPECT_TRUE(WaitFor([&] { return other->Canvas()->Screens().size() == 4; }));
+    EXPECT_TRUE(WaitFor([&] { return WallListButton(other)->GetFullText() == QStringLiteral("Control Room Wall"); }));
+    EXPECT_TRUE(WaitFor([&] { return Canvas(other)->Screens().size() == 4; }));
     late.UnInitModule();
 }
 
@@ -518,21 +520,21 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
     popup.Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
     QSetMatrixTaskDlg* other = popup.Editor();
     ASSERT_NE(nullptr, other);
-    ASSERT_EQ(other->TempTree(), other->Tree());
+    ASSERT_EQ(TempTree(other), other->Tree());
     // A camera, a second camera, an unknown id and a device id (not a channel).
     const char* const second = "1000002$1$0$1";
     std::vector<std::string> channels{kCamera, "1000999$1$0$9", second, "1000004"};
-    const bool early = other->TempTree()->GetRootItem() == nullptr;
+    const bool early = TempTree(other)->GetRootItem() == nullptr;
     popup.SetChannels(channels);
     if (early) {
         EXPECT_TRUE(channels.empty()) << "kept until the tree exists";
     }
     ASSERT_TRUE(WaitFor([&] {
-        TreeItem* top = other->TempTree()->GetRootItem();
+        TreeItem* top = TempTree(other)->GetRootItem();
         return top && top->childCount() == 2;
     })) << "early "
         << early;
-    TreeItem* top = other->TempTree()->GetRootItem();
+    TreeItem* top = TempTree(other)->GetRootItem();
     EXPECT_EQ(QString::fromLatin1(second), top->child(0)->GetId()) << "the last one inserted is on top";
     EXPECT_EQ(QString::fromLatin1(kCamera), top->child(1)->GetId());
     EXPECT_EQ(QStringLiteral("Main Entrance"), top->child(1)->GetName());
@@ -547,7 +549,7 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
     EXPECT_EQ(QString::fromLatin1(kCamera), top->child(0)->GetId());
 
     // The module's view and the pop-up's follow each other inside the choosing call.
-    ASSERT_TRUE(WaitFor([&] { return other->CurTVWallId() == 1 && other->Canvas()->Screens().size() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return other->CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
     editor->SwitchTVWall(2, true);
     EXPECT_EQ(2, other->CurTVWallId()) << "switched inside the call";
     ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(21) && other->TaskThumbs().contains(21); }));
@@ -565,23 +567,23 @@ TEST_F(EditorSim, ASentStoredTaskEnablesStart)
 {
     ASSERT_FALSE(editor->IsOnline());
     ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(11); }));
-    QTest::mouseClick(editor->TaskListButton(), Qt::LeftButton);
-    ASSERT_TRUE(editor->ListArea()->isVisible());
+    QTest::mouseClick(TaskListButton(editor), Qt::LeftButton);
+    ASSERT_TRUE(ListArea(editor)->isVisible());
     QScreenThumbnail* tile = editor->TaskThumbs().value(11);
     ASSERT_NE(nullptr, tile);
     ASSERT_TRUE(tile->isVisible());
     tile->Picture()->click();
-    EXPECT_TRUE(editor->BusyIndicator()->isVisible()) << "busy while the task's content is fetched";
+    EXPECT_TRUE(BusyIndicator(editor)->isVisible()) << "busy while the task's content is fetched";
     ASSERT_TRUE(WaitFor([&] { return editor->CurTaskId() == 11; }));
-    EXPECT_TRUE(WaitFor([&] { return !editor->BusyIndicator()->isVisible(); })) << "closed when it arrived";
-    EXPECT_FALSE(editor->StartBox()->isEnabled());
-    QTest::mouseClick(editor->MatrixButton(), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return !BusyIndicator(editor)->isVisible(); })) << "closed when it arrived";
+    EXPECT_FALSE(StartBox(editor)->isEnabled());
+    QTest::mouseClick(MatrixButton(editor), Qt::LeftButton);
     EXPECT_TRUE(WaitFor([&] { return RecordCount() > 0; })) << "sent to the decoder";
-    ASSERT_TRUE(WaitFor([&] { return editor->StartBox()->isEnabled(); })) << "604 success";
+    ASSERT_TRUE(WaitFor([&] { return StartBox(editor)->isEnabled(); })) << "604 success";
     const int before = RecordCount();
-    QTest::mouseClick(editor->StartBox(), Qt::LeftButton);
-    EXPECT_TRUE(editor->StartBox()->isChecked());
-    EXPECT_EQ(QStringLiteral("task start"), editor->StartBox()->toolTip());
+    QTest::mouseClick(StartBox(editor), Qt::LeftButton);
+    EXPECT_TRUE(StartBox(editor)->isChecked());
+    EXPECT_EQ(QStringLiteral("task start"), StartBox(editor)->toolTip());
     EXPECT_TRUE(WaitFor([&] { return RecordCount() > before; })) << "the start went to the wall";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
@@ -592,8 +594,8 @@ TEST_F(EditorSim, TheHeaderButtonsOpenTheBatchPopups)
 {
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
-    ASSERT_EQ(2, editor->Model()->rowCount());
-    QHeaderView* header = editor->TableView()->horizontalHeader();
+    ASSERT_EQ(2, Model(editor)->rowCount());
+    QHeaderView* header = TableView(editor)->horizontalHeader();
     auto clickSection = [&](int section) {
         const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
@@ -604,16 +606,16 @@ TEST_F(EditorSim, TheHeaderButtonsOpenTheBatchPopups)
     for (const Case& k : cases) {
         clickSection(k.column);
         for (int c : {3, 4, 5, 8}) {
-            ASSERT_NE(nullptr, editor->BatchPopup(c));
-            EXPECT_EQ(c == k.column, editor->BatchPopup(c)->isVisible()) << k.column << " " << c;
+            ASSERT_NE(nullptr, BatchPopup(editor, c));
+            EXPECT_EQ(c == k.column, BatchPopup(editor, c)->isVisible()) << k.column << " " << c;
         }
     }
     clickSection(3);
-    auto* stay = qobject_cast<QMultiDealWithTV*>(editor->BatchPopup(3));
+    auto* stay = qobject_cast<QMultiDealWithTV*>(BatchPopup(editor, 3));
     ASSERT_NE(nullptr, stay);
     // Centred on the right edge of the column's header, just above the table.
-    const int c3 = editor->TableView()->columnViewportPosition(3) + editor->TableView()->columnWidth(3);
-    EXPECT_EQ(editor->TableView()->mapTo(editor, QPoint(c3 - stay->width() / 2, 0)).x(), stay->x());
+    const int c3 = TableView(editor)->columnViewportPosition(3) + TableView(editor)->columnWidth(3);
+    EXPECT_EQ(TableView(editor)->mapTo(editor, QPoint(c3 - stay->width() / 2, 0)).x(), stay->x());
     stay->StayEdit()->setText(QStringLiteral("30"));
     QTest::mouseClick(stay->OkButton(), Qt::LeftButton);
     EXPECT_FALSE(stay->isVisible());
@@ -622,19 +624,19 @@ TEST_F(EditorSim, TheHeaderButtonsOpenTheBatchPopups)
     EXPECT_TRUE(editor->IsModified());
 
     clickSection(5);
-    auto* osd = qobject_cast<QMulitSetOsdEnableDlg*>(editor->BatchPopup(5));
+    auto* osd = qobject_cast<QMulitSetOsdEnableDlg*>(BatchPopup(editor, 5));
     ASSERT_NE(nullptr, osd);
     osd->TypeBox()->setCurrentIndex(osd->IsOsdEnable() ? 1 : 0);
     const bool on = osd->IsOsdEnable();
     QTest::mouseClick(osd->OkButton(), Qt::LeftButton);
     for (int row = 0; row < 2; ++row)
-        EXPECT_EQ(on ? 1 : 0, editor->Model()->index(row, 5).data(Qt::UserRole).toInt()) << row;
+        EXPECT_EQ(on ? 1 : 0, Model(editor)->index(row, 5).data(Qt::UserRole).toInt()) << row;
 
     clickSection(8);
-    auto* remove = qobject_cast<QMultiDeleteTV*>(editor->BatchPopup(8));
+    auto* remove = qobject_cast<QMultiDeleteTV*>(BatchPopup(editor, 8));
     ASSERT_NE(nullptr, remove);
     QTest::mouseClick(remove->OkButton(), Qt::LeftButton);
-    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_EQ(0, Model(editor)->rowCount());
     EXPECT_FALSE(remove->isVisible());
 }
 
@@ -643,12 +645,12 @@ TEST_F(EditorSim, TheHeaderButtonsOpenTheBatchPopups)
 TEST_F(EditorSim, TableCellsAreEditedInPlace)
 {
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
-    ASSERT_EQ(1, editor->Model()->rowCount());
-    QTVMatrixTableView* table = editor->TableView();
+    ASSERT_EQ(1, Model(editor)->rowCount());
+    QTVMatrixTableView* table = TableView(editor);
     auto clickCell = [&](int column) {
-        const QRect r = table->visualRect(editor->Model()->index(0, column));
+        const QRect r = table->visualRect(Model(editor)->index(0, column));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        return qobject_cast<QLineEdit*>(table->indexWidget(editor->Model()->index(0, column)));
+        return qobject_cast<QLineEdit*>(table->indexWidget(Model(editor)->index(0, column)));
     };
     const struct {
         const char* text;
@@ -673,13 +675,13 @@ TEST_F(EditorSim, TableCellsAreEditedInPlace)
         } else {
             EXPECT_EQ(QString::fromLatin1(k.text), Cell(0, 3));
         }
-        EXPECT_EQ(nullptr, table->indexWidget(editor->Model()->index(0, 3)));
+        EXPECT_EQ(nullptr, table->indexWidget(Model(editor)->index(0, 3)));
     }
     EXPECT_TRUE(editor->IsModified());
 
-    const int osd = editor->Model()->index(0, 5).data(Qt::UserRole).toInt();
+    const int osd = Model(editor)->index(0, 5).data(Qt::UserRole).toInt();
     clickCell(5);
-    EXPECT_EQ(osd ? 0 : 1, editor->Model()->index(0, 5).data(Qt::UserRole).toInt());
+    EXPECT_EQ(osd ? 0 : 1, Model(editor)->index(0, 5).data(Qt::UserRole).toInt());
 
     QLineEdit* text = clickCell(6);
     ASSERT_NE(nullptr, text);
@@ -696,8 +698,8 @@ const char* const kOneStream = "1000001$1$0$1"; // Roof North: an encoder of one
 // The combo box a click on a table cell placed there.
 QComboBox* ClickCombo(QSetMatrixTaskDlg* editor, int row, int column)
 {
-    QTVMatrixTableView* table = editor->TableView();
-    const QModelIndex index = editor->Model()->index(row, column);
+    QTVMatrixTableView* table = TableView(editor);
+    const QModelIndex index = Model(editor)->index(row, column);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
     return qobject_cast<QComboBox*>(table->indexWidget(index));
 }
@@ -713,7 +715,7 @@ QStringList Items(QComboBox* combo)
 int StreamOf(QSetMatrixTaskDlg* editor, int row)
 {
     TVWallChannel_t c;
-    return editor->Canvas()->GetChannel(row, &c) == 0 ? c.subStream : -1;
+    return Canvas(editor)->GetChannel(row, &c) == 0 ? c.subStream : -1;
 }
 
 } // namespace
@@ -724,7 +726,7 @@ TEST_F(EditorSim, TheStreamCellChoosesAStreamTheEncoderHas)
 {
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kOneStream)));
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
-    ASSERT_EQ(2, editor->Model()->rowCount());
+    ASSERT_EQ(2, Model(editor)->rowCount());
     const struct {
         int row;
         int choice; // item index: 0 main, 1 assist, 2 third
@@ -745,7 +747,7 @@ TEST_F(EditorSim, TheStreamCellChoosesAStreamTheEncoderHas)
         EXPECT_EQ(Cell(k.row, 4), combo->currentText()) << "the cell's own stream is preselected";
         messages.clear();
         combo->setCurrentIndex(k.choice);
-        EXPECT_EQ(nullptr, editor->TableView()->indexWidget(editor->Model()->index(k.row, 4)));
+        EXPECT_EQ(nullptr, TableView(editor)->indexWidget(Model(editor)->index(k.row, 4)));
         if (k.message) {
             ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 5000)) << k.choice;
             EXPECT_TRUE(messages.first().contains(QLatin1String(k.message))) << messages.first().toStdString();
@@ -754,7 +756,7 @@ TEST_F(EditorSim, TheStreamCellChoosesAStreamTheEncoderHas)
             EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
         }
         EXPECT_EQ(QString::fromLatin1(k.text), Cell(k.row, 4)) << k.row << " " << k.choice;
-        EXPECT_EQ(QString::fromLatin1(k.text), editor->Model()->item(k.row, 4)->toolTip());
+        EXPECT_EQ(QString::fromLatin1(k.text), Model(editor)->item(k.row, 4)->toolTip());
         EXPECT_EQ(k.stream, StreamOf(editor, k.row)) << k.row << " " << k.choice;
     }
 
@@ -766,7 +768,7 @@ TEST_F(EditorSim, TheStreamCellChoosesAStreamTheEncoderHas)
     QPointer<QComboBox> gone(first);
     ASSERT_NE(nullptr, ClickCombo(editor, 0, 4));
     EXPECT_TRUE(gone.isNull());
-    EXPECT_EQ(nullptr, editor->TableView()->indexWidget(editor->Model()->index(1, 4)));
+    EXPECT_EQ(nullptr, TableView(editor)->indexWidget(Model(editor)->index(1, 4)));
     EXPECT_EQ(QStringLiteral("Main Stream"), Cell(1, 4));
     EXPECT_EQ(1, StreamOf(editor, 1));
 }
@@ -780,11 +782,11 @@ TEST_F(EditorSim, ThePresetCellOffersTheCamerasPresets)
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
     EXPECT_TRUE(ptz.calls.contains(QStringLiteral("QueryAllPrePoint(%1)").arg(QLatin1String(kCamera))))
         << "presets asked for the bound camera";
-    ASSERT_EQ(1, editor->Model()->rowCount());
+    ASSERT_EQ(1, Model(editor)->rowCount());
     EXPECT_EQ(QStringLiteral("null"), Cell(0, 7));
     auto preset = [&] {
         TVWallChannel_t c;
-        return editor->Canvas()->GetChannel(0, &c) == 0 ? c.presetPos : -1;
+        return Canvas(editor)->GetChannel(0, &c) == 0 ? c.presetPos : -1;
     };
 
     QComboBox* combo = ClickCombo(editor, 0, 7);
@@ -792,7 +794,7 @@ TEST_F(EditorSim, ThePresetCellOffersTheCamerasPresets)
     EXPECT_EQ((QStringList{"null", "3", "5"}), Items(combo));
     EXPECT_EQ(0, combo->currentIndex());
     combo->setCurrentIndex(2);
-    EXPECT_EQ(nullptr, editor->TableView()->indexWidget(editor->Model()->index(0, 7)));
+    EXPECT_EQ(nullptr, TableView(editor)->indexWidget(Model(editor)->index(0, 7)));
     EXPECT_EQ(QStringLiteral("5"), Cell(0, 7));
     EXPECT_EQ(5, preset());
     EXPECT_TRUE(editor->IsModified());
@@ -912,8 +914,8 @@ TEST_F(EditorSim, ADeletedRowLeavesTheNextRowCurrent)
 {
     for (const char* id : {kCamera, "1000002$1$0$1", kOneStream})
         ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(id))) << id;
-    ASSERT_EQ(3, editor->Model()->rowCount());
-    QTVMatrixTableView* table = editor->TableView();
+    ASSERT_EQ(3, Model(editor)->rowCount());
+    QTVMatrixTableView* table = TableView(editor);
     const struct {
         int current;   // the row deleted
         int rowsAfter; // rows left
@@ -921,12 +923,12 @@ TEST_F(EditorSim, ADeletedRowLeavesTheNextRowCurrent)
         const char* first; // channel name of row 0 afterwards
     } cases[] = {{2, 2, 1, "Main Entrance"}, {0, 1, 0, nullptr}, {0, 0, -1, nullptr}};
     for (const auto& c : cases) {
-        table->setCurrentIndex(editor->Model()->index(c.current, 2));
+        table->setCurrentIndex(Model(editor)->index(c.current, 2));
         editor->OnTableViewOperatorClick(3, c.current);
-        ASSERT_EQ(c.rowsAfter, editor->Model()->rowCount()) << c.current;
+        ASSERT_EQ(c.rowsAfter, Model(editor)->rowCount()) << c.current;
         EXPECT_EQ(c.nowCurrent, table->currentIndex().row()) << "after deleting row " << c.current;
         if (c.nowCurrent >= 0) {
-            EXPECT_EQ(editor->Model()->columnCount() - 1, table->currentIndex().column());
+            EXPECT_EQ(Model(editor)->columnCount() - 1, table->currentIndex().column());
         }
         if (c.first) {
             EXPECT_EQ(QLatin1String(c.first), Cell(0, 2));
@@ -1004,14 +1006,14 @@ TEST_F(EditorDmsSim, ADecoderStatusChangeReachesItsScreens)
             },
             20000);
     };
-    QGraphicConfigWnd* switchCanvas = editor->ScreenSwitchDlg()->Canvas();
-    ASSERT_TRUE(online(editor->Canvas(), "1000003", true));
+    QGraphicConfigWnd* switchCanvas = ScreenSwitchDlg(editor)->Canvas();
+    ASSERT_TRUE(online(Canvas(editor), "1000003", true));
     for (int status : {0, 1}) {
         for (const char* peer : {"dms-01", "dms-02"})
             sim.command(std::string("peer ") + peer + " device-status 1000003 " + std::to_string(status));
-        EXPECT_TRUE(online(editor->Canvas(), "1000003", status == 1)) << "status " << status;
+        EXPECT_TRUE(online(Canvas(editor), "1000003", status == 1)) << "status " << status;
         EXPECT_TRUE(online(switchCanvas, "1000003", status == 1)) << "status " << status;
-        EXPECT_TRUE(online(editor->Canvas(), "1000030", true)) << "the other decoder's screen";
+        EXPECT_TRUE(online(Canvas(editor), "1000030", true)) << "the other decoder's screen";
     }
 }
 
@@ -1023,7 +1025,7 @@ TEST_F(EditorNoRightSim, AChannelWithoutTheLiveRightIsStillBound)
     ASSERT_FALSE(device->IsRight(kNoRightCamera, 1, 1)) << "the fixture takes the right away";
     ASSERT_TRUE(device->IsRight(kCamera, 1, 1));
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kNoRightCamera)));
-    ASSERT_EQ(1, editor->Model()->rowCount());
+    ASSERT_EQ(1, Model(editor)->rowCount());
     EXPECT_EQ(QStringLiteral("Roof West"), Cell(0, 2));
     WaitFor([] { return false; }, 400);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
@@ -1033,25 +1035,25 @@ TEST_F(EditorNoRightSim, AChannelWithoutTheLiveRightIsStillBound)
 // split count at once (screen operation 3, window 0); offline it sends nothing.
 TEST_F(EditorSim, OnlineASplitFromTheToolBarGoesToTheDecoder)
 {
-    QCommonScreenDlg* screen = editor->Canvas()->FindScreenDlg(3);
+    QCommonScreenDlg* screen = Canvas(editor)->FindScreenDlg(3);
     ASSERT_NE(nullptr, screen);
     auto* four = editor->findChild<QPushButton*>(QStringLiteral("m_btnOpenWnd_4"));
     auto* nine = editor->findChild<QPushButton*>(QStringLiteral("m_btnOpenWnd_9"));
     ASSERT_TRUE(four && nine);
     QTest::mouseClick(screen->Grid(), Qt::LeftButton, {}, screen->Grid()->rect().center());
-    ASSERT_EQ(3, editor->Canvas()->CurScreen());
+    ASSERT_EQ(3, Canvas(editor)->CurScreen());
     ASSERT_TRUE(four->isEnabled());
     QTest::mouseClick(four, Qt::LeftButton);
     EXPECT_EQ(4, screen->GetSplitNum());
     WaitFor([] { return false; }, 500);
     EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
 
-    QTest::mouseClick(editor->ModelLineButton(), Qt::LeftButton);
+    QTest::mouseClick(ModelLineButton(editor), Qt::LeftButton);
     ASSERT_TRUE(editor->IsOnline());
     ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
     sim.command("tvwall clear-records");
     QTest::mouseClick(screen->Grid(), Qt::LeftButton, {}, screen->Grid()->rect().center());
-    ASSERT_EQ(3, editor->Canvas()->CurScreen());
+    ASSERT_EQ(3, Canvas(editor)->CurScreen());
     QTest::mouseClick(nine, Qt::LeftButton);
     const std::vector<std::string> split = Records(3, 1);
     ASSERT_EQ(1u, split.size());
@@ -1065,7 +1067,7 @@ TEST_F(EditorSim, OnlineASplitFromTheToolBarGoesToTheDecoder)
 // operation every checked screen gets the count its kind allows.
 TEST_F(EditorSim, TheCountButtonsFollowTheScreenAndReportItsLimits)
 {
-    QGraphicConfigWnd* canvas = editor->Canvas();
+    QGraphicConfigWnd* canvas = Canvas(editor);
     auto click = [&](int id) {
         QCommonScreenDlg* s = canvas->FindScreenDlg(id);
         QTest::mouseClick(s->Grid(), Qt::LeftButton, {}, s->Grid()->rect().center());
@@ -1147,7 +1149,7 @@ TEST_F(EditorSim, ThePageCallTakesTheDefaultStreamTheEncoderHas)
         modal->accept();
     });
     ok.start(100);
-    QGraphicConfigWnd* canvas = editor->Canvas();
+    QGraphicConfigWnd* canvas = Canvas(editor);
     QCommonScreenDlg* second = canvas->FindScreenDlg(2);
     QTest::mouseClick(second->Grid(), Qt::LeftButton, {}, second->Grid()->rect().center());
     ASSERT_EQ(2, canvas->CurScreen());
@@ -1173,17 +1175,17 @@ TEST_F(EditorSim, ThePageCallTakesTheDefaultStreamTheEncoderHas)
         {5, kCamera, "Main Stream"}, // the local signal only for a decoder of type 301
         {1, kCamera, "Main Stream"},
     };
-    int row = editor->Model()->rowCount();
+    int row = Model(editor)->rowCount();
     for (const auto& c : cases) {
-        QSetMatrixTaskDlg::SetDefaultStreamType(c.defaultStream);
+        TVWallChannelRules::SetDefaultStreamType(c.defaultStream);
         seen.clear();
         ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(c.channel))) << c.channel;
-        ASSERT_EQ(row + 1, editor->Model()->rowCount());
+        ASSERT_EQ(row + 1, Model(editor)->rowCount());
         EXPECT_EQ(QString::fromLatin1(c.shown), Cell(row, 4)) << c.defaultStream << " " << c.channel;
         EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('|')).toStdString();
         ++row;
     }
-    QSetMatrixTaskDlg::SetDefaultStreamType(1);
+    TVWallChannelRules::SetDefaultStreamType(1);
 }
 
 // With unsaved changes, picking another wall asks first: Cancel keeps the
@@ -1193,7 +1195,7 @@ TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
     ASSERT_TRUE(editor->IsModified());
     const auto pick = [&](int wallId) {
-        editor->WallListButton()->click();
+        WallListButton(editor)->click();
         QScreenThumbnail* tile = editor->WallThumbs().value(wallId);
         ASSERT_NE(nullptr, tile);
         tile->Picture()->click();
@@ -1205,7 +1207,7 @@ TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
     ASSERT_EQ(1, messages.size());
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Task has been modified,give up or not"))) << messages[0].toStdString();
     EXPECT_EQ(1, editor->CurTVWallId()) << "Cancel keeps the wall";
-    EXPECT_EQ(1, editor->Model()->rowCount());
+    EXPECT_EQ(1, Model(editor)->rowCount());
     EXPECT_TRUE(editor->IsModified());
 
     answer.stop();
@@ -1218,17 +1220,17 @@ TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
     pick(2);
     EXPECT_EQ(2, editor->CurTVWallId()) << "OK gives the changes up";
     EXPECT_FALSE(editor->IsModified());
-    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_EQ(0, Model(editor)->rowCount());
 }
 
 // Tasks added, renamed and deleted by another view reach the task thumbnails
 // with a notice each.
 TEST_F(EditorSim, TasksChangedElsewhereReachTheThumbnailsWithANotice)
 {
-    QNotifyDlg* box = editor->NotifyDlg();
+    QNotifyDlg* box = NotifyDlg(editor);
     ASSERT_NE(nullptr, box);
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
-    editor->Canvas()->SaveTaskToComponent();
+    Canvas(editor)->SaveTaskToComponent();
     const int id = task.AddTask("From elsewhere", 1, "", &notices);
     ASSERT_GT(id, 0);
     ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(id); }));
@@ -1258,15 +1260,15 @@ TEST_F(EditorSim, BatchStreamOneKeySetAndMovesChangeTheRows)
 {
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kOneStream)));
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
-    ASSERT_EQ(2, editor->Model()->rowCount());
-    QHeaderView* header = editor->TableView()->horizontalHeader();
+    ASSERT_EQ(2, Model(editor)->rowCount());
+    QHeaderView* header = TableView(editor)->horizontalHeader();
     const int x = header->sectionViewportPosition(4) + header->sectionSize(4) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
-    auto* streams = qobject_cast<QMultiSetStreamTypeDlgTV*>(editor->BatchPopup(4));
+    auto* streams = qobject_cast<QMultiSetStreamTypeDlgTV*>(BatchPopup(editor, 4));
     ASSERT_NE(nullptr, streams);
     ASSERT_TRUE(streams->isVisible());
     streams->Box()->setCurrentIndex(streams->Box()->findData(2));
-    QNotifyDlg* box = editor->NotifyDlg();
+    QNotifyDlg* box = NotifyDlg(editor);
     QTest::mouseClick(streams->OkButton(), Qt::LeftButton);
     EXPECT_FALSE(streams->isVisible());
     EXPECT_EQ(QStringLiteral("Main Stream"), Cell(0, 4)) << "one stream only: the row keeps its text";
@@ -1289,25 +1291,25 @@ TEST_F(EditorSim, BatchStreamOneKeySetAndMovesChangeTheRows)
         EXPECT_EQ(QStringLiteral("45"), Cell(row, 3)) << row;
         EXPECT_EQ(QStringLiteral("main stream"), Cell(row, 4)) << row;
     }
-    EXPECT_EQ(45, QSetMatrixTaskDlg::DefaultStayTime());
+    EXPECT_EQ(45, TVWallChannelRules::DefaultStayTime());
 
     const QString first = Cell(0, 2), second = Cell(1, 2);
     ASSERT_NE(first, second);
-    editor->TableView()->selectRow(0);
+    TableView(editor)->selectRow(0);
     editor->OnBnClickedMoveUp();
     EXPECT_EQ(first, Cell(0, 2)) << "the first row stays first";
     editor->OnBnClickedMoveDown();
     EXPECT_EQ(second, Cell(0, 2));
     EXPECT_EQ(first, Cell(1, 2));
-    editor->TableView()->selectRow(1);
+    TableView(editor)->selectRow(1);
     editor->OnBnClickedMoveDown();
     EXPECT_EQ(first, Cell(1, 2)) << "the last row stays last";
     editor->OnBnClickedMoveUp();
     EXPECT_EQ(first, Cell(0, 2));
     // The popup kept its values as the defaults in "Localcfg.ini": back to the usual ones.
     onekey->SaveDefaults(1, QStringLiteral("10"));
-    QSetMatrixTaskDlg::SetDefaultStreamType(1);
-    QSetMatrixTaskDlg::SetDefaultStayTime(10);
+    TVWallChannelRules::SetDefaultStreamType(1);
+    TVWallChannelRules::SetDefaultStayTime(10);
 }
 
 // Clearing every screen asks first: Cancel keeps the bound channel, OK empties
@@ -1325,7 +1327,7 @@ TEST_F(EditorSim, ClearingAllScreensAsksAndLeavesTheDefaultWindows)
     ASSERT_EQ(1, messages.size());
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Are you sure to clear the information of every screen?")))
         << messages[0].toStdString();
-    EXPECT_EQ(1, editor->Model()->rowCount()) << "Cancel keeps the channel";
+    EXPECT_EQ(1, Model(editor)->rowCount()) << "Cancel keeps the channel";
 
     answer.stop();
     QTimer ok;
@@ -1338,12 +1340,12 @@ TEST_F(EditorSim, ClearingAllScreensAsksAndLeavesTheDefaultWindows)
     QTest::mouseClick(lock, Qt::LeftButton);
     ASSERT_TRUE(oper->isChecked() && lock->isChecked());
     QTest::mouseClick(clean, Qt::LeftButton);
-    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_EQ(0, Model(editor)->rowCount());
     EXPECT_FALSE(oper->isChecked());
     EXPECT_FALSE(lock->isChecked());
     EXPECT_FALSE(editor->IsModified()) << "a new layout";
     for (int id : {1, 2, 4})
-        EXPECT_EQ(1, editor->Canvas()->FindScreenDlg(id)->OpenWndCount()) << "screen " << id;
+        EXPECT_EQ(1, Canvas(editor)->FindScreenDlg(id)->OpenWndCount()) << "screen " << id;
     WaitFor([] { return false; }, 300);
     EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
 }
@@ -1352,7 +1354,7 @@ TEST_F(EditorSim, ClearingAllScreensAsksAndLeavesTheDefaultWindows)
 // tree says so, the page call refuses without a message.
 TEST_F(EditorSim, AScreenWithoutASelectedWindowTakesNoChannel)
 {
-    QGraphicConfigWnd* canvas = editor->Canvas();
+    QGraphicConfigWnd* canvas = Canvas(editor);
     TreeItem* item = editor->Tree()->FindItem(kCamera);
     ASSERT_NE(nullptr, item);
     QCommonScreenDlg* screen = canvas->FindScreenDlg(2);
@@ -1365,11 +1367,11 @@ TEST_F(EditorSim, AScreenWithoutASelectedWindowTakesNoChannel)
     editor->OnItemDbClicked(item, editor->Tree());
     ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 2000));
     EXPECT_TRUE(messages[0].trimmed().startsWith(QStringLiteral("please selsct a Screen"))) << messages[0].toStdString();
-    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_EQ(0, Model(editor)->rowCount());
     messages.clear();
     EXPECT_EQ(-1, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
     WaitFor([] { return false; }, 400);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(0, editor->Model()->rowCount());
+    EXPECT_EQ(0, Model(editor)->rowCount());
     EXPECT_FALSE(editor->IsModified());
 }

@@ -32,8 +32,10 @@
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+#include "tests/ui_tvwall/EditorParts.h"
 
 using namespace Wyn;
+using namespace tvwalltest;
 
 // The hub's settings broadcast reaches the component through the module.
 TEST(TvWallEditorWiring, TheInstantPlaybackSettingReachesTheComponent)
@@ -76,7 +78,7 @@ TEST(TvWallEditorWiring, HidingTheEditorClosesItsPopups)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     const QList<QWidget*> popups = {editor.findChild<QMultiDealWithTV*>(),
                                     editor.findChild<QMultiSetStreamTypeDlgTV*>(), editor.findChild<QMultiDeleteTV*>(),
-                                    editor.ScreenSwitchDlg()};
+                                    ScreenSwitchDlg(&editor)};
     for (QWidget* p : popups) {
         ASSERT_NE(nullptr, p);
         p->show();
@@ -132,7 +134,7 @@ TEST(TvWallEditorWiring, TheOneKeyPopupFollowsAResize)
         editor.resize(size);
         QTest::qWait(50);
         const QWidget* oper = editor.findChild<QWidget*>(QStringLiteral("wgtOperator"));
-        const QRect area(editor.WndBk()->mapTo(&editor, QPoint(0, 0)), editor.WndBk()->size());
+        const QRect area(WndBk(&editor)->mapTo(&editor, QPoint(0, 0)), WndBk(&editor)->size());
         const int a = oper->mapTo(&editor, QPoint(0, 0)).x();
         EXPECT_EQ(area.bottom() - 85, popup->y()) << size.width();
         EXPECT_EQ(area.right() < a + popup->width() + 30 ? area.right() - popup->width() + 20 : a + 30, popup->x())
@@ -158,29 +160,29 @@ TEST(TvWallEditorWiring, PickingAWallThumbnailResetsTheEye)
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     editor.LoadTVWallList();
-    QWidget* area = editor.Canvas()->parentWidget();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.Canvas()->size() == area->size(); }, 2000));
-    QPushButton* eye = editor.EyeButton();
-    QEyeControlDlg* mini = editor.EyeDlg();
+    QWidget* area = Canvas(&editor)->parentWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Canvas(&editor)->size() == area->size(); }, 2000));
+    QPushButton* eye = EyeButton(&editor);
+    QEyeControlDlg* mini = EyeDlg(&editor);
     QTest::mouseClick(eye, Qt::LeftButton);
     ASSERT_TRUE(mini->isVisible());
     QWheelEvent up(QPointF(20, 20), QPointF(mini->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     for (int i = 0; i < 3; ++i)
         QApplication::sendEvent(mini, &up);
-    ASSERT_NE(area->size(), editor.Canvas()->size()) << "zoomed in";
+    ASSERT_NE(area->size(), Canvas(&editor)->size()) << "zoomed in";
 
-    editor.WallListButton()->click();
+    WallListButton(&editor)->click();
     QScreenThumbnail* yard = editor.WallThumbs().value(4);
     ASSERT_NE(nullptr, yard);
     auto* picture = yard->findChild<QPushButton*>(QStringLiteral("m_btnScreen"));
     ASSERT_NE(nullptr, picture);
     picture->click();
     EXPECT_EQ(4, editor.CurTVWallId());
-    EXPECT_EQ(QRect(QPoint(0, 0), area->size()), editor.Canvas()->geometry());
+    EXPECT_EQ(QRect(QPoint(0, 0), area->size()), Canvas(&editor)->geometry());
     EXPECT_FALSE(eye->isChecked());
     EXPECT_FALSE(mini->isVisible());
-    EXPECT_FALSE(editor.ListArea()->isVisible());
+    EXPECT_FALSE(ListArea(&editor)->isVisible());
     editor.UnInit();
 }
 
@@ -247,8 +249,8 @@ TEST(TvWallEditorWiring, TheOneKeyPopupIsOpaqueAndClosesWithEscape)
     EXPECT_FALSE(popup->isVisible());
     EXPECT_FALSE(set->isChecked());
     popup->SaveDefaults(1, QStringLiteral("10")); // the usual defaults in "Localcfg.ini" again
-    QSetMatrixTaskDlg::SetDefaultStreamType(1);
-    QSetMatrixTaskDlg::SetDefaultStayTime(10);
+    TVWallChannelRules::SetDefaultStreamType(1);
+    TVWallChannelRules::SetDefaultStayTime(10);
     editor.UnInit();
 }
 
@@ -273,8 +275,8 @@ TEST(TvWallEditorWiring, TheServersLossAndTheNextLoginSwitchTheToolBar)
                                      "m_tableViewVideo"};
     auto* lock = editor->findChild<QPushButton*>(QStringLiteral("m_btnLock"));
     lock->setChecked(true);
-    editor->WallListButton()->click();
-    ASSERT_TRUE(editor->ListArea()->isVisible());
+    WallListButton(editor)->click();
+    ASSERT_TRUE(ListArea(editor)->isVisible());
     module.OnCmsDisconnected();
     for (const char* name : followers) {
         QWidget* w = editor->findChild<QWidget*>(QLatin1String(name));
@@ -282,12 +284,12 @@ TEST(TvWallEditorWiring, TheServersLossAndTheNextLoginSwitchTheToolBar)
         EXPECT_FALSE(w->isEnabled()) << name << " offline";
     }
     EXPECT_FALSE(lock->isChecked());
-    EXPECT_FALSE(editor->WallListButton()->isChecked());
-    EXPECT_FALSE(editor->ListArea()->isVisible());
-    EXPECT_FALSE(editor->StartBox()->isEnabled());
+    EXPECT_FALSE(WallListButton(editor)->isChecked());
+    EXPECT_FALSE(ListArea(editor)->isVisible());
+    EXPECT_FALSE(StartBox(editor)->isEnabled());
     module.OnLoginComplete();
     for (const char* name : followers)
         EXPECT_TRUE(editor->findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name << " online";
-    EXPECT_FALSE(editor->StartBox()->isEnabled()) << "no task is loaded";
+    EXPECT_FALSE(StartBox(editor)->isEnabled()) << "no task is loaded";
     module.UnInitModule();
 }

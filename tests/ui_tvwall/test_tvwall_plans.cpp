@@ -31,8 +31,10 @@
 #include "ui/tvwall/QTVPlanFixedTimeDlg.h"
 #include "ui/tvwall/QTVPlanRelativeTimeDlg.h"
 #include "ui/tvwall/QTVPlanThumbnail.h"
+#include "tests/ui_tvwall/EditorParts.h"
 
 using namespace Wyn;
+using namespace tvwalltest;
 
 namespace {
 
@@ -611,13 +613,13 @@ TEST(PlanList, OpenedFromTheEditorsPlanButton)
     ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
     {
         Boxes boxes;
-        editor.PlanButton()->click();
+        PlanButton(&editor)->click();
         EXPECT_EQ(QStringList{"No TV wall can be operaorting Plan!"}, boxes.texts);
     }
-    EXPECT_EQ(nullptr, editor.PlanDlg());
+    EXPECT_EQ(nullptr, PlanDlg(&editor));
     editor.LoadTVWallList();
-    editor.PlanButton()->click();
-    QSetMatrixPlanDlg* dlg = editor.PlanDlg();
+    PlanButton(&editor)->click();
+    QSetMatrixPlanDlg* dlg = PlanDlg(&editor);
     ASSERT_NE(nullptr, dlg);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_FALSE(dlg->isModal());
@@ -626,8 +628,8 @@ TEST(PlanList, OpenedFromTheEditorsPlanButton)
     EXPECT_EQ(QStringLiteral("TVWall Plan-Hall"), dlg->TitleLabel()->text());
     EXPECT_EQ(QStringList{"A"}, StripNames(*dlg));
     dlg->hide();
-    editor.PlanButton()->click();
-    EXPECT_EQ(dlg, editor.PlanDlg()) << "created once";
+    PlanButton(&editor)->click();
+    EXPECT_EQ(dlg, PlanDlg(&editor)) << "created once";
     EXPECT_TRUE(dlg->isVisible());
 
     editor.UnInit();
@@ -675,8 +677,8 @@ TEST(PlanTile, TheAddTileShowsItsPictures)
     ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
     control.show();
     editor.LoadTVWallList();
-    editor.PlanButton()->click();
-    QSetMatrixPlanDlg* dlg = editor.PlanDlg();
+    PlanButton(&editor)->click();
+    QSetMatrixPlanDlg* dlg = PlanDlg(&editor);
     ASSERT_NE(nullptr, dlg);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
     auto* add = dlg->findChild<QTVPlanThumbnail*>();
@@ -738,8 +740,8 @@ TEST(PlanTile, APlanTileDrawsItsButtons)
     ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
     control.show();
     editor.LoadTVWallList();
-    editor.PlanButton()->click();
-    QSetMatrixPlanDlg* dlg = editor.PlanDlg();
+    PlanButton(&editor)->click();
+    QSetMatrixPlanDlg* dlg = PlanDlg(&editor);
     ASSERT_NE(nullptr, dlg);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
     ASSERT_EQ(3, dlg->Strip()->GetThumbCount());

@@ -42,14 +42,13 @@
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVPushButton.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+#include "ui/tvwall/TVWallEyeView.h"
 #include "ui/tvwall/TVWallHistoryName.h"
 
 namespace Wyn {
 
 namespace {
 const char* const kLog = "QSetMatrixTaskDlg";
-int g_nStreamType = 1;
-int g_nSpinTimes = 10;
 
 QPushButton* ToolButton(QWidget* parent, const char* name, const QString& text = QString())
 {
@@ -71,26 +70,6 @@ QWidget* Row(QWidget* parent, const char* name, int height)
     return w;
 }
 } // namespace
-
-int QSetMatrixTaskDlg::DefaultStreamType()
-{
-    return g_nStreamType;
-}
-
-int QSetMatrixTaskDlg::DefaultStayTime()
-{
-    return g_nSpinTimes;
-}
-
-void QSetMatrixTaskDlg::SetDefaultStreamType(int type)
-{
-    g_nStreamType = type;
-}
-
-void QSetMatrixTaskDlg::SetDefaultStayTime(int seconds)
-{
-    g_nSpinTimes = seconds;
-}
 
 QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent), m_nMode(mode)
 {
@@ -175,10 +154,11 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
         m_btnModelLine->hide();
         m_btnTvPlan->hide();
     }
-    g_nStreamType = 1;
-    g_nSpinTimes = 10;
     m_pWaitingWidget = new WaitingWidget(parent ? parent : this);
-    QOneKeyChangeDlg::ReadDefaults(&g_nStreamType, &g_nSpinTimes);
+    int streamType = kStreamMain, stayTime = 10;
+    QOneKeyChangeDlg::ReadDefaults(&streamType, &stayTime);
+    TVWallChannelRules::SetDefaultStreamType(streamType);
+    TVWallChannelRules::SetDefaultStayTime(stayTime);
     DeviceAbility::Load();
 }
 
@@ -193,7 +173,7 @@ void QSetMatrixTaskDlg::OnBtnSetClick()
     PlaceOneKeyPopup(this, m_wgtWndBk, m_pOneKeyChangeDlg);
     m_pOneKeyChangeDlg->show();
     m_pOneKeyChangeDlg->raise();
-    m_pOneKeyChangeDlg->SetValues(g_nStreamType, g_nSpinTimes);
+    m_pOneKeyChangeDlg->SetValues(TVWallChannelRules::DefaultStreamType(), TVWallChannelRules::DefaultStayTime());
 }
 
 void QSetMatrixTaskDlg::CloseBusyIndicator()
@@ -402,7 +382,7 @@ void QSetMatrixTaskDlg::OnBnClickShow()
     m_pBtnEye->move(m_pBtnEye->x(), m_pBtnEye->y() + delta);
     if (m_pEyeControlDlg->isVisible())
         m_pEyeControlDlg->move(m_pEyeControlDlg->x(), m_pEyeControlDlg->y() + delta);
-    UpdateEyeView();
+    TVWallEyeView::ShowView(m_pEyeControlDlg, m_pWndGraphicConfig->geometry(), m_wgtWndBk->rect());
 }
 
 void QSetMatrixTaskDlg::OnBnClickHide()
@@ -413,7 +393,7 @@ void QSetMatrixTaskDlg::OnBnClickHide()
     m_pBtnEye->move(m_pBtnEye->x(), m_pBtnEye->y() + delta);
     if (m_pEyeControlDlg->isVisible())
         m_pEyeControlDlg->move(m_pEyeControlDlg->x(), m_pEyeControlDlg->y() + delta);
-    UpdateEyeView();
+    TVWallEyeView::ShowView(m_pEyeControlDlg, m_pWndGraphicConfig->geometry(), m_wgtWndBk->rect());
 }
 
 void QSetMatrixTaskDlg::showEvent(QShowEvent* event)
@@ -463,6 +443,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
     if (!tvWall)
         return -1;
     m_pTVMatrixTask = tvWall;
+    m_sender.SetComponent(tvWall);
     m_pMatrixListener = listener;
     if (!m_pCurTree) {
         m_pCurTree = m_nMode == 0 ? m_pTreeWnd : m_pTemTree;
@@ -510,6 +491,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
     m_pWndGraphicConfig->SetComponents(tvWall, deviceInfo, ptz);
     m_pScreenSwitchDlg->InitScreenSwitch(tvWall, deviceInfo, ptz);
     m_pPtz = ptz;
+    m_rules.SetComponents(deviceInfo, ptz);
     if (ptz) {
         if (!m_pPtzListener) {
             m_pPtzListener = new QPtzListener(this);
@@ -574,6 +556,8 @@ void QSetMatrixTaskDlg::UnInit()
     m_pPtz = nullptr;
     m_pTVMatrixTask = nullptr;
     m_pDeviceInfo = nullptr;
+    m_sender.SetComponent(nullptr);
+    m_rules.SetComponents(nullptr, nullptr);
     m_pWndGraphicConfig->ClearComponents();
     m_pScreenSwitchDlg->UnInitScreenSwitch();
     m_pMatrixListener = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // TV-wall task editor: the wall and task lists, the layout drawing with its
 // tool bar, the channel table of the selected window, the organisation tree
-// the channels come from, and the one-window preview.
+// the channels come from, and the one-window preview. The walls and tasks it
+// knows, its sends and saves, the binding rules and the eye's geometry are
+// TVWallTaskBook, TVWallTaskSender, TVWallChannelRules and TVWallEyeView.
 #include <QMap>
 #include <QModelIndex>
 #include <QPoint>
@@ -16,6 +18,9 @@
 #include "components/Common/Subscription.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
+#include "ui/tvwall/TVWallChannelRules.h"
+#include "ui/tvwall/TVWallTaskBook.h"
+#include "ui/tvwall/TVWallTaskSender.h"
 
 class QAction;
 class QCheckBox;
@@ -62,11 +67,6 @@ class QTaskSaveDlg;
 class TreeItem;
 class WaitingWidget;
 
-struct TVWallNameEntry {
-    int id = 0;
-    std::string name;
-};
-
 class QSetMatrixTaskDlg : public QWidget {
     Q_OBJECT
 public:
@@ -100,7 +100,6 @@ public:
     void OnTaskInfoLoaded();
     // Stops and closes the busy indicator of a task being fetched, when it shows.
     void CloseBusyIndicator();
-    WaitingWidget* BusyIndicator() const { return m_pWaitingWidget; }
     void SelectTVWall(int wallId);
     void SwitchTVWall(int wallId, bool broadcast);
     void SelectTask(int taskId, bool query);
@@ -130,7 +129,6 @@ public:
     const std::string& HistoryFile() const { return m_strHistoryFile; }
 
     // Saving and sending.
-    void SaveTask();
     void DeleteTask(int taskId);
     void RenameTask(int taskId, QWidget* thumb, const QString& name);
     void SendCurWndToWall();
@@ -140,41 +138,13 @@ public:
     int CurTaskId() const { return m_nCurTaskId; }
     bool IsModified() const { return m_bModified; }
     bool IsOnline() const { return m_bOnline; }
-    int Mode() const { return m_nMode; }
-    const std::vector<TVWallNameEntry>& Walls() const { return m_vecTVWall; }
-    const std::list<TVWallTaskRef>& Tasks() const { return m_taskList; }
-    QGraphicConfigWnd* Canvas() const { return m_pWndGraphicConfig; }
-    QStandardItemModel* Model() const { return m_pModel; }
-    QTVMatrixTableView* TableView() const { return m_tableViewVideo; }
+    // The walls offered and the current wall's stored tasks.
+    const TVWallTaskBook& Book() const { return m_book; }
     QDeviceTreeWnd* Tree() const { return m_pCurTree; }
-    QDeviceTreeWnd* TempTree() const { return m_pTemTree; }
-    QWidget* WndBk() const { return m_wgtWndBk; }
-    QTVPushButton* WallListButton() const { return m_btnTVWallList; }
-    QTVPushButton* TaskListButton() const { return m_btnTVTaskList; }
-    QPushButton* SaveButton() const { return m_btnSaveTask; }
-    QPushButton* PlanButton() const { return m_btnTvPlan; }
-    QPushButton* ModelLineButton() const { return m_btnModelLine; }
-    QPushButton* MatrixButton() const { return m_btnMatrix; }
-    QCheckBox* StartBox() const { return m_btnStart; }
-    QListShowArea* ListArea() const { return m_pListShowArea; }
-    QPushButton* EyeButton() const { return m_pBtnEye; }
-    QEyeControlDlg* EyeDlg() const { return m_pEyeControlDlg; }
-    QWidget* BatchPopup(int column) const { return ColumnPopup(column); }
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
-    QRealMonitorWnd* Preview() const { return m_pRealMonitorWnd; }
     QDevTreeRClickAction* TreeRClick() const { return m_pTreeRClick; }
-    QTaskMonitorBtnMgr* PreviewButtons() const { return m_pBtnMgr; }
     QMenu* TreeMenu() const { return m_pWndMenu; }
-    QTVWallScreenSwitchDlg* ScreenSwitchDlg() const { return m_pScreenSwitchDlg; }
-    QWidget* PtzStrip() const { return m_wgtPtzCtrl; }
-    QSetMatrixPlanDlg* PlanDlg() const { return m_pPlanDlg; }
     const QMap<int, QScreenThumbnail*>& WallThumbs() const { return m_mapWallThumb; }
     const QMap<int, QScreenThumbnail*>& TaskThumbs() const { return m_mapTaskThumb; }
-    int RunningTaskId() const { return m_nRunningTaskId; }
-    static int DefaultStreamType();
-    static int DefaultStayTime();
-    static void SetDefaultStreamType(int type);
-    static void SetDefaultStayTime(int seconds);
 
 signals:
     void sgnOperSequence(int sequence);
@@ -252,18 +222,11 @@ protected:
 private:
     void BuildForm();
     void PlaceFloatingWidgets();
-    void UpdateEyeView();
-    void RefreshEyeLayout();
     void SendScreenClear(int screenId);
     void InitBatchPopups();
     QLineEdit* TakeCellEditor();
     QWidget* TakeCellWidget(int column);
     void RetireCellWidget(const QModelIndex& index, QWidget* w);
-    // The preset numbers cached for an encoder channel whose camera type is 1;
-    // false when the channel, its record or the PTZ component is missing.
-    bool ChannelPresets(const TVWallChannel_t& channel, std::vector<int>* numbers) const;
-    // The stream editor offers the local signal for this channel.
-    bool LocalSignalOffered(const TVWallChannel_t& channel) const;
     QWidget* ColumnPopup(int column) const;
     void PlaceColumnPopup(int column);
     void ApplyStayTimeToAll(const QString& seconds, bool toLayout);
@@ -273,10 +236,6 @@ private:
     int ReloadChannelTable();
     void AppendChannelRow(const TVWallChannel_t& channel);
     void BindTreeItem(TreeItem* item, bool showNoWnd);
-    int DefaultStreamFor(const std::string& channelId, int deviceType, bool* refused);
-    bool SameDecoder(const std::string& deviceId) const;
-    void ShowBindRefusal(int code, bool showNoWnd);
-    bool CanDriveWall() const;
     void UpdateOpenWndButtons(const QStringList& counts, int kind);
     void OnBnClickOpenSpliteWnd(int kind, int count, int screenId);
     void UpdatePtzPanel();
@@ -290,13 +249,9 @@ private:
     void ClearTaskThumbs();
     void RefreshWallThumbList();
     void RefreshTaskThumbList();
-    void ShowThumbs(const QMap<int, QScreenThumbnail*>& map, int selected);
     void OnThumbnailSelected(int kind, int id);
     void QueueNotice(const QString& text);
     void OpenPreview(int streamType);
-    // The camera of preview window 0, empty when it plays nothing.
-    QString PreviewCamera() const;
-    std::string WallName(int wallId) const;
 
     int m_nMode;
     ITVMatrixTaskComponent* m_pTVMatrixTask = nullptr;
@@ -321,8 +276,9 @@ private:
     int m_clickedDeviceType = 0;
     bool m_clickedCombined = false;
     std::string m_strRClickChnlId;
-    std::vector<TVWallNameEntry> m_vecTVWall;
-    std::list<TVWallTaskRef> m_taskList;
+    TVWallTaskBook m_book;
+    TVWallTaskSender m_sender;
+    TVWallChannelRules m_rules;
     QMap<int, QScreenThumbnail*> m_mapWallThumb;
     QMap<int, QScreenThumbnail*> m_mapTaskThumb;
 

@@ -20,6 +20,7 @@
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/StreamTypeRule.h"
+#include "ui/tvwall/TVWallChannelRules.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskListDelegate.h"
 #include "model/ChannelInfo.h"
@@ -32,10 +33,10 @@ const char* const kLog = "QSetMatrixTaskDlg";
 QString StreamText(int type)
 {
     switch (type) {
-    case 1: return QObject::tr("Main Stream");
-    case 2: return QObject::tr("Assist Stream");
-    case 3: return QObject::tr("Third Stream");
-    case 5: return QObject::tr("Loacl Signal");
+    case kStreamMain: return QObject::tr("Main Stream");
+    case kStreamAssist: return QObject::tr("Assist Stream");
+    case kStreamThird: return QObject::tr("Third Stream");
+    case kStreamLocalSignal: return QObject::tr("Loacl Signal");
     default: return QString();
     }
 }
@@ -122,7 +123,7 @@ void QSetMatrixTaskDlg::FillChannelRow(int row, const TVWallChannel_t& c)
     m_pModel->setItem(row, 6, Cell(QString::fromStdString(c.OsdText)));
     // A preset the camera no longer lists reads "null".
     std::vector<int> presets;
-    const bool known = c.presetPos > 0 && ChannelPresets(c, &presets) &&
+    const bool known = c.presetPos > 0 && m_rules.ChannelPresets(c.channelId, &presets) &&
                        std::find(presets.begin(), presets.end(), c.presetPos) != presets.end();
     m_pModel->setItem(row, 7, Cell(known ? QStringLiteral("%1").arg(c.presetPos) : tr("null"), false));
 }
@@ -149,67 +150,6 @@ int QSetMatrixTaskDlg::ReloadChannelTable()
 void QSetMatrixTaskDlg::OnReloadCurWndConfig()
 {
     ReloadChannelTable();
-}
-
-bool QSetMatrixTaskDlg::SameDecoder(const std::string& deviceId) const
-{
-    std::string decoder;
-    return m_pWndGraphicConfig->GetCurScreenDecoderId(&decoder) == 0 && decoder == deviceId;
-}
-
-int QSetMatrixTaskDlg::DefaultStreamFor(const std::string& channelId, int deviceType, bool* refused)
-{
-    *refused = false;
-    const int d = DefaultStreamType();
-    DeviceInfo dev;
-    m_pDeviceInfo->GetChnlDeviceInfo(channelId.c_str(), &dev);
-    const bool same = SameDecoder(dev.strDeviceId);
-    if (m_pDeviceInfo->GetUnitTypeOfChnl(channelId) == 1) {
-        EncChannelInfo enc;
-        m_pDeviceInfo->GetChnlInfo(channelId.c_str(), &enc);
-        const int r = std::atoi(enc.strChannelRemoteType.c_str());
-        int n = 0;
-        m_pDeviceInfo->GetUnitStreamCount(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
-        if (!DeviceAbility::CanUseOtherDeviceChannels(deviceType, r) && !same) {
-            QCommon::ShowMessageBox(this, tr("The channel is not support on other decoder!"), QCommon::MsgOk);
-            *refused = true;
-            return 0;
-        }
-        if (DeviceAbility::HasRemoteStream(deviceType, r)) {
-            if (d == 2)
-                return n == 1 ? 1 : 2;
-            if (d == 3)
-                return n == 3 ? 3 : 1;
-            if (d == 5)
-                return DeviceAbility::HasLocalSignal(deviceType, r) && same ? 5 : 1;
-            return d;
-        }
-        if (DeviceAbility::HasLocalSignal(deviceType, r))
-            return same ? 5 : 1;
-        return 1;
-    }
-    if (deviceType != 101)
-        return 1;
-    TvWallInChannelInfo in;
-    m_pDeviceInfo->GetChnlInfo(channelId.c_str(), &in);
-    const int r = std::atoi(in.strChannelRemoteType.c_str());
-    if (d != 5)
-        return DeviceAbility::HasRemoteStream(101, r) ? d : 1;
-    return DeviceAbility::HasLocalSignal(101, r) ? 5 : 1;
-}
-
-void QSetMatrixTaskDlg::ShowBindRefusal(int code, bool showNoWnd)
-{
-    const char* text = nullptr;
-    switch (code) {
-    case -1: text = "Please select one screen with decoder"; break;
-    case -2: text = "Open window first to bind videos to Big Screen"; break;
-    case -3: text = "please bind to k35 decode channel"; break;
-    case -4: text = showNoWnd ? "please selsct a Screen" : nullptr; break;
-    default: break;
-    }
-    if (text)
-        QCommon::ShowMessageBox(this, tr(text), QCommon::MsgOk);
 }
 
 } // namespace Wyn
@@ -264,7 +204,8 @@ void QSetMatrixTaskDlg::BindTreeItem(TreeItem* item, bool showNoWnd)
     }
     const int check = m_pWndGraphicConfig->CheckBindChannel(deviceId, item->GetDeviceType());
     if (check != 0) {
-        ShowBindRefusal(check, showNoWnd);
+        if (const char* text = TVWallChannelRules::BindRefusalText(check, showNoWnd))
+            QCommon::ShowMessageBox(this, tr(text), QCommon::MsgOk);
         return;
     }
     AddTreeItemToWindow(item);
@@ -289,14 +230,18 @@ void QSetMatrixTaskDlg::AddTreeItemToWindow(TreeItem* item)
     c.name = item->GetName().toStdString();
     c.channelId = id;
     c.no = item->GetChnlNo();
-    c.timeSpan = DefaultStayTime();
+    c.timeSpan = TVWallChannelRules::DefaultStayTime();
     c.presetPos = 0;
     DeviceInfo dev;
     const bool haveDev = m_pDeviceInfo->GetChnlDeviceInfo(id.c_str(), &dev) == 0;
+    std::string decoder;
+    const bool hasDecoder = m_pWndGraphicConfig->GetCurScreenDecoderId(&decoder) == 0;
     bool refused = false;
-    c.subStream = DefaultStreamFor(id, dev.nType, &refused);
-    if (refused)
+    c.subStream = m_rules.StreamForBinding(id, dev.nType, hasDecoder ? &decoder : nullptr, &refused);
+    if (refused) {
+        QCommon::ShowMessageBox(this, tr("The channel is not support on other decoder!"), QCommon::MsgOk);
         return;
+    }
     ChannelInfo base;
     if (m_pDeviceInfo->GetChnlBaseInfo(id.c_str(), &base) == 0)
         c.no = base.nChannelIndex;
@@ -324,7 +269,8 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const std::string& channelId)
     }
     const int check = m_pWndGraphicConfig->CheckBindChannel(dev.strDeviceId, dev.nType);
     if (check != 0) {
-        ShowBindRefusal(check, false);
+        if (const char* text = TVWallChannelRules::BindRefusalText(check, false))
+            QCommon::ShowMessageBox(this, tr(text), QCommon::MsgOk);
         return -1;
     }
     ChannelInfo base;
@@ -338,25 +284,9 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const std::string& channelId)
     c.channelId = channelId;
     c.deviceId = dev.strDeviceId;
     c.manufacturerType = std::atoi(dev.strManufacturer.c_str());
-    c.timeSpan = DefaultStayTime();
+    c.timeSpan = TVWallChannelRules::DefaultStayTime();
     c.presetPos = 0;
-    // The page's call takes the default stream by the stream count alone.
-    c.subStream = 1;
-    if (m_pDeviceInfo->GetUnitTypeOfChnl(channelId) == 1) {
-        EncChannelInfo enc;
-        m_pDeviceInfo->GetChnlInfo(channelId.c_str(), &enc);
-        int n = 0;
-        m_pDeviceInfo->GetUnitStreamCount(dev.strDeviceId.c_str(), enc.nUnitIndex, &n);
-        const int d = DefaultStreamType();
-        if (d == 2)
-            c.subStream = n == 1 ? 1 : 2;
-        else if (d == 3)
-            c.subStream = n == 3 ? 3 : 1;
-        else if (d == 5)
-            c.subStream = dev.nType == 301 ? 5 : 1;
-        else
-            c.subStream = d;
-    }
+    c.subStream = m_rules.StreamForPageBinding(channelId);
     AddChannelToWindow(c);
     m_pWndGraphicConfig->UpdateCurWndChnlNum();
     SendCurWndToWall();
@@ -474,7 +404,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         if (selected)
             SetTableStreamType(streamType, false);
         m_bModified = true;
-        SetDefaultStreamType(streamType);
+        TVWallChannelRules::SetDefaultStreamType(streamType);
         if (!fits) {
             if (streamType >= 1 && streamType <= 3)
                 QueueNotice(tr(notices[streamType]));
@@ -489,7 +419,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         if (selected)
             ApplyStayTimeToAll(stayTime, false);
         m_bModified = true;
-        SetDefaultStayTime(seconds);
+        TVWallChannelRules::SetDefaultStayTime(seconds);
     }
 }
 
@@ -501,12 +431,7 @@ void QSetMatrixTaskDlg::SendCurWndToWall()
     if (m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
         return;
     m_pWndGraphicConfig->SaveTaskToComponent();
-    TVWallSendParam p;
-    p.kind = 1;
-    p.wallId = m_nCurTVWallId;
-    p.screenId = screenId;
-    p.value = wnd;
-    emit sgnOperSequence(m_pTVMatrixTask->SendTaskToMatrix(p));
+    emit sgnOperSequence(m_sender.SendWindow(m_nCurTVWallId, screenId, wnd));
 }
 
 void QSetMatrixTaskDlg::ClearCurWndOnWall()
@@ -514,12 +439,7 @@ void QSetMatrixTaskDlg::ClearCurWndOnWall()
     int screenId = 0, wnd = 0;
     if (!m_bOnline || !m_pTVMatrixTask || m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
         return;
-    TVWallSendParam p;
-    p.kind = 2;
-    p.wallId = m_nCurTVWallId;
-    p.screenId = screenId;
-    p.value = wnd;
-    m_pTVMatrixTask->SendTaskToMatrix(p);
+    m_sender.ClearWindow(m_nCurTVWallId, screenId, wnd);
 }
 
 } // namespace Wyn

@@ -19,6 +19,7 @@
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/StreamTypeRule.h"
+#include "ui/tvwall/TVWallChannelRules.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 
 namespace Wyn {
@@ -59,23 +60,6 @@ void QSetMatrixTaskDlg::RetireCellWidget(const QModelIndex& index, QWidget* w)
     m_pRetiredEditor = w;
 }
 
-bool QSetMatrixTaskDlg::ChannelPresets(const TVWallChannel_t& channel, std::vector<int>* numbers) const
-{
-    numbers->clear();
-    if (!m_pPtz || !m_pDeviceInfo || channel.channelId.empty() ||
-        m_pDeviceInfo->GetUnitTypeOfChnl(channel.channelId) != 1)
-        return false;
-    EncChannelInfo enc;
-    if (m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &enc) != 0 || enc.nCameraType != 1)
-        return false;
-    std::vector<PtzPrePoint> list;
-    m_pPtz->GetPrePointList(channel.channelId.c_str(), &list);
-    for (const PtzPrePoint& p : list)
-        if (std::find(numbers->begin(), numbers->end(), int(p.number)) == numbers->end())
-            numbers->push_back(int(p.number));
-    return true;
-}
-
 QLineEdit* QSetMatrixTaskDlg::TakeCellEditor()
 {
     if (m_nEditRow < 0 || m_nEditCol < 0 || m_nEditCol == kOperationColumn)
@@ -113,7 +97,9 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
         combo->addItem(QObject::tr("Main Stream"), 1);
         combo->addItem(QObject::tr("Assist Stream"), 2);
         combo->addItem(QObject::tr("Third Stream"), 3);
-        if (LocalSignalOffered(channel))
+        std::string decoder;
+        const bool hasDecoder = m_pWndGraphicConfig->GetCurScreenDecoderId(&decoder) == 0;
+        if (m_rules.LocalSignalOffered(channel.channelId, hasDecoder ? &decoder : nullptr))
             combo->addItem(QObject::tr("Loacl Signal"), 5);
         const int at = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         combo->setCurrentIndex(at < 0 ? 0 : at);
@@ -123,7 +109,7 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
     } else if (c == kPresetColumn) {
         if (m_pDeviceInfo && m_pDeviceInfo->GetUnitTypeOfChnl(channel.channelId) == 1) {
             std::vector<int> numbers;
-            ChannelPresets(channel, &numbers);
+            m_rules.ChannelPresets(channel.channelId, &numbers);
             auto* combo = new QComboBox;
             combo->addItem(tr("null"), 0);
             for (int n : numbers)
@@ -152,29 +138,6 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
     m_nEditCol = c;
     if (!channel.channelId.empty() && m_pCurTree)
         m_pCurTree->LocateItem(channel.channelId);
-}
-
-bool QSetMatrixTaskDlg::LocalSignalOffered(const TVWallChannel_t& channel) const
-{
-    // A decoder's own input is offered only for a channel on the screen's decoder.
-    if (!m_pDeviceInfo || channel.channelId.empty())
-        return false;
-    DeviceInfo dev;
-    m_pDeviceInfo->GetChnlDeviceInfo(channel.channelId.c_str(), &dev);
-    if (m_pDeviceInfo->GetUnitTypeOfChnl(channel.channelId) == 1) {
-        EncChannelInfo enc;
-        if (m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &enc) != 0)
-            return false;
-        return DeviceAbility::HasLocalSignal(dev.nType, std::atoi(enc.strChannelRemoteType.c_str())) &&
-               SameDecoder(dev.strDeviceId);
-    }
-    if (dev.nType != 101)
-        return false;
-    TvWallInChannelInfo in;
-    if (m_pDeviceInfo->GetChnlInfo(channel.channelId.c_str(), &in) != 0)
-        return false;
-    return DeviceAbility::HasLocalSignal(101, std::atoi(in.strChannelRemoteType.c_str())) &&
-           SameDecoder(dev.strDeviceId);
 }
 
 void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(const QString&)

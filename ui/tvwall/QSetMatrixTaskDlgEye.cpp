@@ -8,20 +8,22 @@
 #include "ui/tvwall/QListShowArea.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QOneKeyChangeDlg.h"
+#include "ui/tvwall/TVWallEyeView.h"
 #include "ui/tvwall/TVWallPopupPlace.h"
 
 namespace Wyn {
 
 namespace {
-// The drawing's offset inside the area: never right of or below its origin,
-// never so far that the area shows past the drawing's far edge.
-int Clamp(int offset, int size, int area)
+// The miniature shows the wall's screens with the windows of the drawing.
+void RefreshEyeLayout(ITVMatrixTaskComponent* tvWall, QGraphicConfigWnd* drawing, QEyeControlDlg* eye)
 {
-    if (offset > 0)
-        return 0;
-    if (size + offset < area)
-        return area - size;
-    return offset;
+    if (!tvWall)
+        return;
+    TVWallScreenMap screens;
+    tvWall->GetWallScreens(&screens);
+    TVWallScreenWndMap windows;
+    drawing->CollectTaskInto(&windows);
+    eye->SetWallLayout(screens, windows);
 }
 } // namespace
 
@@ -34,29 +36,10 @@ void QSetMatrixTaskDlg::PlaceFloatingWidgets()
     m_pEyeControlDlg->move(bk.right() + 16 - m_pEyeControlDlg->width() + 1,
                            bk.bottom() + 10 - m_pEyeControlDlg->height() + 1);
     if (m_pEyeControlDlg->isVisible())
-        UpdateEyeView();
+        TVWallEyeView::ShowView(m_pEyeControlDlg, m_pWndGraphicConfig->geometry(), m_wgtWndBk->rect());
     for (int column : {3, 4, 8, 5})
         if (QWidget* popup = ColumnPopup(column); popup && popup->isVisible())
             PlaceColumnPopup(column);
-}
-
-void QSetMatrixTaskDlg::UpdateEyeView()
-{
-    const QRect d = m_pWndGraphicConfig->geometry();
-    const QRect f = m_wgtWndBk->rect();
-    m_pEyeControlDlg->UpdateViewRect(d.left(), d.top(), d.right(), d.bottom(), f.left(), f.top(), f.right(),
-                                     f.bottom());
-}
-
-void QSetMatrixTaskDlg::RefreshEyeLayout()
-{
-    if (!m_pTVMatrixTask)
-        return;
-    TVWallScreenMap screens;
-    m_pTVMatrixTask->GetWallScreens(&screens);
-    TVWallScreenWndMap windows;
-    m_pWndGraphicConfig->CollectTaskInto(&windows);
-    m_pEyeControlDlg->SetWallLayout(screens, windows);
 }
 
 void QSetMatrixTaskDlg::OnBtnEyeClick()
@@ -70,54 +53,30 @@ void QSetMatrixTaskDlg::OnBtnEyeClick()
                            bk.bottom() + 10 - m_pEyeControlDlg->height() + 1);
     m_pEyeControlDlg->show();
     m_pBtnEye->raise();
-    UpdateEyeView();
-    RefreshEyeLayout();
+    TVWallEyeView::ShowView(m_pEyeControlDlg, m_pWndGraphicConfig->geometry(), m_wgtWndBk->rect());
+    RefreshEyeLayout(m_pTVMatrixTask, m_pWndGraphicConfig, m_pEyeControlDlg);
 }
 
 void QSetMatrixTaskDlg::OnOpenWndChange()
 {
     if (m_pBtnEye->isChecked() && m_pTVMatrixTask)
-        RefreshEyeLayout();
+        RefreshEyeLayout(m_pTVMatrixTask, m_pWndGraphicConfig, m_pEyeControlDlg);
 }
 
 void QSetMatrixTaskDlg::OnEyePosChange(QRect eyeArea, QRect viewFrame)
 {
-    if (eyeArea.width() <= 0 || eyeArea.height() <= 0)
-        return;
-    const QRect d = m_pWndGraphicConfig->geometry();
-    const QRect f = m_wgtWndBk->geometry();
-    const int x = Clamp(-(d.width() * viewFrame.left() / eyeArea.width()), d.width(), f.width());
-    const int y = Clamp(-(d.height() * viewFrame.top() / eyeArea.height()), d.height(), f.height());
-    m_pWndGraphicConfig->move(x, y);
+    QPoint to;
+    if (TVWallEyeView::Pan(m_pWndGraphicConfig->geometry(), m_wgtWndBk->geometry().size(), eyeArea, viewFrame, &to))
+        m_pWndGraphicConfig->move(to);
 }
 
 void QSetMatrixTaskDlg::OnEyeControlWheelEvent(int delta, QPoint pos, QRect eyeArea)
 {
-    if (eyeArea.width() <= 0 || eyeArea.height() <= 0)
+    QRect to;
+    if (!TVWallEyeView::Zoom(delta, pos, eyeArea, m_pWndGraphicConfig->geometry(), m_wgtWndBk->geometry().size(), &to))
         return;
-    const QRect d = m_pWndGraphicConfig->geometry();
-    const QRect f = m_wgtWndBk->geometry();
-    const int W = d.width(), H = d.height();
-    const int px = int((W / eyeArea.width()) * pos.x() + 0.5);
-    const int py = int((H / eyeArea.height()) * pos.y() + 0.5);
-    if (delta < 0 && f.width() == W)
-        return;
-    int w = W, h = H, x = 0, y = 0;
-    if (delta > 0) {
-        w = W + 20;
-        h = H + 20;
-        x = d.x() - px * 20 / w;
-        y = d.y() - py * 20 / h;
-    } else if (delta < 0) {
-        w = W - 20;
-        h = H - 20;
-        if (w <= 0 || h <= 0)
-            return;
-        x = d.x() + px * 20 / w;
-        y = d.y() + py * 20 / h;
-    }
-    m_pWndGraphicConfig->setGeometry(Clamp(x, w, f.width()), Clamp(y, h, f.height()), w, h);
-    UpdateEyeView();
+    m_pWndGraphicConfig->setGeometry(to);
+    TVWallEyeView::ShowView(m_pEyeControlDlg, m_pWndGraphicConfig->geometry(), m_wgtWndBk->rect());
 }
 
 void QSetMatrixTaskDlg::OnSaveMatrixTask()

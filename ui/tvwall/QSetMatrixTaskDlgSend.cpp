@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 
 #include "components/DeviceInfo/DeviceInfoRecords.h"
@@ -34,17 +33,20 @@ namespace Wyn {
 
 namespace {
 const char* const kLog = "QSetMatrixTaskDlg";
+
+// The camera of preview window 0, empty when it plays nothing.
+QString PreviewCamera(QRealMonitorWnd* preview)
+{
+    RealWndInfo info;
+    if (preview->GetWndInfo(0, &info) != 0)
+        return QString();
+    return info.strCameraId;
+}
 } // namespace
 
 bool QSetMatrixTaskDlg::HasRunningPlan(int wallId)
 {
-    std::string name;
-    return m_pTVMatrixTask && m_pTVMatrixTask->GetRunningPlanName(wallId, name) == 0 && !name.empty();
-}
-
-bool QSetMatrixTaskDlg::CanDriveWall() const
-{
-    return m_bOnline || (m_nRunningTaskId != -1 && m_nRunningTaskId == m_nCurTaskId);
+    return m_sender.HasRunningPlan(wallId);
 }
 
 void QSetMatrixTaskDlg::OnBnClickSendToWall()
@@ -58,11 +60,7 @@ void QSetMatrixTaskDlg::OnBnClickSendToWall()
     m_pWndGraphicConfig->SaveTaskToComponent();
     if (!m_pTVMatrixTask)
         return;
-    TVWallSendParam p;
-    p.kind = 0;
-    p.wallId = m_nCurTVWallId;
-    p.extra[0] = m_nCurTaskId;
-    emit sgnOperSequence(m_pTVMatrixTask->SendTaskToMatrix(p));
+    emit sgnOperSequence(m_sender.SendWholeTask(m_nCurTVWallId, m_nCurTaskId));
     m_nRunningTaskId = m_nCurTaskId;
     for (auto it = m_mapTaskThumb.cbegin(); it != m_mapTaskThumb.cend(); ++it)
         it.value()->SetOnline(it.key() == m_nCurTaskId);
@@ -87,11 +85,6 @@ void QSetMatrixTaskDlg::OnBnClickedModeOnline()
 
 void QSetMatrixTaskDlg::OnBnClickSaveTask()
 {
-    SaveTask();
-}
-
-void QSetMatrixTaskDlg::SaveTask()
-{
     if (m_nCurTVWallId < 0 || !m_pTVMatrixTask) {
         QCommon::ShowMessageBox(this, tr("No TVWall for save task!"), QCommon::MsgOk);
         return;
@@ -99,8 +92,7 @@ void QSetMatrixTaskDlg::SaveTask()
     TVWallScreenMap screens;
     m_pTVMatrixTask->GetWallScreens(&screens);
     if (m_nCurTaskId == -1) {
-        std::vector<int> decoders;
-        if (m_pTVMatrixTask->GetScreenIdList(decoders) < 1) {
+        if (!m_sender.HasDecoders()) {
             QCommon::ShowMessageBox(this, tr("No decoder binded"), QCommon::MsgOk);
             return;
         }
@@ -112,8 +104,9 @@ void QSetMatrixTaskDlg::SaveTask()
         m_pWndGraphicConfig->SaveTaskToComponent();
         const int id = m_pTVMatrixTask->AddTask(name.toUtf8().constData(), m_nCurTVWallId, "", m_pMatrixListener);
         if (id < 0) {
-            QCommon::ShowMessageBox(this, id == -2 ? tr("No decoder binded") : tr("Fail to create task"),
-                                    QCommon::MsgOk);
+            QCommon::ShowMessageBox(
+                this, id == int(TaskAddFailure::NoDecoder) ? tr("No decoder binded") : tr("Fail to create task"),
+                QCommon::MsgOk);
             return;
         }
         m_bModified = false;
@@ -127,7 +120,7 @@ void QSetMatrixTaskDlg::SaveTask()
         m_mapTaskThumb.insert(id, t);
         std::list<TVWallTaskRef> tasks;
         m_pTVMatrixTask->GetTaskList(tasks);
-        m_taskList.assign(tasks.begin(), tasks.end());
+        m_book.SetTasks(tasks);
         m_btnTVTaskList->SetElidedText(name);
     } else {
         m_pWndGraphicConfig->SaveTaskToComponent();
@@ -162,12 +155,7 @@ void QSetMatrixTaskDlg::DeleteTask(int taskId)
         return;
     }
     m_pTVMatrixTask->DeleteTask(taskId, m_pMatrixListener);
-    for (auto it = m_taskList.begin(); it != m_taskList.end(); ++it) {
-        if (it->id == taskId) {
-            m_taskList.erase(it);
-            break;
-        }
-    }
+    m_book.RemoveTask(taskId);
     if (taskId == m_nCurTaskId) {
         m_bModified = false;
         m_nCurTaskId = -1;
@@ -179,50 +167,43 @@ void QSetMatrixTaskDlg::DeleteTask(int taskId)
 
 void QSetMatrixTaskDlg::RenameTask(int taskId, QWidget* thumb, const QString& name)
 {
-    auto it =
-        std::find_if(m_taskList.begin(), m_taskList.end(), [&](const TVWallTaskRef& t) { return t.id == taskId; });
-    if (it == m_taskList.end() || name == QString::fromStdString(it->name))
+    const TVWallTaskRef* record = m_book.FindTask(taskId);
+    if (!record || name == QString::fromStdString(record->name))
         return;
+    const QString oldName = QString::fromStdString(record->name);
     if (!CheckTaskName(name)) {
         if (auto* t = qobject_cast<QScreenThumbnail*>(thumb))
-            t->SetTitle(QString::fromStdString(it->name));
+            t->SetTitle(oldName);
         return;
     }
     if (!m_pTVMatrixTask)
         return;
     m_pTVMatrixTask->ModifyTaskBaseInfo(taskId, name.toUtf8().constData(), 0, m_pMatrixListener);
-    TVWallTaskRef record = *it;
-    record.name = m_pTVMatrixTask->GetTaskName(taskId);
-    m_taskList.erase(it);
-    m_taskList.push_back(record);
+    const std::string stored = m_pTVMatrixTask->GetTaskName(taskId);
+    m_book.RenameTask(taskId, stored);
     if (QScreenThumbnail* t = m_mapTaskThumb.value(taskId))
-        t->SetScreenInfo(taskId, QString::fromStdString(record.name), QString());
+        t->SetScreenInfo(taskId, QString::fromStdString(stored), QString());
     RefreshTaskThumbList();
 }
 
 bool QSetMatrixTaskDlg::CheckTaskName(const QString& raw)
 {
-    const QString name = raw.trimmed();
     QString refusal;
-    if (name.isEmpty())
-        refusal = tr("Task name can't be empty");
-    else if (name.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']"))))
-        refusal = tr("&<>'\" can't exist in task name");
-    else if (name.size() > 21)
-        refusal = tr("Task name should be within 21");
-    else if (name == QObject::tr("Add Task"))
-        refusal = QObject::tr("Task name is not Add Task");
-    else if (m_pTVMatrixTask && m_pTVMatrixTask->CheckTaskName(name.toUtf8().constData()) == 0)
-        refusal = tr("Task name already exists");
-    if (refusal.isEmpty())
-        return true;
+    switch (m_sender.CheckTaskName(raw, QObject::tr("Add Task"))) {
+    case TaskNameRefusal::None: return true;
+    case TaskNameRefusal::Empty: refusal = tr("Task name can't be empty"); break;
+    case TaskNameRefusal::BadCharacter: refusal = tr("&<>'\" can't exist in task name"); break;
+    case TaskNameRefusal::TooLong: refusal = tr("Task name should be within 21"); break;
+    case TaskNameRefusal::Reserved: refusal = QObject::tr("Task name is not Add Task"); break;
+    case TaskNameRefusal::Taken: refusal = tr("Task name already exists"); break;
+    }
     QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
     return false;
 }
 
 void QSetMatrixTaskDlg::SetTaskRunState(bool running)
 {
-    m_btnStart->setEnabled(running && CanDriveWall());
+    m_btnStart->setEnabled(running && TVWallTaskSender::CanDriveWall(m_bOnline, m_nRunningTaskId, m_nCurTaskId));
     m_btnStart->setChecked(false);
     m_btnStart->setToolTip(tr("task stop"));
 }
@@ -236,14 +217,9 @@ void QSetMatrixTaskDlg::OnBtnTaskStartClick()
 
 void QSetMatrixTaskDlg::OnTaskStartOrStop(bool start, int wallId, int screenId, int wndId)
 {
-    if (!m_pTVMatrixTask || !CanDriveWall())
+    if (!m_pTVMatrixTask || !TVWallTaskSender::CanDriveWall(m_bOnline, m_nRunningTaskId, m_nCurTaskId))
         return;
-    TVWallSendParam p;
-    p.kind = start ? 15 : 16;
-    p.wallId = wallId;
-    p.screenId = screenId;
-    p.value = wndId;
-    m_pTVMatrixTask->SendTaskToMatrix(p);
+    m_sender.StartOrStop(start, wallId, screenId, wndId);
     if (start)
         m_nStartedWallId = wallId;
 }
@@ -260,13 +236,7 @@ void QSetMatrixTaskDlg::OnBtnTVPlanClick()
         m_pPlanDlg->resize(1024, 700);
         m_pPlanDlg->move(mapToGlobal(QPoint(0, 0)) + QPoint((width() - 1024) / 2, (height() - 700) / 2));
     }
-    QString name;
-    for (const TVWallNameEntry& w : m_vecTVWall)
-        if (w.id == m_nCurTVWallId) {
-            name = QString::fromStdString(w.name);
-            break;
-        }
-    m_pPlanDlg->SetTVWall(m_nCurTVWallId, name, m_taskList);
+    m_pPlanDlg->SetTVWall(m_nCurTVWallId, QString::fromStdString(m_book.WallName(m_nCurTVWallId)), m_book.Tasks());
     m_pPlanDlg->show();
     m_pPlanDlg->raise();
 }
@@ -455,12 +425,7 @@ void QSetMatrixTaskDlg::SendScreenClear(int screenId)
     m_pWndGraphicConfig->SaveTaskToComponent();
     if (!m_pTVMatrixTask)
         return;
-    TVWallSendParam p;
-    p.kind = 12;
-    p.wallId = m_nCurTVWallId;
-    p.screenId = screenId;
-    p.value = m_nCurTaskId;
-    emit sgnOperSequence(m_pTVMatrixTask->SendTaskToMatrix(p));
+    emit sgnOperSequence(m_sender.ClearScreen(m_nCurTVWallId, screenId, m_nCurTaskId));
 }
 
 void QSetMatrixTaskDlg::OnClearSingleScreen(int screenId)
@@ -504,7 +469,7 @@ void QSetMatrixTaskDlg::OnPopRCTreeMenu(TreeItem* item, QWidget* tree)
     if (!item || !tree || !m_pCurTree || !m_pWndMenu || !item->IsVideoChannel() || item->GetStatus() == 0)
         return;
     m_strRClickChnlId = item->GetId().toStdString();
-    const bool playing = PreviewCamera() == item->GetId();
+    const bool playing = PreviewCamera(m_pRealMonitorWnd) == item->GetId();
     m_pActOpenVideo->setEnabled(!playing);
     m_pActCloseVideo->setEnabled(playing);
     m_pActOpenSub->setEnabled(!m_bInstantPlayback);
@@ -513,21 +478,13 @@ void QSetMatrixTaskDlg::OnPopRCTreeMenu(TreeItem* item, QWidget* tree)
     m_pWndMenu->popup(QCursor::pos());
 }
 
-QString QSetMatrixTaskDlg::PreviewCamera() const
-{
-    RealWndInfo info;
-    if (m_pRealMonitorWnd->GetWndInfo(0, &info) != 0)
-        return QString();
-    return info.strCameraId;
-}
-
 void QSetMatrixTaskDlg::OnBnClickedOpenVideo()
 {
     const int row = m_tableViewVideo->currentIndex().row();
     TVWallChannel_t c;
     if (row < 0 || m_pWndGraphicConfig->GetChannel(row, &c) != 0 || c.channelId.empty() || !m_pDeviceInfo)
         return;
-    if (PreviewCamera() == QString::fromStdString(c.channelId))
+    if (PreviewCamera(m_pRealMonitorWnd) == QString::fromStdString(c.channelId))
         return;
     DeviceInfo dev;
     if (m_pDeviceInfo->GetChnlDeviceInfoEx(c.channelId, &dev) != 0)

@@ -30,15 +30,17 @@ namespace Wyn {
 
 namespace {
 const char* const kLog = "QSetMatrixTaskDlg";
-}
 
-std::string QSetMatrixTaskDlg::WallName(int wallId) const
+// The list area shows the tiles of one kind, the selected one marked.
+void ShowThumbs(QListShowArea* area, const QMap<int, QScreenThumbnail*>& map, int selected)
 {
-    for (const TVWallNameEntry& w : m_vecTVWall)
-        if (w.id == wallId)
-            return w.name;
-    return std::string();
+    area->ClearThumbs();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        it.value()->SetSelected(it.key() == selected);
+        area->AddThumb(it.value());
+    }
 }
+} // namespace
 
 QScreenThumbnail* QSetMatrixTaskDlg::NewThumb(int kind, int id, const QString& title)
 {
@@ -73,27 +75,18 @@ void QSetMatrixTaskDlg::ClearTaskThumbs()
         RemoveThumb(m_mapTaskThumb, id, m_btnTVTaskList->isChecked());
 }
 
-void QSetMatrixTaskDlg::ShowThumbs(const QMap<int, QScreenThumbnail*>& map, int selected)
-{
-    m_pListShowArea->ClearThumbs();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        it.value()->SetSelected(it.key() == selected);
-        m_pListShowArea->AddThumb(it.value());
-    }
-}
-
 void QSetMatrixTaskDlg::RefreshWallThumbList()
 {
     if (m_btnTVWallList->isChecked())
-        ShowThumbs(m_mapWallThumb, m_nCurTVWallId);
+        ShowThumbs(m_pListShowArea, m_mapWallThumb, m_nCurTVWallId);
 }
 
 void QSetMatrixTaskDlg::RefreshTaskThumbList()
 {
     if (m_pPlanDlg && m_pPlanDlg->isVisible())
-        m_pPlanDlg->SetTaskList(m_taskList);
+        m_pPlanDlg->SetTaskList(m_book.Tasks());
     if (m_btnTVTaskList->isChecked())
-        ShowThumbs(m_mapTaskThumb, m_nCurTaskId == -1 ? -2 : m_nCurTaskId);
+        ShowThumbs(m_pListShowArea, m_mapTaskThumb, m_nCurTaskId == -1 ? -2 : m_nCurTaskId);
 }
 
 void QSetMatrixTaskDlg::MakeWallCurrent(int wallId)
@@ -111,21 +104,19 @@ void QSetMatrixTaskDlg::LoadTVWallList()
         return;
     std::vector<std::pair<int, std::string>> walls;
     m_pTVMatrixTask->GetValidTVWallList(walls);
-    m_vecTVWall.clear();
+    m_book.SetWalls(walls);
     QStringList names;
-    for (const auto& w : walls) {
-        m_vecTVWall.push_back({w.first, w.second});
+    for (const auto& w : walls)
         names << QString::fromStdString(w.second);
-    }
     // The form's 100 pixels cut the walls' names ("Con...Wall"): the button takes what the widest needs.
     m_btnTVWallList->FitWidth(names, 100, 260);
-    if (!m_vecTVWall.empty()) {
-        MakeWallCurrent(m_vecTVWall.front().id);
-        m_btnTVWallList->SetElidedText(QString::fromStdString(m_vecTVWall.front().name));
+    if (!m_book.Walls().empty()) {
+        MakeWallCurrent(m_book.FirstWallId());
+        m_btnTVWallList->SetElidedText(QString::fromStdString(m_book.Walls().front().name));
     }
     ClearWallThumbs();
     ClearTaskThumbs();
-    for (const TVWallNameEntry& w : m_vecTVWall)
+    for (const TVWallNameEntry& w : m_book.Walls())
         m_mapWallThumb.insert(w.id, NewThumb(0, w.id, QString::fromStdString(w.name)));
     RefreshWallThumbList();
     RefreshTaskThumbList();
@@ -146,7 +137,7 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
     m_nCurTVWallId = wallId;
     m_pWndGraphicConfig->SetTVWallId(wallId);
     m_pScreenSwitchDlg->SetTVWallId(wallId);
-    for (const TVWallNameEntry& w : m_vecTVWall) {
+    for (const TVWallNameEntry& w : m_book.Walls()) {
         if (w.id != wallId)
             continue;
         m_btnTVWallList->SetElidedText(QString::fromStdString(w.name));
@@ -165,7 +156,7 @@ void QSetMatrixTaskDlg::SwitchTVWall(int wallId, bool broadcast)
         return;
     if (m_pPlanDlg && m_pPlanDlg->isVisible())
         m_pPlanDlg->hide();
-    if (std::none_of(m_vecTVWall.begin(), m_vecTVWall.end(), [&](const TVWallNameEntry& w) { return w.id == wallId; }))
+    if (!m_book.HasWall(wallId))
         return;
     if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"),
                                                QCommon::MsgOkCancel) != QCommon::AnswerOk)
@@ -203,9 +194,9 @@ void QSetMatrixTaskDlg::LoadTaskList()
         return;
     std::list<TVWallTaskRef> tasks;
     m_pTVMatrixTask->GetTaskList(tasks);
-    m_taskList.assign(tasks.begin(), tasks.end());
+    m_book.SetTasks(tasks);
     m_nCurTaskId = -1;
-    for (const TVWallTaskRef& t : m_taskList)
+    for (const TVWallTaskRef& t : m_book.Tasks())
         m_pTVMatrixTask->GetTaskInfoFromServer(m_nCurTVWallId, t.id);
     int running = -1;
     m_pTVMatrixTask->GetCurrentTaskId(m_nCurTVWallId, &running);
@@ -222,7 +213,7 @@ void QSetMatrixTaskDlg::LoadTaskList()
         return t;
     };
     m_mapTaskThumb.insert(-1, tile(-1, QString()));
-    for (const TVWallTaskRef& t : m_taskList) {
+    for (const TVWallTaskRef& t : m_book.Tasks()) {
         QScreenThumbnail* thumb = tile(t.id, QString::fromStdString(t.name));
         thumb->SetOnline(t.id == running);
         m_mapTaskThumb.insert(t.id, thumb);
@@ -252,10 +243,7 @@ void QSetMatrixTaskDlg::OnTaskInfoLoaded()
 
 void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)
 {
-    const TVWallTaskRef* record = nullptr;
-    for (const TVWallTaskRef& t : m_taskList)
-        if (t.id == taskId)
-            record = &t;
+    const TVWallTaskRef* record = m_book.FindTask(taskId);
     if (taskId != -1 && !record)
         return;
     if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"),
@@ -348,7 +336,7 @@ void QSetMatrixTaskDlg::OnBtnTVWallListClick()
     m_pListShowArea->setGeometry(QRect(QPoint(bk.left() + 16, bk.top() + 9), QPoint(bk.right() + 16, bk.top() + 148)));
     m_pListShowArea->show();
     m_pListShowArea->raise();
-    ShowThumbs(m_mapWallThumb, m_nCurTVWallId);
+    ShowThumbs(m_pListShowArea, m_mapWallThumb, m_nCurTVWallId);
 }
 
 void QSetMatrixTaskDlg::OnBtnTVTaskListClick()
@@ -363,7 +351,7 @@ void QSetMatrixTaskDlg::OnBtnTVTaskListClick()
     m_pListShowArea->setGeometry(QRect(QPoint(bk.left() + 16, bk.top() + 9), QPoint(bk.right() + 16, bk.top() + 148)));
     m_pListShowArea->show();
     m_pListShowArea->raise();
-    ShowThumbs(m_mapTaskThumb, m_nCurTaskId == -1 ? -2 : m_nCurTaskId);
+    ShowThumbs(m_pListShowArea, m_mapTaskThumb, m_nCurTaskId == -1 ? -2 : m_nCurTaskId);
 }
 
 void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
@@ -374,12 +362,10 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
     const int id = int(wallId);
     std::string name;
     const bool found = m_pTVMatrixTask->GetTVWallName(id, name) == 0;
-    auto pos =
-        std::find_if(m_vecTVWall.begin(), m_vecTVWall.end(), [&](const TVWallNameEntry& w) { return w.id == id; });
+    const bool listed = m_book.HasWall(id);
     if (kind == 0) {
-        if (!found || pos != m_vecTVWall.end())
+        if (!found || !m_book.AddWall(id, name))
             return;
-        m_vecTVWall.push_back({id, name});
         if (m_nCurTVWallId == -1) {
             MakeWallCurrent(id);
             QueueNotice(tr("modify tvwall info"));
@@ -389,12 +375,9 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
         return;
     }
     if (kind == 1) {
-        if (found && pos != m_vecTVWall.end() && pos->name != name) {
-            m_vecTVWall.erase(pos);
-            m_vecTVWall.push_back({id, name});
-            pos = m_vecTVWall.end() - 1;
-        }
-        if (pos != m_vecTVWall.end() && id == m_nCurTVWallId) {
+        if (found)
+            m_book.RenameWall(id, name);
+        if (listed && id == m_nCurTVWallId) {
             m_pTVMatrixTask->SelectTVWall(id);
             SelectTVWall(id);
             QueueNotice(tr("modify tvwall info"));
@@ -405,18 +388,17 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
             t->SetScreenInfo(id, found ? QString::fromStdString(name) : QString(), QString());
         return;
     }
-    if (pos != m_vecTVWall.end())
-        m_vecTVWall.erase(pos);
+    m_book.RemoveWall(id);
     if (id == m_nCurTVWallId) {
         ClearTaskThumbs();
         RefreshTaskThumbList();
-        m_taskList.clear();
+        m_book.ClearTasks();
         m_btnTVTaskList->SetElidedText(tr("New Task"));
         m_btnTVWallList->SetElidedText(QString());
         if (m_pPlanDlg)
             m_pPlanDlg->hide();
-        if (!m_vecTVWall.empty()) {
-            MakeWallCurrent(m_vecTVWall.front().id);
+        if (!m_book.Walls().empty()) {
+            MakeWallCurrent(m_book.FirstWallId());
         } else {
             SelectTVWall(-1);
         }
@@ -440,7 +422,7 @@ void QSetMatrixTaskDlg::OnTaskUpdateNotify(int kind, int wallId, int taskId)
             t->SetScreenInfo(taskId, QString::fromStdString(m_pTVMatrixTask->GetTaskName(taskId)), QString());
         notice = tr("Modify TvWall task!");
     } else if (kind == 2) {
-        m_taskList.remove_if([&](const TVWallTaskRef& t) { return t.id == taskId; });
+        m_book.RemoveTask(taskId);
         if (taskId == m_nCurTaskId) {
             m_bModified = false;
             m_nCurTaskId = -1;

@@ -621,6 +621,22 @@
         <translation>请拖到可用的屏幕</translation>
     </message>
     <message>
+        <source>Please select one screen with decoder</source>
+        <translation>请选择一个带解码器的屏幕</translation>
+    </message>
+    <message>
+        <source>Open window first to bind videos to Big Screen</source>
+        <translation>请先开窗，再把视频绑定到大屏</translation>
+    </message>
+    <message>
+        <source>please bind to k35 decode channel</source>
+        <translation>请绑定到K35解码通道</translation>
+    </message>
+    <message>
+        <source>please selsct a Screen</source>
+        <translation>请选择一个屏幕</translation>
+    </message>
+    <message>
         <source>This Channel not exist!</source>
         <translation>该通道不存在！</translation>
     </message>
