@@ -263,7 +263,7 @@ void QDeviceTreeCtrl::RequestTree()
 void QDeviceTreeCtrl::ReadTree()
 {
     m_bTreeWaiting = false;
-    if (m_bSecondTree && m_pTreeMsgTransfer) {
+    if ((m_bSecondTree || m_nTreeType != 1) && m_pTreeMsgTransfer) {
         m_pTreeMsgTransfer->RequestTree(this);
         return;
     }
@@ -990,6 +990,14 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             }
             break;
         case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
+        case TreeCtrlMsg::FavouriteXml:
+            HandleFavourite(m);
+            data = data || m.code == 0;
+            break;
+        case TreeCtrlMsg::HistoryXml:
+            HandleHistory(m);
+            data = data || m.code == 0;
+            break;
         }
     }
     if (firstTree && !m_bSecondTree) {

@@ -1,6 +1,7 @@
 // The favourites tree of the tree control: entries and folders, renaming,
 // the favourites document and table, and drops inside the tree.
 #include <QDropEvent>
+#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
@@ -8,6 +9,8 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/TreeDataManager/TreeItems.h"
 #include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/FavouriteRules.h"
+#include "ui/DeviceTree/FavouriteXml.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
@@ -31,31 +34,34 @@ TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QStrin
 TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
                                           int itemType)
 {
+    if (m_nTreeType != 2)
+        return nullptr;
     TreeItem* c = GetCurrentItem();
     if (!c)
-        c = GetRootItem();
-    if (!c)
         return nullptr;
-    if (!c->GetTypeMask().Test(KIND_FOLDER) && !c->GetTypeMask().Test(KIND_FAV_ROOT) && c->parent() &&
-        c->parent() != Model()->RootItem())
-        c = c->parent();
+    const QString refusal = FavouriteRules::AddRefusal(c, kind, id);
+    if (!refusal.isEmpty()) {
+        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
+        return nullptr;
+    }
     if (m_pManager && c->GetNode())
         return AddFavouriteNode(c, kind, name, id, status, itemType);
     auto* item = new TreeItem(this, c);
     item->setData(0, name);
     item->SetName(name);
     item->SetTypeMask(kind);
-    item->SetStatus(status);
-    item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
     const bool folder = kind.Test(KIND_FOLDER);
     if (folder) {
-        // A number that no folder of the tree carries yet.
-        while (!m_mapIdItem.values(QString::number(m_nNextFolderId)).isEmpty())
-            ++m_nNextFolderId;
+        item->SetStatus(0);
+        item->setIcon(0, GetTreeIcon(NodeTypeMask::Bit(KIND_FOLDER), 0, m_nIconFlags));
         item->SetId(QString::number(m_nNextFolderId++));
         item->SetItemType(TREE_ITEM_DIR);
         item->setFlags(63);
     } else {
+        item->SetStatus(status);
+        item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
+        if (m_bCheckable)
+            item->setCheckState(0, Qt::Unchecked);
         item->SetId(id);
     }
     Model()->BeginInsertRows(c, c->childCount(), c->childCount());
@@ -63,10 +69,12 @@ TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QStrin
     Model()->EndInsertRows();
     m_mapIdItem.insert(item->GetId(), item);
     m_bFavModified = true;
-    ExpandToItem(c);
+    SetCurrentItem(item);
     if (folder) {
-        SetCurrentItem(item);
+        ExpandToItem(item);
         EditItem(item);
+    } else {
+        ExpandToItem(c);
     }
     return item;
 }
@@ -144,23 +152,11 @@ bool QDeviceTreeCtrl::DeleteFavouriteItem(TreeItem* item)
     return true;
 }
 
-QString QDeviceTreeCtrl::FavouriteNameRefusal(const QString& name)
-{
-    static const QRegularExpression forbidden(QStringLiteral("[\\\\%\"&<>']"));
-    if (name.contains(forbidden))
-        return tr("\"&<>' is forbidden!");
-    if (name.size() > 50)
-        return tr("The max length of favourate name is 50!");
-    if (name.isEmpty())
-        return tr("favorite name can't be null!");
-    return QString();
-}
-
 QString QDeviceTreeCtrl::RenameFavourite(TreeItem* item, const QString& name)
 {
     if (m_nTreeType != 2 || !item || item == GetRootItem())
         return QStringLiteral("-");
-    const QString refusal = FavouriteNameRefusal(name);
+    const QString refusal = FavouriteRules::NameRefusal(name);
     if (!refusal.isEmpty())
         return refusal;
     if (name == item->GetName())
@@ -284,6 +280,11 @@ int QDeviceTreeCtrl::SaveFavourites()
         return -1;
     }
     if (m_pTreeMsgTransfer) {
+        if (!m_pTreeMsgTransfer->IsFavouritesReadable()) {
+            // What the server keeps could not be read: the tree must not replace it.
+            QBX_ERROR(kLog, "favourites not stored: the server's favourites were not readable");
+            return -1;
+        }
         qbx::DStr text;
         if (BuildFavouritesXml(text) != 0)
             return -1;
@@ -304,48 +305,6 @@ int QDeviceTreeCtrl::SaveFavourites()
 
 // ---- drops inside a favourites tree ----
 
-bool QDeviceTreeCtrl::ContainsId(TreeItem* dragged, TreeItem* folder)
-{
-    if (!dragged || !folder)
-        return false;
-    if (!dragged->IsChannel() && !dragged->IsDevice() && !dragged->IsDepartment())
-        return false;
-    for (TreeItem* c : folder->children())
-        if (c->GetId() == dragged->GetId())
-            return true;
-    return false;
-}
-
-QString QDeviceTreeCtrl::DropRefusal(TreeItem* dragged, TreeItem* target) const
-{
-    if (m_nTreeType != 2 || !dragged || !target || dragged == target)
-        return QStringLiteral("-");
-    for (TreeItem* a = target->parent(); a; a = a->parent())
-        if (a == dragged)
-            return tr("Do not allow the parent node is moved to the child node below!");
-    if (target->IsChannel())
-        return tr("Can not move to channel node!");
-    if (ContainsId(dragged, target))
-        return tr("Move failed! This channel has existed!");
-    int depth = 0;
-    for (TreeItem* a = target->parent(); a; a = a->parent())
-        ++depth;
-    int levels = 0;
-    QList<TreeItem*> level{dragged};
-    while (!level.isEmpty()) {
-        ++levels;
-        QList<TreeItem*> next;
-        for (TreeItem* i : level)
-            for (TreeItem* c : i->children())
-                if (c->GetTypeMask().Test(KIND_FOLDER))
-                    next << c;
-        level = next;
-    }
-    if (depth + levels - 1 > 10 && dragged->GetTypeMask().Test(KIND_FOLDER))
-        return tr("Favourite level limits 10");
-    return QString();
-}
-
 void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
 {
     if (event->source() == this)
@@ -354,23 +313,60 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
         event->ignore();
     if (m_nTreeType != 2 || event->source() != this)
         return;
-    TreeItem* target = ItemAt(event->pos());
+    m_pDropTarget = ItemAt(event->pos());
+    TreeItem* target = m_pDropTarget;
     TreeItem* dragged = m_pDragItem;
     if (!target || !dragged || target == dragged)
         return;
-    const QString refusal = DropRefusal(dragged, target);
+    const QString refusal = FavouriteRules::DropRefusal(m_nTreeType, dragged, target);
     if (!refusal.isEmpty()) {
-        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
+        if (refusal != QLatin1String("-"))
+            QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
         return;
     }
-    if (!MoveFavourite(dragged, target))
+    if (m_pManager && dragged->GetNode()) {
+        // Favourites of the tree data manager move there.
+        if (MoveFavourite(dragged, target))
+            emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
         return;
+    }
+    const int row = target->childCount();
+    Model()->BeginInsertRows(target, row, row);
+    CopyItemTree(dragged, target);
+    Model()->EndInsertRows();
+    ExpandToItem(target);
+    // Told while the dragged item still lives; it goes right after.
     emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
+    RemoveItem(dragged);
+    m_pDragItem = nullptr;
+    m_bFavModified = true;
+}
+
+void QDeviceTreeCtrl::CopyItemTree(TreeItem* source, TreeItem* parent)
+{
+    if (!source || !parent)
+        return;
+    auto* copy = new TreeItem(this, parent);
+    copy->setData(0, source->GetName());
+    copy->SetName(source->GetName());
+    copy->SetTypeMask(source->GetTypeMask());
+    copy->SetStatus(source->GetStatus());
+    copy->SetId(source->GetId());
+    copy->setIcon(0, GetTreeIcon(source->GetTypeMask(), source->GetStatus(), m_nIconFlags));
+    if (source->GetTypeMask().Test(KIND_FOLDER))
+        copy->setFlags(63);
+    if (m_bCheckable)
+        copy->setCheckState(0, Qt::Unchecked);
+    parent->appendChild(copy);
+    m_mapIdItem.insert(copy->GetId(), copy);
+    for (TreeItem* c : source->children())
+        CopyItemTree(c, copy);
 }
 
 bool QDeviceTreeCtrl::MoveFavourite(TreeItem* dragged, TreeItem* target)
 {
-    if (!dragged || !target || !dragged->parent() || !DropRefusal(dragged, target).isEmpty())
+    if (!dragged || !target || !dragged->parent() ||
+        !FavouriteRules::DropRefusal(m_nTreeType, dragged, target).isEmpty())
         return false;
     if (m_pManager && dragged->GetNode() && target->GetNode()) {
         m_pManager->LockTree();
@@ -400,6 +396,141 @@ bool QDeviceTreeCtrl::MoveFavourite(TreeItem* dragged, TreeItem* target)
     target->appendChild(dragged);
     Model()->EndInsertRows();
     ExpandToItem(target);
+    return true;
+}
+
+// ---- favourites fed by the worker ----
+
+void QDeviceTreeCtrl::NotifyFavourite(qbx::DStr favouritesXml)
+{
+    if (m_nTreeType != 2)
+        return;
+    TreeCtrlMsg m;
+    m.kind = TreeCtrlMsg::FavouriteXml;
+    m.code = 1;
+    m.text = favouritesXml.str();
+    Push(std::move(m));
+}
+
+void QDeviceTreeCtrl::HandleFavourite(const TreeCtrlMsg& m)
+{
+    if (m_nTreeType != 2)
+        return;
+    const bool change = m.code != 0;
+    if (change)
+        m_nNextFolderId = 0;
+    pugi::xml_document doc;
+    if (!doc.load_string(m.text.c_str())) {
+        if (!m.text.empty())
+            QBX_ERROR(kLog, "favourites tree not readable, shown empty");
+        doc.reset();
+    }
+    QBX_TRACE(kLog, "Begin ReadNodeToTree");
+    auto* built = new Built;
+    auto* root = new TreeItem(this, nullptr);
+    root->setData(0, tr("Favourite"));
+    root->SetName(QStringLiteral("Favourite"));
+    if (change)
+        root->SetId(QStringLiteral("Favourite"));
+    root->SetTypeMask(NodeTypeMask::Bit(KIND_FAV_ROOT));
+    root->SetStatus(0);
+    root->setIcon(0, GetTreeIcon(root->GetTypeMask(), 0, m_nIconFlags));
+    built->top = root;
+    // The items read are indexed with the build, which replaces the tree whole.
+    m_mapIdItem.swap(built->idItem);
+    if (!root->GetId().isEmpty())
+        m_mapIdItem.insert(root->GetId(), root);
+    TreeItem* prev = nullptr;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+        if (TreeItem* made = ReadFavouriteNode(n, root, prev))
+            prev = made;
+    m_mapIdItem.swap(built->idItem);
+    QBX_TRACE(kLog, "End ReadNodeToTree");
+    if (!change)
+        m_nSortMode = 0;
+    m_pDropTarget = nullptr;
+    ApplyBuilt(built, false);
+    if (TreeItem* top = GetRootItem())
+        expand(Model()->IndexFromItem(top));
+}
+
+TreeItem* QDeviceTreeCtrl::ReadFavouriteNode(pugi::xml_node node, TreeItem* parent, TreeItem* after)
+{
+    if (!node || node.type() != pugi::node_element || !parent)
+        return nullptr;
+    const int type = node.attribute("type").as_int(0);
+    if (type == 3)
+        return ReadHistoryNode(node, parent, after);
+    if (type != 1)
+        return nullptr;
+    auto* item = new TreeItem(this, parent);
+    const QString name = QString::fromUtf8(node.attribute("name").as_string(""));
+    item->setData(0, name);
+    item->SetName(name);
+    item->SetTypeMask(NodeTypeMask::Bit(KIND_FOLDER));
+    item->SetStatus(0);
+    item->setIcon(0, GetTreeIcon(item->GetTypeMask(), 0, m_nIconFlags));
+    item->SetItemType(TREE_ITEM_DIR);
+    item->setFlags(63);
+    if (m_bCheckable)
+        item->setCheckState(0, Qt::Unchecked);
+    item->SetId(QString::fromUtf8(node.attribute("id").as_string("")));
+    m_mapIdItem.insert(item->GetId(), item);
+    const int id = node.attribute("id").as_int(0);
+    if (m_nNextFolderId <= id)
+        m_nNextFolderId = id + 1;
+    parent->insertChild(after && after->parent() == parent ? after->row() + 1 : 0, item);
+    TreeItem* prev = nullptr;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (TreeItem* made = ReadFavouriteNode(c, item, prev))
+            prev = made;
+    return item;
+}
+
+void QDeviceTreeCtrl::ReloadFavourites()
+{
+    if (m_pTreeMsgTransfer)
+        m_pTreeMsgTransfer->FetchFavourites();
+    m_bFavModified = false;
+}
+
+void QDeviceTreeCtrl::ExportFavourites(const qbx::DStr& path)
+{
+    if (m_nTreeType == 2 && m_pTreeMsgTransfer)
+        m_pTreeMsgTransfer->ExportFavourites(path);
+}
+
+namespace {
+
+// Favourites files larger than this are not read.
+const qint64 kFavouritesFileMax = 1048576;
+
+} // namespace
+
+bool QDeviceTreeCtrl::ImportFavourites(const qbx::DStr& path)
+{
+    if (m_nTreeType != 2 || !m_pTreeMsgTransfer)
+        return false;
+    const QString file = QString::fromStdString(path.str());
+    QFile f(file);
+    QString refusal;
+    if (!f.open(QIODevice::ReadOnly)) {
+        refusal = tr("The file %1 cannot be read.").arg(file);
+    } else if (f.size() > kFavouritesFileMax) {
+        refusal = tr("The file %1 is too large for a favourites file.").arg(file);
+    } else {
+        const std::string text = f.readAll().toStdString();
+        std::string why;
+        if (!IsFavouritesFileText(text.c_str(), &why))
+            refusal = tr("The file %1 is not a favourites file (%2). The favourites are unchanged.")
+                          .arg(file, QString::fromStdString(why));
+    }
+    if (!refusal.isEmpty()) {
+        QBX_ERROR(kLog, "ImportFavourites:: %s refused", path.c_str());
+        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
+        return false;
+    }
+    m_pTreeMsgTransfer->ImportFavourites(path);
     return true;
 }
 
