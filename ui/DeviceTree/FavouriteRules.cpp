@@ -11,11 +11,6 @@ namespace Wyn {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Wyn::QDeviceTreeCtrl", text);
-}
-
 int AncestorCount(const TreeItem* item)
 {
     int n = 0;
@@ -32,14 +27,15 @@ QString FavouriteRules::AddRefusal(TreeItem* current, const NodeTypeMask& kind, 
         return QStringLiteral("-");
     const NodeTypeMask& at = current->GetTypeMask();
     if (!at.Test(KIND_FAV_ROOT) && !at.Test(KIND_FOLDER))
-        return Tr("Please select a directory");
+        return QCoreApplication::translate("Wyn::QDeviceTreeCtrl", "Please select a directory");
     // The invisible root counts: a folder goes at most kMaxLevel levels below the favourites root.
     if (kind.Test(KIND_FOLDER) && AncestorCount(current) > kMaxLevel)
-        return Tr("Favourite level limits 10");
+        return QCoreApplication::translate("Wyn::QDeviceTreeCtrl", "Favourite level limits 10");
     if (kind.Test(KIND_CHANNEL))
         for (TreeItem* c : current->children())
             if (c->GetId() == id)
-                return Tr("this channel already exit in fold,add failed!");
+                return QCoreApplication::translate("Wyn::QDeviceTreeCtrl",
+                                                   "this channel already exit in fold,add failed!");
     return QString();
 }
 
@@ -47,11 +43,11 @@ QString FavouriteRules::NameRefusal(const QString& name)
 {
     static const QRegularExpression forbidden(QStringLiteral("[\\\\%\"&<>']"));
     if (name.contains(forbidden))
-        return Tr("\"&<>' is forbidden!");
+        return QCoreApplication::translate("Wyn::QDeviceTreeCtrl", "\"&<>' is forbidden!");
     if (name.size() > 50)
-        return Tr("The max length of favourate name is 50!");
+        return QCoreApplication::translate("Wyn::QDeviceTreeCtrl", "The max length of favourate name is 50!");
     if (name.isEmpty())
-        return Tr("favorite name can't be null!");
+        return QCoreApplication::translate("Wyn::QDeviceTreeCtrl", "favorite name can't be null!");
     return QString();
 }
 
@@ -73,11 +69,12 @@ QString FavouriteRules::DropRefusal(int treeType, TreeItem* dragged, TreeItem* t
         return QStringLiteral("-");
     for (TreeItem* a = target->parent(); a; a = a->parent())
         if (a == dragged)
-            return Tr("Do not allow the parent node is moved to the child node below!");
+            return QCoreApplication::translate("Wyn::QDeviceTreeCtrl",
+                                               "Do not allow the parent node is moved to the child node below!");
     if (target->IsChannel())
-        return Tr("Can not move to channel node!");
+        return QCoreApplication::translate("Wyn::QDeviceTreeCtrl", "Can not move to channel node!");
     if (ContainsId(dragged, target))
-        return Tr("Move failed! This channel has existed!");
+        return QCoreApplication::translate("Wyn::QDeviceTreeCtrl", "Move failed! This channel has existed!");
     // Folder levels of the dragged subtree, its own included, breadth first.
     int levels = 0;
     QList<TreeItem*> level{dragged};
@@ -91,7 +88,7 @@ QString FavouriteRules::DropRefusal(int treeType, TreeItem* dragged, TreeItem* t
         level = next;
     }
     if (AncestorCount(target) + levels - 1 > kMaxLevel && dragged->GetTypeMask().Test(KIND_FOLDER))
-        return Tr("Favourite level limits 10");
+        return QCoreApplication::translate("Wyn::QDeviceTreeCtrl", "Favourite level limits 10");
     return QString();
 }
 
