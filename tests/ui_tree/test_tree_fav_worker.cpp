@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstring>
 
 #include "sdk/Src/PavoRecords.h"
@@ -318,6 +319,27 @@ TEST_F(FavWorker, HistoryEntriesAreWrittenAndReachTheOtherWindowsOfTheFile)
     for (Wyn::QDeviceTreeWnd* w : {static_cast<Wyn::QDeviceTreeWnd*>(&his), static_cast<Wyn::QDeviceTreeWnd*>(&same),
                                    static_cast<Wyn::QDeviceTreeWnd*>(&other)})
         w->UnregisterTreeListener();
+}
+
+TEST_F(FavWorker, TheRootsAreNamedInTheOperatorsLanguage)
+{
+    QTranslator zh;
+    ASSERT_TRUE(
+        zh.load(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language/Language_zh/UiDeviceTree_zh.qm")));
+    QCoreApplication::installTranslator(&zh);
+    QTemporaryDir dir;
+    Wyn::QDeviceTreeWndFav fav(nullptr);
+    Open(fav);
+    Wyn::QDeviceTreeWndHistory his(nullptr);
+    OpenHistory(his, dir.filePath("zh.record"));
+    EXPECT_TRUE(WaitUntil([&] { return fav.GetRootItem() != nullptr; }, 5000));
+    QCoreApplication::removeTranslator(&zh);
+    ASSERT_NE(nullptr, fav.GetRootItem());
+    EXPECT_EQ(QString::fromUtf8("收藏夹"), fav.GetRootItem()->data(0));
+    EXPECT_EQ(QStringLiteral("Favourite"), fav.GetRootItem()->GetName());
+    EXPECT_EQ(QString::fromUtf8("历史记录"), his.GetRootItem()->data(0));
+    fav.UnregisterTreeListener();
+    his.UnregisterTreeListener();
 }
 
 TEST(FavouriteRulesDoc, HistoryDocumentOfNoEntriesIsItsHead)
