@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTranslator>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 #include "ui/DeviceTree/QHistoryBtnWnd.h"
+#include "ui/DeviceTree/QTreeSearch.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/QMessageBoxEx.h"
 
@@ -202,6 +204,45 @@ TEST_F(FavWorker, DeleteAndRefreshAskFirst)
     }
     ServerFavourites(kServerFavourites);
     ASSERT_TRUE(WaitUntil([&] { return fav.FindItem("12") != nullptr; }, 5000));
+    fav.UnregisterTreeListener();
+}
+
+TEST_F(FavWorker, ASearchAsksBeforeUnsavedFavouritesGo)
+{
+    ServerFavourites(kServerFavourites);
+    Wyn::QDeviceTreeWndFav fav(nullptr);
+    Open(fav);
+    ASSERT_TRUE(WaitUntil([&] { return fav.GetRootItem() && fav.GetRootItem()->childCount() == 2; }, 5000));
+    fav.SetCurrentItem(fav.GetRootItem());
+    fav.OnBtnClicked(QFavouriteBtnWnd::CmdAddDir);
+    ASSERT_TRUE(fav.IsFavouritesModified());
+    const QStringList edited = Labels(fav.GetRootItem());
+    // Cancel: the search box is emptied and the tree keeps the change.
+    fav.SearchBox()->setText(QStringLiteral("Lobby"));
+    {
+        Answerer answers({"cancel"});
+        fav.TreeSearch()->SearchButton()->click();
+        ASSERT_EQ(1, answers.texts.size());
+        EXPECT_TRUE(answers.texts[0].startsWith(QStringLiteral("Some contents have not been saved.")));
+    }
+    EXPECT_TRUE(fav.SearchBox()->text().isEmpty());
+    WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(edited, Labels(fav.GetRootItem()));
+    EXPECT_TRUE(fav.IsFavouritesModified());
+    // OK: the change goes and the search runs over the tree read again.
+    fav.SearchBox()->setText(QStringLiteral("Lobby"));
+    {
+        Answerer answers({"ok"});
+        fav.TreeSearch()->SearchButton()->click();
+        EXPECT_EQ(1, answers.texts.size());
+    }
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return Labels(fav.GetRootItem()) == QStringList({"Favourite", ".Gate", "..Lobby"});
+        },
+        5000))
+        << Labels(fav.GetRootItem()).join('|').toStdString();
+    EXPECT_FALSE(fav.IsFavouritesModified());
     fav.UnregisterTreeListener();
 }
 

@@ -277,6 +277,10 @@
 <context>
     <name>Wyn::QDeviceTreeWnd</name>
     <message>
+        <source>Some contents have not been saved. These contents may become lost after the search operation. Are you sure to search now?</source>
+        <translation>部分内容尚未保存，搜索后这些内容可能丢失。确定现在搜索吗？</translation>
+    </message>
+    <message>
         <source>Node has child, delete or not</source>
         <translation>节点有子节点，是否删除</translation>
     </message>
