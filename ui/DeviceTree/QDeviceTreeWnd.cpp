@@ -288,6 +288,17 @@ void QDeviceTreeWnd::OnReCreateTree(bool ok)
 
 void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
 {
+    // Favourites read from the worker are read again for the search: unsaved changes would go.
+    if (m_nWindowType == 2 && m_pTree->TreeMsgTransfer() && m_pTree->IsFavModified() && !text.isEmpty()) {
+        if (QCommon::ShowMessageBox(this,
+                                    tr("Some contents have not been saved. These contents may become lost after the "
+                                       "search operation. Are you sure to search now?"),
+                                    QCommon::MsgOkCancel) != QCommon::AnswerOk) {
+            ClearSearch();
+            return;
+        }
+        m_pTree->SetFavModified(false);
+    }
     // Favourites edits live in the manager's tree, which a search reads again:
     // nothing is lost, so nothing is asked and the changes stay to be saved.
     Search(text);
