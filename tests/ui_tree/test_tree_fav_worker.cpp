@@ -112,6 +112,7 @@ TEST_F(FavWorker, EntriesAreRefusedThroughTheBarTheMenuAndTheWindow)
     Wyn::QDevTreeRClickAction menu(nullptr, nullptr);
     menu.SetTreeWnd(nullptr, &fav, nullptr);
     const std::function<void()> viaBar = [&] { fav.OnBtnClicked(QFavouriteBtnWnd::CmdAddDir); };
+    const std::function<void()> viaAddButton = [&] { fav.OnBtnClicked(QFavouriteBtnWnd::CmdAddChnl); };
     const std::function<void()> viaMenu = [&] { menu.RunCommand(Wyn::TMC_NEW); };
     const std::function<void()> lobbyAgain = [&] {
         fav.AddFavourite(lobby->GetTypeMask(), QStringLiteral("Lobby"), QStringLiteral("10$1$0$1"), 1);
@@ -123,6 +124,7 @@ TEST_F(FavWorker, EntriesAreRefusedThroughTheBarTheMenuAndTheWindow)
         const char* message; // empty: added
     } cases[] = {
         {"bar on a channel", lobby, &viaBar, "Please select a directory"},
+        {"add button on a channel", lobby, &viaAddButton, "Please select a directory"},
         {"menu on a channel", lobby, &viaMenu, "Please select a directory"},
         {"bar 10 levels down", level10, &viaBar, "Favourite level limits 10"},
         {"menu 10 levels down", level10, &viaMenu, "Favourite level limits 10"},
