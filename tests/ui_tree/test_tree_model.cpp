@@ -737,8 +737,7 @@ TEST_F(SecondTreeSimTest, SaveStoresTheVersionedFavouritesDocument)
 
     // Names, kinds and numbers of the entries come from the organisation.
     // (This manager has no device information, so every state reads 0.)
-    const std::vector<std::string> want = {"2 Favourite 0", ".4 Night shift 0", "..44 Roof North 0",
-                                           ".44 Roof East 0"};
+    const std::vector<std::string> want = {"2 Favourite 0", ".4 Night shift 0", "..44 Roof North 0", ".44 Roof East 0"};
     Wyn::CTreeDataManager other;
     ASSERT_EQ(0, other.SetPXK(entity));
     ASSERT_GT(other.GetFavFromSvr(), 0);
@@ -759,7 +758,8 @@ TEST_F(SecondTreeSimTest, SaveStoresTheVersionedFavouritesDocument)
     ASSERT_GT(
         Wyn::TreeShared::General()->SaveOwnerFile("favorite.xml", broken, int(sizeof broken - 1), 0, 0, 0, nullptr, -1),
         0);
-    ASSERT_TRUE(WaitUntil([&] { return !fav->TreeDataManager()->IsFavouritesReadable(); }, 20000));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !fav->TreeDataManager()->IsFavouritesReadable() && !worker->IsFavouritesReadable(); }, 20000));
     fav->TreeCtrl()->SetFavModified(true);
     fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
     EXPECT_TRUE(fav->IsFavouritesModified());
@@ -918,11 +918,13 @@ TEST_F(DemoTreeTest, ImportReplacesTheFavouritesOfEveryWindowAndRefusesOtherFile
                            !now.contains(QStringLiteral(".Imported"));
                 },
                 20000))
-                << v.file << "\n" << Dump(w->TreeCtrl()->Model()).join('\n').toStdString();
+                << v.file << "\n"
+                << Dump(w->TreeCtrl()->Model()).join('\n').toStdString();
         }
         // Back to the older file for the next row.
         ASSERT_EQ(0, a.ImportFavourites(dir.filePath("good.xml").toStdString()));
-        ASSERT_TRUE(WaitUntil([&] { return Dump(a.TreeCtrl()->Model()).contains(QStringLiteral(".Imported")); }, 20000));
+        ASSERT_TRUE(
+            WaitUntil([&] { return Dump(a.TreeCtrl()->Model()).contains(QStringLiteral(".Imported")); }, 20000));
     }
     Wyn::QDeviceTreeWndOrg org(nullptr);
     EXPECT_EQ(-1, org.ImportFavourites(dir.filePath("good.xml").toStdString()));

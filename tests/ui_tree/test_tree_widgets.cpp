@@ -18,6 +18,7 @@
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/FavouriteRules.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -311,12 +312,12 @@ TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
     for (const Case& c : cases) {
         ASSERT_NE(nullptr, c.dragged);
         ASSERT_NE(nullptr, c.target);
-        EXPECT_EQ(QString::fromLatin1(c.refusal), fav.DropRefusal(c.dragged, c.target))
+        EXPECT_EQ(QString::fromLatin1(c.refusal), Wyn::FavouriteRules::DropRefusal(fav.TreeType(), c.dragged, c.target))
             << c.dragged->GetName().toStdString() << " onto " << c.target->GetName().toStdString();
     }
     // The organisation tree takes no drops at all.
     Wyn::QDeviceTreeCtrl org(nullptr, 1);
-    EXPECT_FALSE(org.DropRefusal(item("20"), item("40")).isEmpty());
+    EXPECT_FALSE(Wyn::FavouriteRules::DropRefusal(org.TreeType(), item("20"), item("40")).isEmpty());
     fav.UnregisterTreeListener();
 }
 

@@ -263,7 +263,7 @@ void QDeviceTreeCtrl::RequestTree()
 void QDeviceTreeCtrl::ReadTree()
 {
     m_bTreeWaiting = false;
-    if (m_bSecondTree && m_pTreeMsgTransfer) {
+    if ((m_bSecondTree || m_nTreeType != 1) && m_pTreeMsgTransfer) {
         m_pTreeMsgTransfer->RequestTree(this);
         return;
     }
@@ -525,69 +525,6 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
         OnDevTreeCtrlMsg();
 }
 
-void QDeviceTreeCtrl::SetHistoryTitle(const QString& title)
-{
-    m_strHistory = title;
-    ApplyHistoryOptions();
-}
-
-void QDeviceTreeCtrl::SetMaxHistory(int max)
-{
-    m_nMaxHistory = std::max(1, max);
-    ApplyHistoryOptions();
-}
-
-void QDeviceTreeCtrl::ClearHistoryItems()
-{
-    TreeItem* top = GetRootItem();
-    if (m_nTreeType != 3 || !top)
-        return;
-    while (top->childCount() > 0)
-        RemoveItem(top->child(top->childCount() - 1));
-}
-
-TreeItem* QDeviceTreeCtrl::InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const QString& id,
-                                             int status, int unitType, int channelNo)
-{
-    TreeItem* top = GetRootItem();
-    if (m_nTreeType != 3 || !top)
-        return nullptr;
-    auto* item = new TreeItem(this, top);
-    item->setData(0, name);
-    item->SetName(name);
-    item->SetTypeMask(kind);
-    item->SetStatus(status);
-    item->SetId(id);
-    item->SetUnitType(unitType);
-    item->SetChnlNo(channelNo);
-    item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
-    Model()->BeginInsertRows(top, 0, 0);
-    top->insertChild(0, item);
-    Model()->EndInsertRows();
-    m_mapIdItem.insert(id, item);
-    while (top->childCount() > m_nMaxHistory)
-        RemoveItem(top->child(top->childCount() - 1));
-    ExpandToItem(top);
-    return item;
-}
-
-bool QDeviceTreeCtrl::IsHistoryFull(int n) const
-{
-    TreeItem* top = GetRootItem();
-    return !top || m_nMaxHistory < top->childCount() + n;
-}
-
-void QDeviceTreeCtrl::ApplyHistoryOptions()
-{
-    TreeItem* top = GetRootItem();
-    if (m_nTreeType != 3 || !top)
-        return;
-    if (!m_strHistory.isEmpty() && top->setData(0, m_strHistory))
-        RefreshItem(top);
-    while (top->childCount() > m_nMaxHistory)
-        RemoveItem(top->child(0));
-}
-
 void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
 {
     if (m_nTreeType != 1 || m_bShowEmptyDep == on)
@@ -762,188 +699,6 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
     delete item;
 }
 
-TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
-{
-    return AddToFavourite(kind, name, id, status, 0);
-}
-
-TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
-                                          int itemType)
-{
-    TreeItem* c = GetCurrentItem();
-    if (!c)
-        c = GetRootItem();
-    if (!c)
-        return nullptr;
-    if (!c->GetTypeMask().Test(KIND_FOLDER) && !c->GetTypeMask().Test(KIND_FAV_ROOT) && c->parent() &&
-        c->parent() != Model()->RootItem())
-        c = c->parent();
-    if (m_pManager && c->GetNode())
-        return AddFavouriteNode(c, kind, name, id, status, itemType);
-    auto* item = new TreeItem(this, c);
-    item->setData(0, name);
-    item->SetName(name);
-    item->SetTypeMask(kind);
-    item->SetStatus(status);
-    item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
-    const bool folder = kind.Test(KIND_FOLDER);
-    if (folder) {
-        // A number that no folder of the tree carries yet.
-        while (!m_mapIdItem.values(QString::number(m_nNextFolderId)).isEmpty())
-            ++m_nNextFolderId;
-        item->SetId(QString::number(m_nNextFolderId++));
-        item->SetItemType(TREE_ITEM_DIR);
-        item->setFlags(63);
-    } else {
-        item->SetId(id);
-    }
-    Model()->BeginInsertRows(c, c->childCount(), c->childCount());
-    c->appendChild(item);
-    Model()->EndInsertRows();
-    m_mapIdItem.insert(item->GetId(), item);
-    m_bFavModified = true;
-    ExpandToItem(c);
-    if (folder) {
-        SetCurrentItem(item);
-        EditItem(item);
-    }
-    return item;
-}
-
-namespace {
-
-// The manager's item type of a channel entry of that kind.
-int ChannelItemTypeOf(const NodeTypeMask& kind)
-{
-    for (int t = TREE_ITEM_CHNL_FIRST; t <= TREE_ITEM_CHNL_LAST; ++t) {
-        const NodeTypeMask m = ItemTypeMask(t, -1);
-        if (m.Any() && (m & kind) == m && !(m.Test(KIND_VIDEO_CHANNEL) && !kind.Test(KIND_VIDEO_CHANNEL)))
-            return t;
-    }
-    return 44; // an encoder camera
-}
-
-} // namespace
-
-TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name,
-                                            const QString& id, int status, int itemType)
-{
-    std::unique_ptr<Device_Tree_Item> entry;
-    const bool isFolder = kind.Test(KIND_FOLDER);
-    if (isFolder) {
-        auto* d = new Device_Tree_Item_Dir;
-        d->nType = TREE_ITEM_DIR;
-        entry.reset(d);
-    } else {
-        auto* ch = new Device_Tree_Item_Chnl;
-        ch->nType =
-            itemType >= TREE_ITEM_CHNL_FIRST && itemType <= TREE_ITEM_CHNL_LAST ? itemType : ChannelItemTypeOf(kind);
-        ch->strChannelId = id.toStdString();
-        const QChannelId fields(id);
-        ch->nChannelIndex = fields.channelIndex;
-        ch->nUnitIndex = fields.unitIndex;
-        // The manager marks an offline channel with bit 0.
-        ch->nState = (status & ~0x1) | ((status & 0x1) ? 0 : 0x1);
-        entry.reset(ch);
-    }
-    entry->strName = name.toStdString();
-    m_pManager->LockTree();
-    TreeDataNode* node = m_pManager->InsertItemNode(*entry, folder->GetNode(), nullptr);
-    m_pManager->UnlockTree();
-    if (!node) {
-        QBX_ERROR(kLog, "favourites entry refused by the tree data manager: %s", name.toUtf8().constData());
-        return nullptr;
-    }
-    // The manager told the insert: the item is made now.
-    OnDevTreeCtrlMsg();
-    TreeItem* made = m_mapNodeItem.value(node);
-    if (!made)
-        return nullptr;
-    m_bFavModified = true;
-    ExpandToItem(folder);
-    if (isFolder) {
-        made->setFlags(63);
-        SetCurrentItem(made);
-        EditItem(made);
-    }
-    return made;
-}
-
-bool QDeviceTreeCtrl::DeleteFavouriteItem(TreeItem* item)
-{
-    if (m_nTreeType != 2 || !item || !item->parent() || item == GetRootItem())
-        return false;
-    if (m_pManager && item->GetNode()) {
-        m_pManager->LockTree();
-        m_pManager->DeleteItemNode(item->GetNode());
-        m_pManager->UnlockTree();
-    }
-    RemoveItem(item);
-    m_bFavModified = true;
-    return true;
-}
-
-QString QDeviceTreeCtrl::FavouriteNameRefusal(const QString& name)
-{
-    static const QRegularExpression forbidden(QStringLiteral("[\\\\%\"&<>']"));
-    if (name.contains(forbidden))
-        return tr("\"&<>' is forbidden!");
-    if (name.size() > 50)
-        return tr("The max length of favourate name is 50!");
-    if (name.isEmpty())
-        return tr("favorite name can't be null!");
-    return QString();
-}
-
-QString QDeviceTreeCtrl::RenameFavourite(TreeItem* item, const QString& name)
-{
-    if (m_nTreeType != 2 || !item || item == GetRootItem())
-        return QStringLiteral("-");
-    const QString refusal = FavouriteNameRefusal(name);
-    if (!refusal.isEmpty())
-        return refusal;
-    if (name == item->GetName())
-        return QString();
-    if (m_pManager && item->GetNode()) {
-        m_pManager->LockTree();
-        const int result = m_pManager->ModifyItemNodeName(item->GetNode(), name.toStdString());
-        m_pManager->UnlockTree();
-        if (result != 0) {
-            QBX_ERROR(kLog, "favourites rename refused by the tree data manager: %d", result);
-            return QStringLiteral("-");
-        }
-    }
-    item->SetName(name);
-    if (item->setData(0, name))
-        RefreshItem(item);
-    m_bFavModified = true;
-    return QString();
-}
-
-void QDeviceTreeCtrl::OnItemChanged(TreeItem* item, int)
-{
-    // Only the editor's change of the current item is a rename; repaints of
-    // other items (status, check boxes) change no name.
-    if (m_nTreeType != 2 || !item || item != GetCurrentItem())
-        return;
-    const QString now = item->data(0);
-    const QString old = item->GetName();
-    if (now == old)
-        return;
-    if (item == GetRootItem()) {
-        item->setData(0, old);
-        RefreshItem(item);
-        return;
-    }
-    const QString refusal = RenameFavourite(item, now);
-    if (refusal.isEmpty())
-        return;
-    item->setData(0, old);
-    RefreshItem(item);
-    if (refusal != QLatin1String("-"))
-        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
-}
-
 bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
 {
     const Device_Tree_Item* item = node ? node->pItem : nullptr;
@@ -1018,103 +773,6 @@ void QDeviceTreeCtrl::GetCheckedItems(std::list<TreeItem*>& out) const
         for (auto k = kids.rbegin(); k != kids.rend(); ++k)
             stack.push_back(*k);
     }
-}
-
-int QDeviceTreeCtrl::ExportToTable(const QString& path)
-{
-    if (m_nTreeType != 2)
-        return -1;
-    static const char kCell[] =
-        "  <td rowspan=1 class=xl10  style='border-bottom:.5pt solid black;border-top:none;' >\n";
-    CExcelHtmlWriter table;
-    const int opened = table.Open(path.toLocal8Bit().constData());
-    table.SetColumn(1, 200);
-    table.SetColumn(2, 200);
-    QList<QString> ids = m_mapIdItem.uniqueKeys();
-    std::sort(ids.begin(), ids.end());
-    for (const QString& id : ids) {
-        QList<TreeItem*> items = m_mapIdItem.values(id);
-        std::reverse(items.begin(), items.end()); // in the order they were indexed
-        for (TreeItem* item : items) {
-            const NodeTypeMask m = item->GetTypeMask();
-            if (m.Test(KIND_FAV_ROOT) || m.Test(KIND_FOLDER))
-                continue;
-            table.BeginRow(15);
-            table.WriteCellText(kCell, item->parent() ? item->parent()->GetName().toLocal8Bit().constData() : "");
-            table.WriteCellText(kCell, item->GetName().toLocal8Bit().constData());
-            table.EndRow();
-        }
-    }
-    table.Close();
-    return opened;
-}
-
-void QDeviceTreeCtrl::WriteFavouriteNode(TreeItem* item, pugi::xml_node parent) const
-{
-    if (!item)
-        return;
-    const NodeTypeMask& kind = item->GetTypeMask();
-    if (kind.Test(KIND_FOLDER)) {
-        pugi::xml_node e = parent.append_child("Favourite");
-        e.append_attribute("id") = item->GetId().toUtf8().constData();
-        e.append_attribute("name") = item->GetName().toUtf8().constData();
-        e.append_attribute("type") = 1;
-        for (TreeItem* c : item->children())
-            WriteFavouriteNode(c, e);
-    } else if (kind.Test(KIND_VIDEO_CHANNEL) || kind.Test(KIND_CHANNEL)) {
-        // Other channel entries than video ones are kept too: dropping them would lose them on the server.
-        pugi::xml_node e = parent.append_child("Favourite");
-        e.append_attribute("id") = item->GetId().toUtf8().constData();
-        e.append_attribute("type") = 3;
-    }
-}
-
-int QDeviceTreeCtrl::BuildFavouritesXml(qbx::DStr& out) const
-{
-    TreeItem* top = GetRootItem();
-    if (m_nTreeType != 2 || !top)
-        return -1;
-    pugi::xml_document doc;
-    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "utf-8";
-    pugi::xml_node root = doc.append_child("Favourite");
-    root.append_attribute("version") = 311;
-    root.append_attribute("type") = 4;
-    for (TreeItem* c : top->children())
-        WriteFavouriteNode(c, doc);
-    pugi::xml_string_writer w;
-    doc.print(w, "\t", pugi::format_indent);
-    out = qbx::DStr(w.result.c_str());
-    return 0;
-}
-
-int QDeviceTreeCtrl::SaveFavourites()
-{
-    if (m_nTreeType != 2)
-        return -1;
-    if (m_pManager && !m_pManager->IsFavouritesReadable()) {
-        // What the server keeps could not be read: an empty tree must not replace it.
-        QBX_ERROR(kLog, "favourites not stored: the server's favourites were not readable");
-        return -1;
-    }
-    if (m_pTreeMsgTransfer) {
-        qbx::DStr text;
-        if (BuildFavouritesXml(text) != 0)
-            return -1;
-        m_pTreeMsgTransfer->SaveFavourites(text);
-        m_bFavModified = false;
-        return 0;
-    }
-    if (!m_pManager)
-        return -1;
-    const int result = m_pManager->SaveOwnerFile();
-    if (result != 0) {
-        QBX_ERROR(kLog, "favourites not stored: %d", result);
-        return result;
-    }
-    m_bFavModified = false;
-    return 0;
 }
 
 // ---- notices of the manager (its thread, its tree lock held) ----
@@ -1332,6 +990,14 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             }
             break;
         case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
+        case TreeCtrlMsg::FavouriteXml:
+            HandleFavourite(m);
+            data = data || m.code == 0;
+            break;
+        case TreeCtrlMsg::HistoryXml:
+            HandleHistory(m);
+            data = data || m.code == 0;
+            break;
         }
     }
     if (firstTree && !m_bSecondTree) {
@@ -1584,107 +1250,6 @@ bool QDeviceTreeCtrl::FilterTreeByText(const QString& text, TreeItem* parent)
         }
     }
     return result;
-}
-
-// ---- drops inside a favourites tree ----
-
-bool QDeviceTreeCtrl::ContainsId(TreeItem* dragged, TreeItem* folder)
-{
-    if (!dragged || !folder)
-        return false;
-    if (!dragged->IsChannel() && !dragged->IsDevice() && !dragged->IsDepartment())
-        return false;
-    for (TreeItem* c : folder->children())
-        if (c->GetId() == dragged->GetId())
-            return true;
-    return false;
-}
-
-QString QDeviceTreeCtrl::DropRefusal(TreeItem* dragged, TreeItem* target) const
-{
-    if (m_nTreeType != 2 || !dragged || !target || dragged == target)
-        return QStringLiteral("-");
-    for (TreeItem* a = target->parent(); a; a = a->parent())
-        if (a == dragged)
-            return tr("Do not allow the parent node is moved to the child node below!");
-    if (target->IsChannel())
-        return tr("Can not move to channel node!");
-    if (ContainsId(dragged, target))
-        return tr("Move failed! This channel has existed!");
-    int depth = 0;
-    for (TreeItem* a = target->parent(); a; a = a->parent())
-        ++depth;
-    int levels = 0;
-    QList<TreeItem*> level{dragged};
-    while (!level.isEmpty()) {
-        ++levels;
-        QList<TreeItem*> next;
-        for (TreeItem* i : level)
-            for (TreeItem* c : i->children())
-                if (c->GetTypeMask().Test(KIND_FOLDER))
-                    next << c;
-        level = next;
-    }
-    if (depth + levels - 1 > 10 && dragged->GetTypeMask().Test(KIND_FOLDER))
-        return tr("Favourite level limits 10");
-    return QString();
-}
-
-void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
-{
-    if (event->source() == this)
-        event->accept();
-    else
-        event->ignore();
-    if (m_nTreeType != 2 || event->source() != this)
-        return;
-    TreeItem* target = ItemAt(event->pos());
-    TreeItem* dragged = m_pDragItem;
-    if (!target || !dragged || target == dragged)
-        return;
-    const QString refusal = DropRefusal(dragged, target);
-    if (!refusal.isEmpty()) {
-        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
-        return;
-    }
-    if (!MoveFavourite(dragged, target))
-        return;
-    emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
-}
-
-bool QDeviceTreeCtrl::MoveFavourite(TreeItem* dragged, TreeItem* target)
-{
-    if (!dragged || !target || !dragged->parent() || !DropRefusal(dragged, target).isEmpty())
-        return false;
-    if (m_pManager && dragged->GetNode() && target->GetNode()) {
-        m_pManager->LockTree();
-        // Appended after the folder's last child.
-        TreeDataNode* after = nullptr;
-        for (TreeDataNode* c = m_pManager->GetNodeFirstChildPtr(target->GetNode()); c;
-             c = m_pManager->GetNodeNextSiblingPtr(c))
-            if (c != dragged->GetNode())
-                after = c;
-        const int result = m_pManager->SetItemNode(dragged->GetNode(), target->GetNode(), &after);
-        m_pManager->UnlockTree();
-        if (result != 0) {
-            QBX_ERROR(kLog, "favourites move refused by the tree data manager: %d", result);
-            return false;
-        }
-        m_pManager->SaveOwnerFile();
-        ExpandToItem(target);
-        return true;
-    }
-    TreeItem* from = dragged->parent();
-    const int row = dragged->row();
-    Model()->BeginRemoveRows(from, row, row);
-    from->removeChild(dragged);
-    Model()->EndRemoveRows();
-    Model()->BeginInsertRows(target, target->childCount(), target->childCount());
-    dragged->setParent(target);
-    target->appendChild(dragged);
-    Model()->EndInsertRows();
-    ExpandToItem(target);
-    return true;
 }
 
 } // namespace Wyn

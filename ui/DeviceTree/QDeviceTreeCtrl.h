@@ -59,7 +59,9 @@ struct TreeCtrlMsg {
         XmlStatus,
         SecondTree,
         ShowEmpty,
-        XmlChange
+        XmlChange,
+        FavouriteXml, // code 0 the tree's answer, 1 a change
+        HistoryXml
     };
     // XmlTree codes.
     enum { GroupInfo = 0x1, HasSecondTree = 0x2 };
@@ -148,8 +150,6 @@ public:
     bool DeleteFavouriteItem(TreeItem* item);
     // Renames a favourites item after the rename rules; the refusal message, empty when renamed.
     QString RenameFavourite(TreeItem* item, const QString& name);
-    // The message a favourites name is refused with; empty when allowed.
-    static QString FavouriteNameRefusal(const QString& name);
     // The owning module's number (rights filters; 0 none) and node kinds
     // (kind filters; empty for none); both apply from the next read of the tree.
     void SetTreeOption(int module) { m_filter.m_nModuleType = module; }
@@ -213,10 +213,6 @@ public:
     bool IsHistoryFull(int n) const;
     // Removes the item's row and deletes it with its subtree.
     void RemoveItem(TreeItem* item);
-    // Whether a channel, device or department with the dragged item's id is already in the folder.
-    static bool ContainsId(TreeItem* dragged, TreeItem* folder);
-    // The message that refuses a drop of dragged onto target in this tree; empty when allowed.
-    QString DropRefusal(TreeItem* dragged, TreeItem* target) const;
     // Moves a favourites item into a folder through the manager, which then
     // stores the favourites; the view follows the manager's move notice.
     // Without manager nodes the view alone changes. False when refused.
@@ -255,6 +251,39 @@ public:
     void OnItemMove(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* after) override;
     void OnDeviceInsert(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* prev) override;
     void OnFavoriteChange() override;
+
+    // ---- favourites and history trees fed by the worker ----
+    // Worker's thread: the favourites tree changed or was imported; another
+    // history tree of the same file saved it.
+    void NotifyFavourite(qbx::DStr favouritesXml) override;
+    void NotifyHistory(qbx::DStr historyXml) override;
+    // The favourites file fetched again from the server; the changes are dropped.
+    void ReloadFavourites();
+    // Favourites trees with a worker: the server's favourites written to the
+    // file, or the file read as the new favourites (refused with a message
+    // when it is missing or no favourites file; false then).
+    void ExportFavourites(const qbx::DStr& path);
+    bool ImportFavourites(const qbx::DStr& path);
+    // History trees: the entries written as the history document and handed
+    // to the worker, which stores them in the tree's history file.
+    void SaveHistory();
+    // History trees: one entry appended (the oldest going beyond the most
+    // entries), copies of other trees' items appended (0, -1 when nothing
+    // was done), every entry removed; each then saves the history.
+    void AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int unitType,
+                    int channelNo);
+    int UpdateHistory(const std::vector<TreeItem*>& items);
+    void ClearHistory();
+    // A copy of the source and its subtree appended under the parent (the caller announces the rows).
+    void CopyItemTree(TreeItem* source, TreeItem* parent);
+    // The tree text of a favourites or history message: the answer to the
+    // tree's request (code 0) or a later change (code 1).
+    void HandleFavourite(const TreeCtrlMsg& m);
+    void HandleHistory(const TreeCtrlMsg& m);
+    // One node of the favourites or history text read under the parent,
+    // after the given item (null: first place); the item made, null for none.
+    TreeItem* ReadFavouriteNode(pugi::xml_node node, TreeItem* parent, TreeItem* after);
+    TreeItem* ReadHistoryNode(pugi::xml_node node, TreeItem* parent, TreeItem* after);
 
     // ITreeMsgListener, on the worker's thread.
     void NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml) override;
@@ -373,7 +402,7 @@ private:
     static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);
 
     int m_nTreeType;
-    int m_nNextFolderId = 1;
+    int m_nNextFolderId = 0;
     int m_nNameMode = 0;
     int m_nSortMode = 0;
     int m_nIconFlags = 0xF;
@@ -381,6 +410,7 @@ private:
     bool m_bLoaded = false;
     bool m_bTreeWaiting = false;
     bool m_bFavModified = false;
+    TreeItem* m_pDropTarget = nullptr; // the item of the last drop in a favourites tree
     bool m_bShowEmptyDep = false;
     std::atomic<bool> m_bCheckable{false};
     bool m_bCheckAlone = false;

@@ -73,8 +73,15 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
 
 // ---- worker's thread ----
 
-void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr, qbx::DStr secondTreeXml)
+void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml)
 {
+    if (m_nTreeType == 2 || m_nTreeType == 3) {
+        TreeCtrlMsg m;
+        m.kind = m_nTreeType == 2 ? TreeCtrlMsg::FavouriteXml : TreeCtrlMsg::HistoryXml;
+        m.text = treeXml.str();
+        Push(std::move(m));
+        return;
+    }
     if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
         return;
     TreeCtrlMsg m;

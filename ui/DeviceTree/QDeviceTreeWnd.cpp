@@ -160,6 +160,13 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     m_nMask1 = mask1;
     m_nMask2 = mask2;
     m_nTreeKind = treeKind;
+    // Favourites and history trees read the worker's documents when there is one.
+    if (m_nWindowType != 1 && m_pTree->TreeMsgTransfer()) {
+        m_pTree->SetTreeMsgTransfer(m_pTree->TreeMsgTransfer(),
+                                    m_nWindowType == 3 && m_pManager ? m_pManager->HistoryFileName() : std::string());
+        m_pTree->RequestTree();
+        return;
+    }
     if (m_pManager && !m_pOwnManager) {
         m_pTree->UnregisterTreeListener();
         m_pOwnManager.reset(m_pManager->CreateTreeManager());
@@ -197,8 +204,10 @@ int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checka
         mask1 |= SHOW_FAV_DIR;
     int mask2 = 0;
     AddDeviceTreeKinds(typeMask, mask1, mask2);
-    if (m_pManager)
-        InitDeviceTreeCtrl(mask1, mask2, m_nWindowType == 1 ? ManagerTreeKind(m_pTree->TreeOption()) : 1);
+    if (m_nWindowType != 1)
+        m_pTree->RequestTree();
+    else if (m_pManager)
+        InitDeviceTreeCtrl(mask1, mask2, ManagerTreeKind(m_pTree->TreeOption()));
     return 0;
 }
 
@@ -279,6 +288,17 @@ void QDeviceTreeWnd::OnReCreateTree(bool ok)
 
 void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
 {
+    // Favourites read from the worker are read again for the search: unsaved changes would go.
+    if (m_nWindowType == 2 && m_pTree->TreeMsgTransfer() && m_pTree->IsFavModified() && !text.isEmpty()) {
+        if (QCommon::ShowMessageBox(this,
+                                    tr("Some contents have not been saved. These contents may become lost after the "
+                                       "search operation. Are you sure to search now?"),
+                                    QCommon::MsgOkCancel) != QCommon::AnswerOk) {
+            ClearSearch();
+            return;
+        }
+        m_pTree->SetFavModified(false);
+    }
     // Favourites edits live in the manager's tree, which a search reads again:
     // nothing is lost, so nothing is asked and the changes stay to be saved.
     Search(text);
@@ -387,6 +407,10 @@ int QDeviceTreeWnd::SaveFavourites()
 
 bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
 {
+    if (m_nWindowType == 2 && m_pTree->TreeMsgTransfer()) {
+        m_pTree->ExportFavourites(path);
+        return true;
+    }
     if (m_nWindowType != 2 || !TreeDataManager())
         return false;
     const std::string text = TreeShared::OwnerFileText();
@@ -401,6 +425,13 @@ bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
 
 int QDeviceTreeWnd::ImportFavourites(const std::string& path)
 {
+    if (m_nWindowType == 2 && m_pTree->TreeMsgTransfer()) {
+        if (!m_pTree->ImportFavourites(path))
+            return -2;
+        // Not on the server yet: Save stores them.
+        m_pTree->SetFavModified(true);
+        return 0;
+    }
     if (m_nWindowType != 2 || !TreeDataManager())
         return -1;
     const QString file = QString::fromStdString(path);
@@ -459,6 +490,10 @@ void QDeviceTreeWnd::ClearHistory()
 {
     if (m_nWindowType != 3)
         return;
+    if (m_pTree->TreeMsgTransfer()) {
+        m_pTree->ClearHistory();
+        return;
+    }
     if (ITreeDataMgrComponent* manager = TreeDataManager()) {
         manager->LockTree();
         manager->ClearHistory();
@@ -474,6 +509,8 @@ void QDeviceTreeWnd::ClearHistory()
 
 int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
 {
+    if (m_nWindowType == 3 && m_pTree->TreeMsgTransfer())
+        return m_pTree->UpdateHistory(items);
     ITreeDataMgrComponent* manager = TreeDataManager();
     if (m_nWindowType != 3 || !manager)
         return -1;
@@ -515,6 +552,10 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
 int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const std::string& id, int status,
                                int unitType, int channelNo)
 {
+    if (m_nWindowType == 3 && m_pTree->TreeMsgTransfer()) {
+        m_pTree->AddHistory(kind, name, QString::fromStdString(id), status, unitType, channelNo);
+        return 0;
+    }
     // Encoder channels of camera kinds 0, 1 and 2 are the item types 44 to 46
     // (bits 6, 7 and 8); other units keep the history's default.
     int itemType = 0;
@@ -562,6 +603,10 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
         if (QCommon::ShowMessageBox(this, tr("New change, do you want to quit save!"), QCommon::MsgOkCancel) !=
             QCommon::AnswerOk)
             return;
+        if (m_pTree->TreeMsgTransfer()) {
+            m_pTree->ReloadFavourites();
+            return;
+        }
         m_pTree->SetFavModified(false);
         ITreeDataMgrComponent* manager = TreeDataManager();
         if (!manager)

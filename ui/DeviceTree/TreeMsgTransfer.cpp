@@ -352,6 +352,7 @@ int CTreeMsgTransfer::OnCallback(Pavo::PavoCBMessage* msg)
         {
             std::lock_guard<std::mutex> g(m_favLock);
             m_strFavXml = TextOf(r->data);
+            m_bFavUnreadable = !m_strFavXml.empty() && !IsFavouritesFileText(m_strFavXml.c_str(), nullptr);
         }
         if (m_bGroupLoaded)
             PostGroup(GROUP_FAVOURITES, -1, qbx::DStr());
@@ -362,6 +363,10 @@ int CTreeMsgTransfer::OnCallback(Pavo::PavoCBMessage* msg)
         if (!r || strncmp(r->fileName, kFavouritesFile, sizeof r->fileName) != 0)
             return 0;
         m_bFavLoaded = true;
+        {
+            const qbx::DStr saved = TextOf(r->data);
+            m_bFavUnreadable = !saved.empty() && !IsFavouritesFileText(saved.c_str(), nullptr);
+        }
         if (m_bGroupLoaded) {
             {
                 std::lock_guard<std::mutex> g(m_favLock);

@@ -124,6 +124,9 @@ public:
 
     // The favourites text as the platform holds it (converted to the current layout).
     qbx::DStr FavouritesText();
+    // False while the favourites text last seen from the platform is no
+    // favourites file: saving the tree's favourites would replace it.
+    bool IsFavouritesReadable() const { return !m_bFavUnreadable; }
     // Tests: true once every message queued so far has been handled.
     bool WaitIdle(int timeoutMs);
 
@@ -186,6 +189,7 @@ private:
     Pavo::IPavoEntity* m_pPavoEntity = nullptr;
     std::atomic<bool> m_bGroupLoaded{false};
     std::atomic<bool> m_bFavLoaded{false};
+    std::atomic<bool> m_bFavUnreadable{false};
     std::map<qbx::DStr, int> m_mapPendingQuery;
     std::map<qbx::DStr, TreeItemStatus> m_mapItemStatus;
     std::map<int, qbx::DStr> m_mapSessionToID;

@@ -60,10 +60,12 @@ void QIvsVariantKit::InitTrees(QRealMonitorCtrl* module, int option, const Masks
     }
     if (QDeviceTreeWnd* fav = module->FavTree()) {
         fav->SetTreeOption(option);
+        fav->SetTreeMsgTransfer(module->TreeMsgWorker());
         fav->InitDeviceTreeCtrl(SHOW_CHNL | SHOW_FAV_DIR, 0, 1);
     }
     if (QDeviceTreeWnd* his = module->HisTree()) {
         his->SetTreeOption(option);
+        his->SetTreeMsgTransfer(module->TreeMsgWorker());
         // The window's own manager copies the tag when it is made; the shared one goes back to the plain view's.
         ITreeDataMgrComponent* shared = module->TreeDataManager();
         if (shared)

@@ -510,10 +510,12 @@ void QRealMonitorCtrl::InitTrees()
     }
     if (favTree) {
         favTree->SetTreeOption(1);
+        favTree->SetTreeMsgTransfer(m_pTreeWorker);
         favTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
     }
     if (hisTree) {
         hisTree->SetTreeOption(1);
+        hisTree->SetTreeMsgTransfer(m_pTreeWorker);
         hisTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
     }
     LoadConfig(QDir::currentPath() + QStringLiteral("/Config.xml"));

@@ -115,6 +115,34 @@
 <context>
     <name>Wyn::QDeviceTreeCtrl</name>
     <message>
+        <source>Favourite</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Please select a directory</source>
+        <translation>请选择目录</translation>
+    </message>
+    <message>
+        <source>this channel already exit in fold,add failed!</source>
+        <translation>该通道已在收藏夹中，添加失败！</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>无法读取文件%1。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a favourites file.</source>
+        <translation>文件%1太大，不是收藏夹文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a favourites file (%2). The favourites are unchanged.</source>
+        <translation>文件%1不是收藏夹文件（%2）。收藏夹未改变。</translation>
+    </message>
+    <message>
         <source>unknown channel</source>
         <translation>未知通道</translation>
     </message>
@@ -248,6 +276,10 @@
 </context>
 <context>
     <name>Wyn::QDeviceTreeWnd</name>
+    <message>
+        <source>Some contents have not been saved. These contents may become lost after the search operation. Are you sure to search now?</source>
+        <translation>部分内容尚未保存，搜索后这些内容可能丢失。确定现在搜索吗？</translation>
+    </message>
     <message>
         <source>Node has child, delete or not</source>
         <translation>节点有子节点，是否删除</translation>
