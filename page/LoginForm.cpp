@@ -16,11 +16,27 @@ const char* const kPortKey = "login/port";
 const char* const kUserKey = "login/user";
 const char* const kLanguageKey = "login/language";
 
+// The console's dark theme, so that the page is one look from the login on.
+const char* const kStyle = "LoginForm { background: #161b22; }"
+                           "QLabel { color: #d8dde6; background: transparent; }"
+                           "QLineEdit, QComboBox { color: #d8dde6; background: #1f252e; border: 1px solid #3c4656;"
+                           " border-radius: 2px; padding: 3px 4px; }"
+                           "QLineEdit:focus, QComboBox:focus { border-color: #3b82c4; }"
+                           "QComboBox QAbstractItemView { color: #d8dde6; background: #1f252e;"
+                           " selection-background-color: #3b82c4; }"
+                           "QPushButton#login { color: white; background: #2f7dd1; border: none; border-radius: 3px;"
+                           " padding: 6px 12px; }"
+                           "QPushButton#login:hover { background: #3b8be0; }"
+                           "QPushButton#login:pressed { background: #2566ad; }"
+                           "QPushButton#login:disabled { color: #8a94a3; background: #2d3643; }";
+
 } // namespace
 
 LoginForm::LoginForm(const QString& settingsFile, QWidget* parent) : QWidget(parent), m_settingsFile(settingsFile)
 {
     setObjectName(QStringLiteral("LoginForm"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QLatin1String(kStyle));
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("title"));
     QFont big = m_title->font();
@@ -130,7 +146,7 @@ QString LoginForm::Language() const
 
 void LoginForm::ShowMessage(const QString& text, bool failure)
 {
-    m_message->setStyleSheet(failure ? QStringLiteral("color: #c62828; font-weight: bold;") : QString());
+    m_message->setStyleSheet(failure ? QStringLiteral("color: #ff6b6b; font-weight: bold;") : QString());
     m_message->setText(text);
 }
 

@@ -484,7 +484,17 @@ TEST_F(PageScreen, TheOperatorLogsInThroughTheFormAndOpensEveryBuiltModule)
     typeInto("port", port);
     typeInto("user", QStringLiteral("admin"));
     typeInto("password", QStringLiteral("s3cret"));
-    Shot(QStringLiteral("login.png"));
+    {
+        // The form is in the console's dark theme: light only where text is drawn.
+        const QImage form = Shot(QStringLiteral("login.png"));
+        int light = 0;
+        for (int y = 0; y < form.height(); y += 2)
+            for (int x = 0; x < form.width(); x += 2)
+                light += qGray(form.pixel(x, y)) >= 150 ? 1 : 0;
+        EXPECT_LT(light, form.width() * form.height() / 4 / 50) << "of " << form.width() * form.height() / 4;
+        const QRect edit(field("server")->mapTo(window.get(), QPoint(0, 0)), field("server")->size());
+        EXPECT_LT(qGray(form.pixel(edit.right() - 6, edit.center().y())), 60) << "the server field's ground";
+    }
     key("Return");
     ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
     QWidget* live = Module("Wyn::QRealMonitorCtrl");
