@@ -17,12 +17,6 @@ QString TimeText(int64_t t)
 {
     return QDateTime::fromSecsSinceEpoch(t).toString(kTimeFormat);
 }
-
-// The module's notices keep the module's translation context.
-QString Text(const char* source)
-{
-    return QCoreApplication::translate("Wyn::QTimePlayBackCtrl", source);
-}
 } // namespace
 
 TimePlaybackMarks::TimePlaybackMarks(QObject* parent) : QObject(parent)
@@ -125,22 +119,29 @@ void TimePlaybackMarks::ClearPendingLocks()
     m_pendingLockOps.clear();
 }
 
+// The module's notices, in the module's translation context.
 QString TimePlaybackMarks::LockNotice(int operation, LockOutcome outcome)
 {
     switch (outcome) {
     case kLockFailed:
-        return operation == LockOperation::kUnlock        ? Text("Failed to UnLock Record")
-               : operation == LockOperation::kForceUnlock ? Text("Failed to ForceUnLock Record")
-                                                          : Text("Failed to Lock Record");
+        return operation == LockOperation::kUnlock
+                   ? QCoreApplication::translate("Wyn::QTimePlayBackCtrl", "Failed to UnLock Record")
+               : operation == LockOperation::kForceUnlock
+                   ? QCoreApplication::translate("Wyn::QTimePlayBackCtrl", "Failed to ForceUnLock Record")
+                   : QCoreApplication::translate("Wyn::QTimePlayBackCtrl", "Failed to Lock Record");
     case kLockSucceeded:
-        return operation == LockOperation::kUnlock        ? Text("Success to UnLock Record")
-               : operation == LockOperation::kForceUnlock ? Text("Success to ForceUnLock Record")
-                                                          : Text("Success to Lock Record");
+        return operation == LockOperation::kUnlock
+                   ? QCoreApplication::translate("Wyn::QTimePlayBackCtrl", "Success to UnLock Record")
+               : operation == LockOperation::kForceUnlock
+                   ? QCoreApplication::translate("Wyn::QTimePlayBackCtrl", "Success to ForceUnLock Record")
+                   : QCoreApplication::translate("Wyn::QTimePlayBackCtrl", "Success to Lock Record");
     case kLockTimedOut: break;
     }
-    return operation == LockOperation::kUnlock        ? Text("UnLock Record time out")
-           : operation == LockOperation::kForceUnlock ? Text("ForceUnLock Record time out")
-                                                      : Text("Lock Record timeout");
+    return operation == LockOperation::kUnlock
+               ? QCoreApplication::translate("Wyn::QTimePlayBackCtrl", "UnLock Record time out")
+           : operation == LockOperation::kForceUnlock
+               ? QCoreApplication::translate("Wyn::QTimePlayBackCtrl", "ForceUnLock Record time out")
+               : QCoreApplication::translate("Wyn::QTimePlayBackCtrl", "Lock Record timeout");
 }
 
 std::vector<RecordLockInfo> TimePlaybackMarks::WndLocks(int w) const
