@@ -464,9 +464,11 @@ TEST(TimePlaybackPlayState, ReconnectsBackOffUntilTheyPlayOrAreDropped)
     qint64 now = 0;
     play.SetReconnectClock([&] { return now; });
     std::vector<std::pair<qint64, int>> tries;
+    int64_t from = 0;
     TimePlaybackPlayState::RetryResult answer = TimePlaybackPlayState::kRetryFailed;
-    play.SetRetry([&](int w, const TimePlaybackPlayState::LostPlay&) {
+    play.SetRetry([&](int w, const TimePlaybackPlayState::LostPlay& lost) {
         tries.push_back({now, w});
+        from = lost.begin;
         return answer;
     });
     int runs = 0;
@@ -484,12 +486,21 @@ TEST(TimePlaybackPlayState, ReconnectsBackOffUntilTheyPlayOrAreDropped)
     EXPECT_EQ(5, play.ReconnectAttempts(0));
     EXPECT_GT(runs, 0);
 
-    // Lost again while it reconnects: no new notice, the back-off goes on.
+    EXPECT_EQ(At(9), from);
+
+    // Lost again while it reconnects: no new notice, the back-off goes on
+    // from where the stream was first lost.
     info.nPlayState = PLAY_IDLE;
+    info.nLastPlayTime = At(9, 40);
     EXPECT_FALSE(play.StreamLost(0, info, 0));
     EXPECT_EQ(5, play.ReconnectAttempts(0));
+    now += 30000;
+    play.RunDueReconnects();
+    EXPECT_EQ(6u, tries.size());
+    EXPECT_EQ(At(9), from);
+    EXPECT_EQ(6, play.ReconnectAttempts(0));
     EXPECT_TRUE(play.RetryFailed(0));
-    EXPECT_EQ(5, play.ReconnectAttempts(0));
+    EXPECT_EQ(6, play.ReconnectAttempts(0));
     EXPECT_FALSE(play.RetryFailed(1)) << "window 1 never reconnected";
 
     play.StopReconnect(0);
