@@ -6,13 +6,7 @@
 // every window on one clock. The module also owns the download dialogs, the
 // tag manager and the record filter window and sends playback to TV walls.
 #include <QColor>
-#include <QMap>
 #include <QPointer>
-#include <QRect>
-#include <deque>
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "components/Common/Subscription.h"
@@ -20,8 +14,6 @@
 #include "components/Playback/IPlaybackComponent.h"
 #include "hub/IModuleComponent.h"
 #include "ui/VideoWnd/ITimePlayBackWndOwner.h"
-#include "ui/VideoWnd/LiveReconnect.h"
-#include "qbx/DMutex.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/playback/ITimePlayback.h"
 #include "ui/playback/QPlayBackBaseDlg.h"
