@@ -287,7 +287,7 @@ void QTimePlayBackCtrl::StartWndPlay(int w, bool sync, int64_t begin, int64_t en
 void QTimePlayBackCtrl::OnBackBtnClicked()
 {
     if (m_pPlay->IsMultiPlay()) {
-        QBX_ERROR(kLog, "OnBackBtnClicked m_pPlay->IsMultiPlay()==true!!!");
+        QBX_ERROR(kLog, "OnBackBtnClicked m_bMultiPlay==true!!!");
         return;
     }
     const int w = FocusWndOf(m_pGrid);
