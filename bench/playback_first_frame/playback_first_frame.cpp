@@ -39,6 +39,12 @@
 #include "ui/query/QQueryRecordCtrl.h"
 
 namespace {
+// The module's query panel, by its form name.
+Wyn::QQueryRecordCtrl* QueryPanelOf(const Wyn::QTimePlayBackCtrl& ctrl)
+{
+    return ctrl.findChild<Wyn::QQueryRecordCtrl*>(QStringLiteral("m_pQueryRecordCtrl"));
+}
+
 
 using Clock = std::chrono::steady_clock;
 const char* const kCamera = "1000001$1$0$1";
@@ -129,8 +135,8 @@ struct Module {
     }
     void Fill(int lists, int files)
     {
-        ctrl->QueryPanel()->SetQueryStartWnd(0);
-        ctrl->QueryPanel()->ReadQueryTime();
+        QueryPanelOf(*ctrl)->SetQueryStartWnd(0);
+        QueryPanelOf(*ctrl)->ReadQueryTime();
         ctrl->OnSearchBtnClicked(lists);
         ctrl->OnQueryInfoNotify(DaySet(lists, files));
     }
@@ -257,8 +263,8 @@ void BM_ApplyResult(benchmark::State& state)
         QObject::connect(&tick, &QTimer::timeout, [&] { gap = qMax(gap, since.restart()); });
         tick.start();
         QTimer::singleShot(5, [&] {
-            ctrl.QueryPanel()->SetQueryStartWnd(0);
-            ctrl.QueryPanel()->ReadQueryTime();
+            QueryPanelOf(ctrl)->SetQueryStartWnd(0);
+            QueryPanelOf(ctrl)->ReadQueryTime();
             ctrl.OnSearchBtnClicked(lists);
             ctrl.OnQueryInfoNotify(DaySet(lists, 240));
         });

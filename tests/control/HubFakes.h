@@ -261,6 +261,9 @@ public:
     void SetPreviewEnabled(bool on) override;
     void SetRecordDir(QString path) override;
     void SetSnapPic(Wyn::ISnapPic*) override {}
+    // The time playback module's own steps behind CloseVideo and SetSplitFromConfig.
+    void StopAllWnds() override {}
+    void SetSplitForCount(int) override {}
     void Release() override;
     int PlayRecord(const Wyn::LocalRecInfo* record) override;
     void OnPlayBtnClicked() override;

@@ -8,6 +8,7 @@
 #include "ui/playback/ILocalPlayback.h"
 #include "ui/playback/QLocalPlayBackCtrl.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "tests/ui_playback/TimePlaybackParts.h"
 #include "ui/playback/ITimePlayback.h"
 #include "hub/IModuleComponent.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -62,13 +63,13 @@ TEST(TimePlaybackHubModule, CreatedWithTheHubsComponentsAndReachedThroughItsInte
     EXPECT_EQ(Wyn::DescribedHubModule(Wyn::MOD_TIME_PLAYBACK).missingInterface(made), nullptr);
     auto* module = qobject_cast<Wyn::QTimePlayBackCtrl*>(made);
     ASSERT_NE(module, nullptr);
-    ASSERT_NE(module->Grid(), nullptr);
-    EXPECT_EQ(4, module->Grid()->GetSplitNum());
+    ASSERT_NE(timeplayback::GridOf(*module), nullptr);
+    EXPECT_EQ(4, timeplayback::GridOf(*module)->GetSplitNum());
     // Configuration keys 1, 13 and 35, and the control's close of module type 1.
     Wyn::ITimePlayback* playback = dynamic_cast<Wyn::ITimePlayback*>(made);
     ASSERT_NE(playback, nullptr);
     playback->SetSplitFromConfig(9);
-    EXPECT_EQ(9, module->Grid()->GetSplitNum());
+    EXPECT_EQ(9, timeplayback::GridOf(*module)->GetSplitNum());
     playback->SetRecordDir(QString());
     EXPECT_TRUE(module->GetDownloadPath().endsWith(QStringLiteral("/Record/")));
     playback->SetRecordDir(QStringLiteral("/data/rec/"));
@@ -76,26 +77,26 @@ TEST(TimePlaybackHubModule, CreatedWithTheHubsComponentsAndReachedThroughItsInte
     // The preview over the bar opens on the bar's hover only with the preview setting on.
     Wyn::QSmartWnd* preview = nullptr;
     for (Wyn::QSmartWnd* w : module->findChildren<Wyn::QSmartWnd*>(QString(), Qt::FindDirectChildrenOnly))
-        if (static_cast<QWidget*>(w) != static_cast<QWidget*>(module->Grid()))
+        if (static_cast<QWidget*>(w) != static_cast<QWidget*>(timeplayback::GridOf(*module)))
             preview = w;
     ASSERT_NE(preview, nullptr);
-    emit module->Progress()->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
+    emit timeplayback::ProgressOf(*module)->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
     EXPECT_TRUE(preview->isHidden());
     playback->SetPreviewEnabled(true);
-    emit module->Progress()->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
+    emit timeplayback::ProgressOf(*module)->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
     EXPECT_FALSE(preview->isHidden());
     EXPECT_EQ(preview->size(), QSize(270, 180));
-    emit module->Progress()->HideRealTimePlayBack();
+    emit timeplayback::ProgressOf(*module)->HideRealTimePlayBack();
     EXPECT_TRUE(preview->isHidden());
     playback->SetPreviewEnabled(false);
-    emit module->Progress()->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
+    emit timeplayback::ProgressOf(*module)->ShowRealTimePlayBack(1767225600u, 0, 200, 100);
     EXPECT_TRUE(preview->isHidden());
     playback->CloseVideo(); // nothing plays: nothing to stop
-    EXPECT_FALSE(module->Grid()->IsAnyWndPlaying());
+    EXPECT_FALSE(timeplayback::GridOf(*module)->IsAnyWndPlaying());
     Wyn::IModuleComponent* events = dynamic_cast<Wyn::IModuleComponent*>(made);
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(0, events->OnCmsDisconnected());
-    EXPECT_TRUE(module->IsOffline());
+    EXPECT_TRUE(timeplayback::PlayStateOf(*module)->IsOffline());
     EXPECT_EQ(0, events->OnLoginComplete());
     EXPECT_EQ(0, events->UnInitModule());
     delete made;

@@ -32,6 +32,7 @@
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "tests/ui_playback/TimePlaybackParts.h"
 #include "ui/playbackdlg/QDownloadByDlg.h"
 #include "ui/playbackdlg/QDownloadByTimeWnd.h"
 
@@ -195,10 +196,10 @@ protected:
 TEST_P(Look, PictureButtonsDrawTheirPictures)
 {
     const QColor light(0xd8, 0xdd, 0xe6);
-    Ui_QPlayBackCtrlBar* ui = module->CtrlBar()->GetUi();
+    Ui_QPlayBackCtrlBar* ui = timeplayback::CtrlBarOf(*module)->GetUi();
     ui->oneBackButton->show();
     ui->loopButton->show();
-    QPlaybackProgressModule* progress = module->Progress();
+    QPlaybackProgressModule* progress = timeplayback::ProgressOf(*module);
     auto named = [&](const char* name) { return progress->findChild<QPushButton*>(QLatin1String(name)); };
     const std::vector<QAbstractButton*> buttons = {
         ui->syncButton,      ui->oneBackButton,           ui->playButton,       ui->backButton,
@@ -316,9 +317,9 @@ TEST_P(Look, VisibleTextsFit)
 // lighter than its body (a plain colour stands in only when the picture is missing).
 TEST_P(Look, RecordRangesDrawTheSkinsPictures)
 {
-    module->Progress()->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
-    module->QueryPanel()->SetQueryStartWnd(0);
-    module->QueryPanel()->ReadQueryTime();
+    timeplayback::ProgressOf(*module)->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
+    timeplayback::QueryPanelOf(*module)->SetQueryStartWnd(0);
+    timeplayback::QueryPanelOf(*module)->ReadQueryTime();
     module->OnSearchBtnClicked(1);
     auto set = std::make_shared<QueryRecFileSet_t>();
     set->nBeginTime = At(0);
@@ -339,7 +340,7 @@ TEST_P(Look, RecordRangesDrawTheSkinsPictures)
     set->nListCount = 1;
     module->OnQueryInfoNotify(set);
     QCoreApplication::processEvents();
-    QPlaybackProgressBar* row = module->Progress()->Row(0);
+    QPlaybackProgressBar* row = timeplayback::ProgressOf(*module)->Row(0);
     const QImage img = row->grab().toImage();
     const struct {
         int hour;

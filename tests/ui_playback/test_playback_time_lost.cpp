@@ -25,6 +25,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "tests/ui_playback/TimePlaybackParts.h"
 #include "ui/query/QQueryRecordCtrl.h"
 
 using namespace Wyn;
@@ -85,10 +86,10 @@ TEST(TimePlaybackLost, ALostStreamIsToldAndOpenedAgainOnTheBackOff)
         m.resize(1200, 700);
         m.show();
         qint64 now = 0;
-        m.SetReconnectClock([&now] { return now; });
+        timeplayback::PlayStateOf(m)->SetReconnectClock([&now] { return now; });
 
-        m.QueryPanel()->SetQueryStartWnd(0);
-        m.QueryPanel()->ReadQueryTime();
+        timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
+        timeplayback::QueryPanelOf(m)->ReadQueryTime();
         m.OnSearchBtnClicked(1);
         auto set = std::make_shared<QueryRecFileSet_t>();
         set->nBeginTime = At(0);
@@ -113,7 +114,7 @@ TEST(TimePlaybackLost, ALostStreamIsToldAndOpenedAgainOnTheBackOff)
             m.GetWndInfo(0, &info);
             return info;
         };
-        QSmartWndVideo* cell = m.Grid()->SmartWnd()->Cell(0);
+        QSmartWndVideo* cell = timeplayback::GridOf(m)->SmartWnd()->Cell(0);
         comptest::FileTransit* transit = comptest::FileTransit::Current();
         ASSERT_NE(transit, nullptr);
         ASSERT_TRUE(playertest::WaitFor([&] { return wnd().nPlayState == PLAY_PLAYING; }));
@@ -123,54 +124,54 @@ TEST(TimePlaybackLost, ALostStreamIsToldAndOpenedAgainOnTheBackOff)
         ASSERT_EQ(1, starts);
         // The stream is lost: stopped, told, waiting.
         LoseSession(playback.GetSessionId(wnd().nSessionId));
-        ASSERT_TRUE(playertest::WaitFor([&] { return m.IsReconnecting(0); }));
+        ASSERT_TRUE(playertest::WaitFor([&] { return timeplayback::PlayStateOf(m)->IsReconnecting(0); }));
         EXPECT_EQ(PLAY_IDLE, wnd().nPlayState);
         EXPECT_EQ(QString::fromLatin1(kLost), cell->Text());
-        EXPECT_TRUE(m.NoticeWnd()->CurrentNotice() == QLatin1String("video disconnected") ||
-                    m.NoticeWnd()->Notices().contains(QStringLiteral("video disconnected")));
+        EXPECT_TRUE(timeplayback::NoticeWndOf(m)->CurrentNotice() == QLatin1String("video disconnected") ||
+                    timeplayback::NoticeWndOf(m)->Notices().contains(QStringLiteral("video disconnected")));
 
         // Refused attempts keep the window waiting, each after the wait of the back-off.
         const qint64 dues[] = {1000, 3000, 7000, 15000, 45000, 75000};
         for (int k = 0; k < 6; ++k) {
             comptest::FileTransit::RefuseNext(kChannel, 1);
             now = dues[k] - 1;
-            m.RunDueReconnects();
+            timeplayback::PlayStateOf(m)->RunDueReconnects();
             QCoreApplication::processEvents();
             EXPECT_EQ(starts + k, transit->Seen(Pavo::PAVO_CMD_START_PB_BY_TIME_EX)) << "early, attempt " << k + 1;
             now = dues[k];
-            m.RunDueReconnects();
-            EXPECT_EQ(k + 1, m.ReconnectAttempts(0));
+            timeplayback::PlayStateOf(m)->RunDueReconnects();
+            EXPECT_EQ(k + 1, timeplayback::PlayStateOf(m)->ReconnectAttempts(0));
             ASSERT_TRUE(playertest::WaitFor([&] {
                 return transit->Seen(Pavo::PAVO_CMD_START_PB_BY_TIME_EX) == starts + k + 1 &&
                        wnd().nPlayState == PLAY_IDLE && cell->Text() == kLost;
             })) << "attempt " << k + 1 << ": " << cell->Text().toStdString();
-            EXPECT_TRUE(m.IsReconnecting(0));
+            EXPECT_TRUE(timeplayback::PlayStateOf(m)->IsReconnecting(0));
         }
         // The next attempt plays again, from where the stream was lost.
         now = 105000;
-        m.RunDueReconnects();
-        ASSERT_TRUE(playertest::WaitFor([&] { return !m.IsReconnecting(0) && wnd().nPlayState == PLAY_PLAYING; }));
+        timeplayback::PlayStateOf(m)->RunDueReconnects();
+        ASSERT_TRUE(playertest::WaitFor([&] { return !timeplayback::PlayStateOf(m)->IsReconnecting(0) && wnd().nPlayState == PLAY_PLAYING; }));
         EXPECT_GE(wnd().nStreamStart, At(12, 0, 6));
         EXPECT_LT(wnd().nStreamStart, At(12, 0, 30));
         EXPECT_TRUE(cell->Text().isEmpty()) << cell->Text().toStdString();
 
         // Lost again and stopped by the operator: no attempt follows.
         LoseSession(playback.GetSessionId(wnd().nSessionId));
-        ASSERT_TRUE(playertest::WaitFor([&] { return m.IsReconnecting(0); }));
-        EXPECT_EQ(0, m.ReconnectAttempts(0)) << "a stream that played starts the back-off anew";
-        m.Grid()->SetFocusWnd(0);
+        ASSERT_TRUE(playertest::WaitFor([&] { return timeplayback::PlayStateOf(m)->IsReconnecting(0); }));
+        EXPECT_EQ(0, timeplayback::PlayStateOf(m)->ReconnectAttempts(0)) << "a stream that played starts the back-off anew";
+        timeplayback::GridOf(m)->SetFocusWnd(0);
         m.OnStopBtnClicked();
-        EXPECT_FALSE(m.IsReconnecting(0));
+        EXPECT_FALSE(timeplayback::PlayStateOf(m)->IsReconnecting(0));
         const int seen = transit->Seen(Pavo::PAVO_CMD_START_PB_BY_TIME_EX);
         now += 600000;
-        m.RunDueReconnects();
+        timeplayback::PlayStateOf(m)->RunDueReconnects();
         EXPECT_EQ(seen, transit->Seen(Pavo::PAVO_CMD_START_PB_BY_TIME_EX));
         EXPECT_EQ(PLAY_IDLE, wnd().nPlayState);
 
         // A loss of a session no window plays is nothing.
         LoseSession(987654);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(m.IsReconnecting(0));
+        EXPECT_FALSE(timeplayback::PlayStateOf(m)->IsReconnecting(0));
         m.UnInitModule();
     }
     playback.DetachComponent();

@@ -35,6 +35,7 @@
 #include "ui/playback/QCutPosMenu.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "tests/ui_playback/TimePlaybackParts.h"
 #include "ui/playbackdlg/QDownloadByDlg.h"
 #include "ui/playbackdlg/QLockDlg.h"
 #include "ui/playbackdlg/QTagMgrDlg.h"
@@ -112,7 +113,7 @@ std::vector<int> TagIds(QTimePlayBackCtrl& m, int w)
 
 bool Noticed(const QTimePlayBackCtrl& m, const QString& text)
 {
-    return m.NoticeWnd()->CurrentNotice() == text || m.NoticeWnd()->Notices().contains(text);
+    return timeplayback::NoticeWndOf(m)->CurrentNotice() == text || timeplayback::NoticeWndOf(m)->Notices().contains(text);
 }
 
 // A playback component that numbers its streams from 5 (session id + 72) and
@@ -259,28 +260,38 @@ protected:
         m.InitCtrl();
         m.resize(1200, 700);
         m.show();
-        m.Progress()->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
+        timeplayback::ProgressOf(m)->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
     }
     // The operator searches n cameras from window first; the panel answers.
     void Search(int n, int first = 0)
     {
-        m.QueryPanel()->SetCurWnd(first);
-        m.QueryPanel()->ReadQueryTime();
-        emit m.QueryPanel()->sgnBnSearchClicked(n);
+        timeplayback::QueryPanelOf(m)->SetCurWnd(first);
+        timeplayback::QueryPanelOf(m)->ReadQueryTime();
+        emit timeplayback::QueryPanelOf(m)->sgnBnSearchClicked(n);
     }
-    void Answer(QueryRecFileSetPtr set) { emit m.QueryPanel()->SgnRecordQueryNotify(set); }
+    void Answer(QueryRecFileSetPtr set) { emit timeplayback::QueryPanelOf(m)->SgnRecordQueryNotify(set); }
     // Tag and lock results come queued.
     void AnswerTags(QueryRecTagSetPtr set)
     {
-        emit m.QueryPanel()->SgnTagQueryNotify(set);
+        emit timeplayback::QueryPanelOf(m)->SgnTagQueryNotify(set);
         QCoreApplication::processEvents();
     }
     void AnswerLocks(QueryRecLockSetPtr set)
     {
-        emit m.QueryPanel()->SgnLockRecordNotify(set);
+        emit timeplayback::QueryPanelOf(m)->SgnLockRecordNotify(set);
         QCoreApplication::processEvents();
     }
-    QString RowText(int w) { return m.Progress()->Row(w)->GetCheckButton()->text(); }
+    QString RowText(int w) { return timeplayback::ProgressOf(m)->Row(w)->GetCheckButton()->text(); }
+    // The operator locks [begin, end] of window w, giving the reason in the lock dialog.
+    int Lock(int w, int64_t begin, int64_t end, const QString& reason)
+    {
+        dlgtest::ModalAnswerer<QLockDlg> answer([&](QLockDlg* d) {
+            d->m_TextEditReason->setPlainText(reason);
+            d->m_btnLock->click();
+        });
+        QNoDstDateTime from = QNoDstDateTime::fromTime_t(uint(begin)), to = QNoDstDateTime::fromTime_t(uint(end));
+        return m.OnLockCurrentRecord(w, from, to);
+    }
 
     KeepingPlayback playback;
     PaperRender render;
@@ -367,12 +378,12 @@ TEST_F(MarksModule, RowTextsNameTheChannelOnlyFromItsRecord)
     };
     for (const auto& s : swaps) {
         BaseWndInfo a, b;
-        m.Grid()->GetWndInfo(s.a, &a);
-        m.Grid()->GetWndInfo(s.b, &b);
+        timeplayback::GridOf(m)->GetWndInfo(s.a, &a);
+        timeplayback::GridOf(m)->GetWndInfo(s.b, &b);
         std::swap(a.nWndIndex, b.nWndIndex);
-        m.Grid()->SetWndInfo(s.a, b);
-        m.Grid()->SetWndInfo(s.b, a);
-        emit m.Grid()->sgnWndChange(s.a, s.b);
+        timeplayback::GridOf(m)->SetWndInfo(s.a, b);
+        timeplayback::GridOf(m)->SetWndInfo(s.b, a);
+        emit timeplayback::GridOf(m)->sgnWndChange(s.a, s.b);
         EXPECT_EQ(s.textA, RowText(s.a)) << s.a << "<->" << s.b;
         EXPECT_EQ(s.textB, RowText(s.b)) << s.a << "<->" << s.b;
     }
@@ -386,35 +397,35 @@ TEST_F(MarksModule, TheNextFileOfASeriesPlaysOnThePreviewAndOnTheWindow)
     m.SetPreviewEnabled(true);
     Search(1);
     Answer(Files({List(kGate, {Item(At(8), At(10))})}));
-    emit m.Progress()->ShowRealTimePlayBack(uint(At(9)), 0, 300, 300);
-    ASSERT_TRUE(m.Grid()->IsPreviewing());
-    const int previewId = m.Grid()->PreviewId();
-    const int port = m.Grid()->PreviewPort();
+    emit timeplayback::ProgressOf(m)->ShowRealTimePlayBack(uint(At(9)), 0, 300, 300);
+    ASSERT_TRUE(timeplayback::GridOf(m)->IsPreviewing());
+    const int previewId = timeplayback::GridOf(m)->PreviewId();
+    const int port = timeplayback::GridOf(m)->PreviewPort();
     // Another listener's report is not the module's.
     QPlayBackListener other;
     m.OnCenterNextFilePlay(uint32_t(previewId), 78, uint64_t(At(9, 30)), &other);
     EXPECT_TRUE(render.fileEndsCleared.empty());
-    m.OnCenterNextFilePlay(uint32_t(previewId), 78, uint64_t(At(9, 30)), m.PlaybackListener());
+    m.OnCenterNextFilePlay(uint32_t(previewId), 78, uint64_t(At(9, 30)), timeplayback::PlaybackListenerOf(m));
     EXPECT_EQ(std::vector<int>{port}, render.fileEndsCleared);
     ASSERT_EQ(1u, render.rebinds.size());
     EXPECT_EQ(std::make_pair(port, 78), render.rebinds[0]);
     // The same session again: cleared, not bound again.
-    m.OnCenterNextFilePlay(uint32_t(previewId), uint32_t(previewId), uint64_t(At(9, 40)), m.PlaybackListener());
+    m.OnCenterNextFilePlay(uint32_t(previewId), uint32_t(previewId), uint64_t(At(9, 40)), timeplayback::PlaybackListenerOf(m));
     EXPECT_EQ(2u, render.fileEndsCleared.size());
     EXPECT_EQ(1u, render.rebinds.size());
     BaseWndInfo info;
     m.GetWndInfo(0, &info);
     EXPECT_EQ(PLAY_IDLE, info.nPlayState) << "the preview is not the window";
 
-    emit m.Progress()->HideRealTimePlayBack();
-    emit m.Progress()->ProgressBarDoubleClicked(0, At(8, 30));
+    emit timeplayback::ProgressOf(m)->HideRealTimePlayBack();
+    emit timeplayback::ProgressOf(m)->ProgressBarDoubleClicked(0, At(8, 30));
     m.GetWndInfo(0, &info);
     ASSERT_EQ(PLAY_PLAYING, info.nPlayState);
     const int windowId = info.nSessionId;
     ASSERT_GE(windowId, 5);
     render.fileEndsCleared.clear();
     render.rebinds.clear();
-    m.OnCenterNextFilePlay(uint32_t(windowId), 95, uint64_t(At(9, 30)), m.PlaybackListener());
+    m.OnCenterNextFilePlay(uint32_t(windowId), 95, uint64_t(At(9, 30)), timeplayback::PlaybackListenerOf(m));
     EXPECT_EQ(std::vector<int>{info.nPort}, render.fileEndsCleared);
     ASSERT_EQ(1u, render.rebinds.size());
     EXPECT_EQ(std::make_pair(info.nPort, 95), render.rebinds[0]);
@@ -455,7 +466,7 @@ TEST_F(MarksModule, ATagResultRefillsTheOpenTagManager)
 {
     Search(1);
     Answer(Files({List(kGate, {Item(At(8), At(10))})}));
-    m.Grid()->SetFocusWnd(0);
+    timeplayback::GridOf(m)->SetFocusWnd(0);
     auto* mgr = m.findChild<QTagMgrDlg*>();
     ASSERT_NE(nullptr, mgr);
     AnswerTags(Tags({{1}}));
@@ -474,18 +485,18 @@ TEST_F(MarksModule, TagAnswersReachTheWindowsTheRowsAndTheManager)
 {
     Search(1);
     Answer(Files({List(kGate, {Item(At(8), At(10))})}));
-    m.Grid()->SetFocusWnd(0);
+    timeplayback::GridOf(m)->SetFocusWnd(0);
     AnswerTags(Tags({{100, 101}}));
     m.OpenTagMgrDlg();
     auto* mgr = m.findChild<QTagMgrDlg*>();
     ASSERT_EQ(2, mgr->Model()->rowCount());
-    IPlaybackListener* own = m.PlaybackListener();
+    IPlaybackListener* own = timeplayback::PlaybackListenerOf(m);
     QPlayBackListener other;
     m.OnRecordTagNotify(0, 3, 100, QString(), QString(), 0, &other);
     EXPECT_EQ((std::vector<int>{100, 101}), TagIds(m, 0));
     m.OnRecordTagNotify(0, 3, 100, QString(), QString(), 0, own);
     EXPECT_EQ(1, mgr->Model()->rowCount());
-    EXPECT_EQ(QList<int>{101}, m.Progress()->Row(0)->TagMarks().keys());
+    EXPECT_EQ(QList<int>{101}, timeplayback::ProgressOf(m)->Row(0)->TagMarks().keys());
     m.OnRecordTagNotify(0, 2, 101, QStringLiteral("Truck"), QStringLiteral("at the gate"), 0, own);
     EXPECT_EQ(QStringLiteral("Truck"), mgr->Model()->index(0, 1).data().toString());
     // A tag played where the window has no record.
@@ -506,7 +517,7 @@ TEST_F(MarksModule, ATagProposalIsNamedAfterTheChannelRecord)
     channels.records[kGate] = record;
     Search(2);
     Answer(Files({List(kGate, {Item(At(8), At(10))}), List(kYard, {Item(At(8), At(10))})}));
-    m.Grid()->SetFocusWnd(0);
+    timeplayback::GridOf(m)->SetFocusWnd(0);
     Pavo::RecordTagInfo tag;
     EXPECT_EQ(-3, m.GetCurrentTagInfo(&tag)) << "no play time yet";
     render.frameTime = At(9);
@@ -526,9 +537,9 @@ TEST_F(MarksModule, ATagProposalIsNamedAfterTheChannelRecord)
     };
     const QString got = QString::fromUtf8(tag.szUrl);
     EXPECT_TRUE(got == name(before) || got == name(now)) << got.toStdString();
-    EXPECT_EQ(got, m.LastTagText());
+    EXPECT_EQ(got, timeplayback::MarksOf(m)->LastTagText());
     // Without a record the channel id's own fields stand in.
-    m.Grid()->SetFocusWnd(1);
+    timeplayback::GridOf(m)->SetFocusWnd(1);
     ASSERT_EQ(0, m.GetCurrentTagInfo(&tag));
     EXPECT_TRUE(QString::fromUtf8(tag.szUrl).startsWith("1000004_2_")) << tag.szUrl;
 }
@@ -573,17 +584,17 @@ TEST_F(MarksModule, TheCutMenuCutsAndLocks)
         mod.InitCtrl();
         mod.show();
         if (chinese) {
-            ASSERT_EQ(QString::fromUtf8("开始位置"), mod.CutMenu()->actions()[0]->text());
+            ASSERT_EQ(QString::fromUtf8("开始位置"), timeplayback::CutMenuOf(mod)->actions()[0]->text());
         }
-        mod.QueryPanel()->SetCurWnd(0);
-        mod.QueryPanel()->ReadQueryTime();
-        emit mod.QueryPanel()->sgnBnSearchClicked(2);
-        emit mod.QueryPanel()->SgnRecordQueryNotify(
+        timeplayback::QueryPanelOf(mod)->SetCurWnd(0);
+        timeplayback::QueryPanelOf(mod)->ReadQueryTime();
+        emit timeplayback::QueryPanelOf(mod)->sgnBnSearchClicked(2);
+        emit timeplayback::QueryPanelOf(mod)->SgnRecordQueryNotify(
             Files({List(kGate, {Item(At(8), At(10), 3)}), List(kYard, {Item(At(8), At(10), 3)})}));
         auto pick = [&](int w, int64_t t, int item) {
-            emit mod.Progress()->sgnProgressBarRightClicked(w, t);
-            mod.CutMenu()->hide();
-            mod.CutMenu()->actions()[item]->trigger();
+            emit timeplayback::ProgressOf(mod)->sgnProgressBarRightClicked(w, t);
+            timeplayback::CutMenuOf(mod)->hide();
+            timeplayback::CutMenuOf(mod)->actions()[item]->trigger();
         };
         pick(0, At(8, 10), 0);
         pick(0, At(8, 10), 1);
@@ -607,7 +618,7 @@ TEST_F(MarksModule, TheCutMenuCutsAndLocks)
         pick(0, At(9, 30), 3);
         ASSERT_EQ(sent + 1, playback.locks.size());
         EXPECT_STREQ("evidence", playback.locks.back().szReason);
-        EXPECT_EQ(1, mod.PendingLockCount());
+        EXPECT_EQ(1, timeplayback::MarksOf(mod)->PendingLockCount());
         EXPECT_EQ(1, answer.Count());
         // Cancelled: nothing sent.
         pick(1, At(8, 30), 2);
@@ -639,4 +650,102 @@ TEST_F(MarksModule, LocksAreRefusedBelowLevelOneAndWithoutRecords)
     EXPECT_EQ(1, answer.Count()) << "no dialog for a refusal";
     EXPECT_TRUE(playback.locks.empty());
     EXPECT_EQ(-1, m.OnLockCurrentRecord(36, begin, end));
+}
+
+TEST_F(MarksModule, LockRequestsTimeOutAfterTenTicksAndAnswersDrawTheLock)
+{
+    Search(2);
+    Answer(Files({List(kGate, {Item(At(8), At(10), 3)}), List(kYard, {Item(At(8), At(10), 2)})}));
+    EXPECT_EQ(-1, Lock(1, At(8), At(9), QStringLiteral("device"))); // no locks of device recordings
+    EXPECT_TRUE(playback.locks.empty());
+    const int first = Lock(0, At(8, 30), At(9), QStringLiteral("van"));
+    ASSERT_EQ(41, first);
+    ASSERT_EQ(1u, playback.locks.size());
+    const LockRecordParam& p = playback.locks[0];
+    ASSERT_EQ(1u, p.files.size());
+    EXPECT_EQ("1000001$1$0$1", p.files[0].strChannelId);
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(At(8, 30)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
+              p.files[0].strBeginTime);
+    EXPECT_EQ(3, p.nRecordSource);
+    EXPECT_EQ(1, p.nOperationType);
+    EXPECT_STREQ("van", p.szReason);
+    EXPECT_EQ(7, p.nUserId);
+    EXPECT_STREQ("10.0.0.5", p.szClientIp);
+    EXPECT_EQ(1, timeplayback::MarksOf(m)->PendingLockCount());
+    for (int i = 0; i < 9; ++i)
+        m.OnLockRecTimeOut();
+    EXPECT_EQ(1, timeplayback::MarksOf(m)->PendingLockCount());
+    m.OnLockRecTimeOut();
+    EXPECT_EQ(0, timeplayback::MarksOf(m)->PendingLockCount());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Noticed(m, "Lock Record timeout"));
+    // A late answer finds nothing.
+    m.OnGeneralJsonTransNotify(0, first, timeplayback::PlaybackListenerOf(m));
+    // An answered lock is drawn over its part of the recording.
+    timeplayback::ProgressOf(m)->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
+    const int second = Lock(0, At(8, 30), At(9, 30), QStringLiteral("van"));
+    m.OnGeneralJsonTransNotify(0, second, timeplayback::PlaybackListenerOf(m));
+    EXPECT_TRUE(Noticed(m, "Success to Lock Record"));
+    QPlaybackProgressBar* bar = timeplayback::ProgressOf(m)->Row(0);
+    const QImage img = bar->grab().toImage();
+    const QRgb locked = img.pixel(bar->XOfTime(QNoDstDateTime::fromTime_t(uint(At(9)))), bar->height() / 2);
+    const QRgb open = img.pixel(bar->XOfTime(QNoDstDateTime::fromTime_t(uint(At(8, 10)))), bar->height() / 2);
+    EXPECT_GT(qBlue(locked), 150) << std::hex << locked;
+    EXPECT_GT(qGreen(open), 150) << std::hex << open;
+    const int third = Lock(0, At(8), At(9), QStringLiteral("x"));
+    m.OnGeneralJsonTransNotify(1, third, timeplayback::PlaybackListenerOf(m));
+    EXPECT_TRUE(Noticed(m, "Failed to Lock Record"));
+}
+
+// A lock over two record files makes one entry per file, each with its own
+// id; a lock of another operator shows that operator, not the one logged in.
+TEST_F(MarksModule, EachLockNamesItsOwnOperator)
+{
+    Search(1);
+    Answer(Files({List(kGate, {Item(At(9), At(10, 10), 3), Item(At(10, 20), At(11), 3)})}));
+    const int sequence = Lock(0, At(10), At(10, 30), QStringLiteral("van"));
+    ASSERT_GT(sequence, 0);
+    m.OnGeneralJsonTransNotify(0, sequence, timeplayback::PlaybackListenerOf(m));
+    const std::vector<RecordLockInfo> locks = timeplayback::MarksOf(m)->WndLocks(0);
+    ASSERT_EQ(2u, locks.size());
+    const auto text = [](int64_t t) { return QDateTime::fromSecsSinceEpoch(t).toString("yyyy-MM-dd hh:mm:ss"); };
+    EXPECT_EQ(text(At(10)), QString::fromLatin1(locks[0].szBeginTime));
+    EXPECT_EQ(text(At(10, 10)), QString::fromLatin1(locks[0].szEndTime));
+    EXPECT_EQ(text(At(10, 20)), QString::fromLatin1(locks[1].szBeginTime));
+    EXPECT_EQ(text(At(10, 30)), QString::fromLatin1(locks[1].szEndTime));
+    for (const RecordLockInfo& l : locks) {
+        EXPECT_EQ(3, l.nSource);
+        EXPECT_STREQ("operator", l.szUserName);
+        EXPECT_STREQ("10.0.0.5", l.szClientIp);
+        EXPECT_EQ(36u, strlen(l.szLockId)) << l.szLockId;
+    }
+    EXPECT_STRNE(locks[0].szLockId, locks[1].szLockId);
+    QVector<LockRangeInfo> ranges = timeplayback::ProgressOf(m)->Row(0)->LockRanges();
+    ASSERT_EQ(2, ranges.size());
+    EXPECT_EQ(QStringLiteral("operator"), ranges[0].strOperator);
+    EXPECT_EQ(QStringLiteral("10.0.0.5"), ranges[0].strOperatorIP);
+
+    // The locks the platform holds for the window, one of them another operator's.
+    auto found = std::make_shared<QueryRecLockSet_t>();
+    RecordLockList list;
+    qstrncpy(list.szChannelId, "1000001$1$0$1", sizeof list.szChannelId);
+    RecordLockInfo other;
+    qstrncpy(other.szChannelId, list.szChannelId, sizeof other.szChannelId);
+    qstrncpy(other.szBeginTime, text(At(9, 15)).toLatin1().constData(), sizeof other.szBeginTime);
+    qstrncpy(other.szEndTime, text(At(9, 45)).toLatin1().constData(), sizeof other.szEndTime);
+    other.nUserId = 12;
+    qstrncpy(other.szUserName, "night-desk", sizeof other.szUserName);
+    qstrncpy(other.szClientIp, "10.0.0.9", sizeof other.szClientIp);
+    qstrncpy(other.szReason, "evidence", sizeof other.szReason);
+    list.locks.push_back(other);
+    list.nCount = 1;
+    list.nResult = 0;
+    found->lists.push_back(list);
+    found->nLockCount = 1;
+    m.OnQueryRecordLockNotify(found);
+    ranges = timeplayback::ProgressOf(m)->Row(0)->LockRanges();
+    ASSERT_EQ(1, ranges.size());
+    EXPECT_EQ(QStringLiteral("night-desk"), ranges[0].strOperator);
+    EXPECT_EQ(QStringLiteral("10.0.0.9"), ranges[0].strOperatorIP);
+    EXPECT_EQ(QStringLiteral("evidence"), ranges[0].strReason);
 }

@@ -44,6 +44,7 @@
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "tests/ui_playback/TimePlaybackParts.h"
 #include "ui/playbackdlg/QDownloadByDlg.h"
 #include "ui/playbackdlg/QRecFilterWnd.h"
 #include "ui/playbackdlg/QTagMgrDlg.h"
@@ -102,7 +103,7 @@ std::shared_ptr<const QueryRecFileSet_t> Set(std::vector<RecordFileList> lists, 
 bool Noticed(const QTimePlayBackCtrl& m, const char* text)
 {
     const QString t = QString::fromLatin1(text);
-    return m.NoticeWnd()->CurrentNotice() == t || m.NoticeWnd()->Notices().contains(t);
+    return timeplayback::NoticeWndOf(m)->CurrentNotice() == t || timeplayback::NoticeWndOf(m)->Notices().contains(t);
 }
 
 class TimeModule : public ::testing::Test {
@@ -112,19 +113,19 @@ protected:
         m.InitCtrl();
         m.resize(1200, 700);
         m.show();
-        m.Progress()->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
+        timeplayback::ProgressOf(m)->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
     }
     // What the panel does when the operator searches n cameras from window first.
     void Search(int n, int first = 0)
     {
-        m.QueryPanel()->SetQueryStartWnd(first);
-        m.QueryPanel()->ReadQueryTime();
+        timeplayback::QueryPanelOf(m)->SetQueryStartWnd(first);
+        timeplayback::QueryPanelOf(m)->ReadQueryTime();
         m.OnSearchBtnClicked(n);
     }
     // Colour in the middle of row w's bar at time t.
     QRgb RowPixel(int w, int64_t t)
     {
-        QPlaybackProgressBar* bar = m.Progress()->Row(w);
+        QPlaybackProgressBar* bar = timeplayback::ProgressOf(m)->Row(w);
         const QImage img = bar->grab().toImage();
         return img.pixel(bar->XOfTime(QNoDstDateTime::fromTime_t(uint(t))), bar->height() / 2);
     }
@@ -222,16 +223,15 @@ TEST(TimeModuleTables, SpeedsSplitsTypesAndErrorTexts)
     const int normal[][2] = {{1, 1}, {5, 4}, {6, 6}, {9, 9}, {36, 36}, {64, 4}, {0, 4}};
     for (const auto& n : normal)
         EXPECT_EQ(n[1], QTimePlayBackCtrl::NormalizeSplit(n[0])) << n[0];
-    const int counts[][2] = {{1, 1}, {2, 4}, {3, 4}, {5, 6}, {7, 8}, {10, 13}, {17, 20}, {25, 25}, {26, 36}, {0, 0}};
-    for (const auto& c : counts)
-        EXPECT_EQ(c[1], QTimePlayBackCtrl::SplitForCount(c[0])) << c[0];
-    const int types[][3] = {{1, 1, 1},   {6, 6, 6},    {7, 6, 6},   {8, 9, 8},   {10, 2, 2},    {299, 2, 2},
-                            {300, 8, 2}, {1000, 8, 2}, {0, -1, -1}, {9, -1, -1}, {1001, -1, -1}};
-    for (const auto& t : types) {
-        EXPECT_EQ(t[1], QTimePlayBackCtrl::TypeFlagIndex(t[0])) << t[0];
-        EXPECT_EQ(t[2], QTimePlayBackCtrl::DrawnType(t[0])) << t[0];
-    }
     QTimePlayBackCtrl m;
+    // The hub's split from the configuration: the smallest split that shows
+    // that many windows; 0 windows is no split, the grid keeps its own.
+    const int counts[][2] = {{1, 1}, {2, 4}, {3, 4}, {5, 6}, {7, 8}, {10, 13}, {17, 20}, {25, 25}, {26, 36}, {0, 36}};
+    for (const auto& c : counts) {
+        m.SetSplitFromConfig(36);
+        m.SetSplitFromConfig(c[0]);
+        EXPECT_EQ(c[1], timeplayback::GridOf(m)->GetSplitNum()) << c[0];
+    }
     const struct {
         int code;
         const char* text;
@@ -261,20 +261,20 @@ TEST(TimeModuleConfig, ColoursAndSplitFromConfigAndRowsWithoutIt)
     // Not XML: refused, but the rows keep their pictures and texts (a range still draws).
     EXPECT_EQ(-1, m.ReadConfig(write("<Config><ProgressModule>")));
     EXPECT_EQ(-1, m.ReadConfig(QString()));
-    EXPECT_EQ(0, m.Progress()->AddRecordRange(0, 6, At(8), At(9)));
-    EXPECT_EQ(0, m.Progress()->AddRecordRange(0, 2, At(8), At(9)));
-    EXPECT_EQ(QStringLiteral("Window36"), m.Progress()->Row(35)->GetCheckButton()->text());
+    EXPECT_EQ(0, timeplayback::ProgressOf(m)->AddRecordRange(0, 6, At(8), At(9)));
+    EXPECT_EQ(0, timeplayback::ProgressOf(m)->AddRecordRange(0, 2, At(8), At(9)));
+    EXPECT_EQ(QStringLiteral("Window36"), timeplayback::ProgressOf(m)->Row(35)->GetCheckButton()->text());
     // "SplitNum" counts only with a "ProgressColor".
     EXPECT_EQ(0, m.ReadConfig(write("<Config><ProgressModule/><BaseSettingInfo><PlaybackPreView>1</PlaybackPreView>"
                                     "<SplitNum>9</SplitNum></BaseSettingInfo></Config>")));
-    EXPECT_EQ(4, m.Grid()->GetSplitNum());
+    EXPECT_EQ(4, timeplayback::GridOf(m)->GetSplitNum());
     EXPECT_EQ(0, m.ReadConfig(write("<Config><ProgressModule><ProgressColor>FF0000</ProgressColor></ProgressModule>"
                                     "<BaseSettingInfo><SplitNum>9</SplitNum></BaseSettingInfo></Config>")));
-    EXPECT_EQ(9, m.Grid()->GetSplitNum());
-    EXPECT_EQ(QColor(255, 0, 0), m.ProgressColor());
+    EXPECT_EQ(9, timeplayback::GridOf(m)->GetSplitNum());
+    EXPECT_EQ(QColor(255, 0, 0), timeplayback::ProgressOf(m)->RowColor());
     EXPECT_EQ(0, m.ReadConfig(write("<Config><ProgressModule><ProgressColor>TransparentColor</ProgressColor>"
                                     "</ProgressModule></Config>")));
-    EXPECT_EQ(0, m.ProgressColor().alpha());
+    EXPECT_EQ(0, timeplayback::ProgressOf(m)->RowColor().alpha());
 }
 
 TEST_F(TimeModule, FilterWithoutAlarmsTakesTheAlarmRangeOff)
@@ -283,31 +283,31 @@ TEST_F(TimeModule, FilterWithoutAlarmsTakesTheAlarmRangeOff)
     m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10)), Item(2, At(18), At(20))})}));
     ASSERT_GT(qRed(RowPixel(0, At(19))), 150);
     m.OnRecFilterBtnClicked(-1);
-    ASSERT_TRUE(m.FilterWnd()->isVisible());
-    EXPECT_TRUE(m.FilterWnd()->IsRecTypeChecked(2));
-    m.FilterWnd()->Box(2)->click();
-    m.FilterWnd()->okBtn->click();
-    EXPECT_FALSE(m.FilterWnd()->isVisible());
-    EXPECT_FALSE(m.TypeFlag(0, 2));
+    ASSERT_TRUE(timeplayback::FilterWndOf(m)->isVisible());
+    EXPECT_TRUE(timeplayback::FilterWndOf(m)->IsRecTypeChecked(2));
+    timeplayback::FilterWndOf(m)->Box(2)->click();
+    timeplayback::FilterWndOf(m)->okBtn->click();
+    EXPECT_FALSE(timeplayback::FilterWndOf(m)->isVisible());
+    EXPECT_FALSE(timeplayback::RecordsOf(m)->TypeFlag(0, 2));
     EXPECT_LT(qRed(RowPixel(0, At(19))), 100);
     EXPECT_GT(qGreen(RowPixel(0, At(9))), 150);
     // One window's filter leaves the others alone.
     m.OnRecFilterBtnClicked(0);
-    m.FilterWnd()->Box(2)->click();
-    m.FilterWnd()->okBtn->click();
-    EXPECT_TRUE(m.TypeFlag(0, 2));
-    EXPECT_FALSE(m.TypeFlag(1, 2));
+    timeplayback::FilterWndOf(m)->Box(2)->click();
+    timeplayback::FilterWndOf(m)->okBtn->click();
+    EXPECT_TRUE(timeplayback::RecordsOf(m)->TypeFlag(0, 2));
+    EXPECT_FALSE(timeplayback::RecordsOf(m)->TypeFlag(1, 2));
     EXPECT_GT(qRed(RowPixel(0, At(19))), 150);
 }
 
 TEST_F(TimeModule, TimeSliceClipsRecordsIntoTheWindows)
 {
     // The panel takes the time-slice switch when a search starts (it has no query component here).
-    m.QueryPanel()->TimeSliceBox()->click();
-    m.QueryPanel()->BeginEdit()->setTime(QTime(0, 0));
-    m.QueryPanel()->EndEdit()->setTime(QTime(23, 59, 59));
-    m.QueryPanel()->DoSearch();
-    ASSERT_TRUE(m.QueryPanel()->IsTimeSliceMode());
+    timeplayback::QueryPanelOf(m)->TimeSliceBox()->click();
+    timeplayback::QueryPanelOf(m)->BeginEdit()->setTime(QTime(0, 0));
+    timeplayback::QueryPanelOf(m)->EndEdit()->setTime(QTime(23, 59, 59));
+    timeplayback::QueryPanelOf(m)->DoSearch();
+    ASSERT_TRUE(timeplayback::QueryPanelOf(m)->IsTimeSliceMode());
     Search(4);
     m.OnQueryInfoNotify(
         Set({List("1000001$1$0$1", {Item(6, At(3), At(9)), Item(6, At(5), At(7))}),
@@ -322,9 +322,9 @@ TEST_F(TimeModule, TimeSliceClipsRecordsIntoTheWindows)
     EXPECT_EQ(At(6), w0.nLastEnd);
     EXPECT_EQ(At(6), w1.nFirstBegin);
     EXPECT_EQ(At(9), w1.nLastEnd);
-    EXPECT_EQ(At(6), m.SliceEnd(0));
-    EXPECT_EQ(At(7), m.SliceEnd(1)); // the end of the last record kept, in list order
-    EXPECT_EQ(0, m.SliceEnd(2));
+    EXPECT_EQ(At(6), timeplayback::RecordsOf(m)->SliceEnd(0));
+    EXPECT_EQ(At(7), timeplayback::RecordsOf(m)->SliceEnd(1)); // the end of the last record kept, in list order
+    EXPECT_EQ(0, timeplayback::RecordsOf(m)->SliceEnd(2));
     EXPECT_TRUE(w2.mapRecordFiles.empty());
     // A time-slice result without lists is dropped.
     m.OnQueryInfoNotify(Set({}));
@@ -363,7 +363,7 @@ std::pair<std::vector<int>, std::vector<int>> TagsOf(QTimePlayBackCtrl& m, int w
     std::vector<int> listed, marked;
     for (const Pavo::RecordTagInfo& tag : info.vecTagList)
         listed.push_back(tag.nTagId);
-    for (int id : m.Progress()->Row(w)->TagMarks().keys())
+    for (int id : timeplayback::ProgressOf(m)->Row(w)->TagMarks().keys())
         marked.push_back(id);
     std::sort(listed.begin(), listed.end());
     return {listed, marked};
@@ -376,11 +376,11 @@ std::pair<std::vector<int>, std::vector<int>> TagsOf(QTimePlayBackCtrl& m, int w
 // record then.
 TEST_F(TimeModule, TagsOfATimeSliceSearchGoToTheWindowOfTheirSlice)
 {
-    m.QueryPanel()->TimeSliceBox()->click();
-    m.QueryPanel()->BeginEdit()->setTime(QTime(0, 0));
-    m.QueryPanel()->EndEdit()->setTime(QTime(20, 0));
-    m.QueryPanel()->DoSearch();
-    ASSERT_TRUE(m.QueryPanel()->IsTimeSliceMode());
+    timeplayback::QueryPanelOf(m)->TimeSliceBox()->click();
+    timeplayback::QueryPanelOf(m)->BeginEdit()->setTime(QTime(0, 0));
+    timeplayback::QueryPanelOf(m)->EndEdit()->setTime(QTime(20, 0));
+    timeplayback::QueryPanelOf(m)->DoSearch();
+    ASSERT_TRUE(timeplayback::QueryPanelOf(m)->IsTimeSliceMode());
     Search(4);
     const std::vector<RecordFileItem> items{Item(6, At(2), At(4)), Item(6, At(6), At(8)), Item(6, At(12), At(19))};
     m.OnQueryInfoNotify(Set({List("1000001$1$0$1", items), List("1000001$1$0$1", items), List("1000001$1$0$1", items),
@@ -405,11 +405,11 @@ TEST_F(TimeModule, TagsOfATimeSliceSearchGoToTheWindowOfTheirSlice)
         {3, At(20), {5}}, // 19:30 past the last record; 20:00 and 21:00 in no slice
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(r.sliceEnd, m.TagSliceEnd(r.wnd)) << r.wnd;
+        EXPECT_EQ(r.sliceEnd, timeplayback::RecordsOf(m)->TagSliceEnd(r.wnd)) << r.wnd;
         EXPECT_EQ(r.tags, TagsOf(m, r.wnd).first) << r.wnd;
         EXPECT_EQ(r.tags, TagsOf(m, r.wnd).second) << r.wnd;
     }
-    EXPECT_EQ(0, m.TagSliceEnd(4));
+    EXPECT_EQ(0, timeplayback::RecordsOf(m)->TagSliceEnd(4));
     EXPECT_TRUE(TagsOf(m, 4).first.empty());
 
     // A second result replaces the marks of every window of the split.
@@ -423,7 +423,7 @@ TEST_F(TimeModule, TagsOfATimeSliceSearchGoToTheWindowOfTheirSlice)
 // Without time slices each list's tags stay in its own window.
 TEST_F(TimeModule, TagsOfASearchStayWithTheirChannelsWindow)
 {
-    ASSERT_FALSE(m.QueryPanel()->IsTimeSliceMode());
+    ASSERT_FALSE(timeplayback::QueryPanelOf(m)->IsTimeSliceMode());
     Search(2);
     m.OnQueryInfoNotify(
         Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}), List("1000004$1$0$1", {Item(6, At(12), At(14))})}));
@@ -474,13 +474,13 @@ TEST_F(TimeModule, TagsAndLocksWaitForEveryWindowOfTheirSearch)
     // Only the first camera answered: window 1 still waits for its list.
     m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
     EXPECT_TRUE(TagsOf(m, 0).first.empty());
-    EXPECT_TRUE(m.WndLocks(0).empty());
+    EXPECT_TRUE(timeplayback::MarksOf(m)->WndLocks(0).empty());
     m.OnQueryInfoNotify(
         Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}), List("1000004$1$0$1", {Item(6, At(12), At(14))})}));
     EXPECT_EQ(std::vector<int>{1}, TagsOf(m, 0).second);
     EXPECT_EQ(std::vector<int>{2}, TagsOf(m, 1).second);
-    EXPECT_EQ(1u, m.WndLocks(0).size());
-    EXPECT_TRUE(m.WndLocks(1).empty()); // 08:30-09:30 has no record in window 1
+    EXPECT_EQ(1u, timeplayback::MarksOf(m)->WndLocks(0).size());
+    EXPECT_TRUE(timeplayback::MarksOf(m)->WndLocks(1).empty()); // 08:30-09:30 has no record in window 1
 
     // Extreme results: no list, more lists than windows, a tag at the end
     // of time and a channel of 255 bytes of Chinese.
@@ -495,7 +495,7 @@ TEST_F(TimeModule, TagsAndLocksWaitForEveryWindowOfTheirSearch)
     // Those lists name windows of no search: the result waits and changes nothing.
     EXPECT_EQ(std::vector<int>{1}, TagsOf(m, 0).first);
     EXPECT_TRUE(TagsOf(m, 2).first.empty());
-    EXPECT_EQ(1u, m.WndLocks(0).size());
+    EXPECT_EQ(1u, timeplayback::MarksOf(m)->WndLocks(0).size());
     // A later result of the search is applied all the same.
     m.OnQueryRecordTagNotify(Tags({{{7, At(9)}, {8, INT64_MAX}}, {}}, longName.c_str()));
     EXPECT_EQ(std::vector<int>{7}, TagsOf(m, 0).first);
@@ -544,16 +544,16 @@ TEST(TimeModuleProvider, ReversePlayFollowsTheDevicesProvider)
         c.deviceInfo = &devices;
         m.SetComponents(c);
         m.InitCtrl();
-        m.QueryPanel()->SetQueryStartWnd(0);
-        m.QueryPanel()->ReadQueryTime();
+        timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
+        timeplayback::QueryPanelOf(m)->ReadQueryTime();
         m.OnSearchBtnClicked(1);
         m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
-        m.Grid()->SetFocusWnd(0);
+        timeplayback::GridOf(m)->SetFocusWnd(0);
         BaseWndInfo info;
         ASSERT_EQ(0, m.GetWndInfo(0, &info));
         EXPECT_EQ(k.provider, info.nProvider) << k.manufacturer;
-        EXPECT_TRUE(m.CtrlBar()->GetUi()->playButton->isEnabled()) << k.manufacturer;
-        EXPECT_EQ(k.reverse, m.CtrlBar()->GetUi()->backButton->isEnabled()) << k.manufacturer;
+        EXPECT_TRUE(timeplayback::CtrlBarOf(m)->GetUi()->playButton->isEnabled()) << k.manufacturer;
+        EXPECT_EQ(k.reverse, timeplayback::CtrlBarOf(m)->GetUi()->backButton->isEnabled()) << k.manufacturer;
     }
 }
 
@@ -562,20 +562,20 @@ TEST_F(TimeModule, AnAddedTagsMarkTakesTheServersId)
 {
     Search(1);
     m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
-    m.Grid()->SetFocusWnd(0);
+    timeplayback::GridOf(m)->SetFocusWnd(0);
     Pavo::RecordTagInfo tag;
     tag.nTagId = 5; // the request's sequence
     tag.nTime = At(9);
     qstrncpy(tag.szCameraId, "1000001$1$0$1", sizeof tag.szCameraId);
     ASSERT_EQ(0, m.AddRecordTag(tag));
     EXPECT_EQ(std::vector<int>{5}, TagsOf(m, 0).second);
-    m.OnRecordTagNotify(0, 1, 201, QString(), QString(), 5, m.PlaybackListener());
+    m.OnRecordTagNotify(0, 1, 201, QString(), QString(), 5, timeplayback::PlaybackListenerOf(m));
     EXPECT_EQ(std::vector<int>{201}, TagsOf(m, 0).first);
     EXPECT_EQ(std::vector<int>{201}, TagsOf(m, 0).second);
     EXPECT_TRUE(Noticed(m, "Succeed to tag"));
     // A success is no warning: the popup shows it under the neutral title.
-    ASSERT_EQ("Succeed to tag", m.NoticeWnd()->CurrentNotice());
-    EXPECT_EQ("Notice", m.NoticeWnd()->TitleText());
+    ASSERT_EQ("Succeed to tag", timeplayback::NoticeWndOf(m)->CurrentNotice());
+    EXPECT_EQ("Notice", timeplayback::NoticeWndOf(m)->TitleText());
 }
 
 // A failed tag is a warning.
@@ -583,10 +583,10 @@ TEST_F(TimeModule, AFailedTagIsNoticedAsAWarning)
 {
     Search(1);
     m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
-    m.Grid()->SetFocusWnd(0);
-    m.OnRecordTagNotify(-1, 1, 0, QString(), QString(), 5, m.PlaybackListener());
-    ASSERT_EQ("Fail to tag", m.NoticeWnd()->CurrentNotice());
-    EXPECT_EQ("Warning information", m.NoticeWnd()->TitleText());
+    timeplayback::GridOf(m)->SetFocusWnd(0);
+    m.OnRecordTagNotify(-1, 1, 0, QString(), QString(), 5, timeplayback::PlaybackListenerOf(m));
+    ASSERT_EQ("Fail to tag", timeplayback::NoticeWndOf(m)->CurrentNotice());
+    EXPECT_EQ("Warning information", timeplayback::NoticeWndOf(m)->TitleText());
 }
 
 TEST_F(TimeModule, RecordTimesGapsAndNoticesOfTheRows)
@@ -655,11 +655,11 @@ TEST(TimeModuleNotices, QueryErrorsNameTheDeviceAndChannel)
         {"1000002$1$0$1", 99, "Device Name:Warehouse Nort\nChannel Name:Loading Bay Query error code: 99"},
     };
     for (const Case& k : cases) {
-        m.QueryPanel()->SetQueryStartWnd(0);
-        m.QueryPanel()->ReadQueryTime();
+        timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
+        timeplayback::QueryPanelOf(m)->ReadQueryTime();
         m.OnSearchBtnClicked(1);
         m.OnQueryInfoNotify(Set({List(k.channel, {}, k.code)}));
-        EXPECT_TRUE(Noticed(m, k.notice)) << k.notice << " / " << m.NoticeWnd()->CurrentNotice().toStdString();
+        EXPECT_TRUE(Noticed(m, k.notice)) << k.notice << " / " << timeplayback::NoticeWndOf(m)->CurrentNotice().toStdString();
         EXPECT_FALSE(Noticed(m, "There are no records!")) << k.code;
     }
 }
@@ -674,19 +674,19 @@ TEST_F(TimeModule, MatrixStopDuringARestartIsExpected)
     info.nPlayState = PLAY_PLAYING;
     info.bOnMatrix = true;
     info.bMatrixRestart = true;
-    ASSERT_EQ(0, m.Grid()->SetWndInfo(2, info));
-    emit m.Grid()->sgnNotifyMatrixRet(7, -1);
+    ASSERT_EQ(0, timeplayback::GridOf(m)->SetWndInfo(2, info));
+    emit timeplayback::GridOf(m)->sgnNotifyMatrixRet(7, -1);
     ASSERT_EQ(0, m.GetWndInfo(2, &info));
     EXPECT_TRUE(info.bOnMatrix);
     EXPECT_FALSE(info.bMatrixRestart);
     EXPECT_FALSE(Noticed(m, "Matrix playback stop"));
     // Another port or a result other than -1 changes nothing.
-    emit m.Grid()->sgnNotifyMatrixRet(8, -1);
-    emit m.Grid()->sgnNotifyMatrixRet(7, 0);
+    emit timeplayback::GridOf(m)->sgnNotifyMatrixRet(8, -1);
+    emit timeplayback::GridOf(m)->sgnNotifyMatrixRet(7, 0);
     ASSERT_EQ(0, m.GetWndInfo(2, &info));
     EXPECT_TRUE(info.bOnMatrix);
     EXPECT_FALSE(Noticed(m, "Matrix playback stop"));
-    emit m.Grid()->sgnNotifyMatrixRet(7, -1);
+    emit timeplayback::GridOf(m)->sgnNotifyMatrixRet(7, -1);
     ASSERT_EQ(0, m.GetWndInfo(2, &info));
     EXPECT_FALSE(info.bOnMatrix);
     EXPECT_TRUE(Noticed(m, "Matrix playback stop"));
@@ -695,22 +695,22 @@ TEST_F(TimeModule, MatrixStopDuringARestartIsExpected)
 // The hover preview of a row keeps 5 pixels inside the module on both sides.
 TEST_F(TimeModule, HoverPreviewStaysInsideTheModule)
 {
-    emit m.Progress()->ShowRealTimePlayBack(uint(At(9)), 0, m.mapToGlobal(QPoint(600, 0)).x(), 0);
-    EXPECT_FALSE(m.PreviewGrid()->isVisible()) << "previews off";
+    emit timeplayback::ProgressOf(m)->ShowRealTimePlayBack(uint(At(9)), 0, m.mapToGlobal(QPoint(600, 0)).x(), 0);
+    EXPECT_FALSE(timeplayback::PreviewGridOf(m)->isVisible()) << "previews off";
     m.SetPreviewEnabled(true);
     struct Case {
         int x;
         int left;
     } cases[] = {{m.width() - 10, m.width() - 275}, {m.width() - 140, m.width() - 275}, {600, 465}, {20, 5}, {0, 5}};
     for (const Case& c : cases) {
-        emit m.Progress()->ShowRealTimePlayBack(uint(At(9)), 0, m.mapToGlobal(QPoint(c.x, 0)).x(), 0);
-        ASSERT_TRUE(m.PreviewGrid()->isVisible()) << c.x;
-        EXPECT_EQ(QRect(c.left, m.PreviewGrid()->y(), 270, 180), m.PreviewGrid()->geometry()) << c.x;
-        EXPECT_EQ(QStringLiteral("requesting video"), m.PreviewGrid()->Cell(0)->Text());
+        emit timeplayback::ProgressOf(m)->ShowRealTimePlayBack(uint(At(9)), 0, m.mapToGlobal(QPoint(c.x, 0)).x(), 0);
+        ASSERT_TRUE(timeplayback::PreviewGridOf(m)->isVisible()) << c.x;
+        EXPECT_EQ(QRect(c.left, timeplayback::PreviewGridOf(m)->y(), 270, 180), timeplayback::PreviewGridOf(m)->geometry()) << c.x;
+        EXPECT_EQ(QStringLiteral("requesting video"), timeplayback::PreviewGridOf(m)->Cell(0)->Text());
     }
-    emit m.Progress()->HideRealTimePlayBack();
-    EXPECT_FALSE(m.PreviewGrid()->isVisible());
-    EXPECT_EQ(QString(), m.PreviewGrid()->Cell(0)->Text());
+    emit timeplayback::ProgressOf(m)->HideRealTimePlayBack();
+    EXPECT_FALSE(timeplayback::PreviewGridOf(m)->isVisible());
+    EXPECT_EQ(QString(), timeplayback::PreviewGridOf(m)->Cell(0)->Text());
 }
 
 TEST_F(TimeModule, BadInputIsIgnored)
@@ -731,10 +731,10 @@ TEST_F(TimeModule, BadInputIsIgnored)
     m.OnClearPlayBackInfo(36);
     m.OnDbClickedProgressBar(99, At(9));
     m.OnRightClickedProgressBar(-3, At(9));
-    m.OnStreamRunState(0, 305, 777, 777, m.PlaybackListener());
+    m.OnStreamRunState(0, 305, 777, 777, timeplayback::PlaybackListenerOf(m));
     m.OnStreamRunState(0, 305, 777, 777, nullptr);
-    m.OnGeneralJsonTransNotify(0, 12345, m.PlaybackListener());
-    m.OnRecordTagNotify(0, 1, 5, QString(), QString(), 99, m.PlaybackListener());
+    m.OnGeneralJsonTransNotify(0, 12345, timeplayback::PlaybackListenerOf(m));
+    m.OnRecordTagNotify(0, 1, 5, QString(), QString(), 99, timeplayback::PlaybackListenerOf(m));
     m.OnWndChange(-1, 40);
     m.OnMatrixChnlSelected("1000003$2$0$1", 40);
     m.OnMatrixChnlSelected("", 0);
@@ -752,19 +752,28 @@ TEST_F(TimeModule, CutPositionsOpenTheDownloadDialog)
 {
     Search(1);
     m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(8), At(10))})}));
-    EXPECT_EQ(-1, m.SetCutStop(0, At(8, 10)));
+    // The row's menu at a time of the row: 0 start, 1 stop.
+    auto pick = [&](int64_t t, int item) {
+        m.OnRightClickedProgressBar(0, t);
+        timeplayback::CutMenuOf(m)->hide();
+        m.OnCutPosMenuClick(timeplayback::CutMenuOf(m)->actions()[item]);
+    };
+    pick(At(8, 10), 1);
     EXPECT_TRUE(Noticed(m, "please select begin time first!"));
-    EXPECT_EQ(0, m.SetCutStart(0, At(8, 10)));
-    EXPECT_EQ(-1, m.SetCutStop(0, At(8, 10)));
+    pick(At(8, 10), 0);
+    pick(At(8, 10), 1);
     EXPECT_TRUE(Noticed(m, "endtime must bigger than begintime!"));
     EXPECT_FALSE(m.GetDownloadByDlg()->isVisible());
-    EXPECT_EQ(0, m.SetCutStop(0, At(8, 20)));
+    pick(At(8, 20), 1);
     EXPECT_TRUE(m.GetDownloadByDlg()->isVisible());
+    m.GetDownloadByDlg()->hide();
     // Both marks are gone: a stop needs a new start.
-    EXPECT_EQ(-1, m.SetCutStop(0, At(8, 30)));
+    pick(At(8, 30), 1);
+    EXPECT_TRUE(Noticed(m, "please select begin time first!"));
+    EXPECT_FALSE(m.GetDownloadByDlg()->isVisible());
 }
 
-TEST(TimeModuleLocks, LockRequestsTimeOutAfterTenTicksAndAnswersDrawTheLock)
+TEST(TimeModuleLocks, TheOperatorIsKeptWithoutPassword)
 {
     LockPlayback playback;
     FakeClientInit client;
@@ -773,134 +782,25 @@ TEST(TimeModuleLocks, LockRequestsTimeOutAfterTenTicksAndAnswersDrawTheLock)
     c.playback = &playback;
     c.clientInit = &client;
     EXPECT_EQ(-1, m.SetComponents(c)); // most components missing, still handed on
-    EXPECT_EQ(7, m.Client().nUserId);
-    EXPECT_STREQ("", m.Client().szPassword); // the module keeps no password
-    m.InitCtrl();
-    m.resize(1200, 700);
-    m.show();
-    m.QueryPanel()->SetQueryStartWnd(0);
-    m.QueryPanel()->ReadQueryTime();
-    m.OnSearchBtnClicked(2);
-    m.OnQueryInfoNotify(
-        Set({List("1000001$1$0$1", {Item(6, At(8), At(10), 3)}), List("1000004$1$0$1", {Item(6, At(8), At(10), 2)})}));
-    EXPECT_EQ(-1, m.LockRecord(1, At(8), At(9), QStringLiteral("device"))); // no locks of device recordings
-    const int first = m.LockRecord(0, At(8, 30), At(9), QStringLiteral("van"));
-    ASSERT_EQ(41, first);
-    ASSERT_EQ(1u, playback.locks.size());
-    const LockRecordParam& p = playback.locks[0];
-    ASSERT_EQ(1u, p.files.size());
-    EXPECT_EQ("1000001$1$0$1", p.files[0].strChannelId);
-    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(At(8, 30)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
-              p.files[0].strBeginTime);
-    EXPECT_EQ(3, p.nRecordSource);
-    EXPECT_EQ(1, p.nOperationType);
-    EXPECT_STREQ("van", p.szReason);
-    EXPECT_EQ(7, p.nUserId);
-    EXPECT_STREQ("10.0.0.5", p.szClientIp);
-    EXPECT_EQ(1, m.PendingLockCount());
-    for (int i = 0; i < 9; ++i)
-        m.OnLockRecTimeOut();
-    EXPECT_EQ(1, m.PendingLockCount());
-    m.OnLockRecTimeOut();
-    EXPECT_EQ(0, m.PendingLockCount());
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(Noticed(m, "Lock Record timeout"));
-    // A late answer finds nothing.
-    m.OnGeneralJsonTransNotify(0, first, m.PlaybackListener());
-    // An answered lock is drawn over its part of the recording.
-    m.Progress()->SetCurTime(QNoDstDateTime::fromTime_t(uint(At(12))));
-    const int second = m.LockRecord(0, At(8, 30), At(9, 30), QStringLiteral("van"));
-    m.OnGeneralJsonTransNotify(0, second, m.PlaybackListener());
-    EXPECT_TRUE(Noticed(m, "Success to Lock Record"));
-    QPlaybackProgressBar* bar = m.Progress()->Row(0);
-    const QImage img = bar->grab().toImage();
-    const QRgb locked = img.pixel(bar->XOfTime(QNoDstDateTime::fromTime_t(uint(At(9)))), bar->height() / 2);
-    const QRgb open = img.pixel(bar->XOfTime(QNoDstDateTime::fromTime_t(uint(At(8, 10)))), bar->height() / 2);
-    EXPECT_GT(qBlue(locked), 150) << std::hex << locked;
-    EXPECT_GT(qGreen(open), 150) << std::hex << open;
-    const int third = m.LockRecord(0, At(8), At(9), QStringLiteral("x"));
-    m.OnGeneralJsonTransNotify(1, third, m.PlaybackListener());
-    EXPECT_TRUE(Noticed(m, "Failed to Lock Record"));
-}
-
-// A lock over two record files makes one entry per file, each with its own
-// id; a lock of another operator shows that operator, not the one logged in.
-TEST(TimeModuleLocks, EachLockNamesItsOwnOperator)
-{
-    LockPlayback playback;
-    FakeClientInit client;
-    QTimePlayBackCtrl m;
-    TimePlaybackComponents c;
-    c.playback = &playback;
-    c.clientInit = &client;
-    m.SetComponents(c);
-    m.InitCtrl();
-    m.QueryPanel()->SetQueryStartWnd(0);
-    m.QueryPanel()->ReadQueryTime();
-    m.OnSearchBtnClicked(1);
-    m.OnQueryInfoNotify(Set({List("1000001$1$0$1", {Item(6, At(9), At(10, 10), 3), Item(6, At(10, 20), At(11), 3)})}));
-    const int sequence = m.LockRecord(0, At(10), At(10, 30), QStringLiteral("van"));
-    ASSERT_GT(sequence, 0);
-    m.OnGeneralJsonTransNotify(0, sequence, m.PlaybackListener());
-    const std::vector<RecordLockInfo> locks = m.WndLocks(0);
-    ASSERT_EQ(2u, locks.size());
-    const auto text = [](int64_t t) { return QDateTime::fromSecsSinceEpoch(t).toString("yyyy-MM-dd hh:mm:ss"); };
-    EXPECT_EQ(text(At(10)), QString::fromLatin1(locks[0].szBeginTime));
-    EXPECT_EQ(text(At(10, 10)), QString::fromLatin1(locks[0].szEndTime));
-    EXPECT_EQ(text(At(10, 20)), QString::fromLatin1(locks[1].szBeginTime));
-    EXPECT_EQ(text(At(10, 30)), QString::fromLatin1(locks[1].szEndTime));
-    for (const RecordLockInfo& l : locks) {
-        EXPECT_EQ(3, l.nSource);
-        EXPECT_STREQ("operator", l.szUserName);
-        EXPECT_STREQ("10.0.0.5", l.szClientIp);
-        EXPECT_EQ(36u, strlen(l.szLockId)) << l.szLockId;
-    }
-    EXPECT_STRNE(locks[0].szLockId, locks[1].szLockId);
-    QVector<LockRangeInfo> ranges = m.Progress()->Row(0)->LockRanges();
-    ASSERT_EQ(2, ranges.size());
-    EXPECT_EQ(QStringLiteral("operator"), ranges[0].strOperator);
-    EXPECT_EQ(QStringLiteral("10.0.0.5"), ranges[0].strOperatorIP);
-
-    // The locks the platform holds for the window, one of them another operator's.
-    auto found = std::make_shared<QueryRecLockSet_t>();
-    RecordLockList list;
-    qstrncpy(list.szChannelId, "1000001$1$0$1", sizeof list.szChannelId);
-    RecordLockInfo other;
-    qstrncpy(other.szChannelId, list.szChannelId, sizeof other.szChannelId);
-    qstrncpy(other.szBeginTime, text(At(9, 15)).toLatin1().constData(), sizeof other.szBeginTime);
-    qstrncpy(other.szEndTime, text(At(9, 45)).toLatin1().constData(), sizeof other.szEndTime);
-    other.nUserId = 12;
-    qstrncpy(other.szUserName, "night-desk", sizeof other.szUserName);
-    qstrncpy(other.szClientIp, "10.0.0.9", sizeof other.szClientIp);
-    qstrncpy(other.szReason, "evidence", sizeof other.szReason);
-    list.locks.push_back(other);
-    list.nCount = 1;
-    list.nResult = 0;
-    found->lists.push_back(list);
-    found->nLockCount = 1;
-    m.OnQueryRecordLockNotify(found);
-    ranges = m.Progress()->Row(0)->LockRanges();
-    ASSERT_EQ(1, ranges.size());
-    EXPECT_EQ(QStringLiteral("night-desk"), ranges[0].strOperator);
-    EXPECT_EQ(QStringLiteral("10.0.0.9"), ranges[0].strOperatorIP);
-    EXPECT_EQ(QStringLiteral("evidence"), ranges[0].strReason);
+    EXPECT_EQ(7, timeplayback::MarksOf(m)->Client().nUserId);
+    EXPECT_STREQ("", timeplayback::MarksOf(m)->Client().szPassword); // the module keeps no password
 }
 
 TEST_F(TimeModule, ModuleEventsDisableAndEnableOnce)
 {
     EXPECT_EQ(0, m.OnLoginComplete());
-    EXPECT_FALSE(m.IsOffline());
+    EXPECT_FALSE(timeplayback::PlayStateOf(m)->IsOffline());
     EXPECT_EQ(0, m.OnCmsDisconnected());
-    EXPECT_TRUE(m.IsOffline());
-    EXPECT_FALSE(m.QueryPanel()->isEnabled() && m.Progress()->ZoomSlider()->isEnabled());
+    EXPECT_TRUE(timeplayback::PlayStateOf(m)->IsOffline());
+    EXPECT_FALSE(timeplayback::QueryPanelOf(m)->isEnabled() && timeplayback::ProgressOf(m)->ZoomSlider()->isEnabled());
     EXPECT_EQ(0, m.OnCmsDisconnected());
     EXPECT_EQ(0, m.OnLoginComplete());
-    EXPECT_FALSE(m.IsOffline());
-    EXPECT_TRUE(m.Progress()->ZoomSlider()->isEnabled());
+    EXPECT_FALSE(timeplayback::PlayStateOf(m)->IsOffline());
+    EXPECT_TRUE(timeplayback::ProgressOf(m)->ZoomSlider()->isEnabled());
     m.SetSplitFromConfig(26);
-    EXPECT_EQ(36, m.Grid()->GetSplitNum());
+    EXPECT_EQ(36, timeplayback::GridOf(m)->GetSplitNum());
     m.OnSplitChanged(5);
-    EXPECT_EQ(4, m.Grid()->GetSplitNum());
+    EXPECT_EQ(4, timeplayback::GridOf(m)->GetSplitNum());
 }
 
 TEST_F(TimeModule, OnlyCentreRowsOfferLockItems)
@@ -909,17 +809,17 @@ TEST_F(TimeModule, OnlyCentreRowsOfferLockItems)
     m.OnQueryInfoNotify(
         Set({List("1000001$1$0$1", {Item(6, At(8), At(10), 3)}), List("1000004$1$0$1", {Item(6, At(8), At(10), 2)})}));
     auto lockItemsShown = [&] {
-        for (QAction* a : m.CutMenu()->actions())
+        for (QAction* a : timeplayback::CutMenuOf(m)->actions())
             if (a->objectName() == QLatin1String("BEGIN_LOCKREC"))
                 return a->isVisible();
         return false;
     };
     m.OnRightClickedProgressBar(0, At(9));
     EXPECT_TRUE(lockItemsShown());
-    m.CutMenu()->hide();
+    timeplayback::CutMenuOf(m)->hide();
     m.OnRightClickedProgressBar(1, At(9));
     EXPECT_FALSE(lockItemsShown());
-    m.CutMenu()->hide();
+    timeplayback::CutMenuOf(m)->hide();
     m.OnRightClickedProgressBar(1, At(11));
     EXPECT_TRUE(Noticed(m, "No record at this time"));
 }
@@ -978,7 +878,7 @@ public:
 
 QString CellText(const QTimePlayBackCtrl& m, int w)
 {
-    return m.Grid()->SmartWnd()->Cell(w)->Text();
+    return timeplayback::GridOf(m)->SmartWnd()->Cell(w)->Text();
 }
 
 } // namespace
@@ -993,19 +893,21 @@ TEST(TimeModuleRights, AChannelWithoutThePlaybackRightIsNotPlayed)
     c.playback = &playback;
     EXPECT_EQ(-1, m.SetComponents(c));
     m.InitCtrl();
-    m.QueryPanel()->SetQueryStartWnd(0);
-    m.QueryPanel()->ReadQueryTime();
+    timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
+    timeplayback::QueryPanelOf(m)->ReadQueryTime();
     m.OnSearchBtnClicked(2);
     m.OnQueryInfoNotify(
         Set({List("1000001$1$0$1", {Item(6, At(8), At(10))}), List("1000004$1$0$1", {Item(6, At(8), At(10))})}));
-    EXPECT_EQ(-1, m.StartPlay(1, At(8), At(10), false));
+    m.OnChannelBtnClicked(1);
+    m.OnPlayBtnClicked();
     EXPECT_EQ(QStringLiteral("No right to playback"), CellText(m, 1));
     BaseWndInfo info;
     ASSERT_EQ(0, m.GetWndInfo(1, &info));
     EXPECT_EQ(0, info.nPlayState);
     EXPECT_EQ(-1, info.nSessionId);
     // The channel with the right goes on to the grid (which has no stream to give here).
-    m.StartPlay(0, At(8), At(10), false);
+    m.OnChannelBtnClicked(0);
+    m.OnPlayBtnClicked();
     EXPECT_NE(QStringLiteral("No right to playback"), CellText(m, 0));
 
     // The right taken away later: the window is stopped with the same text.
@@ -1064,9 +966,9 @@ TEST(TimeModuleOrganisation, WindowChannelsAreCheckedOnlyInALoadedOrganisation)
     c.playback = &playback;
     m.SetComponents(c);
     m.InitCtrl();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.QueryPanel()->IsTreeLoaded(); }, 30000));
-    m.QueryPanel()->SetQueryStartWnd(0);
-    m.QueryPanel()->ReadQueryTime();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeplayback::QueryPanelOf(m)->IsTreeLoaded(); }, 30000));
+    timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
+    timeplayback::QueryPanelOf(m)->ReadQueryTime();
     m.OnSearchBtnClicked(1);
     m.OnQueryInfoNotify(Set({List("D0-0$1$0$0", {Item(6, At(8), At(10))})}));
     EXPECT_EQ(0, m.OnGroupChange(1, QStringLiteral("002")));
@@ -1104,11 +1006,11 @@ TEST(TimeModuleOrganisation, TheTicksOfASearchStayAfterItsAnswer)
     c.playback = &playback;
     m.SetComponents(c);
     m.InitCtrl();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.QueryPanel()->IsTreeLoaded(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeplayback::QueryPanelOf(m)->IsTreeLoaded(); }, 30000));
     const std::vector<std::string> ticked = {"D0-0$1$0$0", "D0-0$1$0$1"};
     auto checked = [&] {
         std::list<Wyn::TreeItem*> items;
-        m.QueryPanel()->GetTreeWnd()->GetCheckedItems(items);
+        timeplayback::QueryPanelOf(m)->GetTreeWnd()->GetCheckedItems(items);
         std::vector<std::string> ids;
         for (Wyn::TreeItem* item : items)
             if (item->IsChannel())
@@ -1116,21 +1018,21 @@ TEST(TimeModuleOrganisation, TheTicksOfASearchStayAfterItsAnswer)
         return ids;
     };
     // The generated channels carry no rights: the tree is read again without the rights filter.
-    m.QueryPanel()->GetTreeWnd()->SetTreeOption(0);
-    m.QueryPanel()->GetTreeWnd()->RegisterTreeListener();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.QueryPanel()->GetTreeWnd()->FindItem("D0-0$1$0$1") != nullptr; }, 20000));
+    timeplayback::QueryPanelOf(m)->GetTreeWnd()->SetTreeOption(0);
+    timeplayback::QueryPanelOf(m)->GetTreeWnd()->RegisterTreeListener();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeplayback::QueryPanelOf(m)->GetTreeWnd()->FindItem("D0-0$1$0$1") != nullptr; }, 20000));
     // Ticked as the operator does.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             for (const std::string& id : ticked)
-                m.QueryPanel()->SetTreeItemCheck(id, 1);
+                timeplayback::QueryPanelOf(m)->SetTreeItemCheck(id, 1);
             return checked() == ticked;
         },
         5000));
     QTest::qWait(500);
     ASSERT_EQ(ticked, checked());
-    m.QueryPanel()->SetQueryStartWnd(0);
-    m.QueryPanel()->ReadQueryTime();
+    timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
+    timeplayback::QueryPanelOf(m)->ReadQueryTime();
     m.OnSearchBtnClicked(2);
     m.OnQueryInfoNotify(Set({List("D0-0$1$0$0", {Item(6, At(8), At(10))}), List("D0-0$1$0$1", {})}));
     EXPECT_EQ(ticked, checked());
@@ -1148,10 +1050,10 @@ TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
     BaseWndInfo info;
     info.strChannelId = QStringLiteral("1000001$1$0$1");
     info.nPort = 7;
-    ASSERT_EQ(0, m.Grid()->SetWndInfo(1, info));
+    ASSERT_EQ(0, timeplayback::GridOf(m)->SetWndInfo(1, info));
     info.strChannelId = QStringLiteral("9999999$1$0$1"); // not in the organisation
-    ASSERT_EQ(0, m.Grid()->SetWndInfo(2, info));
-    m.Grid()->SetFocusWnd(1);
+    ASSERT_EQ(0, timeplayback::GridOf(m)->SetWndInfo(2, info));
+    timeplayback::GridOf(m)->SetFocusWnd(1);
     m.SnapFocusWnd();
     EXPECT_TRUE(snap.shots.empty()) << "no snapshot manager yet";
     m.SetSnapPic(&snap);
@@ -1164,9 +1066,9 @@ TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
     EXPECT_EQ("Roof North", pic.strChnlName);
     EXPECT_EQ(5, pic.nDevType);
     EXPECT_EQ(7, snap.shots[0].second);
-    m.Grid()->SetFocusWnd(2);
+    timeplayback::GridOf(m)->SetFocusWnd(2);
     m.SnapFocusWnd();
-    m.Grid()->SetFocusWnd(3); // no channel
+    timeplayback::GridOf(m)->SetFocusWnd(3); // no channel
     m.SnapFocusWnd();
     EXPECT_EQ(1u, snap.shots.size());
 }
@@ -1175,28 +1077,28 @@ TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
 // at the bottom edge; the mouse raises the panel, a play window lowers it, Escape ends it.
 TEST_F(TimeModule, FullScreenFloatsTheBarAndTheRowsAndComesBack)
 {
-    QPushButton* button = m.CtrlBar()->GetUi()->fullScreenButton;
-    QWidget* barHome = m.CtrlBar()->parentWidget();
+    QPushButton* button = timeplayback::CtrlBarOf(m)->GetUi()->fullScreenButton;
+    QWidget* barHome = timeplayback::CtrlBarOf(m)->parentWidget();
     EXPECT_EQ(QStringLiteral("FullScreen"), button->toolTip());
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(m.Grid()->IsFullScreen());
-    EXPECT_TRUE(m.IsFullScreen());
-    QWidget* panel = m.FloatPanel();
+    ASSERT_TRUE(timeplayback::GridOf(m)->IsFullScreen());
+    EXPECT_TRUE(timeplayback::ScreenOf(m)->IsFullScreen());
+    QWidget* panel = timeplayback::FloatPanelOf(m);
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel, m.CtrlBar()->parentWidget());
-    EXPECT_EQ(panel, m.Progress()->parentWidget());
-    EXPECT_EQ(m.CtrlBar(), panel->layout()->itemAt(0)->widget());
-    EXPECT_EQ(m.Progress(), panel->layout()->itemAt(1)->widget());
+    EXPECT_EQ(panel, timeplayback::CtrlBarOf(m)->parentWidget());
+    EXPECT_EQ(panel, timeplayback::ProgressOf(m)->parentWidget());
+    EXPECT_EQ(timeplayback::CtrlBarOf(m), panel->layout()->itemAt(0)->widget());
+    EXPECT_EQ(timeplayback::ProgressOf(m), panel->layout()->itemAt(1)->widget());
     EXPECT_EQ(QStringLiteral("Exit Full Screen"), button->toolTip());
     const QRect screen = QApplication::desktop()->screenGeometry(panel);
     EXPECT_EQ(screen.width(), panel->width());
-    EXPECT_EQ(m.CtrlBar()->height() + m.Progress()->height(), panel->height());
+    EXPECT_EQ(timeplayback::CtrlBarOf(m)->height() + timeplayback::ProgressOf(m)->height(), panel->height());
     EXPECT_EQ(screen.height() - 5, panel->y());
 
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(panel, &enter);
     EXPECT_EQ(screen.height() - panel->height(), panel->y());
-    emit m.Grid()->sgnVideoWndIn(0);
+    emit timeplayback::GridOf(m)->sgnVideoWndIn(0);
     EXPECT_EQ(screen.height() - 5, panel->y());
     // Leaving the raised panel (into the window it came from) lowers it as well.
     QApplication::sendEvent(panel, &enter);
@@ -1205,29 +1107,29 @@ TEST_F(TimeModule, FullScreenFloatsTheBarAndTheRowsAndComesBack)
     QApplication::sendEvent(panel, &leave);
     EXPECT_EQ(screen.height() - 5, panel->y());
 
-    QTest::keyClick(m.Grid()->SmartWnd(), Qt::Key_Escape);
-    EXPECT_FALSE(m.Grid()->IsFullScreen());
-    EXPECT_FALSE(m.IsFullScreen());
+    QTest::keyClick(timeplayback::GridOf(m)->SmartWnd(), Qt::Key_Escape);
+    EXPECT_FALSE(timeplayback::GridOf(m)->IsFullScreen());
+    EXPECT_FALSE(timeplayback::ScreenOf(m)->IsFullScreen());
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(barHome, m.CtrlBar()->parentWidget());
-    EXPECT_EQ(&m, m.Progress()->parentWidget());
+    EXPECT_EQ(barHome, timeplayback::CtrlBarOf(m)->parentWidget());
+    EXPECT_EQ(&m, timeplayback::ProgressOf(m)->parentWidget());
     EXPECT_EQ(QStringLiteral("FullScreen"), button->toolTip());
     // Back under the grid, and the rows again under the play area.
     QLayout* inner = barHome->layout();
-    EXPECT_EQ(m.CtrlBar(), inner->itemAt(inner->count() - 1)->widget());
-    EXPECT_EQ(m.Progress(), m.layout()->itemAt(m.layout()->count() - 1)->widget());
+    EXPECT_EQ(timeplayback::CtrlBarOf(m), inner->itemAt(inner->count() - 1)->widget());
+    EXPECT_EQ(timeplayback::ProgressOf(m), m.layout()->itemAt(m.layout()->count() - 1)->widget());
 
     // The grid's own full-screen entry is followed once, and the button ends it again.
-    m.Grid()->SetFullScreen(true);
-    EXPECT_TRUE(m.IsFullScreen());
+    timeplayback::GridOf(m)->SetFullScreen(true);
+    EXPECT_TRUE(timeplayback::ScreenOf(m)->IsFullScreen());
     EXPECT_TRUE(panel->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_FALSE(m.Grid()->IsFullScreen());
+    EXPECT_FALSE(timeplayback::GridOf(m)->IsFullScreen());
     EXPECT_FALSE(panel->isVisible());
     // Escape outside full screen changes nothing.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     m.OnkeyPress(&escape);
-    EXPECT_FALSE(m.IsFullScreen());
+    EXPECT_FALSE(timeplayback::ScreenOf(m)->IsFullScreen());
 }
 
 TEST(TimeModuleTags, TheTagManagerOpenedFromTheModuleListsTheWindowsTags)
@@ -1243,7 +1145,7 @@ TEST(TimeModuleTags, TheTagManagerOpenedFromTheModuleListsTheWindowsTags)
     m.SetComponents(c);
     m.InitCtrl();
     BaseWndInfo info;
-    m.Grid()->GetWndInfo(0, &info);
+    timeplayback::GridOf(m)->GetWndInfo(0, &info);
     info.strChannelId = QStringLiteral("1000001$1$0$1");
     for (int id : {100, 101}) {
         Pavo::RecordTagInfo tag;
@@ -1252,8 +1154,8 @@ TEST(TimeModuleTags, TheTagManagerOpenedFromTheModuleListsTheWindowsTags)
         qstrncpy(tag.szSubject, "Van", sizeof tag.szSubject);
         info.vecTagList.push_back(tag);
     }
-    m.Grid()->SetWndInfo(0, info);
-    m.Grid()->SetFocusWnd(0);
+    timeplayback::GridOf(m)->SetWndInfo(0, info);
+    timeplayback::GridOf(m)->SetFocusWnd(0);
     m.OpenTagMgrDlg();
     auto* mgr = m.findChild<QTagMgrDlg*>();
     ASSERT_NE(nullptr, mgr);
@@ -1273,9 +1175,9 @@ TEST_F(TimeModule, ResizeRemembersTheGeometries)
 {
     m.resize(1300, 760);
     QApplication::processEvents();
-    EXPECT_EQ(m.Grid()->geometry(), m.GridGeometry());
-    EXPECT_EQ(m.QueryPanel()->geometry(), m.QueryGeometry());
-    EXPECT_FALSE(m.GridGeometry().isEmpty());
+    EXPECT_EQ(timeplayback::GridOf(m)->geometry(), timeplayback::ScreenOf(m)->GridGeometry());
+    EXPECT_EQ(timeplayback::QueryPanelOf(m)->geometry(), timeplayback::ScreenOf(m)->QueryGeometry());
+    EXPECT_FALSE(timeplayback::ScreenOf(m)->GridGeometry().isEmpty());
 }
 
 TEST_F(TimeModule, ShareRequestsGoOutOnlyWithRecords)
@@ -1284,10 +1186,10 @@ TEST_F(TimeModule, ShareRequestsGoOutOnlyWithRecords)
     QObject::connect(&m, &QTimePlayBackCtrl::sgnOpenUserNotifyDlg,
                      [&](QWidget* from, Pavo::ShareVideoInfo*, int count) { sent.emplace_back(from, count); });
     Pavo::ShareVideoInfo share;
-    emit m.Grid()->sgnOpenShareVideoDlg(&share, 0);
-    emit m.Grid()->sgnOpenShareVideoDlg(nullptr, 1);
+    emit timeplayback::GridOf(m)->sgnOpenShareVideoDlg(&share, 0);
+    emit timeplayback::GridOf(m)->sgnOpenShareVideoDlg(nullptr, 1);
     EXPECT_TRUE(sent.empty());
-    emit m.Grid()->sgnOpenShareVideoDlg(&share, 2);
+    emit timeplayback::GridOf(m)->sgnOpenShareVideoDlg(&share, 2);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(&m, sent[0].first);
     EXPECT_EQ(2, sent[0].second);

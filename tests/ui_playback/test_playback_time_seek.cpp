@@ -25,6 +25,7 @@
 #include "ui/common/QPlaybackProgressBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "tests/ui_playback/TimePlaybackParts.h"
 #include "ui/query/QQueryRecordCtrl.h"
 
 #include <QLabel>
@@ -98,8 +99,8 @@ protected:
         m->InitCtrl();
         m->resize(1200, 700);
         m->show();
-        m->QueryPanel()->SetQueryStartWnd(0);
-        m->QueryPanel()->ReadQueryTime();
+        timeplayback::QueryPanelOf(*m)->SetQueryStartWnd(0);
+        timeplayback::QueryPanelOf(*m)->ReadQueryTime();
         m->OnSearchBtnClicked(1);
         auto set = std::make_shared<QueryRecFileSet_t>();
         set->nBeginTime = begin - 86400;
@@ -121,7 +122,7 @@ protected:
         ASSERT_NE(transit, nullptr);
     }
     // Played from t by a double click on its row, as the progress module reports it.
-    void DoubleClick(int64_t t) { emit m->Progress()->ProgressBarDoubleClicked(0, t); }
+    void DoubleClick(int64_t t) { emit timeplayback::ProgressOf(*m)->ProgressBarDoubleClicked(0, t); }
     BaseWndInfo Wnd()
     {
         BaseWndInfo info;
@@ -183,7 +184,7 @@ TEST_F(SeekPlayback, ADoubleClickElsewherePlaysOnInTheOpenStream)
     const int frames = render.Frames(after.nPort);
     EXPECT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > frames + 10; }, 20000));
     m->OnTimeOut();
-    const QNoDstDateTime shown = m->Progress()->Row(0)->PlayTime();
+    const QNoDstDateTime shown = timeplayback::ProgressOf(*m)->Row(0)->PlayTime();
     EXPECT_GE(int64_t(shown.toTime_t()), At(12, 0, 10));
     EXPECT_LT(int64_t(shown.toTime_t()), At(12, 0, 30));
 
@@ -230,7 +231,7 @@ TEST_F(SeekPlayback, TheEndOfTheRecordingIsSaidOnTheWindow)
     if (HasFatalFailure())
         return;
     DoubleClick(At(12));
-    QSmartWndVideo* cell = m->Grid()->SmartWnd()->Cell(0);
+    QSmartWndVideo* cell = timeplayback::GridOf(*m)->SmartWnd()->Cell(0);
     ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 5; }, 20000));
     ASSERT_TRUE(playertest::WaitFor([&] { return Wnd().nPlayState == PLAY_IDLE; }, 30000));
     EXPECT_EQ("The recording has ended", cell->Text().toStdString());
@@ -249,7 +250,7 @@ TEST_F(SeekPlayback, ARecordingAcrossTheNewYearKeepsItsCursorInView)
     DoubleClick(EveAt(23, 59, 41));
     ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 25; }, 20000));
     m->OnTimeOut();
-    QPlaybackProgressModule* progress = m->Progress();
+    QPlaybackProgressModule* progress = timeplayback::ProgressOf(*m);
     QPlaybackProgressBar* row = progress->Row(0);
     const int64_t t = int64_t(row->PlayTime().toTime_t());
     EXPECT_GE(t, EveAt(23, 59, 41));
@@ -288,7 +289,7 @@ TEST_F(SeekPlayback, TheReverseButtonOpensABackwardStream)
     const int shown = render.Frames(Wnd().nPort);
     ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > shown + 30; }, 20000));
     m->OnTimeOut();
-    const int64_t back = int64_t(m->Progress()->Row(0)->PlayTime().toTime_t());
+    const int64_t back = int64_t(timeplayback::ProgressOf(*m)->Row(0)->PlayTime().toTime_t());
     EXPECT_LT(back, from);
     EXPECT_GE(back, from - 10);
     // A double click in a backward window opens a backward stream again, never a forward seek.

@@ -22,6 +22,7 @@
 #include "tests/fakes/TestLog.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "tests/ui_playback/TimePlaybackParts.h"
 #include "ui/query/QQueryRecordCtrl.h"
 
 using namespace Wyn;
@@ -86,13 +87,13 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
         m.resize(1200, 700);
         m.show();
 
-        m.QueryPanel()->TimeSliceBox()->click();
-        m.QueryPanel()->BeginEdit()->setTime(QTime(12, 0, 0));
-        m.QueryPanel()->EndEdit()->setTime(QTime(12, 0, 24));
-        m.QueryPanel()->DoSearch();
-        ASSERT_TRUE(m.QueryPanel()->IsTimeSliceMode());
-        m.QueryPanel()->SetQueryStartWnd(0);
-        m.QueryPanel()->ReadQueryTime();
+        timeplayback::QueryPanelOf(m)->TimeSliceBox()->click();
+        timeplayback::QueryPanelOf(m)->BeginEdit()->setTime(QTime(12, 0, 0));
+        timeplayback::QueryPanelOf(m)->EndEdit()->setTime(QTime(12, 0, 24));
+        timeplayback::QueryPanelOf(m)->DoSearch();
+        ASSERT_TRUE(timeplayback::QueryPanelOf(m)->IsTimeSliceMode());
+        timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
+        timeplayback::QueryPanelOf(m)->ReadQueryTime();
         m.OnSearchBtnClicked(4);
         auto set = std::make_shared<QueryRecFileSet_t>();
         set->nBeginTime = begin;
@@ -119,7 +120,7 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
             ASSERT_EQ(0, m.GetWndInfo(w, &info));
             EXPECT_EQ(1, info.nPlayState) << w;
             EXPECT_EQ(begin + 6 * w, info.nStreamStart) << w;
-            EXPECT_EQ(begin + 6 * (w + 1), m.SliceEnd(w)) << w;
+            EXPECT_EQ(begin + 6 * (w + 1), timeplayback::RecordsOf(m)->SliceEnd(w)) << w;
             // The module gave its grid the overlay: the analyser's windows are bound to it.
             EXPECT_NE(nullptr, ivs.GetPortContext(info.nPort)) << w;
         }

@@ -296,14 +296,14 @@ int QPlayBackCtrlBar::UpdateByWndInfo(const BaseWndInfo* info, bool sync)
             w->setEnabled(false);
         return 0;
     }
-    int state = 0, hasRecords = 0, volume = 0, speed = 0;
+    int state = PLAY_IDLE, hasRecords = 0, volume = 0, speed = 0;
     bool audio = false, reverse = false, reverseAllowed = true, download = false;
     if (info->nKind == 1) {
         state = info->nPlayState;
         hasRecords = info->nRecordCount;
         volume = info->nVolume;
         audio = info->bSoundOn;
-        speed = state == 0 ? kNormalSpeed : info->nSpeed;
+        speed = state == PLAY_IDLE ? kNormalSpeed : info->nSpeed;
         reverse = info->bReverse;
         download = !info->strChannelId.isEmpty();
         reverseAllowed = info->nProvider != 2 && info->nRecordSource == 3;
@@ -318,9 +318,9 @@ int QPlayBackCtrlBar::UpdateByWndInfo(const BaseWndInfo* info, bool sync)
         reverse = info->bReverse;
         hasRecords = path.isEmpty() ? 0 : 1;
         const bool zav = path.endsWith(QStringLiteral(".zav"), Qt::CaseInsensitive);
-        reverseAllowed = m_bBackEnable && zav && state != 0;
+        reverseAllowed = m_bBackEnable && zav && state != PLAY_IDLE;
         ui.backButton->setVisible(zav);
-        if (state == 0 && ui.loopButton->isChecked())
+        if (state == PLAY_IDLE && ui.loopButton->isChecked())
             ui.loopButton->setChecked(false);
     }
     SetCtrlState(state, hasRecords, volume, audio, speed, sync, download, reverse, reverseAllowed);
@@ -338,7 +338,7 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
 
     ui.btnDownload->setEnabled(download);
 
-    if (state == 0) {
+    if (state == PLAY_IDLE) {
         ui.playButton->setChecked(false);
         ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Play"));
         ui.playButton->setEnabled(true);
@@ -355,7 +355,7 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
         }
     } else {
         ui.stopButton->setEnabled(true);
-        if (state == 1) {
+        if (state == PLAY_PLAYING) {
             ui.playButton->setChecked(true);
             ui.playButton->setEnabled(true);
             ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Pause"));
@@ -372,7 +372,7 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
             ui.playButton->setChecked(false);
             ui.playButton->setEnabled(true);
             ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Play"));
-            if (state == 2) {
+            if (state == PLAY_PAUSED) {
                 ui.oneAheadButton->setEnabled(false);
                 ui.oneBackButton->setEnabled(false);
                 ui.speedSlider->setEnabled(false);
@@ -383,7 +383,7 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
     if (!reverseAllowed)
         ui.backButton->setEnabled(false);
 
-    if (state == 1) {
+    if (state == PLAY_PLAYING) {
         const int pos = volume > 0 ? int(qint64(volume) * 5 / 65535) : 0;
         disconnect(m_volumeLink);
         if (audio) {

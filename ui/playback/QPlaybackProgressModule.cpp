@@ -410,6 +410,7 @@ QNoDstDateTime QPlaybackProgressModule::GetCurTime() const
 
 void QPlaybackProgressModule::SetRowColor(const QColor& colour)
 {
+    m_rowColor = colour;
     for (int i = 0; i < m_nRowCount; ++i)
         m_rows[i]->SetColor(colour);
 }

@@ -34,6 +34,8 @@ public:
     void SetCurTime(const QNoDstDateTime& t);
     QNoDstDateTime GetCurTime() const;
     void SetRowColor(const QColor& colour);
+    // The colour last given to the rows.
+    QColor RowColor() const { return m_rowColor; }
     void SetRecordTypePixmap(int recordType, const QPixmap& picture);
     // The row's result (-1 for an unregistered type), -1 without a row.
     int AddRecordRange(int row, int recordType, int64_t begin, int64_t end);
@@ -112,6 +114,7 @@ private:
 
     QPlaybackProgressBar* m_rows[kMaxRows] = {};
     int m_nRowCount = 0;
+    QColor m_rowColor;
     int m_nVisibleRows = 1;
     int m_nTopRow = 0;
     int m_nZoomLevel = 1;

@@ -1,4 +1,9 @@
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/playback/PlayWndInfo.h"
+#include "ui/playback/TimePlaybackMarks.h"
+#include "ui/playback/TimePlaybackPlayState.h"
+#include "ui/playback/TimePlaybackRecords.h"
+#include "ui/playback/TimePlaybackScreen.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,9 +49,24 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QTimePlayBackCtrl";
+
+// The smallest split that shows n windows.
+int SplitForCount(int n)
+{
+    if (n <= 1)
+        return n;
+    const int limits[][2] = {{4, 4}, {6, 6}, {8, 8}, {9, 9}, {13, 13}, {16, 16}, {20, 20}, {25, 25}};
+    for (const auto& l : limits)
+        if (n <= l[0])
+            return l[1];
+    return 36;
+}
+
 } // namespace
 
-QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(parent)
+QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* parent)
+    : QPlayBackBaseDlg(parent), m_pRecords(new TimePlaybackRecords(this)), m_pMarks(new TimePlaybackMarks(this)),
+      m_pPlay(new TimePlaybackPlayState(this)), m_pScreen(new TimePlaybackScreen(this))
 {
     setObjectName(QStringLiteral("QTimePlayBackCtrl"));
     resize(714, 519);
@@ -115,12 +135,6 @@ void QTimePlayBackCtrl::InitChildren()
     connect(m_pQueryPanel, &QQueryRecordCtrl::SgnClearPlayBackInfo, this, &QTimePlayBackCtrl::OnClearPlayBackInfo);
     connect(m_pQueryPanel, &QQueryRecordCtrl::SgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
     m_strRecordDir = QDir::currentPath() + QStringLiteral("/Record/");
-    for (bool& f : m_globalFlags)
-        f = true;
-    for (auto& w : m_wndFlags)
-        for (bool& f : w)
-            f = true;
-    m_queryDay = QNoDstDateTime(QDate::currentDate(), QTime(0, 0));
     ResetCutPos();
     m_pPreview = new QSmartWnd(this);
     m_pPreview->SetSplitNum(1);
@@ -136,12 +150,25 @@ void QTimePlayBackCtrl::InitChildren()
     m_pLockTimer = new QTimer(this);
     m_pLockTimer->setInterval(1000);
     connect(m_pLockTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnLockRecTimeOut);
-    auto steady = std::make_shared<QElapsedTimer>();
-    steady->start();
-    m_reconnectClock = [steady] { return steady->elapsed(); };
-    m_pReconnectTimer = new QTimer(this);
-    m_pReconnectTimer->setInterval(250);
-    connect(m_pReconnectTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::RunDueReconnects);
+    // A lost stream opens again while its window still holds the records and the right.
+    m_pPlay->SetRetry([this](int w, const TimePlaybackPlayState::LostPlay& from) {
+        const BaseWndInfo info = WndInfo(m_pGrid, w);
+        if (!info.bOpened || info.mapRecordFiles.empty() || !m_c.playback || !m_c.render)
+            return TimePlaybackPlayState::kRetryDropped;
+        const QByteArray channel = info.strChannelId.toUtf8();
+        if (!TimePlaybackPlayState::MayPlay(m_c.deviceInfo, channel)) {
+            // The right went while the window waited: it stays closed.
+            TimePlaybackPlayState::OpenWndStream(m_pGrid, m_c.deviceInfo, w, from.begin, from.end, from.reverse);
+            return TimePlaybackPlayState::kRetryDropped;
+        }
+        QBX_INFO(kLog, "window %d: reconnect attempt %d of %s", w, m_pPlay->ReconnectAttempts(w) + 1,
+                 channel.constData());
+        if (TimePlaybackPlayState::OpenWndStream(m_pGrid, m_c.deviceInfo, w, from.begin, from.end, from.reverse) == 0)
+            return TimePlaybackPlayState::kRetryOpened;
+        m_pGrid->SetWndText(w, tr("video disconnected, reconnecting..."));
+        return TimePlaybackPlayState::kRetryFailed;
+    });
+    connect(m_pPlay, &TimePlaybackPlayState::sgnReconnectsRun, this, [this] { UpdateCtrlBar(); });
     // The dialogs exist from the start, so events before InitCtrl find them.
     m_pFilterWnd = new QRecFilterWnd(this);
     m_pFilterWnd->hide();
@@ -197,9 +224,9 @@ int QTimePlayBackCtrl::SetComponents(const TimePlaybackComponents& c)
     }
     m_pQueryPanel->SetCurWnd(0);
     if (c.clientInit) {
-        c.clientInit->GetClientInfo(&m_clientInfo);
-        // The module never needs the operator's password.
-        memset(m_clientInfo.szPassword, 0, sizeof m_clientInfo.szPassword);
+        ClientInfo client;
+        c.clientInit->GetClientInfo(&client);
+        m_pMarks->SetClient(client);
     }
     return complete ? 0 : -1;
 }
@@ -333,11 +360,6 @@ int QTimePlayBackCtrl::ConnectListeners()
     return 0;
 }
 
-IPlaybackListener* QTimePlayBackCtrl::PlaybackListener() const
-{
-    return m_pPlaybackBridge;
-}
-
 IDownloadListener* QTimePlayBackCtrl::GetDownloadListener()
 {
     return m_pDownloadBridge;
@@ -414,13 +436,8 @@ void QTimePlayBackCtrl::InitProgressModule()
                 m_pProgress->SetRecordTypePixmap(type, picture);
     }
     for (int i = 0; i < kWnds; ++i)
-        SetRowWindowText(i);
+        m_pProgress->SetRowText(i, tr("Window%1").arg(i + 1));
     m_pProgress->show();
-}
-
-void QTimePlayBackCtrl::SetRowWindowText(int w)
-{
-    m_pProgress->SetRowText(w, tr("Window%1").arg(w + 1));
 }
 
 int QTimePlayBackCtrl::NormalizeSplit(int n)
@@ -437,17 +454,6 @@ int QTimePlayBackCtrl::NormalizeSplit(int n)
     case 36: return n;
     default: return 4;
     }
-}
-
-int QTimePlayBackCtrl::SplitForCount(int n)
-{
-    if (n <= 1)
-        return n;
-    const int limits[][2] = {{4, 4}, {6, 6}, {8, 8}, {9, 9}, {13, 13}, {16, 16}, {20, 20}, {25, 25}};
-    for (const auto& l : limits)
-        if (n <= l[0])
-            return l[1];
-    return 36;
 }
 
 void QTimePlayBackCtrl::OnSplitChanged(int n)
@@ -508,33 +514,6 @@ void QTimePlayBackCtrl::SetRecordDir(QString path)
         m_strRecordDir = path;
 }
 
-BaseWndInfo QTimePlayBackCtrl::Wnd(int w) const
-{
-    BaseWndInfo info;
-    m_pGrid->GetWndInfo(w, &info);
-    return info;
-}
-
-void QTimePlayBackCtrl::PutWnd(int w, const BaseWndInfo& info)
-{
-    m_pGrid->SetWndInfo(w, info);
-}
-
-int QTimePlayBackCtrl::GetWndInfo(int index, BaseWndInfo* info)
-{
-    if (index < 0 || index >= kWnds || !info)
-        return -1;
-    return m_pGrid->GetWndInfo(index, info);
-}
-
-int QTimePlayBackCtrl::FocusWnd() const
-{
-    int w = -1;
-    QWidget* handle = nullptr;
-    m_pGrid->GetFocusWnd(&w, &handle);
-    return w;
-}
-
 void QTimePlayBackCtrl::OnWndClick(int w, int, int)
 {
     if (w < 0 || w >= kWnds)
@@ -547,7 +526,7 @@ void QTimePlayBackCtrl::OnWndClick(int w, int, int)
 
 void QTimePlayBackCtrl::LocateFocusChannel()
 {
-    const BaseWndInfo info = Wnd(FocusWnd());
+    const BaseWndInfo info = WndInfo(m_pGrid, FocusWndOf(m_pGrid));
     if (!info.strChannelId.isEmpty())
         m_pQueryPanel->LocateChannel(info.strChannelId.toUtf8().constData());
 }
@@ -578,8 +557,8 @@ void QTimePlayBackCtrl::UpdateWndButtons(const BaseWndInfo* info)
 
 void QTimePlayBackCtrl::UpdateCtrlBar()
 {
-    const int w = FocusWnd();
-    BaseWndInfo info = w >= 0 && w < kWnds ? Wnd(w) : BaseWndInfo();
+    const int w = FocusWndOf(m_pGrid);
+    BaseWndInfo info = w >= 0 && w < kWnds ? WndInfo(m_pGrid, w) : BaseWndInfo();
     const QByteArray channel = info.strChannelId.toUtf8();
     if (w < 0 || w >= kWnds ||
         (!channel.isEmpty() && m_c.deviceInfo &&
@@ -588,17 +567,17 @@ void QTimePlayBackCtrl::UpdateCtrlBar()
         return;
     }
     UpdateWndButtons(&info);
-    if (m_nSoundWnd >= 0 && m_nSoundWnd < kWnds && m_nSoundWnd != w) {
-        m_pGrid->AudioSwitch(m_nSoundWnd, false);
-        m_nSoundWnd = -1;
+    if (m_pPlay->SoundWnd() >= 0 && m_pPlay->SoundWnd() < kWnds && m_pPlay->SoundWnd() != w) {
+        m_pGrid->AudioSwitch(m_pPlay->SoundWnd(), false);
+        m_pPlay->SetSoundWnd(-1);
     }
-    if (info.nPlayState == PLAY_PLAYING && info.bSoundOn && m_nSoundWnd != w) {
+    if (info.nPlayState == PLAY_PLAYING && info.bSoundOn && m_pPlay->SoundWnd() != w) {
         m_pGrid->AudioSwitch(w, true);
         m_pGrid->SetVolume(w, qMax(0, info.nVolume) * 5 / 65535);
-        m_nSoundWnd = w;
-        info = Wnd(w);
+        m_pPlay->SetSoundWnd(w);
+        info = WndInfo(m_pGrid, w);
     }
-    m_pPlayBackCtrlBar->UpdateByWndInfo(&info, m_bMultiPlay);
+    m_pPlayBackCtrlBar->UpdateByWndInfo(&info, m_pPlay->IsMultiPlay());
 }
 
 void QTimePlayBackCtrl::ShowNotifyDlg(const QString& text)
@@ -607,15 +586,6 @@ void QTimePlayBackCtrl::ShowNotifyDlg(const QString& text)
         return;
     QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
     m_pNotifyDlg->ShowNotify(text);
-    m_pNotifyDlg->show();
-}
-
-void QTimePlayBackCtrl::ShowInfoNotice(const QString& text)
-{
-    if (text.isEmpty() || !m_pNotifyDlg)
-        return;
-    QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
-    m_pNotifyDlg->ShowNotify(text, QNotifyDlg::NoticeInformation);
     m_pNotifyDlg->show();
 }
 

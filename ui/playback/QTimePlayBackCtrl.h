@@ -6,13 +6,7 @@
 // every window on one clock. The module also owns the download dialogs, the
 // tag manager and the record filter window and sends playback to TV walls.
 #include <QColor>
-#include <QMap>
 #include <QPointer>
-#include <QRect>
-#include <deque>
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "components/Common/Subscription.h"
@@ -20,8 +14,6 @@
 #include "components/Playback/IPlaybackComponent.h"
 #include "hub/IModuleComponent.h"
 #include "ui/VideoWnd/ITimePlayBackWndOwner.h"
-#include "ui/VideoWnd/LiveReconnect.h"
-#include "qbx/DMutex.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/playback/ITimePlayback.h"
 #include "ui/playback/QPlayBackBaseDlg.h"
@@ -65,6 +57,10 @@ class QSmartWnd;
 class QTagMgrDlg;
 class QTimePlayBackWnd;
 class QUDSChnlSelTreeWnd;
+class TimePlaybackMarks;
+class TimePlaybackPlayState;
+class TimePlaybackRecords;
+class TimePlaybackScreen;
 
 // The components the module works with, in the hub's order.
 struct TimePlaybackComponents {
@@ -84,19 +80,6 @@ struct TimePlaybackComponents {
     ITVMatrixTaskComponent* tvWall = nullptr;
 };
 
-// A lock request sent and not yet answered.
-struct LockOperation {
-    int nWnd = -1;
-    int nTicks = 0;
-    int nOperation = 1;
-    int nSource = 3;
-    QString strChannelId;
-    int64_t nBegin = 0, nEnd = 0;
-    QString strReason;
-    QString strOperationTime;
-    QString strClientIp;
-};
-
 class QTimePlayBackCtrl : public QPlayBackBaseDlg,
                           public IModuleComponent,
                           public ITimePlayback,
@@ -106,7 +89,7 @@ class QTimePlayBackCtrl : public QPlayBackBaseDlg,
                           public ITimePlayBackWndOwner {
     Q_OBJECT
 public:
-    enum { kWnds = 36, kTypeFlags = 10, kLockTimeoutTicks = 10 };
+    enum { kWnds = 36 };
 
     explicit QTimePlayBackCtrl(QWidget* parent = nullptr);
     ~QTimePlayBackCtrl() override;
@@ -116,8 +99,6 @@ public:
     int SetComponents(const TimePlaybackComponents& c);
 
     // ITimePlayback
-    void CloseVideo() override { StopAllWnds(); }
-    void SetSplitFromConfig(int n) override { SetSplitForCount(n); }
     void SetPreviewEnabled(bool on) override { m_bPreview = on; }
     void SetRecordDir(QString path) override;
     void SetSnapPic(ISnapPic* snap) override { m_pSnap = snap; }
@@ -139,8 +120,6 @@ public:
     QDownLoadMgrDlg* GetDownLoadMgrDlg() override { return m_pDownloadMgr; }
     QDownloadByDlg* GetDownloadByDlg() override { return m_pDownloadDlg; }
     void ShowNotifyDlg(const QString& text) override;
-    // A notice of a success, under the neutral title.
-    void ShowInfoNotice(const QString& text);
     QString GetPlaybackErrorText(int code) override;
 
     // IPlayBackDlgOwner
@@ -153,101 +132,39 @@ public:
     void OnRecordTagDeleted(Pavo::RecordTagInfo tag) override;
     void OnRecordTagModified(Pavo::RecordTagInfo tag) override;
 
-    int GetWndInfo(int index, BaseWndInfo* info) override;
-
     // Local settings: -1 for an empty path or a file that does not parse.
     int ReadConfig(const QString& path);
     static QColor ParseColor(const QString& text);
     static int NormalizeSplit(int n);
-    static int SplitForCount(int n);
     static int SpeedFromSliderPos(int pos);
-    // The flag index of a record type (-1: never drawn) and the type it is drawn as.
-    static int TypeFlagIndex(int recordType);
-    static int DrawnType(int recordType);
 
-    void SetSplitForCount(int n);
-    void StopAllWnds();
+    void SetSplitForCount(int n) override;
+    void StopAllWnds() override;
     void StopWnd(int w) override;
     bool HasRecordAt(int w, int64_t t);
     bool HasRecordInRange(int w, int64_t begin, int64_t end);
     int PlayWndFromTime(int w, int64_t t);
     void StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse);
-    // Plays window w on from t in its open stream; false when it has none that can.
-    bool SeekWnd(int w, int64_t t);
     void PauseWnd(int w);
     void ResumeWnd(int w);
     // A snapshot of the focus window through the snapshot manager.
     void SnapFocusWnd() override;
-    // The grid's start of window w, refused with "No right to playback" without the right.
-    int StartPlay(int w, int64_t begin, int64_t end, bool reverse);
-    int OpenWndStream(int w, int64_t begin, int64_t end, bool reverse);
-    // The stream of window w was lost: stopped, told, and opened again later.
-    void HandleStreamLost(int w);
-    void StopReconnect(int w);
     int64_t GetWndPlayTime(const BaseWndInfo& info);
     void ShowPlaybackError(int w, int code);
     void ShowQueryError(const QString& channelId, int code);
     int HandleDeviceRemoved(const QString& id);
     void SetModuleEnabled(bool on);
 
-    // Cut positions and locks of row w at time t, as the row's menu sets them.
-    int SetCutStart(int w, int64_t t);
-    int SetCutStop(int w, int64_t t);
-    int SetLockBegin(int w, int64_t t);
-    int SetLockEnd(int w, int64_t t);
     // Asks for the reason in the lock dialog, then locks: the request's
     // sequence, 0 when cancelled, -1 or -2 on failure.
     int OnLockCurrentRecord(int w, QNoDstDateTime& begin, QNoDstDateTime& end);
-    // Sends a lock of [begin, end] of a centre window: the request's sequence, or -1.
-    int LockRecord(int w, int64_t begin, int64_t end, const QString& reason);
     void OpenTagDlg(int w) override;
     void OpenTagMgrDlg() override;
     void ShowDownloadByDlg(int w) override;
 
-    QTimePlayBackWnd* Grid() const { return m_pGrid; }
-    QSmartWnd* PreviewGrid() const { return m_pPreview; }
-    std::vector<RecordLockInfo> WndLocks(int w) const
-    {
-        const auto it = m_wndLocks.find(w);
-        return it == m_wndLocks.end() ? std::vector<RecordLockInfo>() : it->second;
-    }
-    QPlaybackProgressModule* Progress() const { return m_pProgress; }
-    QQueryRecordCtrl* QueryPanel() const { return m_pQueryPanel; }
-    QPlayBackCtrlBar* CtrlBar() const { return m_pPlayBackCtrlBar; }
-    QRecFilterWnd* FilterWnd() const { return m_pFilterWnd; }
-    QCutPosMenu* CutMenu() const { return m_pCutMenu; }
-    QNotifyDlg* NoticeWnd() const { return m_pNotifyDlg; }
-    // The listener the module's playback reports come through.
-    IPlaybackListener* PlaybackListener() const;
-    bool IsMultiPlay() const { return m_bMultiPlay; }
-    int64_t SyncClock() const { return m_nSyncClock; }
-    bool IsOffline() const { return m_bOffline; }
-    bool IsPlayTimerRunning() const { return m_nPlayTimerId > 0; }
-    int PendingLockCount();
-    // The picture name of the last tag proposed through GetCurrentTagInfo.
-    QString LastTagText() const { return m_strLastTagText; }
-    int64_t SliceEnd(int w) const { return m_sliceEnds.value(w, 0); }
-    // End of window w's slice for the tags of a time-slice search, 0 for none.
-    int64_t TagSliceEnd(int w) const { return m_tagSliceEnds.value(w, 0); }
-    bool TypeFlag(int w, int index) const { return m_wndFlags[w][index]; }
-    const ClientInfo& Client() const { return m_clientInfo; }
-    QColor ProgressColor() const { return m_progressColor; }
-    // The panel that carries the bar and the rows over the full-screen grid.
-    QWidget* FloatPanel() const { return m_pFloatPanel; }
-    bool IsFullScreen() const { return m_bFullScreen; }
-    // Geometries of the grid and the query panel at the last resize.
-    QRect GridGeometry() const { return m_gridGeometry; }
-    QRect QueryGeometry() const { return m_queryGeometry; }
     // Grid into full screen with the bar and the rows floating at the bottom
     // edge, or back into the module.
     void ToggleFullScreen();
-    // A window whose stream was lost opens it again by itself from where it
-    // was, on LiveReconnect's waits, until it plays or the operator stops it.
-    bool IsReconnecting(int w) const { return m_reconnect.Has(w); }
-    int ReconnectAttempts(int w) const { return m_reconnect.Attempts(w); }
-    // Milliseconds of the clock the waits are counted on.
-    void SetReconnectClock(std::function<qint64()> clock);
-    void RunDueReconnects();
 
 signals:
     void sgnQueryInfoNotify();
@@ -302,8 +219,7 @@ public slots:
     void OnCutPosMenuClick(QAction* action);
     // An operation-log entry for the channel: the log's result, -7001
     // without the log component or with a null text.
-    int HandleUploadLog(const char* channelId, const char* description);
-    int HandleUploadLog(const char* channelId);
+    int HandleUploadLog(const char* channelId, const char* description = "");
     // Forgets the lock range's two ends.
     void InitCutLockTime();
 
@@ -333,23 +249,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The two ends of a cut or a lock picked on row w: false (with a notice)
-    // for a window out of range, an end before its begin or no begin yet.
-    bool PickRangeBegin(int w, int64_t t, int64_t* begin, bool* hasBegin, int64_t end, bool hasEnd);
-    bool PickRangeEnd(int w, int64_t t, int64_t begin, bool hasBegin, int64_t* end, bool* hasEnd);
-    struct PendingResult {
-        std::shared_ptr<QueryRecFileSet_t> set;
-        bool slice = false;
-    };
-
-    BaseWndInfo Wnd(int w) const;
-    void PutWnd(int w, const BaseWndInfo& info);
-    int FocusWnd() const;
     void UpdateCtrlBar();
     // The query panel's tree shows the focus window's channel.
     void LocateFocusChannel();
     // Row operations of the progress module for window w.
-    bool HasRow(int w) const;
     void SetProgressCurTime(const QNoDstDateTime& t);
     void SetBarPlayTime(int w, const QNoDstDateTime& t);
     void ClearBarRecords(int w);
@@ -364,10 +267,8 @@ private:
     // The rows' right-click menu, made once.
     void InitChildren();
     void CreateCutPosMenu();
-    void SetRowWindowText(int w);
-    // The filter window over every window's flags (all box shown), or over window w's.
+    // The filter window over every window's flags, its all box shown.
     void ShowGlobalRecFilter();
-    void ShowRecFilter(int w);
     void SetBarChannelText(int w, const QString& channelId);
     void AddRecordRangeFiltered(int w, int type, int64_t begin, int64_t end);
     void RedrawBar(int w);
@@ -376,28 +277,17 @@ private:
     // The play positions of the rows, and the synchronous clock, one second on.
     void HandleTimeThumbUpdate();
     void SetBackBtnChecked(bool checked);
-    void StopPlayTimer();
     void ResetCutPos();
-    void ClearWindowForResult(int w);
-    void FillWindow(int w, const RecordFileList& list, const QueryRecFileSet_t& set, bool slice);
-    void ClipSlices(QueryRecFileSet_t* set);
-    // The first window whose tag slice ends after time, -1 for none.
-    int TagSliceWnd(int64_t time) const;
     void ApplyFirstDataState(int w);
     // Tag and lock results of a search, spread over the windows from w0 on.
     void ApplyTagQueryResult(const QueryRecTagSet_t& result, int w0);
     void ApplyLockQueryResult(const QueryRecLockSet_t& result, int w0);
     // Tag and lock results that came before the record result, applied after it.
     void ApplyPendingQueryResults();
-    bool ResultWndsAnswered(int w0, size_t lists) const;
     // The download dialog takes window w's record.
     void SetDownloadWndInfo(int w);
     // The tag entries of window w sent under a request's sequence take the server's id.
     void ReplaceTagId(int w, int sequence, int tagId);
-    void DrawLocks(int w);
-    enum LockOutcome { kLockFailed, kLockSucceeded, kLockTimedOut };
-    // The notice of a lock (1), unlock (2) or force-unlock (3) request's outcome.
-    static QString LockNotice(int operation, LockOutcome outcome);
     // A lock entry drawn over the record files of window w that it covers.
     void DrawRecordLock(const RecordLockInfo& lock, int w);
     // Every window stopped and its row reset (the central server went away).
@@ -407,9 +297,6 @@ private:
     // Windows whose channel left the organisation are handled as removed.
     void CheckWndChannels();
     void StopDeviceDownloads(const QString& id);
-    // The name in the channel's encoder-channel record: false without that record.
-    bool EncChannelName(const QString& channelId, QString* name) const;
-    QString DeviceOf(const QString& channelId) const;
 
     TimePlaybackComponents m_c;
     QTimePlayBackWnd* m_pGrid = nullptr;
@@ -425,9 +312,6 @@ private:
     QPBRClickAction* m_pRClick = nullptr;
     QSmartWnd* m_pPreview = nullptr;
     QWidget* m_pFloatPanel = nullptr;
-    bool m_bFullScreen = false;
-    bool m_bSwitchingScreen = false;
-    QRect m_gridGeometry, m_queryGeometry;
     QPlayBackListener* m_pPlaybackBridge = nullptr;
     QDownloadListener* m_pDownloadBridge = nullptr;
     Subscription m_playbackListening; // m_pPlaybackBridge's, with m_c.playback
@@ -436,51 +320,17 @@ private:
     ISnapPic* m_pSnap = nullptr;
     QTimer* m_pPlayTimer = nullptr;
     QTimer* m_pLockTimer = nullptr;
-    int m_nPlayTimerId = 0;
-    // Where each reconnecting window plays from again.
-    struct LostPlay {
-        int64_t begin = 0, end = 0;
-        bool reverse = false;
-    };
-    LiveReconnect m_reconnect;
-    std::map<int, LostPlay> m_lostPlays;
-    QTimer* m_pReconnectTimer = nullptr;
-    std::function<qint64()> m_reconnectClock;
 
-    bool m_bMultiPlay = false;
-    int64_t m_nSyncClock = 0;
-    int m_nSoundWnd = -1;
     bool m_bPreview = false;
-    bool m_bOffline = false;
-    QNoDstDateTime m_queryDay;
-    std::deque<PendingResult> m_pendingResults;
-    std::deque<QueryRecTagSetPtr> m_pendingTags;
-    std::deque<QueryRecLockSetPtr> m_pendingLocks;
-    QMap<int, int64_t> m_sliceEnds;
-    QMap<int, int64_t> m_tagSliceEnds;
-    // Query period and window count of the last time-slice result.
-    struct SliceSpan {
-        int64_t begin = 0, end = 0;
-        int count = 0;
-    } m_sliceSpan;
-    bool m_globalFlags[kTypeFlags];
-    bool m_wndFlags[kWnds][kTypeFlags];
-    int m_nFilterTarget = -1;
-
-    int m_nCutWnd = -1;
-    int64_t m_nSelectedTime = 0;
-    int64_t m_nCutStart = 0, m_nCutStop = 0, m_nLockBegin = 0, m_nLockEnd = 0;
-    bool m_bCutStart = false, m_bCutStop = false, m_bLockBegin = false, m_bLockEnd = false;
-
-    qbx::DMutex m_lockMutex;
-    std::map<int, LockOperation> m_pendingLockOps;
-    ClientInfo m_clientInfo;
-    std::map<int, std::vector<RecordLockInfo>> m_wndLocks;
 
     QString m_strRecordDir;
     QColor m_progressColor{Qt::black}; // rows without a "ProgressColor"
     int m_nTagMgrWnd = -1;
-    QString m_strLastTagText;
+    // What is not a widget's job: the record query, the marks, play and sync, the screen.
+    TimePlaybackRecords* m_pRecords;
+    TimePlaybackMarks* m_pMarks;
+    TimePlaybackPlayState* m_pPlay;
+    TimePlaybackScreen* m_pScreen;
 };
 
 } // namespace Wyn

@@ -16,6 +16,11 @@
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/playback/PlayWndInfo.h"
+#include "ui/playback/TimePlaybackMarks.h"
+#include "ui/playback/TimePlaybackPlayState.h"
+#include "ui/playback/TimePlaybackRecords.h"
+#include "ui/playback/TimePlaybackScreen.h"
 #include "ui/playbackdlg/QDownLoadMgrDlg.h"
 #include "ui/playbackdlg/QDownloadByDlg.h"
 #include "ui/playbackdlg/QRecFilterWnd.h"
@@ -37,17 +42,13 @@ int QTimePlayBackCtrl::UnInitModule()
     if (m_c.download)
         m_c.download->StopAllDownloads();
     for (int i = 0; i < kWnds; ++i) {
-        StopReconnect(i);
+        m_pPlay->StopReconnect(i);
         m_pGrid->ResetWndInfo(i);
     }
-    StopPlayTimer();
-    m_pendingResults.clear();
-    m_pendingTags.clear();
-    m_pendingLocks.clear();
-    {
-        qbx::DMutexGuard guard(m_lockMutex);
-        m_pendingLockOps.clear();
-    }
+    m_pPlayTimer->stop();
+    m_pPlay->SetPlayTimerRunning(false);
+    m_pRecords->Clear();
+    m_pMarks->ClearPendingLocks();
     m_pLockTimer->stop();
     m_pGrid->UnInit();
     m_playbackListening.Reset();
@@ -67,9 +68,8 @@ int QTimePlayBackCtrl::UnInitModule()
 
 int QTimePlayBackCtrl::OnCmsDisconnected()
 {
-    if (m_bOffline)
+    if (!m_pPlay->SetOffline(true))
         return 0;
-    m_bOffline = true;
     QBX_INFO(kLog, "central server lost: windows stopped, module disabled");
     if (m_pPicker)
         m_pPicker->OnCMSDisconnect();
@@ -88,7 +88,7 @@ int QTimePlayBackCtrl::OnCmsDisconnected()
 void QTimePlayBackCtrl::CloseAllWndsForUnInit()
 {
     for (int i = 0; i < kWnds; ++i) {
-        StopReconnect(i);
+        m_pPlay->StopReconnect(i);
         m_pGrid->StopSinglePlay(i);
         ResetBar(i);
     }
@@ -98,9 +98,8 @@ void QTimePlayBackCtrl::CloseAllWndsForUnInit()
 
 int QTimePlayBackCtrl::OnLoginComplete()
 {
-    if (!m_bOffline)
+    if (!m_pPlay->SetOffline(false))
         return 0;
-    m_bOffline = false;
     QBX_INFO(kLog, "logged in again: module enabled");
     SetModuleEnabled(true);
     if (m_pPicker)
@@ -119,12 +118,12 @@ void QTimePlayBackCtrl::SetModuleEnabled(bool on)
 void QTimePlayBackCtrl::CloseWndsWithoutRight()
 {
     for (int i = 0; i < kWnds; ++i) {
-        const BaseWndInfo info = Wnd(i);
+        const BaseWndInfo info = WndInfo(m_pGrid, i);
         if (info.strChannelId.isEmpty() || !m_c.deviceInfo ||
             m_c.deviceInfo->IsRight(info.strChannelId.toUtf8().constData(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER))
             continue;
         m_pPlayBackCtrlBar->UpdateByWndInfo(nullptr, false);
-        StopReconnect(i);
+        m_pPlay->StopReconnect(i);
         m_pGrid->StopSinglePlay(i, true);
         ResetBar(i);
     }
@@ -164,22 +163,18 @@ int QTimePlayBackCtrl::OnDeviceChange(const char* devId, int changeType)
     return HandleDeviceRemoved(QString::fromUtf8(devId));
 }
 
-QString QTimePlayBackCtrl::DeviceOf(const QString& channelId) const
-{
-    return QChannelId(channelId).deviceId;
-}
-
 int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)
 {
     if (!m_c.render || !m_c.playback || !m_c.deviceInfo)
         return -1;
     const bool channelMode = id.contains(QLatin1Char('$'));
     for (int w = 0; w < kWnds; ++w) {
-        BaseWndInfo info = Wnd(w);
-        if (info.strChannelId.isEmpty() || (channelMode ? info.strChannelId != id : DeviceOf(info.strChannelId) != id))
+        BaseWndInfo info = WndInfo(m_pGrid, w);
+        if (info.strChannelId.isEmpty() ||
+            (channelMode ? info.strChannelId != id : QChannelId(info.strChannelId).deviceId != id))
             continue;
         const QString channel = info.strChannelId;
-        StopReconnect(w);
+        m_pPlay->StopReconnect(w);
         if (info.nPlayState != PLAY_IDLE)
             m_pGrid->StopSinglePlay(w);
         m_pGrid->ResetWnd(w, true);
@@ -190,11 +185,11 @@ int QTimePlayBackCtrl::HandleDeviceRemoved(const QString& id)
         ClearBarRecords(w);
         ClearBarTagMarks(w);
         m_pProgress->RefreshRow(w);
-        info = Wnd(w);
+        info = WndInfo(m_pGrid, w);
         info.Reset();
-        m_wndLocks.erase(w);
-        PutWnd(w, info);
-        SetRowWindowText(w);
+        m_pMarks->ClearWndLocks(w);
+        m_pGrid->SetWndInfo(w, info);
+        m_pProgress->SetRowText(w, tr("Window%1").arg(w + 1));
         m_pDownloadDlg->ClearChannelFiles(channel);
         m_pDownloadDlg->hide();
     }
@@ -215,7 +210,7 @@ void QTimePlayBackCtrl::StopDeviceDownloads(const QString& id)
         for (const auto& task : m_c.download->GetTaskTable()) {
             const QString channel = QString::fromStdString(task.second->strChannelId);
             if (task.second->nRecordSource == PLAYBACK_SOURCE_DEVICE &&
-                (channelMode ? channel == id : DeviceOf(channel) == id))
+                (channelMode ? channel == id : QChannelId(channel).deviceId == id))
                 stop.push_back(task.second->nDownloadId);
         }
     }
@@ -241,13 +236,13 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     bool matched = false;
     int stopped = 0;
     for (int w = 0; w < kWnds; ++w) {
-        const BaseWndInfo info = Wnd(w);
+        const BaseWndInfo info = WndInfo(m_pGrid, w);
         if (info.nRecordSource != PLAYBACK_SOURCE_DEVICE || info.strChannelId.isEmpty() ||
-            DeviceOf(info.strChannelId) != device)
+            QChannelId(info.strChannelId).deviceId != device)
             continue;
         matched = true;
-        if (info.nPlayState != PLAY_IDLE || m_reconnect.Has(w)) {
-            StopReconnect(w);
+        if (info.nPlayState != PLAY_IDLE || m_pPlay->IsReconnecting(w)) {
+            m_pPlay->StopReconnect(w);
             m_pGrid->StopSinglePlay(w);
             m_pGrid->ResetWnd(w, false);
             m_pGrid->SetWndText(w, tr("Device is offline"));
@@ -256,8 +251,9 @@ int QTimePlayBackCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     }
     QBX_INFO(kLog, "device %s offline: %d device-record windows stopped", id, stopped);
     if (!wasPlaying) {
-        m_bMultiPlay = false;
-        StopPlayTimer();
+        m_pPlay->SetMultiPlay(false);
+        m_pPlayTimer->stop();
+        m_pPlay->SetPlayTimerRunning(false);
     }
     if (matched)
         StopDeviceDownloads(device);
@@ -279,7 +275,7 @@ void QTimePlayBackCtrl::CheckWndChannels()
     if (!m_c.deviceInfo || !m_pQueryPanel->IsTreeLoaded() || !m_c.deviceInfo->IsOrgLoaded())
         return;
     for (int i = 0; i < kWnds; ++i) {
-        const QString channel = Wnd(i).strChannelId;
+        const QString channel = WndInfo(m_pGrid, i).strChannelId;
         if (!channel.isEmpty() && !m_c.deviceInfo->IsItemExist(0, channel.toUtf8().constData(), 1))
             HandleDeviceRemoved(channel);
     }
@@ -322,7 +318,7 @@ void QTimePlayBackCtrl::ShowPlaybackError(int w, int code)
 
 void QTimePlayBackCtrl::OnPlaybackMatrix(int w)
 {
-    const BaseWndInfo info = Wnd(w);
+    const BaseWndInfo info = WndInfo(m_pGrid, w);
     if (info.bOnMatrix) {
         m_pGrid->StopMatrixPlayback(w);
         return;
@@ -349,7 +345,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string channelId, int w)
         return;
     const QString id = QString::fromStdString(channelId);
     for (int i = 0; i < kWnds; ++i) {
-        const BaseWndInfo info = Wnd(i);
+        const BaseWndInfo info = WndInfo(m_pGrid, i);
         // A window re-sent after its own restart keeps its channel.
         if (i != w && info.nPlayState != PLAY_IDLE && info.bOnMatrix && info.strMatrixChannel == id) {
             QBX_INFO(kLog, "window %d not sent: decoder channel %s shows window %d", w, channelId.c_str(), i);
@@ -378,7 +374,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string channelId, int w)
 void QTimePlayBackCtrl::OnPlaybackMatrixResult(int port, int result)
 {
     for (int w = 0; w < kWnds; ++w) {
-        BaseWndInfo info = Wnd(w);
+        BaseWndInfo info = WndInfo(m_pGrid, w);
         if (info.nPort != port)
             continue;
         if (info.nPlayState != PLAY_IDLE && result == -1) {
@@ -388,7 +384,7 @@ void QTimePlayBackCtrl::OnPlaybackMatrixResult(int port, int result)
             }
         }
         info.bMatrixRestart = false;
-        PutWnd(w, info);
+        m_pGrid->SetWndInfo(w, info);
         return;
     }
 }

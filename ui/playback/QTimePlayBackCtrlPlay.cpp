@@ -16,6 +16,11 @@
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/playback/PlayWndInfo.h"
+#include "ui/playback/TimePlaybackMarks.h"
+#include "ui/playback/TimePlaybackPlayState.h"
+#include "ui/playback/TimePlaybackRecords.h"
+#include "ui/playback/TimePlaybackScreen.h"
 #include "ui/query/QQueryRecordCtrl.h"
 #include "model/ChannelInfo.h"
 
@@ -36,139 +41,42 @@ int QTimePlayBackCtrl::SpeedFromSliderPos(int pos)
     return 1024;
 }
 
-int QTimePlayBackCtrl::StartPlay(int w, int64_t begin, int64_t end, bool reverse)
-{
-    // The operator's own play takes over from a reconnecting window.
-    StopReconnect(w);
-    return OpenWndStream(w, begin, end, reverse);
-}
-
-int QTimePlayBackCtrl::OpenWndStream(int w, int64_t begin, int64_t end, bool reverse)
-{
-    // A stream starts only for a channel the operator may play back.
-    const QByteArray channel = Wnd(w).strChannelId.toUtf8();
-    if (m_c.deviceInfo && !channel.isEmpty() &&
-        !m_c.deviceInfo->IsRight(channel.constData(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER)) {
-        QBX_INFO(kLog, "no playback right for %s in window %d", channel.constData(), w);
-        m_pGrid->StopSinglePlay(w, true);
-        return -1;
-    }
-    return m_pGrid->StartSinglePlay(w, begin, end, reverse ? 1 : 0);
-}
-
-void QTimePlayBackCtrl::SetReconnectClock(std::function<qint64()> clock)
-{
-    if (clock)
-        m_reconnectClock = std::move(clock);
-}
-
-void QTimePlayBackCtrl::StopReconnect(int w)
-{
-    m_reconnect.Stop(w);
-    m_lostPlays.erase(w);
-    if (m_reconnect.Empty())
-        m_pReconnectTimer->stop();
-}
-
-void QTimePlayBackCtrl::HandleStreamLost(int w)
-{
-    const BaseWndInfo info = Wnd(w);
-    if (info.nPlayState == PLAY_IDLE && !m_reconnect.Has(w))
-        return;
-    // A stream lost again before it played keeps the back-off reached.
-    LiveReconnect::Entry retry;
-    const bool again = m_reconnect.Take(w, &retry);
-    LostPlay lost;
-    if (again && m_lostPlays.count(w)) {
-        lost = m_lostPlays[w];
-    } else {
-        int64_t t = info.nPlayState != PLAY_IDLE ? GetWndPlayTime(info) : 0;
-        if (t <= 0)
-            t = info.nLastPlayTime > 0 ? info.nLastPlayTime : info.nStreamStart;
-        t = qBound<int64_t>(info.nFirstBegin, t, qMax(info.nFirstBegin, info.nLastEnd));
-        lost.reverse = info.bReverse;
-        lost.begin = lost.reverse ? qMax(info.nFirstBegin, t - kDay) : t;
-        lost.end = lost.reverse ? t : info.nLastEnd;
-    }
-    m_lostPlays[w] = lost;
-    if (info.nPlayState != PLAY_IDLE)
-        m_pGrid->StopSinglePlay(w);
-    m_reconnect.Attempted(w, again ? retry.attempts : 0, m_reconnectClock());
-    m_pGrid->SetWndText(w, tr("video disconnected, reconnecting..."));
-    QBX_INFO(kLog, "window %d: the stream of %s was lost, reconnecting", w, info.strChannelId.toUtf8().constData());
-    if (!again)
-        ShowNotifyDlg(tr("video disconnected"));
-    if (!m_pReconnectTimer->isActive())
-        m_pReconnectTimer->start();
-    CheckPlayingState();
-    UpdateCtrlBar();
-}
-
-void QTimePlayBackCtrl::RunDueReconnects()
-{
-    const qint64 now = m_reconnectClock();
-    for (int w : m_reconnect.Due(now)) {
-        const BaseWndInfo info = Wnd(w);
-        const auto lost = m_lostPlays.find(w);
-        if (lost == m_lostPlays.end() || !info.bOpened || info.mapRecordFiles.empty() || !m_c.playback || !m_c.render) {
-            StopReconnect(w);
-            continue;
-        }
-        const QByteArray channel = info.strChannelId.toUtf8();
-        if (m_c.deviceInfo && !channel.isEmpty() &&
-            !m_c.deviceInfo->IsRight(channel.constData(), Zqo::RIGHT_PLAYBACK, Zqo::UNIT_ENCODER)) {
-            // The right went while the window waited: it stays closed.
-            StopReconnect(w);
-            OpenWndStream(w, lost->second.begin, lost->second.end, lost->second.reverse);
-            continue;
-        }
-        const int attempts = m_reconnect.Attempts(w) + 1;
-        QBX_INFO(kLog, "window %d: reconnect attempt %d of %s", w, attempts, channel.constData());
-        const int rc = OpenWndStream(w, lost->second.begin, lost->second.end, lost->second.reverse);
-        m_reconnect.Attempted(w, attempts, now);
-        if (rc != 0)
-            m_pGrid->SetWndText(w, tr("video disconnected, reconnecting..."));
-    }
-    if (m_reconnect.Empty())
-        m_pReconnectTimer->stop();
-    UpdateCtrlBar();
-}
-
 void QTimePlayBackCtrl::OnPlayBtnClicked()
 {
-    if (m_bMultiPlay) {
+    if (m_pPlay->IsMultiPlay()) {
         for (int i = 0; i < kWnds; ++i) {
-            const int state = Wnd(i).nPlayState;
-            if (state == 2 || state == 3)
+            const int state = WndInfo(m_pGrid, i).nPlayState;
+            if (TimePlaybackPlayState::IsHeld(state))
                 m_pGrid->ResumePlay(i);
-            else if (state == 1)
+            else if (state == PLAY_PLAYING)
                 m_pGrid->PausePlay(i);
         }
     } else {
-        const int w = FocusWnd();
-        const BaseWndInfo info = Wnd(w);
+        const int w = FocusWndOf(m_pGrid);
+        const BaseWndInfo info = WndInfo(m_pGrid, w);
         if (info.nPlayState == PLAY_PLAYING)
             m_pGrid->PausePlay(w);
-        else if (info.nPlayState == PLAY_PAUSED || info.nPlayState == PLAY_STEPPING)
+        else if (TimePlaybackPlayState::IsHeld(info.nPlayState))
             m_pGrid->ResumePlay(w);
         else if (!info.mapRecordFiles.empty())
-            StartPlay(w, info.nStreamStart > 0 ? info.nStreamStart : info.nFirstBegin, info.nLastEnd, false);
+            m_pPlay->StartPlay(m_pGrid, m_c.deviceInfo, w, info.nStreamStart > 0 ? info.nStreamStart : info.nFirstBegin,
+                               info.nLastEnd, false);
     }
     UpdateCtrlBar();
 }
 
 void QTimePlayBackCtrl::OnStopBtnClicked()
 {
-    if (m_bMultiPlay) {
+    if (m_pPlay->IsMultiPlay()) {
         for (int i = 0; i < kWnds; ++i) {
-            StopReconnect(i);
+            m_pPlay->StopReconnect(i);
             m_pGrid->AudioSwitch(i, false);
             m_pGrid->StopSinglePlay(i);
             ResetBar(i);
         }
     } else {
-        const int w = FocusWnd();
-        StopReconnect(w);
+        const int w = FocusWndOf(m_pGrid);
+        m_pPlay->StopReconnect(w);
         m_pGrid->StopSinglePlay(w);
         ResetBar(w);
     }
@@ -181,16 +89,16 @@ void QTimePlayBackCtrl::OnOneFrameAheadBtnClicked()
     // A paused stream brings no frames to step through: it flows again while the
     // window's picture stands and moves one frame a click.
     auto step = [this](int w) {
-        const BaseWndInfo info = Wnd(w);
+        const BaseWndInfo info = WndInfo(m_pGrid, w);
         if (info.nPlayState == PLAY_PAUSED && m_c.playback && info.nSessionId >= 0)
             m_c.playback->ContinueStream(info.nSessionId, float(info.nSpeed) / 1024);
         m_pGrid->PlayOneFrame(w);
     };
-    if (m_bMultiPlay)
+    if (m_pPlay->IsMultiPlay())
         for (int i = 0; i < kWnds; ++i)
             step(i);
     else
-        step(FocusWnd());
+        step(FocusWndOf(m_pGrid));
     UpdateCtrlBar();
 }
 
@@ -198,13 +106,13 @@ void QTimePlayBackCtrl::OnSpeedChanged(int pos)
 {
     if (pos < 0 || pos > 9)
         return;
-    const int w = FocusWnd();
-    if (Wnd(w).nPlayState == PLAY_IDLE)
+    const int w = FocusWndOf(m_pGrid);
+    if (WndInfo(m_pGrid, w).nPlayState == PLAY_IDLE)
         return;
     const int speed = SpeedFromSliderPos(pos);
-    if (m_bMultiPlay) {
+    if (m_pPlay->IsMultiPlay()) {
         for (int i = 0; i < kWnds; ++i)
-            if (Wnd(i).nPlayState == PLAY_PLAYING)
+            if (WndInfo(m_pGrid, i).nPlayState == PLAY_PLAYING)
                 m_pGrid->SetPlaySpeed(i, speed);
     } else {
         m_pGrid->SetPlaySpeed(w, speed);
@@ -215,34 +123,34 @@ void QTimePlayBackCtrl::OnVolumeChanged(int level)
 {
     if (level < 0)
         return;
-    const int w = FocusWnd();
-    if (Wnd(w).nPlayState == PLAY_PLAYING)
+    const int w = FocusWndOf(m_pGrid);
+    if (WndInfo(m_pGrid, w).nPlayState == PLAY_PLAYING)
         m_pGrid->SetVolume(w, level);
 }
 
 void QTimePlayBackCtrl::OnSilenceBtnClicked(bool on)
 {
-    const int w = FocusWnd();
+    const int w = FocusWndOf(m_pGrid);
     const int r = m_pGrid->AudioSwitch(w, on);
-    if (r == 1 && m_nSoundWnd != w) {
-        if (m_nSoundWnd >= 0 && m_nSoundWnd < kWnds)
-            m_pGrid->AudioSwitch(m_nSoundWnd, false);
-        m_nSoundWnd = w;
+    if (r == 1 && m_pPlay->SoundWnd() != w) {
+        if (m_pPlay->SoundWnd() >= 0 && m_pPlay->SoundWnd() < kWnds)
+            m_pGrid->AudioSwitch(m_pPlay->SoundWnd(), false);
+        m_pPlay->SetSoundWnd(w);
     }
     if (!on)
-        m_nSoundWnd = -1;
+        m_pPlay->SetSoundWnd(-1);
     UpdateCtrlBar();
 }
 
 void QTimePlayBackCtrl::OnSyncBtnClicked()
 {
-    const int w = FocusWnd();
+    const int w = FocusWndOf(m_pGrid);
     if (!m_c.render || w < 0 || w >= kWnds)
         return;
-    if (m_bMultiPlay) {
-        m_bMultiPlay = false;
+    if (m_pPlay->IsMultiPlay()) {
+        m_pPlay->SetMultiPlay(false);
     } else {
-        const BaseWndInfo info = Wnd(w);
+        const BaseWndInfo info = WndInfo(m_pGrid, w);
         const int64_t t = info.nPlayState == PLAY_PLAYING ? GetWndPlayTime(info) : 0;
         if (t > 0)
             StartWndPlay(w, true, t, info.nLastEnd, false);
@@ -264,7 +172,7 @@ bool QTimePlayBackCtrl::HasRecordAt(int w, int64_t t)
 {
     if (w < 0 || w >= kWnds)
         return false;
-    BaseWndInfo info = Wnd(w);
+    BaseWndInfo info = WndInfo(m_pGrid, w);
     for (const auto& f : info.mapRecordFiles) {
         const int64_t b = f.second->fileInfo.nBeginTime, e = f.second->fileInfo.nEndTime;
         if (t >= b && t <= e)
@@ -272,7 +180,7 @@ bool QTimePlayBackCtrl::HasRecordAt(int w, int64_t t)
         if (t < b) {
             if (info.nNextRecordStart != b) {
                 info.nNextRecordStart = b;
-                PutWnd(w, info);
+                m_pGrid->SetWndInfo(w, info);
             }
             return false;
         }
@@ -284,7 +192,7 @@ bool QTimePlayBackCtrl::HasRecordInRange(int w, int64_t begin, int64_t end)
 {
     if (w < 0 || w >= kWnds)
         return false;
-    for (const auto& f : Wnd(w).mapRecordFiles)
+    for (const auto& f : WndInfo(m_pGrid, w).mapRecordFiles)
         if (int64_t(f.second->fileInfo.nBeginTime) <= end && int64_t(f.second->fileInfo.nEndTime) >= begin)
             return true;
     return false;
@@ -294,74 +202,72 @@ int QTimePlayBackCtrl::PlayWndFromTime(int w, int64_t t)
 {
     if (w < 0 || w >= kWnds || !m_c.playback || !m_c.render)
         return -1;
-    const BaseWndInfo info = Wnd(w);
+    const BaseWndInfo info = WndInfo(m_pGrid, w);
     if (info.mapRecordFiles.empty())
         return -2;
     if (m_pGrid->GetSplitNum() < w + 1)
         SetSplitForCount(w + 1);
     m_pGrid->SetFocusWnd(w);
-    if (m_bMultiPlay) {
+    // A forward stream that covers t plays on from there in its own session.
+    auto seek = [this, w, t] {
+        BaseWndInfo info = WndInfo(m_pGrid, w);
+        if (info.nPlayState == PLAY_IDLE || info.nSessionId < 0 || info.bReverse || info.bOnMatrix ||
+            t < info.nQueryBegin || t > info.nQueryEnd || !HasRecordAt(w, t))
+            return false;
+        m_pPlay->StopReconnect(w);
+        if (m_c.playback->SeekStream(info.nSessionId, t) != 0)
+            return false;
+        info = WndInfo(m_pGrid, w);
+        info.nStreamStart = t;
+        info.nLastPlayTime = t;
+        m_pGrid->SetWndInfo(w, info);
+        if (info.nPlayState != PLAY_PLAYING)
+            m_pGrid->ResumePlay(w);
+        SetBarPlayTime(w, QNoDstDateTime::fromTime_t(uint(t)));
+        return true;
+    };
+    if (m_pPlay->IsMultiPlay()) {
         for (int i = 0; i < kWnds; ++i) {
-            BaseWndInfo other = Wnd(i);
-            if (other.nPlayState == PLAY_PLAYING || other.nPlayState == PLAY_STEPPING) {
+            BaseWndInfo other = WndInfo(m_pGrid, i);
+            if (TimePlaybackPlayState::IsRunning(other.nPlayState)) {
                 other.bStreamRunning = false;
-                PutWnd(i, other);
+                m_pGrid->SetWndInfo(i, other);
                 m_c.render->ResetPortBuffers(other.nPort);
             }
         }
         StartWndPlay(w, true, t, QDateTime::currentSecsSinceEpoch(), false);
     } else if (info.bReverse) {
         StartWndPlay(w, false, qMax(info.nFirstBegin, t - kDay), t, true);
-    } else if (SeekWnd(w, t)) {
-        m_bMultiPlay = false;
+    } else if (seek()) {
+        m_pPlay->SetMultiPlay(false);
     } else {
         StartWndPlay(w, false, t, info.nLastEnd, false);
     }
     return 0;
 }
 
-bool QTimePlayBackCtrl::SeekWnd(int w, int64_t t)
-{
-    // A forward stream that covers t plays on from there in its own session.
-    BaseWndInfo info = Wnd(w);
-    if (info.nPlayState == PLAY_IDLE || info.nSessionId < 0 || info.bReverse || info.bOnMatrix ||
-        t < info.nQueryBegin || t > info.nQueryEnd || !HasRecordAt(w, t))
-        return false;
-    StopReconnect(w);
-    if (m_c.playback->SeekStream(info.nSessionId, t) != 0)
-        return false;
-    info = Wnd(w);
-    info.nStreamStart = t;
-    info.nLastPlayTime = t;
-    PutWnd(w, info);
-    if (info.nPlayState != PLAY_PLAYING)
-        m_pGrid->ResumePlay(w);
-    SetBarPlayTime(w, QNoDstDateTime::fromTime_t(uint(t)));
-    return true;
-}
-
 void QTimePlayBackCtrl::StartWndPlay(int w, bool sync, int64_t begin, int64_t end, bool reverse)
 {
-    if (!m_c.render || !m_c.playback || w < 0 || w >= kWnds || !Wnd(w).bOpened)
+    if (!m_c.render || !m_c.playback || w < 0 || w >= kWnds || !WndInfo(m_pGrid, w).bOpened)
         return;
     auto start = [this](int i, int64_t b, int64_t e, bool back) {
-        BaseWndInfo info = Wnd(i);
+        BaseWndInfo info = WndInfo(m_pGrid, i);
         const bool matrix = info.bOnMatrix;
         const QString matrixChannel = info.strMatrixChannel;
         if (matrix) {
             info.bMatrixRestart = true;
-            PutWnd(i, info);
+            m_pGrid->SetWndInfo(i, info);
         }
-        StartPlay(i, b, e, back);
+        m_pPlay->StartPlay(m_pGrid, m_c.deviceInfo, i, b, e, back);
         if (matrix)
             OnMatrixChnlSelected(matrixChannel.toStdString(), i);
     };
     if (sync) {
-        m_nSyncClock = begin;
+        m_pPlay->SetSyncClock(begin);
         for (int i = 0; i < kWnds; ++i) {
             if (HasRecordAt(i, begin)) {
-                start(i, begin, Wnd(i).nLastEnd, false);
-            } else if (Wnd(i).nPlayState == PLAY_PLAYING) {
+                start(i, begin, WndInfo(m_pGrid, i).nLastEnd, false);
+            } else if (WndInfo(m_pGrid, i).nPlayState == PLAY_PLAYING) {
                 m_pGrid->StopSinglePlay(i);
                 ResetBar(i);
             }
@@ -369,23 +275,23 @@ void QTimePlayBackCtrl::StartWndPlay(int w, bool sync, int64_t begin, int64_t en
     } else {
         const int64_t t = reverse ? end : begin;
         if (!HasRecordAt(w, t)) {
-            if (Wnd(w).nPlayState == PLAY_PLAYING)
+            if (WndInfo(m_pGrid, w).nPlayState == PLAY_PLAYING)
                 m_pGrid->StopSinglePlay(w);
             return;
         }
         start(w, begin, end, reverse);
     }
-    m_bMultiPlay = sync;
+    m_pPlay->SetMultiPlay(sync);
 }
 
 void QTimePlayBackCtrl::OnBackBtnClicked()
 {
-    if (m_bMultiPlay) {
+    if (m_pPlay->IsMultiPlay()) {
         QBX_ERROR(kLog, "OnBackBtnClicked m_bMultiPlay==true!!!");
         return;
     }
-    const int w = FocusWnd();
-    const BaseWndInfo info = Wnd(w);
+    const int w = FocusWndOf(m_pGrid);
+    const BaseWndInfo info = WndInfo(m_pGrid, w);
     if (info.mapRecordFiles.empty())
         return;
     const int64_t known = info.nLastPlayTime > 0 ? info.nLastPlayTime : info.nStreamStart;
@@ -405,7 +311,7 @@ void QTimePlayBackCtrl::OnBackBtnClicked()
                       tr("Please Sync Time!"));
         return;
     }
-    StartPlay(w, begin, end, back);
+    m_pPlay->StartPlay(m_pGrid, m_c.deviceInfo, w, begin, end, back);
     UpdateCtrlBar();
 }
 
@@ -416,20 +322,34 @@ void QTimePlayBackCtrl::OnStreamRunState(int result, int cmd, uint32_t playbackI
         return;
     int w = -1;
     for (int i = 0; i < kWnds && w < 0; ++i)
-        if (Wnd(i).nSessionId == int(playbackId))
+        if (WndInfo(m_pGrid, i).nSessionId == int(playbackId))
             w = i;
     if (cmd == Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT) {
-        if (w >= 0)
-            HandleStreamLost(w);
+        if (w < 0)
+            return;
+        // Stopped, told, and opened again later from where it was.
+        const BaseWndInfo info = WndInfo(m_pGrid, w);
+        if (info.nPlayState == PLAY_IDLE && !m_pPlay->IsReconnecting(w))
+            return;
+        const int64_t t = info.nPlayState != PLAY_IDLE ? GetWndPlayTime(info) : 0;
+        const bool first = m_pPlay->StreamLost(w, info, t);
+        if (info.nPlayState != PLAY_IDLE)
+            m_pGrid->StopSinglePlay(w);
+        m_pGrid->SetWndText(w, tr("video disconnected, reconnecting..."));
+        QBX_INFO(kLog, "window %d: the stream of %s was lost, reconnecting", w, info.strChannelId.toUtf8().constData());
+        if (first)
+            ShowNotifyDlg(tr("video disconnected"));
+        CheckPlayingState();
+        UpdateCtrlBar();
         return;
     }
     if (w >= 0)
         m_pGrid->SetWndText(w, QString());
     if (cmd == Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA) {
         if (w >= 0) {
-            if (m_reconnect.Has(w))
-                QBX_INFO(kLog, "window %d plays again after %d attempts", w, m_reconnect.Attempts(w));
-            StopReconnect(w);
+            if (m_pPlay->IsReconnecting(w))
+                QBX_INFO(kLog, "window %d plays again after %d attempts", w, m_pPlay->ReconnectAttempts(w));
+            m_pPlay->StopReconnect(w);
             ApplyFirstDataState(w);
         }
         return;
@@ -438,23 +358,21 @@ void QTimePlayBackCtrl::OnStreamRunState(int result, int cmd, uint32_t playbackI
         result = kSsUnavailable;
     if (!m_pPlayTimer->isActive()) {
         m_pPlayTimer->start();
-        m_nPlayTimerId = m_pPlayTimer->timerId();
+        m_pPlay->SetPlayTimerRunning(true);
     }
     if (w < 0)
         return;
-    BaseWndInfo info = Wnd(w);
+    BaseWndInfo info = WndInfo(m_pGrid, w);
     if (info.nPlayState == PLAY_IDLE)
         return;
     info.bStreamRunning = true;
     if (result != 0) {
         // A failed attempt of a reconnecting window waits for the next one.
-        LiveReconnect::Entry retry;
-        const bool reconnecting = m_reconnect.Take(w, &retry);
+        const bool reconnecting = m_pPlay->RetryFailed(w);
         m_pGrid->StopSinglePlay(w);
         CheckPlayingState();
         UpdateCtrlBar();
         if (reconnecting) {
-            m_reconnect.Put(w, retry);
             m_pGrid->SetWndText(w, tr("video disconnected, reconnecting..."));
             return;
         }
@@ -463,14 +381,14 @@ void QTimePlayBackCtrl::OnStreamRunState(int result, int cmd, uint32_t playbackI
     }
     if (int(session) != info.nSessionId && m_c.render && m_c.render->RebindPortSession(info.nPort, int(session)) != 0)
         return;
-    BaseWndInfo now = Wnd(w);
+    BaseWndInfo now = WndInfo(m_pGrid, w);
     now.bStreamRunning = true;
-    PutWnd(w, now);
+    m_pGrid->SetWndInfo(w, now);
 }
 
 void QTimePlayBackCtrl::ApplyFirstDataState(int w)
 {
-    BaseWndInfo info = Wnd(w);
+    BaseWndInfo info = WndInfo(m_pGrid, w);
     if (info.nSpeed != 1024)
         m_pGrid->SetPlaySpeed(w, info.nSpeed);
     if (info.bPendingSound) {
@@ -478,8 +396,8 @@ void QTimePlayBackCtrl::ApplyFirstDataState(int w)
         info.bPendingSound = false;
         info.nPendingVolume = -1;
         info.bSoundOn = true;
-        PutWnd(w, info);
-        if (w == FocusWnd() && m_c.render)
+        m_pGrid->SetWndInfo(w, info);
+        if (w == FocusWndOf(m_pGrid) && m_c.render)
             m_c.render->SetSoundOnOpen(info.nPort, true);
         UpdateCtrlBar();
     }
@@ -502,21 +420,21 @@ void QTimePlayBackCtrl::OnCenterNextFilePlay(uint32_t oldId, uint32_t newId, uin
         return;
     }
     for (int i = 0; i < kWnds; ++i) {
-        BaseWndInfo info = Wnd(i);
+        BaseWndInfo info = WndInfo(m_pGrid, i);
         if (info.nSessionId != int(oldId))
             continue;
         info.bStreamRunning = false;
-        PutWnd(i, info);
+        m_pGrid->SetWndInfo(i, info);
         if (!m_c.render)
             return;
         m_c.render->ClearPortFileEnd(info.nPort);
         if (int(newId) != info.nSessionId && m_c.render->RebindPortSession(info.nPort, int(newId)) != 0)
             return;
-        info = Wnd(i);
+        info = WndInfo(m_pGrid, i);
         info.bOpened = true;
         info.nPlayState = PLAY_PLAYING;
         info.nStreamStart = int64_t(begin);
-        PutWnd(i, info);
+        m_pGrid->SetWndInfo(i, info);
         return;
     }
 }
@@ -526,9 +444,9 @@ void QTimePlayBackCtrl::OnPlayFinish(int w)
     // The window stopped at the end of the recording: it says so rather than going blank.
     if (w >= 0 && w < kWnds)
         m_pGrid->SetWndText(w, tr("The recording has ended"));
-    if (w == FocusWnd()) {
-        const BaseWndInfo info = Wnd(w);
-        m_pPlayBackCtrlBar->UpdateByWndInfo(&info, m_bMultiPlay);
+    if (w == FocusWndOf(m_pGrid)) {
+        const BaseWndInfo info = WndInfo(m_pGrid, w);
+        m_pPlayBackCtrlBar->UpdateByWndInfo(&info, m_pPlay->IsMultiPlay());
     }
     CheckPlayingState();
 }
@@ -537,14 +455,9 @@ void QTimePlayBackCtrl::CheckPlayingState()
 {
     if (m_pGrid->IsAnyWndPlaying())
         return;
-    m_bMultiPlay = false;
-    StopPlayTimer();
-}
-
-void QTimePlayBackCtrl::StopPlayTimer()
-{
+    m_pPlay->SetMultiPlay(false);
     m_pPlayTimer->stop();
-    m_nPlayTimerId = 0;
+    m_pPlay->SetPlayTimerRunning(false);
 }
 
 int64_t QTimePlayBackCtrl::GetWndPlayTime(const BaseWndInfo& info)
@@ -573,26 +486,26 @@ void QTimePlayBackCtrl::HandleTimeThumbUpdate()
 {
     if (!m_c.render || !m_pPlayer)
         return;
-    if (m_bMultiPlay) {
-        ++m_nSyncClock;
+    if (m_pPlay->IsMultiPlay()) {
+        const int64_t clock = m_pPlay->TickSyncClock();
         for (int i = 0; i < kWnds; ++i) {
-            const BaseWndInfo info = Wnd(i);
+            const BaseWndInfo info = WndInfo(m_pGrid, i);
             if (info.nPlayState == PLAY_PLAYING) {
                 const int64_t t = GetWndPlayTime(info);
                 if (t > 0)
                     SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(t)));
-            } else if (info.nPlayState == PLAY_IDLE && !info.mapRecordFiles.empty() &&
-                       m_nSyncClock >= info.nFirstBegin && m_nSyncClock <= info.nLastEnd) {
-                if (m_nSyncClock)
-                    SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(m_nSyncClock)));
-                if (info.nNextRecordStart > 0 && m_nSyncClock >= info.nNextRecordStart)
-                    StartPlay(i, m_nSyncClock, info.nLastEnd, false);
+            } else if (info.nPlayState == PLAY_IDLE && !info.mapRecordFiles.empty() && clock >= info.nFirstBegin &&
+                       clock <= info.nLastEnd) {
+                if (clock)
+                    SetBarPlayTime(i, QNoDstDateTime::fromTime_t(uint(clock)));
+                if (info.nNextRecordStart > 0 && clock >= info.nNextRecordStart)
+                    m_pPlay->StartPlay(m_pGrid, m_c.deviceInfo, i, clock, info.nLastEnd, false);
             }
         }
         return;
     }
     for (int i = 0; i < kWnds; ++i) {
-        BaseWndInfo info = Wnd(i);
+        BaseWndInfo info = WndInfo(m_pGrid, i);
         if (info.nPlayState != PLAY_PLAYING)
             continue;
         const int64_t t = GetWndPlayTime(info);
@@ -603,8 +516,8 @@ void QTimePlayBackCtrl::HandleTimeThumbUpdate()
                                          QDateTime::fromSecsSinceEpoch(info.nLastEnd).date().year()))
             continue;
         info.nLastPlayTime = t;
-        PutWnd(i, info);
-        const int64_t sliceEnd = m_sliceEnds.value(i, 0);
+        m_pGrid->SetWndInfo(i, info);
+        const int64_t sliceEnd = m_pRecords->SliceEnd(i);
         if (sliceEnd != 0 && sliceEnd < t) {
             const QDateTime at = QDateTime::fromSecsSinceEpoch(t);
             QBX_INFO(kLog, "CloseVideo:WndID=%d, year=%d, month=%d, day=%d, hour=%d, minute=%d, second=%d", i,
@@ -621,19 +534,17 @@ void QTimePlayBackCtrl::OnWndChange(int a, int b)
 {
     if (a < 0 || a >= kWnds || b < 0 || b >= kWnds)
         return;
-    const int64_t ea = m_sliceEnds.value(a, 0), eb = m_sliceEnds.value(b, 0);
-    m_sliceEnds[a] = eb;
-    m_sliceEnds[b] = ea;
+    m_pRecords->SwapSliceEnds(a, b);
     for (int w : {a, b}) {
-        if (Wnd(w).nPlayState == PLAY_IDLE)
+        if (WndInfo(m_pGrid, w).nPlayState == PLAY_IDLE)
             ResetBar(w);
         RedrawBar(w);
         // The channel's name only when its record names it.
         QString name;
-        if (EncChannelName(Wnd(w).strChannelId, &name) && !name.isEmpty())
+        if (EncChannelName(m_c.deviceInfo, WndInfo(m_pGrid, w).strChannelId, &name) && !name.isEmpty())
             m_pProgress->SetRowText(w, tr("Window%1 Channel:%2").arg(w + 1).arg(name));
         else
-            SetRowWindowText(w);
+            m_pProgress->SetRowText(w, tr("Window%1").arg(w + 1));
     }
     m_pProgress->SelectRow(b);
     m_pQueryPanel->SetCurWnd(b);
@@ -675,7 +586,7 @@ void QTimePlayBackCtrl::StopWnd(int w)
 {
     if (w < 0 || w >= kWnds)
         return;
-    StopReconnect(w);
+    m_pPlay->StopReconnect(w);
     m_pGrid->StopSinglePlay(w);
     ResetBar(w);
     ResetCutPos();
@@ -706,7 +617,7 @@ void QTimePlayBackCtrl::SnapFocusWnd()
 void QTimePlayBackCtrl::StopAllWnds()
 {
     for (int i = 0; i < kWnds; ++i)
-        if (Wnd(i).nPlayState != PLAY_IDLE || m_reconnect.Has(i))
+        if (WndInfo(m_pGrid, i).nPlayState != PLAY_IDLE || m_pPlay->IsReconnecting(i))
             StopWnd(i);
     CheckPlayingState();
 }

@@ -5,10 +5,12 @@
 
 namespace Wyn {
 
-bool QTimePlayBackCtrl::HasRow(int w) const
+namespace {
+bool HasRow(const QPlaybackProgressModule* progress, int w)
 {
-    return m_pProgress && w >= 0 && w < kWnds;
+    return progress && w >= 0 && w < QTimePlayBackCtrl::kWnds;
 }
+} // namespace
 
 void QTimePlayBackCtrl::SetProgressCurTime(const QNoDstDateTime& t)
 {
@@ -18,49 +20,49 @@ void QTimePlayBackCtrl::SetProgressCurTime(const QNoDstDateTime& t)
 
 void QTimePlayBackCtrl::SetBarPlayTime(int w, const QNoDstDateTime& t)
 {
-    if (HasRow(w))
+    if (HasRow(m_pProgress, w))
         m_pProgress->SetPlayTime(w, t);
 }
 
 void QTimePlayBackCtrl::ClearBarRecords(int w)
 {
-    if (HasRow(w))
+    if (HasRow(m_pProgress, w))
         m_pProgress->ClearRecordRanges(w);
 }
 
 void QTimePlayBackCtrl::AddBarTagMark(int w, int tagId, const Pavo::RecordTagInfo* tag)
 {
-    if (HasRow(w))
+    if (HasRow(m_pProgress, w))
         m_pProgress->AddTagMark(w, tagId, tag);
 }
 
 void QTimePlayBackCtrl::RemoveBarTagMark(int w, int tagId)
 {
-    if (HasRow(w))
+    if (HasRow(m_pProgress, w))
         m_pProgress->RemoveTagMark(w, tagId);
 }
 
 void QTimePlayBackCtrl::ClearBarTagMarks(int w)
 {
-    if (HasRow(w))
+    if (HasRow(m_pProgress, w))
         m_pProgress->ClearTagMarks(w);
 }
 
 void QTimePlayBackCtrl::AddBarLockRange(int w, const LockRangeInfo& lock)
 {
-    if (HasRow(w))
+    if (HasRow(m_pProgress, w))
         m_pProgress->AddLockRange(w, lock);
 }
 
 void QTimePlayBackCtrl::ClearBarLockRanges(int w)
 {
-    if (HasRow(w))
+    if (HasRow(m_pProgress, w))
         m_pProgress->ClearLockRanges(w);
 }
 
 void QTimePlayBackCtrl::SetBarCutRange(int w, const QNoDstDateTime& begin, const QNoDstDateTime& end)
 {
-    if (HasRow(w))
+    if (HasRow(m_pProgress, w))
         m_pProgress->SetCutRange(w, begin, end);
 }
 

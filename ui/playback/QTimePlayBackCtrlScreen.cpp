@@ -12,6 +12,11 @@
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/playback/PlayWndInfo.h"
+#include "ui/playback/TimePlaybackMarks.h"
+#include "ui/playback/TimePlaybackPlayState.h"
+#include "ui/playback/TimePlaybackRecords.h"
+#include "ui/playback/TimePlaybackScreen.h"
 #include "ui/query/QQueryRecordCtrl.h"
 
 namespace Wyn {
@@ -25,7 +30,7 @@ void QTimePlayBackCtrl::OnFullScreenBtnClicked()
 {
     // The grid's own change reports back through sgnChangeVideoScreen; the
     // module follows it once.
-    if (m_bSwitchingScreen)
+    if (m_pScreen->IsSwitching())
         return;
     ToggleFullScreen();
 }
@@ -35,18 +40,18 @@ void QTimePlayBackCtrl::ToggleFullScreen()
     if (!m_pGrid || !m_pFloatPanel || !m_pPlayBackCtrlBar || !m_pProgress)
         return;
     // The grid may already have changed itself (Escape, its menu): follow it.
-    const bool on = m_pGrid->IsFullScreen() != m_bFullScreen ? m_pGrid->IsFullScreen() : !m_bFullScreen;
+    const bool on = m_pScreen->NextFullScreen(m_pGrid->IsFullScreen());
     if (m_pGrid->IsFullScreen() != on) {
-        m_bSwitchingScreen = true;
+        m_pScreen->SetSwitching(true);
         m_pGrid->SetFullScreen(on);
-        m_bSwitchingScreen = false;
+        m_pScreen->SetSwitching(false);
     }
     QWidget* screenWnd = m_pGrid->SmartWnd();
     const QRect screen = QApplication::desktop()->screenGeometry(screenWnd);
     // Without a window manager a full-screen request keeps the old size.
     if (on && screenWnd->geometry() != screen)
         screenWnd->setGeometry(screen);
-    m_bFullScreen = on;
+    m_pScreen->SetFullScreen(on);
     QPushButton* button = m_pPlayBackCtrlBar->GetUi()->fullScreenButton;
     auto* panelLayout = static_cast<QVBoxLayout*>(m_pFloatPanel->layout());
     if (on) {
@@ -120,10 +125,7 @@ void QTimePlayBackCtrl::mouseMoveEvent(QMouseEvent* event)
 void QTimePlayBackCtrl::resizeEvent(QResizeEvent* event)
 {
     QPlayBackBaseDlg::resizeEvent(event);
-    if (m_pGrid)
-        m_gridGeometry = m_pGrid->geometry();
-    if (m_pQueryPanel)
-        m_queryGeometry = m_pQueryPanel->geometry();
+    m_pScreen->Remember(m_pGrid ? m_pGrid->geometry() : QRect(), m_pQueryPanel ? m_pQueryPanel->geometry() : QRect());
 }
 
 } // namespace Wyn
