@@ -328,7 +328,7 @@ TEST_F(LiveModule, ServerLossAndReturn)
     EXPECT_FALSE(module.Bar()->TaskCombo()->isEnabled());
     EXPECT_EQ(0, module.OnCmsDisconnected()); // a second loss changes nothing
     // Login complete restarts the task that ran for the module.
-    module.StartTask(2);
+    module.Tasks().StartTask(2);
     module.SetTaskRunning(true);
     task.calls.clear();
     EXPECT_EQ(0, module.OnLoginComplete());
@@ -400,29 +400,29 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
     module.OnpBarCurrentTaskChanged(2);
     EXPECT_TRUE(task.calls.empty());
 
-    EXPECT_EQ(0, module.StartTask(1));
-    EXPECT_EQ(0, module.TaskState());
+    EXPECT_EQ(0, module.Tasks().StartTask(1));
+    EXPECT_EQ(LiveTaskRunner::RUN_TASK, module.Tasks().State());
     module.OnpBarCurrentTaskChanged(1); // the running task again: nothing
     EXPECT_EQ(std::vector<std::string>{"StartTask 1"}, task.calls);
     module.OnpBarCurrentTaskChanged(2); // another one: the first stops
     EXPECT_EQ((std::vector<std::string>{"StartTask 1", "StopTask", "StartTask 2"}), task.calls);
 
     // A "task started" notice of another module does not change the state; other types reach the bar.
-    module.StopTask();
-    EXPECT_EQ(-1, module.TaskState());
+    module.Tasks().StopTask();
+    EXPECT_EQ(LiveTaskRunner::RUN_NONE, module.Tasks().State());
     int other = 0;
     module.OnVideoTaskNotify(1, 4, &other, QString());
-    EXPECT_EQ(-1, module.TaskState());
+    EXPECT_EQ(LiveTaskRunner::RUN_NONE, module.Tasks().State());
     module.OnVideoTaskNotify(1, 4, module.GetTaskListener(), QString());
-    EXPECT_EQ(0, module.TaskState());
+    EXPECT_EQ(LiveTaskRunner::RUN_TASK, module.Tasks().State());
     EXPECT_TRUE(module.Bar()->IsTaskRunning());
     module.OnVideoTaskNotify(7, 0, &other, QString()); // task added, whatever the user value
     EXPECT_EQ(5, combo->count());
     module.OnVideoTaskNotify(1, 5, module.GetTaskListener(), QStringLiteral("Day")); // a project's: ignored
-    EXPECT_EQ(0, module.TaskState());
+    EXPECT_EQ(LiveTaskRunner::RUN_TASK, module.Tasks().State());
 
     // A project whose tasks are gone cannot start.
-    module.StopTask();
+    module.Tasks().StopTask();
     task.runningTask = -1;
     module.Bar()->OnTaskNotify(1, 5);
     combo->setCurrentIndex(combo->findText(QStringLiteral("Empty")));
@@ -897,14 +897,14 @@ TEST_F(LiveModule, GridPauseSharingAndPtzButtonAreWiredToTheModule)
     EXPECT_NE(nullptr, grid->PtzBtnMgr());
 
     // The task's pause marks of every window follow pause and resume.
-    ASSERT_EQ(0, module.StartTask(1));
-    module.PauseTask();
+    ASSERT_EQ(0, module.Tasks().StartTask(1));
+    module.Tasks().PauseTask();
     for (int w : {0, 17, 63}) {
         RealWndInfo info;
         ASSERT_EQ(0, grid->GetWndInfo(w, &info));
         EXPECT_TRUE(info.bTaskPause) << w;
     }
-    module.ResumeTask();
+    module.Tasks().ResumeTask();
     RealWndInfo info;
     ASSERT_EQ(0, grid->GetWndInfo(17, &info));
     EXPECT_FALSE(info.bTaskPause);
@@ -946,7 +946,7 @@ TEST_F(LiveModule, GridLockNoticesAreRelayedByTheModule)
 TEST_F(LiveModule, LogoutTellsTheLastTaskBeforeThePanelLetsGo)
 {
     ASSERT_EQ(0, module.SetPtzComponent(&ptz, nullptr));
-    ASSERT_EQ(0, module.StartTask(2));
+    ASSERT_EQ(0, module.Tasks().StartTask(2));
     std::vector<std::pair<int, bool>> told;
     QObject listening; // gone before the fixture's own logout
     QObject::connect(&module, &QRealMonitorCtrl::sgnSaveLastTaskId, &listening,

@@ -338,7 +338,7 @@ int QRealMonitorBar::ReloadTaskList()
 {
     if (!m_pTask || !m_pOwner)
         return -1;
-    const bool keep = m_pOwner->IsTaskOrProjRunning();
+    const bool keep = m_pOwner->Tasks().IsTaskOrProjRunning();
     const QString text = m_pCombo->currentText();
     const bool wasProj = m_pCombo->currentIndex() >= 0 && m_pCombo->currentData().toInt() == -1;
     if (keep)
@@ -426,7 +426,7 @@ void QRealMonitorBar::OnStartVideoTask()
     const int data = m_pCombo->currentData().toInt();
     if (data != -1) {
         if (!m_bTaskRunning) {
-            m_pOwner->StartTask(data);
+            m_pOwner->Tasks().StartTask(data);
             m_bTaskRunning = true;
             m_bTaskPaused = false;
             UpdateTaskButtons(m_bTaskRunning, m_bTaskPaused);
@@ -434,10 +434,10 @@ void QRealMonitorBar::OnStartVideoTask()
             return;
         }
         if (m_bTaskPaused) {
-            m_pOwner->ResumeTask();
+            m_pOwner->Tasks().ResumeTask();
             m_bTaskPaused = false;
         } else {
-            m_pOwner->PauseTask();
+            m_pOwner->Tasks().PauseTask();
             m_bTaskPaused = true;
         }
         m_pOwner->SetTaskPausedFlag(m_bTaskPaused);
@@ -446,10 +446,10 @@ void QRealMonitorBar::OnStartVideoTask()
     }
     if (m_bProjRunning) {
         if (m_bProjPaused) {
-            m_pOwner->ResumeProj();
+            m_pOwner->Tasks().ResumeProj();
             m_bProjPaused = false;
         } else {
-            m_pOwner->PauseProj();
+            m_pOwner->Tasks().PauseProj();
             m_bProjPaused = true;
         }
         UpdateTaskButtons(m_bProjRunning, m_bProjPaused);
@@ -460,7 +460,7 @@ void QRealMonitorBar::OnStartVideoTask()
         ShowMessage(ProjGoneNotice(name));
         return;
     }
-    m_pOwner->StartProj(name);
+    m_pOwner->Tasks().StartProj(name);
     m_bProjRunning = true;
     UpdateTaskButtons(m_bProjRunning, m_bProjPaused);
 }
@@ -484,11 +484,11 @@ void QRealMonitorBar::StopCurrent()
     if (m_pCombo->currentIndex() >= 0) {
         if (m_pCombo->currentData().toInt() == -1) {
             if (m_bProjRunning) {
-                m_pOwner->StopProj();
+                m_pOwner->Tasks().StopProj();
                 m_bProjRunning = false;
             }
         } else if (m_bTaskRunning) {
-            m_pOwner->StopTask();
+            m_pOwner->Tasks().StopTask();
             m_bTaskRunning = false;
             m_bTaskPaused = false;
         }
@@ -563,7 +563,7 @@ void QRealMonitorBar::OnTaskNotify(int nTaskId, int nType)
         UpdateTaskButtons(true, m_bTaskPaused);
         if (m_pOwner) {
             m_pOwner->SetTaskRunning(true);
-            m_pOwner->SetTaskPaused(false);
+            m_pOwner->Tasks().SetTaskPaused(false);
         }
         break;
     case 5:

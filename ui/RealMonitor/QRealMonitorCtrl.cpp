@@ -597,8 +597,8 @@ void QRealMonitorCtrl::HideBarWidget()
 
 int QRealMonitorCtrl::UnInitModule()
 {
-    if (m_nTaskId > 0)
-        emit sgnSaveLastTaskId(m_nTaskId);
+    if (m_tasks.TaskId() > 0)
+        emit sgnSaveLastTaskId(m_tasks.TaskId());
     if (ptzPanel)
         ptzPanel->DetachPtzComponent();
     if (fisheyePage)
@@ -618,6 +618,7 @@ int QRealMonitorCtrl::UnInitModule()
     if (alarmListener)
         alarmListener->deleteLater();
     alarmListener = nullptr;
+    m_tasks.Detach();
     taskListener = nullptr;
     taskComponent = nullptr;
     m_pAlarmAnalyse = nullptr;
@@ -657,18 +658,8 @@ int QRealMonitorCtrl::OnLoginComplete()
         ptzPanel->SetModuleHidden(false);
     if (m_pPlayerWnd)
         m_pPlayerWnd->ReOpenAllVideo(0);
-    if (taskComponent && taskListener && m_pPlayerWnd) {
-        if (m_pPlayerWnd->TaskRunning()) {
-            const int id = taskComponent->GetRunningTaskId(taskListener);
-            if (id >= 0)
-                taskComponent->StartTask(id, taskListener, nullptr);
-        }
-        if (m_bProjRunningFlag) {
-            const std::string name = taskComponent->GetRunningProjName(taskListener);
-            if (!name.empty())
-                taskComponent->StartProj(name, taskListener);
-        }
-    }
+    if (m_pPlayerWnd)
+        m_tasks.Restart(m_pPlayerWnd->TaskRunning(), m_bProjRunningFlag);
     ShowNotice(QCoreApplication::translate("QRealMonitorCtrl", "Succeed to reconnect CMS"),
                QNotifyDlg::NoticeInformation);
     return 0;

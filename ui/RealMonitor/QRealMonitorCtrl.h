@@ -18,6 +18,7 @@
 #include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/ILiveView.h"
 #include "components/Ptz/PtzRecords.h"
+#include "ui/RealMonitor/LiveTaskRunner.h"
 #include "ui/RealMonitor/LiveWndMarks.h"
 #include "ui/RealMonitor/QRealMonitorBaseCtrl.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
@@ -159,16 +160,7 @@ public:
     void HideBarWidget();
 
     // Tasks and projects, for the bar.
-    int StartTask(int id);
-    int PauseTask();
-    int ResumeTask();
-    int StopTask();
-    int StartProj(const QString& name);
-    int PauseProj();
-    int ResumeProj();
-    int StopProj();
-    void SetTaskPaused(bool on);
-    bool IsTaskOrProjRunning();
+    LiveTaskRunner& Tasks() { return m_tasks; }
     virtual int SetTaskRunning(bool on);
     virtual int SetTaskPausedFlag(bool on);
     virtual int SetProjRunning(bool on);
@@ -187,8 +179,6 @@ public:
     QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
     int SplitMode() const { return splitMode; }
     void SetSplitMode(int mode) { splitMode = mode; }
-    int TaskState() const { return taskState; }
-    int TaskId() const { return m_nTaskId; }
     int StreamTypeSetting() const { return m_nStreamType; }
     bool AutoAdapt() const { return m_bAutoAdapt; }
     int SplitNumSetting() const { return m_nSplitNum; }
@@ -338,9 +328,6 @@ private:
     QString NoStreamNotice(const DeviceInfo& device, const char* what) const;
     QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
     void AddSelectionToHistory();
-    bool TaskGuard();
-    int RunningTaskId() const;
-    QString RunningProjName() const;
     void RestoreOperatorSplit();
     bool IsOurTree(QWidget* tree) const;
     void ConnectGrid();
@@ -384,8 +371,7 @@ private:
     IDownloadComponent* m_pDownload = nullptr;
     QInstantPlaybackDlg* m_pInstantDlg = nullptr;
     QWidget* m_pPlayerWidget = nullptr;
-    int taskState = -1;
-    int m_nTaskId = 0;
+    LiveTaskRunner m_tasks;
     int m_nLanguageType = 1;
     bool dblClickMainStream = false;
     QCustomSplitDlg* customSplitDlg = nullptr;

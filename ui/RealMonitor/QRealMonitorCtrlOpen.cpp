@@ -33,32 +33,6 @@ int ManufacturerCode(const char* text)
 }
 } // namespace
 
-int QRealMonitorCtrl::RunningTaskId() const
-{
-    return taskComponent && taskListener ? taskComponent->GetRunningTaskId(taskListener) : -1;
-}
-
-QString QRealMonitorCtrl::RunningProjName() const
-{
-    if (!taskComponent || !taskListener)
-        return QString();
-    return QString::fromStdString(taskComponent->GetRunningProjName(taskListener));
-}
-
-// True when a running task or project forbids opening (after the message).
-bool QRealMonitorCtrl::TaskGuard()
-{
-    if (RunningTaskId() > 0) {
-        ShowMessage(QCoreApplication::translate("QObject", "Task is running"));
-        return true;
-    }
-    if (!RunningProjName().isEmpty()) {
-        ShowMessage(QCoreApplication::translate("QObject", "Proj is running"));
-        return true;
-    }
-    return false;
-}
-
 bool QRealMonitorCtrl::IsOurTree(QWidget* tree) const
 {
     return tree && (tree == m_pOrgTree || tree == favTree || tree == hisTree);
@@ -66,8 +40,11 @@ bool QRealMonitorCtrl::IsOurTree(QWidget* tree) const
 
 void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
 {
-    if (TaskGuard())
+    const QString blocked = m_tasks.BlockingText();
+    if (!blocked.isEmpty()) {
+        ShowMessage(blocked);
         return;
+    }
     if (!item || !tree || !m_pPlayerWnd)
         return;
     m_pPlayerWnd->SetTaskRunning(false);
@@ -86,8 +63,11 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
     QWidget* visible = treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : hisTree;
     if (tree != visible)
         return;
-    if (TaskGuard())
+    const QString blocked = m_tasks.BlockingText();
+    if (!blocked.isEmpty()) {
+        ShowMessage(blocked);
         return;
+    }
     if (!item || !tree || !m_pPlayerWnd)
         return;
     m_pPlayerWnd->SetTaskRunning(false);
@@ -108,7 +88,7 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
 QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, int* window)
 {
     QList<TreeItem*> opened;
-    if (RunningTaskId() > 0)
+    if (m_tasks.RunningTaskId() > 0)
         return opened;
     if (item->GetTypeMask().Test(KIND_VIDEO_CHANNEL) && !item->GetId().isEmpty()) {
         if (*window >= m_pPlayerWnd->GetSplitNum() || !m_pDeviceInfo)
@@ -154,9 +134,7 @@ void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
     }
     const int type = StreamPolicy::TaskOpen(streamType, count);
     m_pPlayerWnd->OpenVideo(cameraId, type, ManufacturerCode(device.strManufacturer.c_str()), wnd, 1);
-    const int running = RunningTaskId();
-    if (running > 0)
-        m_nTaskId = running;
+    m_tasks.FollowRunningTask();
 }
 
 void QRealMonitorCtrl::AddSelectionToHistory()
@@ -230,15 +208,15 @@ void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidg
 {
     if (!m_pPlayerWnd || channelIds.isEmpty() || source != this)
         return;
-    if (RunningTaskId() > 0) {
+    if (m_tasks.RunningTaskId() > 0) {
         if (ShowMessage(QCoreApplication::translate("QObject", "Task is running,do you want to close them!"), 3) != 1)
             return;
-        StopTask();
+        m_tasks.StopTask();
     }
-    if (!RunningProjName().isEmpty()) {
+    if (!m_tasks.RunningProjName().isEmpty()) {
         if (ShowMessage(QCoreApplication::translate("QObject", "Proj is running,do you want to close them!"), 3) != 1)
             return;
-        StopProj();
+        m_tasks.StopProj();
     }
     int first = 0;
     if (m_pPlayerWnd->GetFocusWnd(&first, nullptr) != 0 || first < 0)

@@ -48,102 +48,22 @@ int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
     // Setting the listener again starts its run state afresh.
     if (!m_taskListening.Through(task))
         m_taskListening.Reset();
+    m_tasks.Attach(task, taskListener);
+    m_tasks.setPauseMarks = [this](bool on) {
+        if (!m_pPlayerWnd)
+            return false;
+        m_pPlayerWnd->SetWndTaskPause(on);
+        return true;
+    };
+    m_tasks.onStopped = [this] {
+        if (m_pPlayerWnd)
+            m_pPlayerWnd->SetTaskRunning(false);
+        if (m_pBar)
+            m_pBar->ConnectSplitSlider(true);
+    };
     if (task->SetListener(taskListener) == 0 && !m_taskListening)
         m_taskListening = Subscription(task, [task, l = taskListener] { task->DeleteListener(l); });
     return 0;
-}
-
-int QRealMonitorCtrl::StartTask(int id)
-{
-    if (!taskComponent || !taskListener)
-        return -1;
-    taskComponent->StartTask(id, taskListener, nullptr);
-    m_nTaskId = id;
-    taskState = 0;
-    return 0;
-}
-
-int QRealMonitorCtrl::PauseTask()
-{
-    if (!taskComponent || !taskListener || !m_pPlayerWnd)
-        return -1;
-    taskComponent->PauseTask(taskListener);
-    SetTaskPaused(true);
-    return 0;
-}
-
-int QRealMonitorCtrl::ResumeTask()
-{
-    if (!taskComponent || !taskListener || !m_pPlayerWnd)
-        return -1;
-    taskComponent->ResumeTask(taskListener);
-    SetTaskPaused(false);
-    return 0;
-}
-
-int QRealMonitorCtrl::StopTask()
-{
-    if (!taskComponent || !taskListener)
-        return -1;
-    taskComponent->StopTask(taskListener, nullptr);
-    if (m_pPlayerWnd)
-        m_pPlayerWnd->SetTaskRunning(false);
-    if (m_pBar)
-        m_pBar->ConnectSplitSlider(true);
-    taskState = -1;
-    return 0;
-}
-
-int QRealMonitorCtrl::StartProj(const QString& name)
-{
-    if (!taskComponent || !taskListener)
-        return -1;
-    taskComponent->StartProj(name.toStdString(), taskListener);
-    taskState = 1;
-    m_nTaskId = -1;
-    return 0;
-}
-
-int QRealMonitorCtrl::PauseProj()
-{
-    if (!taskComponent || !taskListener || !m_pPlayerWnd)
-        return -1;
-    taskComponent->PauseTaskOrProj(taskListener);
-    SetTaskPaused(true);
-    return 0;
-}
-
-int QRealMonitorCtrl::ResumeProj()
-{
-    if (!taskComponent || !taskListener || !m_pPlayerWnd)
-        return -1;
-    taskComponent->ResumeTaskOrProj(taskListener);
-    SetTaskPaused(false);
-    return 0;
-}
-
-int QRealMonitorCtrl::StopProj()
-{
-    if (!taskComponent || !taskListener)
-        return -1;
-    taskComponent->StopProj(taskListener);
-    if (m_pPlayerWnd)
-        m_pPlayerWnd->SetTaskRunning(false);
-    if (m_pBar)
-        m_pBar->ConnectSplitSlider(true);
-    taskState = -1;
-    return 0;
-}
-
-void QRealMonitorCtrl::SetTaskPaused(bool on)
-{
-    if (m_pPlayerWnd)
-        m_pPlayerWnd->SetWndTaskPause(on);
-}
-
-bool QRealMonitorCtrl::IsTaskOrProjRunning()
-{
-    return RunningTaskId() >= 0 || !RunningProjName().isEmpty();
 }
 
 int QRealMonitorCtrl::SetTaskRunning(bool on)
@@ -172,32 +92,14 @@ int QRealMonitorCtrl::SetProjRunning(bool on)
 
 void QRealMonitorCtrl::OnVideoTaskNotify(int taskId, int type, void* userValue, QString projName)
 {
-    if (!m_pBar || !taskListener)
-        return;
-    const bool ours = userValue == static_cast<ITaskListener*>(taskListener);
-    if ((type == 4 || type == 5 || type == 14 || type == 15) && !ours)
-        return;
-    if (!projName.isEmpty())
-        return;
-    if (type == 4)
-        taskState = 0;
-    else if (type == 5)
-        taskState = -1;
-    m_pBar->OnTaskNotify(taskId, type);
+    if (m_pBar && m_tasks.TakeTaskNotice(type, userValue, projName))
+        m_pBar->OnTaskNotify(taskId, type);
 }
 
 void QRealMonitorCtrl::OnVideoProjNotify(QString projName, int type, void* userValue)
 {
-    if (!m_pBar)
-        return;
-    const bool ours = taskListener && userValue == static_cast<ITaskListener*>(taskListener);
-    if ((type == 19 || type == 20) && !ours)
-        return;
-    if (type == 19)
-        taskState = 1;
-    else if (type == 20)
-        taskState = -1;
-    m_pBar->OnProjNotify(projName, type);
+    if (m_pBar && m_tasks.TakeProjNotice(type, userValue))
+        m_pBar->OnProjNotify(projName, type);
 }
 
 void QRealMonitorCtrl::OnSpliteWindow(int n)
@@ -264,46 +166,17 @@ void QRealMonitorCtrl::OnCloseAllWnd()
 
 void QRealMonitorCtrl::OnpBarCurrentTaskChanged(int id)
 {
-    if (!taskComponent || !taskListener)
-        return;
-    if (taskState == 1) {
-        taskComponent->StopProj(taskListener);
-    } else if (taskState == 0) {
-        const int running = taskComponent->GetRunningTaskId(taskListener);
-        if (running == id)
-            return;
-        if (running > 0)
-            taskComponent->StopTask(taskListener, nullptr);
-    } else {
-        return;
-    }
-    taskComponent->StartTask(id, taskListener, nullptr);
-    m_nTaskId = id;
-    taskState = 0;
+    m_tasks.SwitchToTask(id);
 }
 
 void QRealMonitorCtrl::OnpBarCurrentProjChanged(QString name)
 {
-    if (!taskComponent || !taskListener)
-        return;
-    if (taskState == 1) {
-        if (QString::fromStdString(taskComponent->GetRunningProjName(taskListener)) == name)
-            return;
-        taskComponent->StopProj(taskListener);
-    } else if (taskState == 0) {
-        if (taskComponent->GetRunningTaskId(taskListener) > 0)
-            taskComponent->StopTask(taskListener, nullptr);
-    } else {
-        return;
-    }
-    taskComponent->StartProj(name.toStdString(), taskListener);
-    taskState = 1;
+    m_tasks.SwitchToProj(name);
 }
 
 void QRealMonitorCtrl::onPauseTaskChanged(int wnd, bool pause)
 {
-    if (taskComponent && taskListener)
-        taskComponent->PauseTaskByWndIndex(taskListener, wnd, pause);
+    m_tasks.PauseWindow(wnd, pause);
 }
 
 void QRealMonitorCtrl::OnSaveTaskClicked()
@@ -374,9 +247,7 @@ void QRealMonitorCtrl::OnShowTvWall()
 
 void QRealMonitorCtrl::CloseModule()
 {
-    if (taskComponent && taskListener &&
-        (taskComponent->GetRunningTaskId(taskListener) > 0 ||
-         !taskComponent->GetRunningProjName(taskListener).empty())) {
+    if (m_tasks.RunningTaskId() > 0 || !m_tasks.RunningProjName().isEmpty()) {
         if (m_pBar)
             m_pBar->StopCurrent();
         return;
