@@ -287,7 +287,7 @@ TEST_F(LiveModule, SplitFromBarAndKeyboard)
     ASSERT_EQ(1, split.count());
     EXPECT_EQ(16, split[0][0].toInt());
     EXPECT_EQ(16, module.Grid()->GetSplitNum());
-    EXPECT_EQ(16, module.SplitNumSetting());
+    EXPECT_EQ(16, module.Splits().SplitNum());
 
     module.OnSplitOrSelWnd(2, false);
     EXPECT_EQ(QStringList{QStringLiteral("Division is not supported!")}, module.messages);

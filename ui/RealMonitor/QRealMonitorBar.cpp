@@ -238,8 +238,7 @@ void QRealMonitorBar::OnCustomSplitClicked()
 void QRealMonitorBar::ShowSplitNum(int nSplitNum)
 {
     const int pos = PositionOfSplit(nSplitNum);
-    if (m_pOwner && (m_pOwner->SplitMode() == -1 || m_pOwner->SplitMode() == 1)) {
-        m_pOwner->SetSplitMode(1);
+    if (m_pOwner && m_pOwner->Splits().ShownOnSlider()) {
         emit sgnRealPlaySliderChange();
     }
     m_pSlider->setValue(pos < 0 ? 0 : pos);

@@ -18,6 +18,7 @@
 #include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/ILiveView.h"
 #include "components/Ptz/PtzRecords.h"
+#include "ui/RealMonitor/LiveSplitState.h"
 #include "ui/RealMonitor/LiveTaskRunner.h"
 #include "ui/RealMonitor/LiveWndMarks.h"
 #include "ui/RealMonitor/QRealMonitorBaseCtrl.h"
@@ -177,11 +178,10 @@ public:
     QAlarmListener* AlarmListener() const { return alarmListener; }
     QMultiVideoPreview* MultiPreview() const { return multiPreview; }
     QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
-    int SplitMode() const { return splitMode; }
-    void SetSplitMode(int mode) { splitMode = mode; }
+    // The split the operator or a task chose, for the bar.
+    LiveSplitState& Splits() { return m_splits; }
     int StreamTypeSetting() const { return m_nStreamType; }
     bool AutoAdapt() const { return m_bAutoAdapt; }
-    int SplitNumSetting() const { return m_nSplitNum; }
     bool IsOffline() const { return m_bOffline; }
     QRealMonitorBar* Bar() const { return m_pBar; }
     QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
@@ -323,12 +323,9 @@ private:
     void ApplyStreamPolicy();
     // Stream count of the channel's encoder unit, 0 when it cannot be read; false when the device is unknown.
     bool ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const;
-    // The split of a bar slider position; -1 (no position) gives the current split.
-    int SplitFromSlider(int pos) const;
     QString NoStreamNotice(const DeviceInfo& device, const char* what) const;
     QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
     void AddSelectionToHistory();
-    void RestoreOperatorSplit();
     bool IsOurTree(QWidget* tree) const;
     void ConnectGrid();
     void FitRightBarToTree();
@@ -352,7 +349,6 @@ private:
     QAlarmListener* alarmListener = nullptr;
     int m_nStreamType = 1;
     bool m_bAutoAdapt = true;
-    int m_nSplitNum = 4;
     ITaskComponent* taskComponent = nullptr;
     QTaskListener* taskListener = nullptr;
     Subscription m_alarmListening; // alarmListener's, with m_pAlarmAnalyse
@@ -375,11 +371,7 @@ private:
     int m_nLanguageType = 1;
     bool dblClickMainStream = false;
     QCustomSplitDlg* customSplitDlg = nullptr;
-    bool taskSplitActive = false;
-    bool customSplitActive = false;
-    int customSplitCount = -1;
-    SmartWnd_SplitInfo_t customSplit;
-    int splitMode = -1;
+    LiveSplitState m_splits;
     ITVMatrixTaskComponent* m_pTvWallTask = nullptr;
     ITvMatrixWindow* tvWallDlg = nullptr;
     QWidget* m_pEdgePanel = nullptr;

@@ -52,9 +52,7 @@ int QRealMonitorCtrl::SetSplitNum(int n)
 {
     if (!m_pPlayerWnd || !m_pBar)
         return -1;
-    m_nSplitNum = n;
-    if (splitMode == 1)
-        customSplitActive = false;
+    m_splits.ChooseSplit(n);
     m_pPlayerWnd->SetCustomSplitFlag(false);
     m_pPlayerWnd->SetSplitNum(n);
     m_pBar->ShowSplitNum(n);
@@ -67,17 +65,12 @@ void QRealMonitorCtrl::OnSplitChanged(int n)
     SetSplitNum(n);
 }
 
-int QRealMonitorCtrl::SplitFromSlider(int pos) const
-{
-    return pos == -1 ? m_nSplitNum : QRealMonitorBar::SplitOfPosition(pos);
-}
-
 int QRealMonitorCtrl::SetAutoAdapt(bool on)
 {
     m_bAutoAdapt = on;
     if (m_pBar) {
         const int pos = m_pBar->GetSplitSliderPos();
-        SetSplitNum(SplitFromSlider(pos));
+        SetSplitNum(m_splits.SplitFromSlider(pos));
     }
     return 0;
 }
@@ -245,15 +238,12 @@ void QRealMonitorCtrl::OnCustomSplitChanged(int id)
     if (!m_pPlayerWnd || !m_pBar)
         return;
     const int count = StreamPolicy::CustomSplitCount(id);
-    splitMode = 1;
+    const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id);
+    m_splits.ChooseCustom(count, layout);
     m_pBar->ShowSplitNum(count);
-    customSplitActive = true;
-    customSplitCount = count;
     m_pPlayerWnd->SetCustomSplitFlag(true);
-    if (const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id)) {
-        customSplit = *layout;
-        m_pPlayerWnd->SetCustomSplit(&customSplit);
-    }
+    if (layout)
+        m_pPlayerWnd->SetCustomSplit(m_splits.CustomSplit());
     ApplyStreamPolicy();
 }
 

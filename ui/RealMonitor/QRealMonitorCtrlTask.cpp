@@ -106,8 +106,7 @@ void QRealMonitorCtrl::OnSpliteWindow(int n)
 {
     if (!m_pPlayerWnd || !m_pBar)
         return;
-    splitMode = 0;
-    taskSplitActive = false;
+    m_splits.TaskLayout(false);
     m_pPlayerWnd->SetRowColFlag(true);
     m_pPlayerWnd->SetCustomSplitFlag(false);
     m_pPlayerWnd->SetSplitNum(n);
@@ -119,34 +118,28 @@ void QRealMonitorCtrl::OnSpliteWindow(SmartWnd_SplitInfo_t layout)
 {
     if (!m_pPlayerWnd || !m_pBar)
         return;
-    splitMode = 0;
-    taskSplitActive = true;
+    m_splits.TaskLayout(true);
     m_pBar->ConnectSplitSlider(false);
     m_pPlayerWnd->SetCustomSplitFlag(true);
     m_pPlayerWnd->SetCustomSplit(&layout);
-}
-
-void QRealMonitorCtrl::RestoreOperatorSplit()
-{
-    if (taskSplitActive)
-        m_pPlayerWnd->SetCustomSplitFlag(false);
-    m_pPlayerWnd->SetSplitNum(m_nSplitNum);
-    m_pBar->ShowSplitNum(m_nSplitNum);
 }
 
 void QRealMonitorCtrl::OnRecoverWindow()
 {
     if (!m_pPlayerWnd || !m_pBar)
         return;
-    if (customSplitActive) {
-        m_pBar->ShowSplitNum(customSplitCount);
+    if (m_splits.CustomSplitActive()) {
+        m_pBar->ShowSplitNum(m_splits.CustomSplitCount());
         m_pPlayerWnd->SetCustomSplitFlag(true);
-        m_pPlayerWnd->SetCustomSplit(&customSplit);
-        splitMode = -1;
+        m_pPlayerWnd->SetCustomSplit(m_splits.CustomSplit());
+        m_splits.TaskEnded();
         return;
     }
-    splitMode = -1;
-    RestoreOperatorSplit();
+    m_splits.TaskEnded();
+    if (m_splits.TaskSplitActive())
+        m_pPlayerWnd->SetCustomSplitFlag(false);
+    m_pPlayerWnd->SetSplitNum(m_splits.SplitNum());
+    m_pBar->ShowSplitNum(m_splits.SplitNum());
 }
 
 void QRealMonitorCtrl::OnCloseAllWnd()
@@ -157,10 +150,10 @@ void QRealMonitorCtrl::OnCloseAllWnd()
     m_pPlayerWnd->SetTaskRunning(false);
     if (m_pBar)
         m_pBar->ConnectSplitSlider(true);
-    if (!((customSplitActive && splitMode != 1) || taskSplitActive) && m_pBar) {
+    if (!m_splits.KeepsLayoutOnCloseAll() && m_pBar) {
         m_pPlayerWnd->SetCustomSplitFlag(false);
-        m_pPlayerWnd->SetSplitNum(m_nSplitNum);
-        m_pBar->ShowSplitNum(m_nSplitNum);
+        m_pPlayerWnd->SetSplitNum(m_splits.SplitNum());
+        m_pBar->ShowSplitNum(m_splits.SplitNum());
     }
 }
 
