@@ -180,7 +180,6 @@ public:
     QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
     // The split the operator or a task chose, for the bar.
     LiveSplitState& Splits() { return m_splits; }
-    int StreamTypeSetting() const { return m_nStreamType; }
     bool AutoAdapt() const { return m_bAutoAdapt; }
     bool IsOffline() const { return m_bOffline; }
     QRealMonitorBar* Bar() const { return m_pBar; }
@@ -189,9 +188,6 @@ public:
     QDeviceTreeWnd* HisTree() const { return hisTree; }
     ITreeDataMgrComponent* TreeDataManager() const { return m_pTreeMsgTransfer; }
     QString RealMonitorInfoPath() const { return realMonitorInfoPath; }
-    // Program, argument list and password (for its environment) that start the
-    // device configuration tool; false without device.
-    bool SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments, QString* password) const;
 
 signals:
     void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
@@ -296,8 +292,6 @@ public slots:
 
     // The grid's drawing hook: the marks of the windows whose session is the key (user: the module).
     static void DrawWndOverlay(long sessionKey, QPainter* dc, void* user);
-    // Marks state of a window (0-63), for the drawing hook.
-    const WndMarkState& MarkState(int wnd) const { return m_marks[wnd]; }
 
     // Message box with OK (buttons 1) or OK and Cancel (3); 1 when OK was pressed. The bar's go here too.
     virtual int ShowMessage(const QString& text, int buttons = 1);
@@ -321,9 +315,6 @@ private:
     // The panel, fish-eye page and focus page coupled with the module and the grid.
     void ConnectCameraFun();
     void ApplyStreamPolicy();
-    // Stream count of the channel's encoder unit, 0 when it cannot be read; false when the device is unknown.
-    bool ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const;
-    QString NoStreamNotice(const DeviceInfo& device, const char* what) const;
     QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
     void AddSelectionToHistory();
     bool IsOurTree(QWidget* tree) const;

@@ -9,6 +9,7 @@
 #include "protocol/CFLIvsAlarmTypes.h"
 #include "components/AlarmAnalyse/QAlarmListener.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/LiveStreamLookup.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include <QCoreApplication>
@@ -19,34 +20,6 @@
 #include "ui/localconfig/LocalConfigSection.h"
 
 namespace Wyn {
-
-namespace {
-QString Ctx(const char* text)
-{
-    return QCoreApplication::translate("QRealMonitorCtrl", text);
-}
-} // namespace
-
-bool QRealMonitorCtrl::ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const
-{
-    *count = 0;
-    if (!m_pDeviceInfo)
-        return false;
-    const QByteArray id = cameraId.toUtf8();
-    if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), device) != 0)
-        return false;
-    EncChannelInfo channel;
-    if (m_pDeviceInfo->GetChannelInfoById(id.constData(), &channel) == 0)
-        m_pDeviceInfo->GetUnitStreamCount(device->strDeviceId.c_str(), channel.nUnitIndex, count);
-    return true;
-}
-
-QString QRealMonitorCtrl::NoStreamNotice(const DeviceInfo& device, const char* what) const
-{
-    return QStringLiteral("%1 %2(ID:%3) %4")
-        .arg(QCoreApplication::translate("QRealMonitorCtrl", "Device"), QString::fromStdString(device.strName),
-             QString::fromStdString(device.strDeviceId), Ctx(what));
-}
 
 int QRealMonitorCtrl::SetSplitNum(int n)
 {
@@ -94,13 +67,11 @@ void QRealMonitorCtrl::ApplyStreamPolicy()
         }
         DeviceInfo device;
         int count = 0;
-        if (!ReadStreamCount(info.strCameraId, &device, &count))
+        if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(info.strCameraId, &device, &count))
             continue;
         const StreamChoice c = StreamPolicy::AfterSplit(m_bAutoAdapt, split, m_nStreamType, info.nStreamType, count);
         if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST
-                                                     ? QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No AssisStream Right")
-                                                     : QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No ThirdStream Right")));
+            ShowNotifyDlg(LiveStreamLookup::NoStreamNotice(device, c.notice));
         if (c.type != 0)
             m_pPlayerWnd->SwitchStreamType(i, c.type);
     }
@@ -120,7 +91,7 @@ int QRealMonitorCtrl::SetStreamType(int type)
         int count = 3;
         if (type == 2 || type == 3) {
             DeviceInfo device;
-            if (!ReadStreamCount(info.strCameraId, &device, &count))
+            if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(info.strCameraId, &device, &count))
                 continue;
         }
         const StreamChoice c = StreamPolicy::AfterTypeSetting(type, info.nStreamType, count);

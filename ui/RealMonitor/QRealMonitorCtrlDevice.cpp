@@ -19,6 +19,24 @@ QString Tr(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
 }
+
+// Program, argument list and password (for its environment) that start the
+// device configuration tool; false without device.
+bool SysConfigCommand(IDeviceInfoComponent* deviceInfo, const QString& deviceId, QString* program,
+                      QStringList* arguments, QString* password)
+{
+    if (deviceId.isEmpty() || !deviceInfo)
+        return false;
+    DeviceInfo device;
+    if (deviceInfo->GetDeviceInfo(deviceId.toUtf8().constData(), &device) != 0)
+        return false;
+    *program = QDir::currentPath() + QLatin1Char('/') + QString::fromLatin1(kDevConfigProgram);
+    // The password travels in the program's environment, not on its command line.
+    *password = QString::fromStdString(device.strPassword);
+    device.strPassword.clear();
+    *arguments = QStringList{LiveDeviceTexts::ConfigArgument(device)};
+    return true;
+}
 } // namespace
 
 void QRealMonitorCtrl::ShowInfoList(const QStringList& list, const QString& title)
@@ -145,27 +163,11 @@ void QRealMonitorCtrl::OnDealWithDeviceOperResult(DeviceSignal_s signal, int res
         ShowMessage(text);
 }
 
-bool QRealMonitorCtrl::SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments,
-                                        QString* password) const
-{
-    if (deviceId.isEmpty() || !m_pDeviceInfo)
-        return false;
-    DeviceInfo device;
-    if (m_pDeviceInfo->GetDeviceInfo(deviceId.toUtf8().constData(), &device) != 0)
-        return false;
-    *program = QDir::currentPath() + QLatin1Char('/') + QString::fromLatin1(kDevConfigProgram);
-    // The password travels in the program's environment, not on its command line.
-    *password = QString::fromStdString(device.strPassword);
-    device.strPassword.clear();
-    *arguments = QStringList{LiveDeviceTexts::ConfigArgument(device)};
-    return true;
-}
-
 void QRealMonitorCtrl::OnOpenSysConfigDlg(QString deviceId)
 {
     QString program, password;
     QStringList arguments;
-    if (!SysConfigCommand(deviceId, &program, &arguments, &password))
+    if (!SysConfigCommand(m_pDeviceInfo, deviceId, &program, &arguments, &password))
         return;
     QBX_INFO(kLog, "starting %s for device %s", program.toUtf8().constData(), deviceId.toUtf8().constData());
     StartDetached(program, arguments, password);

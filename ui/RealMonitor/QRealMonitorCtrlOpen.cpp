@@ -16,6 +16,7 @@
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/LiveStreamLookup.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -96,7 +97,7 @@ QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, i
         const QString cameraId = item->GetId();
         DeviceInfo device;
         int count = 0;
-        if (!ReadStreamCount(cameraId, &device, &count)) {
+        if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count)) {
             QBX_ERROR(kLog, "channel %s: its device cannot be read, not opened", cameraId.toUtf8().constData());
             return opened;
         }
@@ -104,9 +105,7 @@ QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, i
                                                                : item->GetProvider().toInt();
         const StreamChoice c = StreamPolicy::TreeOpen(m_bAutoAdapt, m_pPlayerWnd->GetSplitNum(), m_nStreamType, count);
         if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST
-                                                     ? QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No AssisStream Right")
-                                                     : QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No ThirdStream Right")));
+            ShowNotifyDlg(LiveStreamLookup::NoStreamNotice(device, c.notice));
         m_pPlayerWnd->OpenVideo(cameraId, c.type, manufacturer, *window, 1);
         const int old = *window;
         ++*window;
@@ -125,7 +124,7 @@ void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
         return;
     DeviceInfo device;
     int count = 0;
-    if (!ReadStreamCount(cameraId, &device, &count)) {
+    if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count)) {
         QBX_ERROR(kLog, "OnOpenVideo: channel %s is not in the organisation", cameraId.toUtf8().constData());
         m_pPlayerWnd->CloseVideoByWnd(wnd);
         m_pPlayerWnd->QBasePlayWnd::ResetWnd(wnd, true);
@@ -164,7 +163,7 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString cameraId)
         return;
     DeviceInfo device;
     int count = 0;
-    if (!ReadStreamCount(cameraId, &device, &count))
+    if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
         return;
     if (count < 2) {
         ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no AssisStream!"));
@@ -182,7 +181,7 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
         return;
     DeviceInfo device;
     int count = 0;
-    if (!ReadStreamCount(cameraId, &device, &count))
+    if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
         return;
     if (count != 3) {
         ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no third stream!"));
