@@ -96,7 +96,6 @@ public:
     // The hub's tree message worker, before InitTrees: the organisation tree then
     // shows the organisation's second tree when there is one.
     void SetTreeMsgWorker(CTreeMsgTransfer* worker);
-    CTreeMsgTransfer* TreeMsgWorker() const { return m_pTreeWorker; }
     virtual void InitTrees();
     // Node kinds of the organisation tree.
     static NodeTypeMask OrgTreeKinds();
@@ -175,19 +174,10 @@ public:
     void SetFocusWndFisheye(bool on);
     void FitCameraFunHeight();
 
-    QAlarmListener* AlarmListener() const { return alarmListener; }
-    QMultiVideoPreview* MultiPreview() const { return multiPreview; }
-    QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
+    bool IsOffline() const { return m_bOffline; }
+    QString RealMonitorInfoPath() const { return realMonitorInfoPath; }
     // The split the operator or a task chose, for the bar.
     LiveSplitState& Splits() { return m_splits; }
-    bool AutoAdapt() const { return m_bAutoAdapt; }
-    bool IsOffline() const { return m_bOffline; }
-    QRealMonitorBar* Bar() const { return m_pBar; }
-    QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
-    QDeviceTreeWnd* FavTree() const { return favTree; }
-    QDeviceTreeWnd* HisTree() const { return hisTree; }
-    ITreeDataMgrComponent* TreeDataManager() const { return m_pTreeMsgTransfer; }
-    QString RealMonitorInfoPath() const { return realMonitorInfoPath; }
 
 signals:
     void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
@@ -285,8 +275,6 @@ public slots:
     void onStopAuto();
     void OnControlFisheye(Wyn::Fisheye_FuncBtnType btnType, int step);
     void onFisheyeModeChanged(int wnd, int fitMode, int displayMode);
-    // The PTZ panel of the camera-function area (null before the form is built).
-    QPtzCtrl* PtzPanel() const { return ptzPanel; }
     void OnSplitOrSelWnd(int n, bool selectWnd) override;
     void OnNKBPtzOpr(int type, int step, int param) override;
 
@@ -307,6 +295,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The form's bar and trees, and the hub's tree worker, for the variants.
+    QRealMonitorBar* m_pBar = nullptr;
+    QDeviceTreeWnd* m_pOrgTree = nullptr;
+    QDeviceTreeWnd* favTree = nullptr;
+    QDeviceTreeWnd* hisTree = nullptr;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
+
 private:
     // Hands a device command to the PTZ panel; -1 shows the failure text.
     void RunDeviceCommand(int (QPtzCtrl::*operation)(const char*, const char*), const QString& deviceId,
@@ -324,15 +319,11 @@ private:
     void FollowGridFullScreen();
     void ApplyRightBarWidth();
 
-    QRealMonitorBar* m_pBar = nullptr;
     QRealMonitorBar* m_pBarForm = nullptr;
     bool m_bProjRunningFlag = false;
     bool m_bTaskPausedFlag = false;
     QDevTreeRClickAction* m_pRClickAction = nullptr;
     std::unique_ptr<LiveTreePlayGrid> m_pTreeGrid;
-    QDeviceTreeWnd* m_pOrgTree = nullptr;
-    QDeviceTreeWnd* favTree = nullptr;
-    QDeviceTreeWnd* hisTree = nullptr;
     QFavouriteAddWnd* favouriteAddWnd = nullptr;
     Pavo::IPavoEntity* m_pPavoEntity = nullptr;
     int treePage = 0;
@@ -377,7 +368,6 @@ private:
     int m_nRightBarWidth = 264;
     bool m_bSwitchingFullScreen = false;
     bool m_bColumnOnEdge = false;
-    CTreeMsgTransfer* m_pTreeWorker = nullptr;
     QStackedWidget* m_pStkTrees = nullptr;
     QWidget* m_pCameraFun = nullptr;
     QStackedWidget* m_pStkCameraFun = nullptr;
