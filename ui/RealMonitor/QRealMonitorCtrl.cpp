@@ -62,6 +62,15 @@ QWidget* Page(QStackedWidget* stack, const char* name)
     stack->addWidget(page);
     return page;
 }
+
+// Whether the channel is in the organisation the tree shows: below the
+// second tree's root when the tree shows that tree, else anywhere in the
+// organisation (one without a second tree has nothing below that root).
+bool ChannelInOrg(IDeviceInfoComponent* deviceInfo, const QDeviceTreeWnd* orgTree, const QByteArray& channelId)
+{
+    const bool secondTree = orgTree && orgTree->IsSecondTreeShown();
+    return deviceInfo && deviceInfo->IsIdInDep(nullptr, channelId.constData(), secondTree);
+}
 } // namespace
 
 QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(parent)
@@ -260,7 +269,7 @@ void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRCli
     InitConnections();
 }
 
-void QRealMonitorCtrl::ConnectGrid()
+void QRealMonitorCtrl::InitConnections()
 {
     QRealMonitorWnd* grid = m_pPlayerWnd;
     grid->SetSplitNum(4);
@@ -288,11 +297,6 @@ void QRealMonitorCtrl::ConnectGrid()
     connect(grid, &QRealMonitorWnd::sgnPauseTaskChanged, this, &QRealMonitorCtrl::onPauseTaskChanged,
             Qt::UniqueConnection);
     grid->SetDrawCallBack(&QRealMonitorCtrl::DrawWndOverlay, this);
-}
-
-void QRealMonitorCtrl::InitConnections()
-{
-    ConnectGrid();
     connect(m_pOrgRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnOrgRadioBtnClick, Qt::UniqueConnection);
     connect(m_pFavRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnFavRadioBtnClick, Qt::UniqueConnection);
     connect(m_pHisRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnHisRadioBtnClick, Qt::UniqueConnection);
@@ -676,7 +680,7 @@ int QRealMonitorCtrl::OnGrantChange()
             if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty() || info.nKind != 1)
                 continue;
             const QByteArray id = info.strCameraId.toUtf8();
-            if (!IsChannelInOrg(id))
+            if (!ChannelInOrg(m_pDeviceInfo, m_pOrgTree, id))
                 continue;
             if (info.bMultiPreview) {
                 std::string device;
@@ -770,12 +774,6 @@ int QRealMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     return 0;
 }
 
-bool QRealMonitorCtrl::IsChannelInOrg(const QByteArray& channelId) const
-{
-    const bool secondTree = m_pOrgTree && m_pOrgTree->IsSecondTreeShown();
-    return m_pDeviceInfo && m_pDeviceInfo->IsIdInDep(nullptr, channelId.constData(), secondTree);
-}
-
 int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
 {
     if ((type != 1 && type != 2) || depCode.startsWith(QLatin1String("001")))
@@ -788,7 +786,7 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
         if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty())
             continue;
         const QByteArray id = info.strCameraId.toUtf8();
-        if (!IsChannelInOrg(id)) {
+        if (!ChannelInOrg(m_pDeviceInfo, m_pOrgTree, id)) {
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->ResetWnd(i, QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
         }

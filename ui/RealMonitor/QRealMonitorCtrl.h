@@ -125,10 +125,6 @@ public:
     int OnDeviceChange(const char* devId, int changeType) override;
     int OnDevStatusChange(const char* id, int nodeType, int status) override;
     int OnGroupChange(int type, QString depCode) override;
-    // Whether the channel is in the organisation the tree shows: below the
-    // second tree's root when the tree shows that tree, else anywhere in the
-    // organisation (one without a second tree has nothing below that root).
-    bool IsChannelInOrg(const QByteArray& channelId) const;
 
     // ILiveView.
     void CloseVideo() override { CloseModule(); }
@@ -165,8 +161,6 @@ public:
     virtual int SetTaskPausedFlag(bool on);
     virtual int SetProjRunning(bool on);
     virtual int PtzRangeSelect(int wnd, int left, int top, int right, int bottom);
-    // The grid saves the open windows as a new task under the name the operator gives; 0 when saved.
-    int BuildVideoTask();
 
     // Camera-function area.
     void UpdateCameraFunPage(const QString& cameraId);
@@ -303,17 +297,12 @@ protected:
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
 
 private:
-    // Hands a device command to the PTZ panel; -1 shows the failure text.
-    void RunDeviceCommand(int (QPtzCtrl::*operation)(const char*, const char*), const QString& deviceId,
-                          const QString& targetId, const char* failure);
     void BuildForm();
     // The panel, fish-eye page and focus page coupled with the module and the grid.
     void ConnectCameraFun();
     void ApplyStreamPolicy();
     QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
     void AddSelectionToHistory();
-    bool IsOurTree(QWidget* tree) const;
-    void ConnectGrid();
     void FitRightBarToTree();
     // The grid entered or left full screen (by the module or on its own): the column follows.
     void FollowGridFullScreen();

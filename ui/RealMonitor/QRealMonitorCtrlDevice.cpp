@@ -37,6 +37,17 @@ bool SysConfigCommand(IDeviceInfoComponent* deviceInfo, const QString& deviceId,
     *arguments = QStringList{LiveDeviceTexts::ConfigArgument(device)};
     return true;
 }
+
+// Hands a device command to the PTZ panel; -1 shows the failure text.
+void RunDeviceCommand(QRealMonitorCtrl* module, QPtzCtrl* panel, int (QPtzCtrl::*operation)(const char*, const char*),
+                      const QString& deviceId, const QString& targetId, const char* failure)
+{
+    if (deviceId.isEmpty() || !panel)
+        return;
+    const QByteArray device = deviceId.toUtf8(), target = targetId.toUtf8();
+    if ((panel->*operation)(device.constData(), target.constData()) == -1)
+        module->ShowMessage(Tr(failure));
+}
 } // namespace
 
 void QRealMonitorCtrl::ShowInfoList(const QStringList& list, const QString& title)
@@ -82,57 +93,52 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
 
 // The PTZ panel carries the device commands; its answers come back through
 // OnShowDeviceInfo, OnShowDeviceStatus and OnDealWithDeviceOperResult.
-void QRealMonitorCtrl::RunDeviceCommand(int (QPtzCtrl::*operation)(const char*, const char*), const QString& deviceId,
-                                        const QString& targetId, const char* failure)
-{
-    if (deviceId.isEmpty() || !ptzPanel)
-        return;
-    const QByteArray device = deviceId.toUtf8(), target = targetId.toUtf8();
-    if ((ptzPanel->*operation)(device.constData(), target.constData()) == -1)
-        ShowMessage(Tr(failure));
-}
 
 void QRealMonitorCtrl::OnDeviceReboot(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::DeviceReboot, strText, strSN, QT_TRANSLATE_NOOP("QObject", "RestartDevice failed"));
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::DeviceReboot, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "RestartDevice failed"));
 }
 
 void QRealMonitorCtrl::OnStartManualRecording(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::StartManualRecording, strText, strSN,
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::StartManualRecording, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "StartManualRecording failed"));
 }
 
 void QRealMonitorCtrl::OnStopManualRecording(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::StopManualRecording, strText, strSN,
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::StopManualRecording, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "StopManualRecording failed"));
 }
 
 void QRealMonitorCtrl::OnDeviceRecovery(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::DeviceRecovery, strText, strSN, QT_TRANSLATE_NOOP("QObject", "DeviceRecovery failed"));
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::DeviceRecovery, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "DeviceRecovery failed"));
 }
 
 void QRealMonitorCtrl::OnStopRecovery(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::StopRecovery, strText, strSN, QT_TRANSLATE_NOOP("QObject", "StopRecovery failed"));
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::StopRecovery, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "StopRecovery failed"));
 }
 
 void QRealMonitorCtrl::OnDeviceAlarmReset(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::DeviceAlarmReset, strText, strSN,
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::DeviceAlarmReset, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "DeviceAlarmReset failed"));
 }
 
 void QRealMonitorCtrl::OnGetDeviceInfo(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::GetDeviceInfo, strText, strSN, QT_TRANSLATE_NOOP("QObject", "GetDeviceInfo failed"));
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::GetDeviceInfo, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "GetDeviceInfo failed"));
 }
 
 void QRealMonitorCtrl::OnGetDeviceStatus(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::GetDeviceStatusInfo, strText, strSN,
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::GetDeviceStatusInfo, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "GetDeviceStatusInfo failed"));
 }
 

@@ -34,11 +34,6 @@ int ManufacturerCode(const char* text)
 }
 } // namespace
 
-bool QRealMonitorCtrl::IsOurTree(QWidget* tree) const
-{
-    return tree && (tree == m_pOrgTree || tree == favTree || tree == hisTree);
-}
-
 void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
 {
     const QString blocked = m_tasks.BlockingText();
@@ -49,7 +44,7 @@ void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
     if (!item || !tree || !m_pPlayerWnd)
         return;
     m_pPlayerWnd->SetTaskRunning(false);
-    if (!IsOurTree(tree))
+    if (!tree || (tree != m_pOrgTree && tree != favTree && tree != hisTree))
         return;
     int index = -1;
     if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
@@ -72,7 +67,7 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
     if (!item || !tree || !m_pPlayerWnd)
         return;
     m_pPlayerWnd->SetTaskRunning(false);
-    if (!IsOurTree(tree))
+    if (!tree || (tree != m_pOrgTree && tree != favTree && tree != hisTree))
         return;
     // The tree gives the drop's screen point; the windows are the grid's.
     const QPoint local = m_pPlayerWnd->SmartWnd()->mapFromGlobal(QPoint(x, y));

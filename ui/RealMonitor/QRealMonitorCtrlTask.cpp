@@ -186,22 +186,13 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
         QBX_ERROR(kLog, "Task is running");
         return;
     }
-    BuildVideoTask();
-}
-
-int QRealMonitorCtrl::BuildVideoTask()
-{
-    if (!m_pPlayerWnd || !taskComponent)
-        return -1;
-    const int rc = m_pPlayerWnd->BuildVideoTask();
-    if (rc != 0)
-        return rc;
+    if (!taskComponent || m_pPlayerWnd->BuildVideoTask() != 0)
+        return;
     // The new task is kept with the platform and offered in the bar at once.
     if (taskComponent->SaveTaskToServer() != 0)
         QBX_ERROR(kLog, "the new task is kept locally, not saved to the server");
     if (m_pBar)
         m_pBar->ReloadTaskList();
-    return 0;
 }
 
 void QRealMonitorCtrl::OnTvWallClicked()
