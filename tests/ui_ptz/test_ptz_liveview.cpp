@@ -44,14 +44,14 @@ TEST(PtzInLiveView, TheAreaHostsThePanelAndItsPages)
     EXPECT_TRUE(ptz.Commands().isEmpty());
 
     // The area takes the panel's height, and follows the more-functions area.
-    module.SwitchCameraFunPage(0);
+    module.CameraFunArea().SwitchCameraFunPage(0);
     QWidget* area = module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"));
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->maximumHeight(), 235);
     PtzPanelOf(module)->setEnabled(true);
     PtzPanelOf(module)->Form()->btnMoreFun->click();
     EXPECT_EQ(area->maximumHeight(), 340);
-    module.SwitchCameraFunPage(2);
+    module.CameraFunArea().SwitchCameraFunPage(2);
     EXPECT_EQ(area->maximumHeight(), 135);
 
     ptz.Clear();

@@ -638,7 +638,7 @@ TEST_F(LiveModule, CameraFunctionAreaSitsUnderTheTreesAtThePagesHeight)
         int height;
     } cases[] = {{0, "pgPtz", 235}, {1, "pgFishEye", 230}, {2, "pgFocusControl", 135}, {3, nullptr, 0}};
     for (const Case& c : cases) {
-        module.SwitchCameraFunPage(c.kind);
+        module.CameraFunArea().SwitchCameraFunPage(c.kind);
         // The page is laid out: the area shows, or not, at its height.
         EXPECT_TRUE(QTest::qWaitFor([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -745,14 +745,14 @@ TEST_F(LiveModule, CameraFunctionPagesSwitchTheFocusWindowsFishEye)
         grid->GetWndInfo(wnd, &info);
         return info;
     };
-    module.SwitchCameraFunPage(0);
+    module.CameraFunArea().SwitchCameraFunPage(0);
     EXPECT_FALSE(record(2).bFishRender);
     EXPECT_EQ(3, record(2).nCameraFun) << "a window that never rendered a fish-eye keeps its kind";
-    module.SwitchCameraFunPage(1);
+    module.CameraFunArea().SwitchCameraFunPage(1);
     EXPECT_TRUE(record(2).bFishRender);
     EXPECT_EQ(1, record(2).nCameraFun);
     EXPECT_FALSE(record(0).bFishRender) << "only the focused window";
-    module.SwitchCameraFunPage(2);
+    module.CameraFunArea().SwitchCameraFunPage(2);
     EXPECT_FALSE(record(2).bFishRender);
     EXPECT_EQ(1, record(2).nCameraFun) << "stopping the rendering keeps the kind";
 }

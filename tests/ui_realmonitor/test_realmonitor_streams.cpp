@@ -637,7 +637,7 @@ TEST_F(LivePtzStreams, FishEyeButtonsKeepTheFocusedWindowsModes)
 {
     auto* page = module->findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"));
     ASSERT_NE(nullptr, page);
-    module->SwitchCameraFunPage(1);
+    module->CameraFunArea().SwitchCameraFunPage(1);
     ASSERT_EQ(1, Record(0).nCameraFun);
     ASSERT_TRUE(Record(0).bFishRender);
     ASSERT_EQ(0, grid->FisheyeControl(0, FISHEYE_BTN_UP, 2, 4, 1));

@@ -215,6 +215,7 @@ void QRealMonitorCtrl::BuildForm()
     m_pStkCameraFun = new QStackedWidget(m_pCameraFun);
     m_pStkCameraFun->setObjectName(QStringLiteral("stkCameraFun"));
     funLayout->addWidget(m_pStkCameraFun);
+    m_cameraFun = std::make_unique<LiveCameraFunArea>(m_pCameraFun, m_pStkCameraFun);
     struct {
         const char* page;
         const char* panel;

@@ -18,6 +18,7 @@
 #include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/ILiveView.h"
 #include "components/Ptz/PtzRecords.h"
+#include "ui/RealMonitor/LiveCameraFunArea.h"
 #include "ui/RealMonitor/LiveSplitState.h"
 #include "ui/RealMonitor/LiveTaskRunner.h"
 #include "ui/RealMonitor/LiveWndMarks.h"
@@ -163,10 +164,7 @@ public:
     virtual int PtzRangeSelect(int wnd, int left, int top, int right, int bottom);
 
     // Camera-function area.
-    void UpdateCameraFunPage(const QString& cameraId);
-    void SwitchCameraFunPage(int kind);
-    void SetFocusWndFisheye(bool on);
-    void FitCameraFunHeight();
+    LiveCameraFunArea& CameraFunArea() { return *m_cameraFun; }
 
     bool IsOffline() const { return m_bOffline; }
     QString RealMonitorInfoPath() const { return realMonitorInfoPath; }
@@ -360,6 +358,7 @@ private:
     QStackedWidget* m_pStkTrees = nullptr;
     QWidget* m_pCameraFun = nullptr;
     QStackedWidget* m_pStkCameraFun = nullptr;
+    std::unique_ptr<LiveCameraFunArea> m_cameraFun;
     QRadioButton* m_pOrgRadio = nullptr;
     QRadioButton* m_pFavRadio = nullptr;
     QRadioButton* m_pHisRadio = nullptr;

@@ -35,61 +35,11 @@ void QRealMonitorCtrl::OnWndClick(int wnd, int x, int y)
     if (m_pDeviceInfo && !idle) {
         EncChannelInfo channel;
         if (m_pDeviceInfo->GetChannelInfoById(info.strCameraId.toUtf8().constData(), &channel) == 0)
-            UpdateCameraFunPage(info.strCameraId);
+            m_cameraFun->UpdateCameraFunPage(info.strCameraId);
     } else {
         m_pCameraFun->hide();
     }
     selectedWnd = wnd;
-}
-
-void QRealMonitorCtrl::UpdateCameraFunPage(const QString& cameraId)
-{
-    if (cameraId.isEmpty() || !m_pPlayerWnd)
-        return;
-    RealWndInfo info;
-    if (m_pPlayerWnd->GetFocusWndInfo(&info) != 0)
-        return;
-    if (info.nVideoState != RealWndInfo::VideoShown || info.strCameraId != cameraId) {
-        m_pCameraFun->hide();
-        return;
-    }
-    if (info.nCameraFun == 2 && focusPage)
-        focusPage->SetCameraId(cameraId.toUtf8().constData());
-    SwitchCameraFunPage(info.nCameraFun);
-}
-
-void QRealMonitorCtrl::SwitchCameraFunPage(int kind)
-{
-    m_pCameraFun->setVisible(kind != 3);
-    if (kind >= 0 && kind <= 2)
-        m_pStkCameraFun->setCurrentIndex(kind);
-    RealWndInfo focus;
-    const bool rendering = m_pPlayerWnd && m_pPlayerWnd->GetFocusWndInfo(&focus) == 0 && focus.bFishRender;
-    if (kind == 0 || kind == 2)
-        SetFocusWndFisheye(false);
-    if (kind == 1 && !rendering && fisheyePage)
-        SetFocusWndFisheye(true);
-    if (kind == 2 && focusPage)
-        focusPage->RefreshFocusState();
-    FitCameraFunHeight();
-}
-
-void QRealMonitorCtrl::SetFocusWndFisheye(bool on)
-{
-    int wnd = -1;
-    if (m_pPlayerWnd && m_pPlayerWnd->GetFocusWnd(&wnd, nullptr) == 0 && wnd >= 0)
-        m_pPlayerWnd->SetWndFisheye(on, wnd);
-}
-
-void QRealMonitorCtrl::FitCameraFunHeight()
-{
-    const int index = m_pStkCameraFun->currentIndex();
-    const int height = index == 1 && fisheyePage ? fisheyePage->GetPanelHeight()
-                       : index == 2 && focusPage ? focusPage->GetPanelHeight()
-                       : index == 0 && ptzPanel  ? ptzPanel->GetPanelHeight()
-                                                 : m_pStkCameraFun->sizeHint().height();
-    m_pCameraFun->setMinimumHeight(height);
-    m_pCameraFun->setMaximumHeight(height);
 }
 
 void QRealMonitorCtrl::OnRealStreamClose(QString cameraId, int wnd, int)
@@ -101,7 +51,7 @@ void QRealMonitorCtrl::OnRealStreamClose(QString cameraId, int wnd, int)
     RealWndInfo info;
     if (m_pPlayerWnd->GetFocusWndInfo(&info) == 0 && (info.strCameraId == cameraId || info.nWndIndex == wnd)) {
         m_pCameraFun->hide();
-        FitCameraFunHeight();
+        m_cameraFun->FitCameraFunHeight();
     }
 }
 
@@ -174,7 +124,7 @@ void QRealMonitorCtrl::OnRealVideoWndIn(int wnd)
 
 void QRealMonitorCtrl::onMoreFunPanelExpand(bool)
 {
-    FitCameraFunHeight();
+    m_cameraFun->FitCameraFunHeight();
 }
 
 void QRealMonitorCtrl::onStopAuto()
@@ -237,6 +187,7 @@ void QRealMonitorCtrl::ConnectCameraFun()
         if (focusPage)
             focusPage->SetPtzComponent(m_pPtzComponent);
     }
+    m_cameraFun->Bind(m_pPlayerWnd, ptzPanel, fisheyePage, focusPage);
 }
 
 void QRealMonitorCtrl::OnSplitOrSelWnd(int n, bool selectWnd)
