@@ -2,7 +2,6 @@
 // The camera-function area under the live view's trees: which page (PTZ,
 // fish-eye, focus) shows for the focused window's camera, the area's height,
 // and the fish-eye view of the focused window.
-#include <QPointer>
 #include <QString>
 
 class QStackedWidget;
@@ -34,10 +33,10 @@ public:
 private:
     QWidget* m_pArea;
     QStackedWidget* m_pPages;
-    QPointer<QRealMonitorWnd> m_pGrid;
-    QPointer<QPtzCtrl> m_pPtz;
-    QPointer<QFishEyeCtrl> m_pFisheye;
-    QPointer<QFocusControlCtrl> m_pFocus;
+    QRealMonitorWnd* m_pGrid = nullptr;
+    QPtzCtrl* m_pPtz = nullptr;
+    QFishEyeCtrl* m_pFisheye = nullptr;
+    QFocusControlCtrl* m_pFocus = nullptr;
 };
 
 } // namespace Wyn

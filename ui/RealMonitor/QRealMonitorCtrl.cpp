@@ -44,6 +44,7 @@
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QAddDevInfoDlg.h"
+#include "ui/RealMonitor/LiveRightColumn.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 
 namespace Wyn {
@@ -92,11 +93,12 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
     connect(this, &QRealMonitorCtrl::sgnShowTvWall, this, &QRealMonitorCtrl::OnShowTvWall, Qt::QueuedConnection);
     m_pCameraFun->hide();
     m_pEdgePanel = new QWidget(m_pPlayerWnd);
-    m_pEdgePanel->installEventFilter(this);
     auto* edgeLayout = new QVBoxLayout(m_pEdgePanel);
     edgeLayout->setContentsMargins(0, 0, 0, 0);
     edgeLayout->setSpacing(0);
     m_pEdgePanel->hide();
+    m_pColumn = new LiveRightColumn(this, m_pTopSplitter, m_pRightBar, m_pEdgePanel);
+    m_pColumn->SetGrid(m_pPlayerWnd);
 }
 
 QRealMonitorCtrl::~QRealMonitorCtrl()
@@ -158,7 +160,6 @@ void QRealMonitorCtrl::BuildForm()
     m_pTopSplitter->addWidget(m_pRightBar);
     m_pTopSplitter->setStretchFactor(0, 1);
     m_pTopSplitter->setStretchFactor(1, 0);
-    connect(m_pTopSplitter, &QSplitter::splitterMoved, this, [this] { m_bRightBarWidthChosen = true; });
 
     auto* stkTreePtz = new QStackedWidget(m_pRightBar);
     stkTreePtz->setObjectName(QStringLiteral("stkTreePtz"));
@@ -273,10 +274,11 @@ void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRCli
 void QRealMonitorCtrl::InitConnections()
 {
     QRealMonitorWnd* grid = m_pPlayerWnd;
+    m_pColumn->SetGrid(grid);
     grid->SetSplitNum(4);
     grid->CreatePtzBtnMgr();
     connect(grid, &QBasePlayWnd::sgnKeyPressed, this, &QRealMonitorCtrl::OnkeyPress, Qt::UniqueConnection);
-    connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::FollowGridFullScreen,
+    connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, m_pColumn, &LiveRightColumn::FollowGridFullScreen,
             Qt::UniqueConnection);
     connect(grid, &QRealMonitorWnd::sgnshowNotify, this, &QRealMonitorCtrl::ShowNotice, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorCtrl::OnWndClick, Qt::UniqueConnection);
@@ -500,7 +502,7 @@ void QRealMonitorCtrl::InitTrees()
             m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this,
             [this] {
                 m_pOrgTree->TreeCtrl()->expandToDepth(2);
-                FitRightBarToTree();
+                m_pColumn->FitToTree(m_pOrgTree->TreeCtrl());
             },
             Qt::UniqueConnection);
         // Through the worker the tree shows the organisation's second tree when it has one.
@@ -527,31 +529,6 @@ void QRealMonitorCtrl::InitTrees()
 void QRealMonitorCtrl::SetTreeMsgWorker(CTreeMsgTransfer* worker)
 {
     m_pTreeWorker = worker;
-}
-
-void QRealMonitorCtrl::FitRightBarToTree()
-{
-    // Until the operator sizes the column it widens to the organisation tree's
-    // labels, up to half the module.
-    if (m_bRightBarWidthChosen || !m_pOrgTree || !isVisible() || m_pRightBar->parentWidget() != m_pTopSplitter)
-        return;
-    QAbstractItemView* tree = m_pOrgTree->TreeCtrl();
-    const int labels = tree->sizeHintForColumn(0) + tree->verticalScrollBar()->sizeHint().width();
-    const int overhead = m_pRightBar->width() - tree->viewport()->width();
-    const int wanted = std::min(labels + overhead, m_pTopSplitter->width() / 2);
-    if (wanted <= m_nRightBarWidth)
-        return;
-    m_nRightBarWidth = wanted;
-    ApplyRightBarWidth();
-}
-
-void QRealMonitorCtrl::ApplyRightBarWidth()
-{
-    if (m_bRightBarWidthChosen || m_pRightBar->parentWidget() != m_pTopSplitter)
-        return;
-    const int total = m_pTopSplitter->width() - m_pTopSplitter->handleWidth();
-    if (total > m_nRightBarWidth)
-        m_pTopSplitter->setSizes({total - m_nRightBarWidth, m_nRightBarWidth});
 }
 
 int QRealMonitorCtrl::InitBarTask()
@@ -926,13 +903,15 @@ void QRealMonitorCtrl::showEvent(QShowEvent* event)
         m_pOrgRadio->move(10, 9);
         m_pFavRadio->move(68, 9);
     }
-    QMetaObject::invokeMethod(this, &QRealMonitorCtrl::FitRightBarToTree, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_pColumn, [this] { m_pColumn->FitToTree(m_pOrgTree ? m_pOrgTree->TreeCtrl() : nullptr); },
+        Qt::QueuedConnection);
 }
 
 void QRealMonitorCtrl::resizeEvent(QResizeEvent* event)
 {
     QRealMonitorBaseCtrl::resizeEvent(event);
-    ApplyRightBarWidth();
+    m_pColumn->ApplyWidth();
     if (m_pPlayerWnd)
         m_pPlayerWnd->raise();
 }
@@ -941,66 +920,13 @@ void QRealMonitorCtrl::resizeEvent(QResizeEvent* event)
 
 void QRealMonitorCtrl::OnDoFullScreen()
 {
-    if (!m_pPlayerWnd || m_bSwitchingFullScreen)
-        return;
-    // The grid reports its own change; the column follows it below, once.
-    m_bSwitchingFullScreen = true;
-    m_pPlayerWnd->SetFullScreen(!m_pPlayerWnd->IsFullScreen());
-    m_bSwitchingFullScreen = false;
-    FollowGridFullScreen();
-}
-
-void QRealMonitorCtrl::FollowGridFullScreen()
-{
-    if (!m_pPlayerWnd || m_bSwitchingFullScreen)
-        return;
-    const bool on = m_pPlayerWnd->IsFullScreen();
-    if (on) {
-        // Without a window manager a full-screen request keeps the old size.
-        QWidget* screenWnd = m_pPlayerWnd->SmartWnd();
-        const QRect screen = QApplication::desktop()->screenGeometry(screenWnd);
-        if (screenWnd->geometry() != screen)
-            screenWnd->setGeometry(screen);
-        screenWnd->raise();
-    }
-    if (on == m_bColumnOnEdge)
-        return;
-    m_bColumnOnEdge = on;
-    if (on) {
-        // The column rides on the full-screen window, only a strip of it on screen.
-        const QRect screen = QApplication::desktop()->screenGeometry(this);
-        const int column = m_pRightBar->width();
-        m_pEdgePanel->setParent(m_pPlayerWnd->SmartWnd());
-        m_pEdgePanel->layout()->addWidget(m_pRightBar);
-        m_pEdgePanel->resize(column, screen.height());
-        m_pEdgePanel->move(screen.right() - screen.left() - 4, 0);
-        m_pEdgePanel->show();
-        m_pEdgePanel->raise();
-    } else {
-        const int column = m_pRightBar->width();
-        m_pEdgePanel->layout()->removeWidget(m_pRightBar);
-        m_pTopSplitter->addWidget(m_pRightBar);
-        m_pRightBar->show();
-        m_pTopSplitter->setSizes({m_pTopSplitter->width() - m_pTopSplitter->handleWidth() - column, column});
-        m_pEdgePanel->hide();
-        m_pEdgePanel->setParent(m_pPlayerWnd);
-    }
+    m_pColumn->ToggleGridFullScreen();
 }
 
 void QRealMonitorCtrl::OnkeyPress(QKeyEvent* event)
 {
     if (event && event->key() == Qt::Key_Escape && m_pPlayerWnd && m_pPlayerWnd->IsFullScreen())
         OnDoFullScreen();
-}
-
-bool QRealMonitorCtrl::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pEdgePanel && event->type() == QEvent::Enter) {
-        const QRect screen = QApplication::desktop()->screenGeometry(this);
-        const QRect panel = m_pEdgePanel->geometry();
-        m_pEdgePanel->move(screen.right() + panel.left() - screen.left() - panel.right(), 0);
-    }
-    return QRealMonitorBaseCtrl::eventFilter(watched, event);
 }
 
 } // namespace Wyn

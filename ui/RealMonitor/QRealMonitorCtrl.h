@@ -54,6 +54,7 @@ class QPtzCtrl;
 class ITVMatrixTaskComponent;
 class IRecordAccessComponent;
 class ISnapPic;
+class LiveRightColumn;
 class LiveTreePlayGrid;
 class QDevTreeRClickAction;
 class QDeviceTreeWnd;
@@ -285,7 +286,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The form's bar and trees, and the hub's tree worker, for the variants.
     QRealMonitorBar* m_pBar = nullptr;
@@ -301,10 +301,6 @@ private:
     void ApplyStreamPolicy();
     QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
     void AddSelectionToHistory();
-    void FitRightBarToTree();
-    // The grid entered or left full screen (by the module or on its own): the column follows.
-    void FollowGridFullScreen();
-    void ApplyRightBarWidth();
 
     QRealMonitorBar* m_pBarForm = nullptr;
     bool m_bProjRunningFlag = false;
@@ -350,11 +346,7 @@ private:
     QWidget* m_pTop = nullptr;
     QSplitter* m_pTopSplitter = nullptr;
     QWidget* m_pRightBar = nullptr;
-    // The operator moved the column's edge: the column no longer follows the tree's labels.
-    bool m_bRightBarWidthChosen = false;
-    int m_nRightBarWidth = 264;
-    bool m_bSwitchingFullScreen = false;
-    bool m_bColumnOnEdge = false;
+    LiveRightColumn* m_pColumn = nullptr;
     QStackedWidget* m_pStkTrees = nullptr;
     QWidget* m_pCameraFun = nullptr;
     QStackedWidget* m_pStkCameraFun = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/Ptz/QFocusControlCtrl.h"
 #include "ui/Ptz/QPtzAssisFuncDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
+#include "ui/RealMonitor/LiveRightColumn.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -113,10 +114,7 @@ void QRealMonitorCtrl::OnRealVideoWndIn(int wnd)
 {
     if (wnd > 64 || !ptzPanel)
         return;
-    if (m_pEdgePanel->isVisible()) {
-        const QRect screen = m_pPlayerWnd->screen() ? m_pPlayerWnd->screen()->geometry() : QRect();
-        m_pEdgePanel->move(screen.right() - screen.left() - 4, 0);
-    }
+    m_pColumn->ShowStrip();
     RealWndInfo info;
     if (m_pPlayerWnd->GetWndInfo(wnd, &info) == 0 && !info.strCameraId.isEmpty())
         ptzPanel->RestorePtzStep(info.strCameraId);
