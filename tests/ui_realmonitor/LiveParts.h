@@ -5,6 +5,8 @@
 
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/Ptz/QPtzCtrl.h"
+#include "ui/RealMonitor/LiveSplitState.h"
+#include "ui/RealMonitor/LiveTaskRunner.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 
 namespace Wyn {
@@ -25,6 +27,19 @@ template <class M>
 QPtzCtrl* PtzPanelOf(M& module)
 {
     return module.template findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl"));
+}
+
+// The task runner and split state the module hands its bar.
+template <class M>
+LiveTaskRunner& TasksOf(M& module)
+{
+    return *BarOf(module)->Tasks();
+}
+
+template <class M>
+LiveSplitState& SplitsOf(M& module)
+{
+    return *BarOf(module)->Splits();
 }
 
 } // namespace Wyn

@@ -191,7 +191,7 @@ TEST_F(LiveModule, FormHoldsGridTreesBarAndTheHiddenCameraFunctionArea)
     EXPECT_EQ(60, BarOf(module)->height());
     module.show();
     EXPECT_FALSE(module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"))->isVisible());
-    EXPECT_TRUE(module.RealMonitorInfoPath().endsWith(QStringLiteral("/RealMonitorInfo.xml")));
+    EXPECT_TRUE(TasksOf(module).RealMonitorInfoPath().endsWith(QStringLiteral("/RealMonitorInfo.xml")));
 }
 
 // The org, favourites and history radios over the trees stand whole inside their row, on one line: as the
@@ -288,7 +288,7 @@ TEST_F(LiveModule, SplitFromBarAndKeyboard)
     ASSERT_EQ(1, split.count());
     EXPECT_EQ(16, split[0][0].toInt());
     EXPECT_EQ(16, module.Grid()->GetSplitNum());
-    EXPECT_EQ(16, module.Splits().SplitNum());
+    EXPECT_EQ(16, SplitsOf(module).SplitNum());
 
     module.OnSplitOrSelWnd(2, false);
     EXPECT_EQ(QStringList{QStringLiteral("Division is not supported!")}, module.messages);
@@ -329,7 +329,7 @@ TEST_F(LiveModule, ServerLossAndReturn)
     EXPECT_FALSE(BarOf(module)->TaskCombo()->isEnabled());
     EXPECT_EQ(0, module.OnCmsDisconnected()); // a second loss changes nothing
     // Login complete restarts the task that ran for the module.
-    module.Tasks().StartTask(2);
+    TasksOf(module).StartTask(2);
     module.SetTaskRunning(true);
     task.calls.clear();
     EXPECT_EQ(0, module.OnLoginComplete());
@@ -401,29 +401,29 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
     module.OnpBarCurrentTaskChanged(2);
     EXPECT_TRUE(task.calls.empty());
 
-    EXPECT_EQ(0, module.Tasks().StartTask(1));
-    EXPECT_EQ(LiveTaskRunner::RUN_TASK, module.Tasks().State());
+    EXPECT_EQ(0, TasksOf(module).StartTask(1));
+    EXPECT_EQ(LiveTaskRunner::RUN_TASK, TasksOf(module).State());
     module.OnpBarCurrentTaskChanged(1); // the running task again: nothing
     EXPECT_EQ(std::vector<std::string>{"StartTask 1"}, task.calls);
     module.OnpBarCurrentTaskChanged(2); // another one: the first stops
     EXPECT_EQ((std::vector<std::string>{"StartTask 1", "StopTask", "StartTask 2"}), task.calls);
 
     // A "task started" notice of another module does not change the state; other types reach the bar.
-    module.Tasks().StopTask();
-    EXPECT_EQ(LiveTaskRunner::RUN_NONE, module.Tasks().State());
+    TasksOf(module).StopTask();
+    EXPECT_EQ(LiveTaskRunner::RUN_NONE, TasksOf(module).State());
     int other = 0;
     module.OnVideoTaskNotify(1, 4, &other, QString());
-    EXPECT_EQ(LiveTaskRunner::RUN_NONE, module.Tasks().State());
+    EXPECT_EQ(LiveTaskRunner::RUN_NONE, TasksOf(module).State());
     module.OnVideoTaskNotify(1, 4, module.GetTaskListener(), QString());
-    EXPECT_EQ(LiveTaskRunner::RUN_TASK, module.Tasks().State());
+    EXPECT_EQ(LiveTaskRunner::RUN_TASK, TasksOf(module).State());
     EXPECT_TRUE(BarOf(module)->IsTaskRunning());
     module.OnVideoTaskNotify(7, 0, &other, QString()); // task added, whatever the user value
     EXPECT_EQ(5, combo->count());
     module.OnVideoTaskNotify(1, 5, module.GetTaskListener(), QStringLiteral("Day")); // a project's: ignored
-    EXPECT_EQ(LiveTaskRunner::RUN_TASK, module.Tasks().State());
+    EXPECT_EQ(LiveTaskRunner::RUN_TASK, TasksOf(module).State());
 
     // A project whose tasks are gone cannot start.
-    module.Tasks().StopTask();
+    TasksOf(module).StopTask();
     task.runningTask = -1;
     BarOf(module)->OnTaskNotify(1, 5);
     combo->setCurrentIndex(combo->findText(QStringLiteral("Empty")));
@@ -898,14 +898,14 @@ TEST_F(LiveModule, GridPauseSharingAndPtzButtonAreWiredToTheModule)
     EXPECT_NE(nullptr, grid->PtzBtnMgr());
 
     // The task's pause marks of every window follow pause and resume.
-    ASSERT_EQ(0, module.Tasks().StartTask(1));
-    module.Tasks().PauseTask();
+    ASSERT_EQ(0, TasksOf(module).StartTask(1));
+    TasksOf(module).PauseTask();
     for (int w : {0, 17, 63}) {
         RealWndInfo info;
         ASSERT_EQ(0, grid->GetWndInfo(w, &info));
         EXPECT_TRUE(info.bTaskPause) << w;
     }
-    module.Tasks().ResumeTask();
+    TasksOf(module).ResumeTask();
     RealWndInfo info;
     ASSERT_EQ(0, grid->GetWndInfo(17, &info));
     EXPECT_FALSE(info.bTaskPause);
@@ -947,7 +947,7 @@ TEST_F(LiveModule, GridLockNoticesAreRelayedByTheModule)
 TEST_F(LiveModule, LogoutTellsTheLastTaskBeforeThePanelLetsGo)
 {
     ASSERT_EQ(0, module.SetPtzComponent(&ptz, nullptr));
-    ASSERT_EQ(0, module.Tasks().StartTask(2));
+    ASSERT_EQ(0, TasksOf(module).StartTask(2));
     std::vector<std::pair<int, bool>> told;
     QObject listening; // gone before the fixture's own logout
     QObject::connect(&module, &QRealMonitorCtrl::sgnSaveLastTaskId, &listening,

@@ -56,6 +56,10 @@ public:
     // Back after a lost server connection: what ran for the module starts again.
     void Restart(bool task, bool proj);
 
+    // File of the layout saved when the module closes.
+    void SetRealMonitorInfoPath(const QString& path) { realMonitorInfoPath = path; }
+    QString RealMonitorInfoPath() const { return realMonitorInfoPath; }
+
     RunState State() const { return taskState; }
     int TaskId() const { return taskId; }
 
@@ -67,6 +71,7 @@ private:
     ITaskListener* m_pListener = nullptr;
     RunState taskState = RUN_NONE;
     int taskId = 0;
+    QString realMonitorInfoPath;
 };
 
 } // namespace Wyn

@@ -1,4 +1,6 @@
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/LiveSplitState.h"
+#include "ui/RealMonitor/LiveTaskRunner.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -238,7 +240,7 @@ void QRealMonitorBar::OnCustomSplitClicked()
 void QRealMonitorBar::ShowSplitNum(int nSplitNum)
 {
     const int pos = PositionOfSplit(nSplitNum);
-    if (m_pOwner && m_pOwner->Splits().ShownOnSlider()) {
+    if (m_pSplits && m_pSplits->ShownOnSlider()) {
         emit sgnRealPlaySliderChange();
     }
     m_pSlider->setValue(pos < 0 ? 0 : pos);
@@ -337,7 +339,7 @@ int QRealMonitorBar::ReloadTaskList()
 {
     if (!m_pTask || !m_pOwner)
         return -1;
-    const bool keep = m_pOwner->Tasks().IsTaskOrProjRunning();
+    const bool keep = m_pTasks->IsTaskOrProjRunning();
     const QString text = m_pCombo->currentText();
     const bool wasProj = m_pCombo->currentIndex() >= 0 && m_pCombo->currentData().toInt() == -1;
     if (keep)
@@ -425,7 +427,7 @@ void QRealMonitorBar::OnStartVideoTask()
     const int data = m_pCombo->currentData().toInt();
     if (data != -1) {
         if (!m_bTaskRunning) {
-            m_pOwner->Tasks().StartTask(data);
+            m_pTasks->StartTask(data);
             m_bTaskRunning = true;
             m_bTaskPaused = false;
             UpdateTaskButtons(m_bTaskRunning, m_bTaskPaused);
@@ -433,10 +435,10 @@ void QRealMonitorBar::OnStartVideoTask()
             return;
         }
         if (m_bTaskPaused) {
-            m_pOwner->Tasks().ResumeTask();
+            m_pTasks->ResumeTask();
             m_bTaskPaused = false;
         } else {
-            m_pOwner->Tasks().PauseTask();
+            m_pTasks->PauseTask();
             m_bTaskPaused = true;
         }
         m_pOwner->SetTaskPausedFlag(m_bTaskPaused);
@@ -445,10 +447,10 @@ void QRealMonitorBar::OnStartVideoTask()
     }
     if (m_bProjRunning) {
         if (m_bProjPaused) {
-            m_pOwner->Tasks().ResumeProj();
+            m_pTasks->ResumeProj();
             m_bProjPaused = false;
         } else {
-            m_pOwner->Tasks().PauseProj();
+            m_pTasks->PauseProj();
             m_bProjPaused = true;
         }
         UpdateTaskButtons(m_bProjRunning, m_bProjPaused);
@@ -459,7 +461,7 @@ void QRealMonitorBar::OnStartVideoTask()
         ShowMessage(ProjGoneNotice(name));
         return;
     }
-    m_pOwner->Tasks().StartProj(name);
+    m_pTasks->StartProj(name);
     m_bProjRunning = true;
     UpdateTaskButtons(m_bProjRunning, m_bProjPaused);
 }
@@ -483,11 +485,11 @@ void QRealMonitorBar::StopCurrent()
     if (m_pCombo->currentIndex() >= 0) {
         if (m_pCombo->currentData().toInt() == -1) {
             if (m_bProjRunning) {
-                m_pOwner->Tasks().StopProj();
+                m_pTasks->StopProj();
                 m_bProjRunning = false;
             }
         } else if (m_bTaskRunning) {
-            m_pOwner->Tasks().StopTask();
+            m_pTasks->StopTask();
             m_bTaskRunning = false;
             m_bTaskPaused = false;
         }
@@ -562,7 +564,7 @@ void QRealMonitorBar::OnTaskNotify(int nTaskId, int nType)
         UpdateTaskButtons(true, m_bTaskPaused);
         if (m_pOwner) {
             m_pOwner->SetTaskRunning(true);
-            m_pOwner->Tasks().SetTaskPaused(false);
+            m_pTasks->SetTaskPaused(false);
         }
         break;
     case 5:

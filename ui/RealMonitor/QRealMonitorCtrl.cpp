@@ -87,7 +87,7 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
         setStyleSheet(sheet);
     QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
     m_nLanguageType = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
-    realMonitorInfoPath = QDir::currentPath() + QStringLiteral("/RealMonitorInfo.xml");
+    m_tasks.SetRealMonitorInfoPath(QDir::currentPath() + QStringLiteral("/RealMonitorInfo.xml"));
     multiPreview = new QMultiVideoPreview(this);
     connect(multiPreview, &QMultiVideoPreview::sgnSelectData, this, &QRealMonitorCtrl::OnPreviewVideoSelectData);
     connect(this, &QRealMonitorCtrl::sgnShowTvWall, this, &QRealMonitorCtrl::OnShowTvWall, Qt::QueuedConnection);
@@ -306,7 +306,7 @@ void QRealMonitorCtrl::InitConnections()
 
     if (!m_pBar) {
         m_pBar = m_pBarForm;
-        m_pBar->SetOwner(this);
+        m_pBar->SetOwner(this, &m_tasks, &m_splits);
         connect(m_pBar, &QRealMonitorBar::sgnOnSplitValueChanged, this, &QRealMonitorCtrl::OnSplitChanged);
         connect(m_pBar, &QRealMonitorBar::sgnDoFullScreen, this, &QRealMonitorCtrl::OnDoFullScreen);
         connect(m_pBar, &QRealMonitorBar::sgnOnCurrentIndexChanged, this, &QRealMonitorCtrl::OnchangeComboxScale);
@@ -385,7 +385,39 @@ void QRealMonitorCtrl::InitConnections()
     }
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnSelectWndChanged, this, &QRealMonitorCtrl::OnSelectWndChanged,
             Qt::UniqueConnection);
-    ConnectCameraFun();
+    // The camera-function panels, coupled with the module and the grid.
+    if (!ptzPanel)
+        ptzPanel = findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl"));
+    if (ptzPanel) {
+        qRegisterMetaType<DeviceSignal_s>("DeviceSignal_s");
+        connect(ptzPanel, &QPtzCtrl::sgnDeviceInfo, this, &QRealMonitorCtrl::OnShowDeviceInfo, Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnDeviceStatusInfo, this, &QRealMonitorCtrl::OnShowDeviceStatus,
+                Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnDealDeviceOperationResult, this, &QRealMonitorCtrl::OnDealWithDeviceOperResult,
+                Qt::UniqueConnection);
+    }
+    if (ptzPanel && m_pPlayerWnd) {
+        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPtzDirectStep, ptzPanel, &QPtzCtrl::OnSetPtzSliderStep,
+                Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnPtzStatusEx, this, &QRealMonitorCtrl::OnPtzStatusEx, Qt::UniqueConnection);
+        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, ptzPanel, &QPtzCtrl::OnRealStreamResult,
+                Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnMoreFunPanelExpand, this, &QRealMonitorCtrl::onMoreFunPanelExpand,
+                Qt::UniqueConnection);
+    }
+    if (!fisheyePage && (fisheyePage = findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"))))
+        connect(fisheyePage, &QFishEyeCtrl::FisheyeControlCmd, this, &QRealMonitorCtrl::OnControlFisheye);
+    if (!focusPage)
+        focusPage = findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl"));
+    if (m_pPtzComponent) {
+        if (ptzPanel)
+            ptzPanel->SetPtzComponent(m_pPtzComponent, m_pOprLog);
+        if (fisheyePage)
+            fisheyePage->SetPtzComponent(m_pPtzComponent);
+        if (focusPage)
+            focusPage->SetPtzComponent(m_pPtzComponent);
+    }
+    m_cameraFun->Bind(m_pPlayerWnd, ptzPanel, fisheyePage, focusPage);
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, this, &QRealMonitorCtrl::OnRealStreamClose,
             Qt::UniqueConnection);
     m_bConnected = true;

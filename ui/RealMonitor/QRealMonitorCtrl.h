@@ -157,8 +157,6 @@ public:
     void HideBarTvWallControls();
     void HideBarWidget();
 
-    // Tasks and projects, for the bar.
-    LiveTaskRunner& Tasks() { return m_tasks; }
     virtual int SetTaskRunning(bool on);
     virtual int SetTaskPausedFlag(bool on);
     virtual int SetProjRunning(bool on);
@@ -168,9 +166,6 @@ public:
     LiveCameraFunArea& CameraFunArea() { return *m_cameraFun; }
 
     bool IsOffline() const { return m_bOffline; }
-    QString RealMonitorInfoPath() const { return realMonitorInfoPath; }
-    // The split the operator or a task chose, for the bar.
-    LiveSplitState& Splits() { return m_splits; }
 
 signals:
     void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
@@ -296,8 +291,6 @@ protected:
 
 private:
     void BuildForm();
-    // The panel, fish-eye page and focus page coupled with the module and the grid.
-    void ConnectCameraFun();
     void ApplyStreamPolicy();
     QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
     void AddSelectionToHistory();
@@ -340,7 +333,6 @@ private:
     ITVMatrixTaskComponent* m_pTvWallTask = nullptr;
     ITvMatrixWindow* tvWallDlg = nullptr;
     QWidget* m_pEdgePanel = nullptr;
-    QString realMonitorInfoPath;
 
     // Form.
     QWidget* m_pTop = nullptr;

@@ -152,42 +152,6 @@ void QRealMonitorCtrl::onFisheyeModeChanged(int wnd, int, int)
     fisheyePage->ShowFisheyeMode(info.nFishFitMode, info.nFishDisplayMode, 0);
 }
 
-void QRealMonitorCtrl::ConnectCameraFun()
-{
-    if (!ptzPanel)
-        ptzPanel = findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl"));
-    if (ptzPanel) {
-        qRegisterMetaType<DeviceSignal_s>("DeviceSignal_s");
-        connect(ptzPanel, &QPtzCtrl::sgnDeviceInfo, this, &QRealMonitorCtrl::OnShowDeviceInfo, Qt::UniqueConnection);
-        connect(ptzPanel, &QPtzCtrl::sgnDeviceStatusInfo, this, &QRealMonitorCtrl::OnShowDeviceStatus,
-                Qt::UniqueConnection);
-        connect(ptzPanel, &QPtzCtrl::sgnDealDeviceOperationResult, this, &QRealMonitorCtrl::OnDealWithDeviceOperResult,
-                Qt::UniqueConnection);
-    }
-    if (ptzPanel && m_pPlayerWnd) {
-        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPtzDirectStep, ptzPanel, &QPtzCtrl::OnSetPtzSliderStep,
-                Qt::UniqueConnection);
-        connect(ptzPanel, &QPtzCtrl::sgnPtzStatusEx, this, &QRealMonitorCtrl::OnPtzStatusEx, Qt::UniqueConnection);
-        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, ptzPanel, &QPtzCtrl::OnRealStreamResult,
-                Qt::UniqueConnection);
-        connect(ptzPanel, &QPtzCtrl::sgnMoreFunPanelExpand, this, &QRealMonitorCtrl::onMoreFunPanelExpand,
-                Qt::UniqueConnection);
-    }
-    if (!fisheyePage && (fisheyePage = findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"))))
-        connect(fisheyePage, &QFishEyeCtrl::FisheyeControlCmd, this, &QRealMonitorCtrl::OnControlFisheye);
-    if (!focusPage)
-        focusPage = findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl"));
-    if (m_pPtzComponent) {
-        if (ptzPanel)
-            ptzPanel->SetPtzComponent(m_pPtzComponent, m_pOprLog);
-        if (fisheyePage)
-            fisheyePage->SetPtzComponent(m_pPtzComponent);
-        if (focusPage)
-            focusPage->SetPtzComponent(m_pPtzComponent);
-    }
-    m_cameraFun->Bind(m_pPlayerWnd, ptzPanel, fisheyePage, focusPage);
-}
-
 void QRealMonitorCtrl::OnSplitOrSelWnd(int n, bool selectWnd)
 {
     if (!isVisible() || !m_pPlayerWnd)

@@ -241,7 +241,7 @@ void QRealMonitorCtrl::CloseModule()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (!playing.isEmpty() && taskComponent)
-        m_pPlayerWnd->SaveRealMonitorInfo(realMonitorInfoPath.toUtf8().constData());
+        m_pPlayerWnd->SaveRealMonitorInfo(m_tasks.RealMonitorInfoPath().toUtf8().constData());
     m_pPlayerWnd->CloseAllVideo(0);
 }
 
