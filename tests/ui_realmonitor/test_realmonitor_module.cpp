@@ -33,6 +33,7 @@
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "tests/ui_realmonitor/LiveParts.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/VideoWnd/QPtzBtnMgr.h"
@@ -133,9 +134,9 @@ public:
     }
 };
 
-// The module with its message boxes and program starts recorded.
-class TestModule : public QRealMonitorCtrl {
-public:
+// Message boxes, information windows and program starts, recorded.
+struct RecordedPrompts : LiveViewPrompts {
+    using LiveViewPrompts::LiveViewPrompts;
     QStringList messages;
     QStringList infoTitles;
     QString program;
@@ -148,8 +149,6 @@ public:
         messages << text;
         return answer;
     }
-
-protected:
     void ShowInfoList(const QStringList&, const QString& title) override { infoTitles << title; }
     bool StartDetached(const QString& p, const QStringList& a, const QString& secret) override
     {
@@ -158,6 +157,26 @@ protected:
         password = secret;
         return true;
     }
+};
+
+// The module with its message boxes and program starts recorded.
+class TestModule : public QRealMonitorCtrl {
+    RecordedPrompts* Record()
+    {
+        auto prompts = std::make_unique<RecordedPrompts>(this, nullptr);
+        RecordedPrompts* recorded = prompts.get();
+        m_prompts = std::move(prompts);
+        return recorded;
+    }
+    RecordedPrompts* recorded = Record();
+
+public:
+    QStringList& messages = recorded->messages;
+    QStringList& infoTitles = recorded->infoTitles;
+    QString& program = recorded->program;
+    QStringList& arguments = recorded->arguments;
+    QString& password = recorded->password;
+    int& answer = recorded->answer;
 };
 
 class LiveModule : public ::testing::Test {
@@ -596,7 +615,11 @@ TEST_F(LiveModule, DeviceCommandsReachThePanelAndItsAnswersComeBack)
 TEST(LiveModuleInfoWindow, IsTheDeviceInformationDialog)
 {
     struct Module : QRealMonitorCtrl {
-        int ShowMessage(const QString&, int) override { return 1; }
+        struct Yes : LiveViewPrompts {
+            using LiveViewPrompts::LiveViewPrompts;
+            int ShowMessage(const QString&, int) override { return 1; }
+        };
+        Module() { m_prompts = std::make_unique<Yes>(this, findChild<QAddDevInfoDlg*>()); }
     } module;
     DeviceInfoMsg_s info{};
     std::strcpy(info.text[0], "1000001");

@@ -1,6 +1,7 @@
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/LiveSplitState.h"
 #include "ui/RealMonitor/LiveTaskRunner.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -205,7 +206,7 @@ QRealMonitorBar::~QRealMonitorBar()
 void QRealMonitorBar::ShowMessage(const QString& text)
 {
     if (m_pOwner)
-        m_pOwner->ShowMessage(text, 1);
+        m_pOwner->Prompts().ShowMessage(text, 1);
     else
         QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
 }

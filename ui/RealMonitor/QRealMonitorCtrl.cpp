@@ -45,6 +45,7 @@
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QAddDevInfoDlg.h"
 #include "ui/RealMonitor/LiveRightColumn.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 
 namespace Wyn {
@@ -80,6 +81,7 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
     m_pPlayerWidget->lower();
     devInfoDlg = new QAddDevInfoDlg(this);
     devInfoDlg->hide();
+    m_prompts = std::make_unique<LiveViewPrompts>(this, devInfoDlg);
     setObjectName(QStringLiteral("QRealMonitorCtrl"));
     QString sheet;
     if (QCommon::ReadFileToString(
@@ -887,12 +889,6 @@ void QRealMonitorCtrl::ShowNotice(QString text, int kind)
     notifyDlg->ShowNotify(text, kind == QNotifyDlg::NoticeInformation ? QNotifyDlg::NoticeInformation
                                                                       : QNotifyDlg::NoticeWarning);
     notifyDlg->show();
-}
-
-int QRealMonitorCtrl::ShowMessage(const QString& text, int buttons)
-{
-    QBX_INFO(kLog, "message: %s", text.toUtf8().constData());
-    return QCommon::ShowMessageBox(this, text, buttons);
 }
 
 void QRealMonitorCtrl::OnGetChannelID(Pavo::ShareVideoInfo* info, int count)

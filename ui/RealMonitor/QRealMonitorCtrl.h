@@ -55,6 +55,7 @@ class ITVMatrixTaskComponent;
 class IRecordAccessComponent;
 class ISnapPic;
 class LiveRightColumn;
+class LiveViewPrompts;
 class LiveTreePlayGrid;
 class QDevTreeRClickAction;
 class QDeviceTreeWnd;
@@ -269,14 +270,12 @@ public slots:
     // The grid's drawing hook: the marks of the windows whose session is the key (user: the module).
     static void DrawWndOverlay(long sessionKey, QPainter* dc, void* user);
 
-    // Message box with OK (buttons 1) or OK and Cancel (3); 1 when OK was pressed. The bar's go here too.
-    virtual int ShowMessage(const QString& text, int buttons = 1);
+    // Message boxes, the information window and program starts; the bar's messages go here too.
+    LiveViewPrompts& Prompts() { return *m_prompts; }
 
 protected:
-    // Shows a label/value list in the information window.
-    virtual void ShowInfoList(const QStringList& list, const QString& title);
-    // Starts a program detached with its argument list, the password in its environment.
-    virtual bool StartDetached(const QString& program, const QStringList& arguments, const QString& password);
+    // Tests put recording prompts in place of these.
+    std::unique_ptr<LiveViewPrompts> m_prompts;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -9,6 +9,7 @@
 #include "ui/Ptz/QPtzAssisFuncDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/RealMonitor/LiveRightColumn.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -174,7 +175,7 @@ void QRealMonitorCtrl::OnSplitOrSelWnd(int n, bool selectWnd)
     if (StreamPolicy::IsSplitSupported(n))
         SetSplitNum(n);
     else
-        ShowMessage(QCoreApplication::translate("QObject", "Division is not supported!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Division is not supported!"));
 }
 
 void QRealMonitorCtrl::OnNKBPtzOpr(int type, int step, int param)

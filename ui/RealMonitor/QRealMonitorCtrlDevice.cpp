@@ -7,6 +7,7 @@
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/RealMonitor/LiveDeviceTexts.h"
 #include "ui/RealMonitor/QAddDevInfoDlg.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 
 #include "hub/DevConfigTool.h"
@@ -46,27 +47,9 @@ void RunDeviceCommand(QRealMonitorCtrl* module, QPtzCtrl* panel, int (QPtzCtrl::
         return;
     const QByteArray device = deviceId.toUtf8(), target = targetId.toUtf8();
     if ((panel->*operation)(device.constData(), target.constData()) == -1)
-        module->ShowMessage(Tr(failure));
+        module->Prompts().ShowMessage(Tr(failure));
 }
 } // namespace
-
-void QRealMonitorCtrl::ShowInfoList(const QStringList& list, const QString& title)
-{
-    devInfoDlg->SetInfoList(list);
-    devInfoDlg->SetTitle(title);
-    devInfoDlg->show();
-}
-
-bool QRealMonitorCtrl::StartDetached(const QString& program, const QStringList& arguments, const QString& password)
-{
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kDevConfigPasswordVariable), password);
-    process.setProcessEnvironment(environment);
-    return process.startDetached();
-}
 
 void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
 {
@@ -77,7 +60,7 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
         return;
     const std::string& extension = channel.strCmsXmlExt;
     if (extension.empty()) {
-        ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
         return;
     }
     QStringList list;
@@ -85,10 +68,10 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
     if (!LiveDeviceTexts::ChannelInfoList(QString::fromStdString(extension), &list, &error)) {
         QBX_ERROR(kLog, "channel %s: extension text not readable: %s", cameraId.toUtf8().constData(),
                   error.toUtf8().constData());
-        ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
         return;
     }
-    ShowInfoList(list, QCoreApplication::translate("QRealMonitorCtrl", "ChannelInfo"));
+    m_prompts->ShowInfoList(list, QCoreApplication::translate("QRealMonitorCtrl", "ChannelInfo"));
 }
 
 // The PTZ panel carries the device commands; its answers come back through
@@ -145,28 +128,28 @@ void QRealMonitorCtrl::OnGetDeviceStatus(QString strText, QString strSN)
 void QRealMonitorCtrl::OnShowDeviceInfo(DeviceInfoMsg_s* record, int result)
 {
     if (result != 0 || !record) {
-        ShowMessage(QCoreApplication::translate("QObject", "Get Device Info failed!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Get Device Info failed!"));
         return;
     }
-    ShowInfoList(LiveDeviceTexts::DeviceInfoList(*record),
-                 QCoreApplication::translate("QRealMonitorCtrl", "DeviceInfo"));
+    m_prompts->ShowInfoList(LiveDeviceTexts::DeviceInfoList(*record),
+                            QCoreApplication::translate("QRealMonitorCtrl", "DeviceInfo"));
 }
 
 void QRealMonitorCtrl::OnShowDeviceStatus(DeviceStatusInfoMsg_s* record, int result)
 {
     if (result != 0 || !record) {
-        ShowMessage(QCoreApplication::translate("QObject", "Get Device State Info failed!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Get Device State Info failed!"));
         return;
     }
-    ShowInfoList(LiveDeviceTexts::DeviceStatusList(*record),
-                 QCoreApplication::translate("QRealMonitorCtrl", "DeviceStatusInfo"));
+    m_prompts->ShowInfoList(LiveDeviceTexts::DeviceStatusList(*record),
+                            QCoreApplication::translate("QRealMonitorCtrl", "DeviceStatusInfo"));
 }
 
 void QRealMonitorCtrl::OnDealWithDeviceOperResult(DeviceSignal_s signal, int result)
 {
     const QString text = LiveDeviceTexts::OperResultText(int(signal), result);
     if (!text.isEmpty())
-        ShowMessage(text);
+        m_prompts->ShowMessage(text);
 }
 
 void QRealMonitorCtrl::OnOpenSysConfigDlg(QString deviceId)
@@ -176,7 +159,7 @@ void QRealMonitorCtrl::OnOpenSysConfigDlg(QString deviceId)
     if (!SysConfigCommand(m_pDeviceInfo, deviceId, &program, &arguments, &password))
         return;
     QBX_INFO(kLog, "starting %s for device %s", program.toUtf8().constData(), deviceId.toUtf8().constData());
-    StartDetached(program, arguments, password);
+    m_prompts->StartDetached(program, arguments, password);
 }
 
 } // namespace Wyn

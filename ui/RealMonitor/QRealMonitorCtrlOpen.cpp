@@ -17,6 +17,7 @@
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/LiveStreamLookup.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -38,7 +39,7 @@ void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
 {
     const QString blocked = m_tasks.BlockingText();
     if (!blocked.isEmpty()) {
-        ShowMessage(blocked);
+        m_prompts->ShowMessage(blocked);
         return;
     }
     if (!item || !tree || !m_pPlayerWnd)
@@ -61,7 +62,7 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
         return;
     const QString blocked = m_tasks.BlockingText();
     if (!blocked.isEmpty()) {
-        ShowMessage(blocked);
+        m_prompts->ShowMessage(blocked);
         return;
     }
     if (!item || !tree || !m_pPlayerWnd)
@@ -161,7 +162,7 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString cameraId)
     if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
         return;
     if (count < 2) {
-        ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no AssisStream!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no AssisStream!"));
         return;
     }
     int index = -1;
@@ -179,7 +180,7 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
     if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
         return;
     if (count != 3) {
-        ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no third stream!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no third stream!"));
         return;
     }
     int index = -1;
@@ -203,12 +204,14 @@ void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidg
     if (!m_pPlayerWnd || channelIds.isEmpty() || source != this)
         return;
     if (m_tasks.RunningTaskId() > 0) {
-        if (ShowMessage(QCoreApplication::translate("QObject", "Task is running,do you want to close them!"), 3) != 1)
+        if (m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Task is running,do you want to close them!"),
+                                   3) != 1)
             return;
         m_tasks.StopTask();
     }
     if (!m_tasks.RunningProjName().isEmpty()) {
-        if (ShowMessage(QCoreApplication::translate("QObject", "Proj is running,do you want to close them!"), 3) != 1)
+        if (m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Proj is running,do you want to close them!"),
+                                   3) != 1)
             return;
         m_tasks.StopProj();
     }

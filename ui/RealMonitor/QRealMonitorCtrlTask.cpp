@@ -3,6 +3,7 @@
 #include "ui/RealMonitor/QTaskListener.h"
 #include "qbx/DPrintLog.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -179,7 +180,7 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (playing.isEmpty()) {
-        ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
         return;
     }
     if (m_pPlayerWnd->TaskRunning()) {
@@ -217,7 +218,7 @@ void QRealMonitorCtrl::OnShowTvWall()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (playing.isEmpty()) {
-        ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
         return;
     }
     if (!tvWallDlg)
