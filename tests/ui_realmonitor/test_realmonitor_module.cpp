@@ -344,7 +344,7 @@ TEST_F(LiveModule, BarSplitTableAndTips)
 TEST_F(LiveModule, ServerLossAndReturn)
 {
     EXPECT_EQ(0, module.OnCmsDisconnected());
-    EXPECT_TRUE(module.IsOffline());
+    EXPECT_FALSE(PtzPanelOf(module)->isEnabled());
     EXPECT_FALSE(BarOf(module)->TaskCombo()->isEnabled());
     EXPECT_EQ(0, module.OnCmsDisconnected()); // a second loss changes nothing
     // Login complete restarts the task that ran for the module.
@@ -352,13 +352,15 @@ TEST_F(LiveModule, ServerLossAndReturn)
     module.SetTaskRunning(true);
     task.calls.clear();
     EXPECT_EQ(0, module.OnLoginComplete());
-    EXPECT_FALSE(module.IsOffline());
     EXPECT_TRUE(BarOf(module)->TaskCombo()->isEnabled());
     EXPECT_EQ(std::vector<std::string>{"StartTask 2"}, task.calls);
     // Without a loss before it, a login complete does nothing.
     task.calls.clear();
     EXPECT_EQ(0, module.OnLoginComplete());
     EXPECT_TRUE(task.calls.empty());
+    // A loss after the return counts again.
+    EXPECT_EQ(0, module.OnCmsDisconnected());
+    EXPECT_FALSE(BarOf(module)->TaskCombo()->isEnabled());
 }
 
 TEST_F(LiveModule, HubEventsWithBadInputFailCleanly)

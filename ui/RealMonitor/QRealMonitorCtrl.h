@@ -166,7 +166,6 @@ public:
     // Camera-function area.
     LiveCameraFunArea& CameraFunArea() { return *m_cameraFun; }
 
-    bool IsOffline() const { return m_bOffline; }
 
 signals:
     void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
@@ -290,7 +289,6 @@ protected:
 
 private:
     void BuildForm();
-    void ApplyStreamPolicy();
     QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
     void AddSelectionToHistory();
 

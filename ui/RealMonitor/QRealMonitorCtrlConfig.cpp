@@ -9,7 +9,7 @@
 #include "protocol/CFLIvsAlarmTypes.h"
 #include "components/AlarmAnalyse/QAlarmListener.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
-#include "ui/RealMonitor/LiveStreamLookup.h"
+#include "ui/RealMonitor/LiveStreamPolicy.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include <QCoreApplication>
@@ -29,7 +29,9 @@ int QRealMonitorCtrl::SetSplitNum(int n)
     m_pPlayerWnd->SetCustomSplitFlag(false);
     m_pPlayerWnd->SetSplitNum(n);
     m_pBar->ShowSplitNum(n);
-    ApplyStreamPolicy();
+    LiveStreamPolicy(m_pDeviceInfo)
+        .ApplyStreamPolicy(m_pPlayerWnd, m_bAutoAdapt, m_nStreamType,
+                           [this](const QString& text) { ShowNotifyDlg(text); });
     return 0;
 }
 
@@ -48,35 +50,6 @@ int QRealMonitorCtrl::SetAutoAdapt(bool on)
     return 0;
 }
 
-void QRealMonitorCtrl::ApplyStreamPolicy()
-{
-    if (!m_pPlayerWnd)
-        return;
-    const int split = m_pPlayerWnd->GetSplitNum();
-    for (int i = 0; i < split && i < 64; ++i) {
-        RealWndInfo info;
-        if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.nVideoState != RealWndInfo::VideoShown)
-            continue;
-        // Windows that need no lookup are decided first.
-        StreamChoice quick = StreamPolicy::AfterSplit(m_bAutoAdapt, split, m_nStreamType, info.nStreamType, 3);
-        if (quick.type == 0)
-            continue;
-        if (quick.type == 1) {
-            m_pPlayerWnd->SwitchStreamType(i, 1);
-            continue;
-        }
-        DeviceInfo device;
-        int count = 0;
-        if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(info.strCameraId, &device, &count))
-            continue;
-        const StreamChoice c = StreamPolicy::AfterSplit(m_bAutoAdapt, split, m_nStreamType, info.nStreamType, count);
-        if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(LiveStreamLookup::NoStreamNotice(device, c.notice));
-        if (c.type != 0)
-            m_pPlayerWnd->SwitchStreamType(i, c.type);
-    }
-}
-
 int QRealMonitorCtrl::SetStreamType(int type)
 {
     if (!m_pPlayerWnd || !m_pBar)
@@ -91,7 +64,7 @@ int QRealMonitorCtrl::SetStreamType(int type)
         int count = 3;
         if (type == 2 || type == 3) {
             DeviceInfo device;
-            if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(info.strCameraId, &device, &count))
+            if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(info.strCameraId, &device, &count))
                 continue;
         }
         const StreamChoice c = StreamPolicy::AfterTypeSetting(type, info.nStreamType, count);
@@ -215,7 +188,9 @@ void QRealMonitorCtrl::OnCustomSplitChanged(int id)
     m_pPlayerWnd->SetCustomSplitFlag(true);
     if (layout)
         m_pPlayerWnd->SetCustomSplit(m_splits.CustomSplit());
-    ApplyStreamPolicy();
+    LiveStreamPolicy(m_pDeviceInfo)
+        .ApplyStreamPolicy(m_pPlayerWnd, m_bAutoAdapt, m_nStreamType,
+                           [this](const QString& text) { ShowNotifyDlg(text); });
 }
 
 void QRealMonitorCtrl::OnWndDbClick(int wnd, int, int)

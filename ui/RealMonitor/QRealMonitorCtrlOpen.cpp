@@ -16,7 +16,7 @@
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
-#include "ui/RealMonitor/LiveStreamLookup.h"
+#include "ui/RealMonitor/LiveStreamPolicy.h"
 #include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
@@ -93,7 +93,7 @@ QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, i
         const QString cameraId = item->GetId();
         DeviceInfo device;
         int count = 0;
-        if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count)) {
+        if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count)) {
             QBX_ERROR(kLog, "channel %s: its device cannot be read, not opened", cameraId.toUtf8().constData());
             return opened;
         }
@@ -101,7 +101,7 @@ QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, i
                                                                : item->GetProvider().toInt();
         const StreamChoice c = StreamPolicy::TreeOpen(m_bAutoAdapt, m_pPlayerWnd->GetSplitNum(), m_nStreamType, count);
         if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(LiveStreamLookup::NoStreamNotice(device, c.notice));
+            ShowNotifyDlg(LiveStreamPolicy::NoStreamNotice(device, c.notice));
         m_pPlayerWnd->OpenVideo(cameraId, c.type, manufacturer, *window, 1);
         const int old = *window;
         ++*window;
@@ -120,7 +120,7 @@ void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
         return;
     DeviceInfo device;
     int count = 0;
-    if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count)) {
+    if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count)) {
         QBX_ERROR(kLog, "OnOpenVideo: channel %s is not in the organisation", cameraId.toUtf8().constData());
         m_pPlayerWnd->CloseVideoByWnd(wnd);
         m_pPlayerWnd->QBasePlayWnd::ResetWnd(wnd, true);
@@ -159,7 +159,7 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString cameraId)
         return;
     DeviceInfo device;
     int count = 0;
-    if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
+    if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
         return;
     if (count < 2) {
         m_prompts->ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no AssisStream!"));
@@ -177,7 +177,7 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
         return;
     DeviceInfo device;
     int count = 0;
-    if (!LiveStreamLookup(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
+    if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
         return;
     if (count != 3) {
         m_prompts->ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no third stream!"));

@@ -7,7 +7,7 @@
 
 #include "components/DeviceInfo/DeviceInfoRecords.h"
 #include "tests/fakes/DeviceInfoFake.h"
-#include "ui/RealMonitor/LiveStreamLookup.h"
+#include "ui/RealMonitor/LiveStreamPolicy.h"
 
 namespace Wyn {
 namespace {
@@ -42,10 +42,10 @@ public:
     }
 };
 
-TEST(LiveStreamLookup, StreamCountOfTheChannelsEncoderUnit)
+TEST(LiveStreamPolicy, StreamCountOfTheChannelsEncoderUnit)
 {
     Devices devices;
-    const LiveStreamLookup lookup(&devices);
+    const LiveStreamPolicy lookup(&devices);
     struct Case {
         const char* channel;
         bool known;
@@ -70,21 +70,21 @@ TEST(LiveStreamLookup, StreamCountOfTheChannelsEncoderUnit)
     EXPECT_EQ("D1", devices.askedUnitOf);
     EXPECT_EQ(2, devices.askedUnit);
 
-    const LiveStreamLookup none(nullptr);
+    const LiveStreamPolicy none(nullptr);
     count = 5;
     EXPECT_FALSE(none.ReadStreamCount(QStringLiteral("D1$1$0$0"), &device, &count));
     EXPECT_EQ(0, count);
 }
 
-TEST(LiveStreamLookup, MissingStreamNotices)
+TEST(LiveStreamPolicy, MissingStreamNotices)
 {
     DeviceInfo device;
     device.strName = "Gate";
     device.strDeviceId = "1001";
     EXPECT_EQ(QStringLiteral("Device Gate(ID:1001) No AssisStream Right"),
-              LiveStreamLookup::NoStreamNotice(device, NOTICE_NO_ASSIST));
+              LiveStreamPolicy::NoStreamNotice(device, NOTICE_NO_ASSIST));
     EXPECT_EQ(QStringLiteral("Device Gate(ID:1001) No ThirdStream Right"),
-              LiveStreamLookup::NoStreamNotice(device, NOTICE_NO_THIRD));
+              LiveStreamPolicy::NoStreamNotice(device, NOTICE_NO_THIRD));
 }
 
 } // namespace
