@@ -3,10 +3,19 @@
 #include <QCoreApplication>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/TreeItem.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
 namespace Wyn {
+
+namespace {
+int ManufacturerCode(const char* text)
+{
+    return QString::fromUtf8(text).trimmed().toInt();
+}
+} // namespace
 
 bool LiveStreamPolicy::ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const
 {
@@ -59,6 +68,40 @@ void LiveStreamPolicy::ApplyStreamPolicy(QRealMonitorWnd* grid, bool autoAdapt, 
         if (c.type != 0)
             grid->SwitchStreamType(i, c.type);
     }
+}
+
+QList<TreeItem*> LiveStreamPolicy::OpenTreeItem(QRealMonitorWnd* grid, TreeItem* item, int* window, bool autoAdapt,
+                                                int streamType, const std::function<void(const QString&)>& notify) const
+{
+    QList<TreeItem*> opened;
+    if (!grid || !item)
+        return opened;
+    if (item->GetTypeMask().Test(KIND_VIDEO_CHANNEL) && !item->GetId().isEmpty()) {
+        if (*window >= grid->GetSplitNum() || !m_pDeviceInfo)
+            return opened;
+        const QString cameraId = item->GetId();
+        DeviceInfo device;
+        int count = 0;
+        if (!ReadStreamCount(cameraId, &device, &count)) {
+            QBX_ERROR("QRealMonitorCtrl", "channel %s: its device cannot be read, not opened",
+                      cameraId.toUtf8().constData());
+            return opened;
+        }
+        const int manufacturer = item->GetProvider().isEmpty() ? ManufacturerCode(device.strManufacturer.c_str())
+                                                               : item->GetProvider().toInt();
+        const StreamChoice c = StreamPolicy::TreeOpen(autoAdapt, grid->GetSplitNum(), streamType, count);
+        if (c.notice != NOTICE_NONE && notify)
+            notify(NoStreamNotice(device, c.notice));
+        grid->OpenVideo(cameraId, c.type, manufacturer, *window, 1);
+        const int old = *window;
+        ++*window;
+        grid->SelectNextWnd(old);
+        opened << item;
+        return opened;
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        opened << OpenTreeItem(grid, item->child(i), window, autoAdapt, streamType, notify);
+    return opened;
 }
 
 } // namespace Wyn

@@ -166,7 +166,6 @@ public:
     // Camera-function area.
     LiveCameraFunArea& CameraFunArea() { return *m_cameraFun; }
 
-
 signals:
     void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
     void sgnLockVideoNotify(QString text);
@@ -289,8 +288,6 @@ protected:
 
 private:
     void BuildForm();
-    QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
-    void AddSelectionToHistory();
 
     QRealMonitorBar* m_pBarForm = nullptr;
     bool m_bProjRunningFlag = false;

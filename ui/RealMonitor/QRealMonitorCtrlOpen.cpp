@@ -33,6 +33,17 @@ int ManufacturerCode(const char* text)
 {
     return QString::fromUtf8(text).trimmed().toInt();
 }
+
+// The history tree takes the current item of the organisation or favourites tree shown.
+void AddSelectionToHistory(QDeviceTreeWnd* history, QDeviceTreeWnd* shown)
+{
+    if (!history)
+        return;
+    std::vector<TreeItem*> items;
+    if (shown && shown->GetCurrentItem())
+        items.push_back(shown->GetCurrentItem());
+    history->UpdateHistory(items);
+}
 } // namespace
 
 void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
@@ -45,12 +56,16 @@ void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
     if (!item || !tree || !m_pPlayerWnd)
         return;
     m_pPlayerWnd->SetTaskRunning(false);
-    if (!tree || (tree != m_pOrgTree && tree != favTree && tree != hisTree))
+    if (tree != m_pOrgTree && tree != favTree && tree != hisTree)
         return;
     int index = -1;
     if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
         return;
-    const QList<TreeItem*> opened = OpenTreeItem(item, tree, &index);
+    if (m_tasks.RunningTaskId() > 0)
+        return;
+    const QList<TreeItem*> opened = LiveStreamPolicy(m_pDeviceInfo)
+                                        .OpenTreeItem(m_pPlayerWnd, item, &index, m_bAutoAdapt, m_nStreamType,
+                                                      [this](const QString& text) { ShowNotifyDlg(text); });
     if (!opened.isEmpty() && tree != hisTree && hisTree)
         hisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
 }
@@ -68,7 +83,7 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
     if (!item || !tree || !m_pPlayerWnd)
         return;
     m_pPlayerWnd->SetTaskRunning(false);
-    if (!tree || (tree != m_pOrgTree && tree != favTree && tree != hisTree))
+    if (tree != m_pOrgTree && tree != favTree && tree != hisTree)
         return;
     // The tree gives the drop's screen point; the windows are the grid's.
     const QPoint local = m_pPlayerWnd->SmartWnd()->mapFromGlobal(QPoint(x, y));
@@ -77,41 +92,13 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
     int index = -1;
     if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
         return;
-    const QList<TreeItem*> opened = OpenTreeItem(item, tree, &index);
+    if (m_tasks.RunningTaskId() > 0)
+        return;
+    const QList<TreeItem*> opened = LiveStreamPolicy(m_pDeviceInfo)
+                                        .OpenTreeItem(m_pPlayerWnd, item, &index, m_bAutoAdapt, m_nStreamType,
+                                                      [this](const QString& text) { ShowNotifyDlg(text); });
     if (!opened.isEmpty() && tree != hisTree && hisTree)
         hisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
-}
-
-QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, int* window)
-{
-    QList<TreeItem*> opened;
-    if (m_tasks.RunningTaskId() > 0)
-        return opened;
-    if (item->GetTypeMask().Test(KIND_VIDEO_CHANNEL) && !item->GetId().isEmpty()) {
-        if (*window >= m_pPlayerWnd->GetSplitNum() || !m_pDeviceInfo)
-            return opened;
-        const QString cameraId = item->GetId();
-        DeviceInfo device;
-        int count = 0;
-        if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count)) {
-            QBX_ERROR(kLog, "channel %s: its device cannot be read, not opened", cameraId.toUtf8().constData());
-            return opened;
-        }
-        const int manufacturer = item->GetProvider().isEmpty() ? ManufacturerCode(device.strManufacturer.c_str())
-                                                               : item->GetProvider().toInt();
-        const StreamChoice c = StreamPolicy::TreeOpen(m_bAutoAdapt, m_pPlayerWnd->GetSplitNum(), m_nStreamType, count);
-        if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(LiveStreamPolicy::NoStreamNotice(device, c.notice));
-        m_pPlayerWnd->OpenVideo(cameraId, c.type, manufacturer, *window, 1);
-        const int old = *window;
-        ++*window;
-        m_pPlayerWnd->SelectNextWnd(old);
-        opened << item;
-        return opened;
-    }
-    for (int i = 0; i < item->childCount(); ++i)
-        opened << OpenTreeItem(item->child(i), tree, window);
-    return opened;
 }
 
 void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
@@ -132,17 +119,6 @@ void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
     m_tasks.FollowRunningTask();
 }
 
-void QRealMonitorCtrl::AddSelectionToHistory()
-{
-    if (!hisTree)
-        return;
-    std::vector<TreeItem*> items;
-    QDeviceTreeWnd* from = treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr;
-    if (from && from->GetCurrentItem())
-        items.push_back(from->GetCurrentItem());
-    hisTree->UpdateHistory(items);
-}
-
 void QRealMonitorCtrl::OnOpenMainStream(QString cameraId)
 {
     if (!m_pPlayerWnd || cameraId.isEmpty())
@@ -150,7 +126,7 @@ void QRealMonitorCtrl::OnOpenMainStream(QString cameraId)
     int index = -1;
     m_pPlayerWnd->GetFocusWnd(&index, nullptr);
     OnOpenVideo(cameraId, 1, index);
-    AddSelectionToHistory();
+    AddSelectionToHistory(hisTree, treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr);
 }
 
 void QRealMonitorCtrl::OnOpenAssistStream(QString cameraId)
@@ -168,7 +144,7 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString cameraId)
     int index = -1;
     m_pPlayerWnd->GetFocusWnd(&index, nullptr);
     OnOpenVideo(cameraId, 2, index);
-    AddSelectionToHistory();
+    AddSelectionToHistory(hisTree, treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr);
 }
 
 void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
@@ -186,7 +162,7 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
     int index = -1;
     m_pPlayerWnd->GetFocusWnd(&index, nullptr);
     OnOpenVideo(cameraId, 3, index);
-    AddSelectionToHistory();
+    AddSelectionToHistory(hisTree, treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr);
 }
 
 void QRealMonitorCtrl::OnTreeItemRClicked(TreeItem* item, QWidget* tree)
