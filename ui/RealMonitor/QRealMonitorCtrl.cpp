@@ -45,6 +45,7 @@
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QAddDevInfoDlg.h"
 #include "ui/RealMonitor/LiveRightColumn.h"
+#include "ui/RealMonitor/LiveViewForm.h"
 #include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 
@@ -52,18 +53,6 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QRealMonitorCtrl";
-const int kRightBarMinWidth = 186;
-
-QWidget* Page(QStackedWidget* stack, const char* name)
-{
-    auto* page = new QWidget(stack);
-    page->setObjectName(QLatin1String(name));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    stack->addWidget(page);
-    return page;
-}
 
 // Whether the channel is in the organisation the tree shows: below the
 // second tree's root when the tree shows that tree, else anywhere in the
@@ -77,7 +66,22 @@ bool ChannelInOrg(IDeviceInfoComponent* deviceInfo, const QDeviceTreeWnd* orgTre
 
 QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(parent)
 {
-    BuildForm();
+    LiveViewForm form;
+    form.Build(this);
+    m_pTop = form.top;
+    m_pPlayerWidget = form.playerWidget;
+    m_pPlayerWnd = form.playerWnd;
+    m_pTopSplitter = form.topSplitter;
+    m_pRightBar = form.rightBar;
+    m_pOrgRadio = form.orgRadio;
+    m_pFavRadio = form.favRadio;
+    m_pHisRadio = form.hisRadio;
+    m_pStkTrees = form.stkTrees;
+    m_pCameraFun = form.cameraFun;
+    m_pStkCameraFun = form.stkCameraFun;
+    // The bar is taken in InitConnections; until then no owner.
+    m_pBarForm = form.bar;
+    m_cameraFun = std::make_unique<LiveCameraFunArea>(m_pCameraFun, m_pStkCameraFun);
     m_pPlayerWidget->lower();
     devInfoDlg = new QAddDevInfoDlg(this);
     devInfoDlg->hide();
@@ -108,153 +112,6 @@ QRealMonitorCtrl::~QRealMonitorCtrl()
     // The components must not call a listener that goes with the module.
     m_alarmListening.Reset();
     m_taskListening.Reset();
-}
-
-void QRealMonitorCtrl::BuildForm()
-{
-    resize(771, 584);
-    setWindowTitle(QCoreApplication::translate("QRealMonitorCtrl", "QrealMonitorCtrl"));
-    auto* root = new QVBoxLayout(this);
-    root->setObjectName(QStringLiteral("verticalLayout"));
-    root->setContentsMargins(1, 0, 1, 1);
-    root->setSpacing(0);
-    auto* wgtRoot = new QWidget(this);
-    wgtRoot->setObjectName(QStringLiteral("wgtRoot"));
-    root->addWidget(wgtRoot);
-    auto* rootLayout = new QVBoxLayout(wgtRoot);
-    rootLayout->setObjectName(QStringLiteral("verticalLayout_7"));
-    rootLayout->setContentsMargins(0, 0, 0, 0);
-    rootLayout->setSpacing(0);
-
-    m_pTop = new QWidget(wgtRoot);
-    m_pTop->setObjectName(QStringLiteral("wgtTop"));
-    auto* top = new QHBoxLayout(m_pTop);
-    top->setObjectName(QStringLiteral("horizontalLayout"));
-    top->setContentsMargins(0, 0, 2, 0);
-    top->setSpacing(0);
-    rootLayout->addWidget(m_pTop, 1);
-
-    m_pPlayerWidget = new QWidget(m_pTop);
-    m_pPlayerWidget->setObjectName(QStringLiteral("m_pPlayerWidget"));
-    auto* playerLayout = new QHBoxLayout(m_pPlayerWidget);
-    playerLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
-    playerLayout->setContentsMargins(0, 0, 0, 0);
-    playerLayout->setSpacing(0);
-    m_pPlayerWnd = new QRealMonitorWnd(m_pPlayerWidget, 0);
-    m_pPlayerWnd->setObjectName(QStringLiteral("m_pPlayerWnd"));
-    playerLayout->addWidget(m_pPlayerWnd);
-
-    // The operator drags the column's edge; 186 px is the narrowest it gets.
-    m_pTopSplitter = new QSplitter(Qt::Horizontal, m_pTop);
-    m_pTopSplitter->setObjectName(QStringLiteral("splTop"));
-    m_pTopSplitter->setChildrenCollapsible(false);
-    m_pTopSplitter->setHandleWidth(4);
-    top->addWidget(m_pTopSplitter);
-    m_pTopSplitter->addWidget(m_pPlayerWidget);
-
-    m_pRightBar = new QWidget(m_pTop);
-    m_pRightBar->setObjectName(QStringLiteral("wgtRightBar"));
-    m_pRightBar->setMinimumWidth(kRightBarMinWidth);
-    auto* right = new QVBoxLayout(m_pRightBar);
-    right->setObjectName(QStringLiteral("verticalLayout_2"));
-    right->setContentsMargins(2, 0, 0, 3);
-    right->setSpacing(0);
-    m_pTopSplitter->addWidget(m_pRightBar);
-    m_pTopSplitter->setStretchFactor(0, 1);
-    m_pTopSplitter->setStretchFactor(1, 0);
-
-    auto* stkTreePtz = new QStackedWidget(m_pRightBar);
-    stkTreePtz->setObjectName(QStringLiteral("stkTreePtz"));
-    right->addWidget(stkTreePtz);
-    QWidget* pgTree = Page(stkTreePtz, "pgTree");
-    pgTree->layout()->setObjectName(QStringLiteral("verticalLayout_6"));
-
-    auto* radios = new QWidget(pgTree);
-    radios->setObjectName(QStringLiteral("widget_3"));
-    auto* radioLayout = new QHBoxLayout(radios);
-    radioLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
-    radioLayout->setSpacing(6);
-    radioLayout->setContentsMargins(5, 0, 0, 0);
-    auto* group = new QButtonGroup(this);
-    group->setObjectName(QStringLiteral("buttonGroup"));
-    m_pOrgRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "org"), radios);
-    m_pOrgRadio->setObjectName(QStringLiteral("pOrgRadioBtn"));
-    // 47 wide, or what a longer translation needs.
-    TextWidth::AtLeast(m_pOrgRadio, 47);
-    m_pOrgRadio->setChecked(true);
-    m_pFavRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "fav"), radios);
-    m_pFavRadio->setObjectName(QStringLiteral("pFavRadioBtn"));
-    m_pFavRadio->setFixedWidth(62);
-    m_pHisRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "history"), radios);
-    m_pHisRadio->setObjectName(QStringLiteral("pHisRadioBtn"));
-    for (QRadioButton* b : {m_pOrgRadio, m_pFavRadio, m_pHisRadio}) {
-        group->addButton(b);
-        radioLayout->addWidget(b);
-    }
-    pgTree->layout()->addWidget(radios);
-
-    m_pStkTrees = new QStackedWidget(pgTree);
-    m_pStkTrees->setObjectName(QStringLiteral("stkTrees"));
-    QWidget* pgDev = Page(m_pStkTrees, "pgTreeDev");
-    QWidget* pgFav = Page(m_pStkTrees, "pgTreeFav");
-    QWidget* pgHis = Page(m_pStkTrees, "pgTreeHis");
-    auto* org = new QDeviceTreeWndOrg(pgDev);
-    org->setObjectName(QStringLiteral("m_pTreeWnd"));
-    pgDev->layout()->addWidget(org);
-    auto* fav = new QDeviceTreeWndFav(pgFav);
-    fav->setObjectName(QStringLiteral("m_pFavTreeWnd"));
-    pgFav->layout()->addWidget(fav);
-    auto* his = new QDeviceTreeWndHistory(pgHis);
-    his->setObjectName(QStringLiteral("m_pHisTreeWnd"));
-    pgHis->layout()->addWidget(his);
-    pgTree->layout()->addWidget(m_pStkTrees);
-
-    m_pCameraFun = new QWidget(pgTree);
-    m_pCameraFun->setObjectName(QStringLiteral("wgtCameraFun"));
-    auto* funLayout = new QHBoxLayout(m_pCameraFun);
-    funLayout->setObjectName(QStringLiteral("horizontalLayout_7"));
-    funLayout->setContentsMargins(0, 2, 0, 0);
-    funLayout->setSpacing(0);
-    m_pStkCameraFun = new QStackedWidget(m_pCameraFun);
-    m_pStkCameraFun->setObjectName(QStringLiteral("stkCameraFun"));
-    funLayout->addWidget(m_pStkCameraFun);
-    m_cameraFun = std::make_unique<LiveCameraFunArea>(m_pCameraFun, m_pStkCameraFun);
-    struct {
-        const char* page;
-        const char* panel;
-    } pages[] = {{"pgPtz", "m_pPtzCtrl"}, {"pgFishEye", "m_pFishEyeCtrl"}, {"pgFocusControl", "m_pFocusControlCtrl"}};
-    for (const auto& p : pages) {
-        QWidget* page = Page(m_pStkCameraFun, p.page);
-        QWidget* panel = nullptr;
-        if (&p == &pages[0])
-            panel = new QPtzCtrl(page);
-        else if (&p == &pages[1])
-            panel = new QFishEyeCtrl(page);
-        else
-            panel = new QFocusControlCtrl(page);
-        panel->setObjectName(QLatin1String(p.panel));
-        page->layout()->addWidget(panel);
-    }
-    pgTree->layout()->addWidget(m_pCameraFun);
-
-    m_pBar = new QRealMonitorBar(wgtRoot);
-    m_pBar->setObjectName(QStringLiteral("m_pBar"));
-    m_pBar->setFixedHeight(60);
-    rootLayout->addWidget(m_pBar);
-
-    setStyleSheet(QStringLiteral("QRadioButton { spacing: 8px; }"
-                                 "QRadioButton::indicator { width: 14px; height: 14px; }"
-                                 "QRadioButton::indicator { border: 1px solid #6b7584; border-radius: 7px;"
-                                 " background-color: #161b22; }"
-                                 "QRadioButton::indicator:checked { border-color: #3b82c4;"
-                                 " background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
-                                 " stop:0 #3b82c4, stop:0.55 #3b82c4, stop:0.65 #161b22); }"
-                                 "QStackedWidget { background: transparent; }"
-                                 "QSplitter#splTop::handle { background-color: #2d3643; }"
-                                 "QSplitter#splTop::handle:hover { background-color: #3b82c4; }"));
-    // The bar is taken in InitConnections; until then no owner.
-    m_pBarForm = m_pBar;
-    m_pBar = nullptr;
 }
 
 void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRClickAction,

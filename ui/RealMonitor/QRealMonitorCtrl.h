@@ -287,8 +287,6 @@ protected:
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
 
 private:
-    void BuildForm();
-
     QRealMonitorBar* m_pBarForm = nullptr;
     bool m_bProjRunningFlag = false;
     bool m_bTaskPausedFlag = false;
