@@ -57,7 +57,7 @@ const char* kLog = "QRealMonitorCtrl";
 // Whether the channel is in the organisation the tree shows: below the
 // second tree's root when the tree shows that tree, else anywhere in the
 // organisation (one without a second tree has nothing below that root).
-bool ChannelInOrg(IDeviceInfoComponent* deviceInfo, const QDeviceTreeWnd* orgTree, const QByteArray& channelId)
+bool IsChannelInOrg(IDeviceInfoComponent* deviceInfo, const QDeviceTreeWnd* orgTree, const QByteArray& channelId)
 {
     const bool secondTree = orgTree && orgTree->IsSecondTreeShown();
     return deviceInfo && deviceInfo->IsIdInDep(nullptr, channelId.constData(), secondTree);
@@ -549,7 +549,7 @@ int QRealMonitorCtrl::OnGrantChange()
             if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty() || info.nKind != 1)
                 continue;
             const QByteArray id = info.strCameraId.toUtf8();
-            if (!ChannelInOrg(m_pDeviceInfo, m_pOrgTree, id))
+            if (!IsChannelInOrg(m_pDeviceInfo, m_pOrgTree, id))
                 continue;
             if (info.bMultiPreview) {
                 std::string device;
@@ -655,7 +655,7 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
         if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty())
             continue;
         const QByteArray id = info.strCameraId.toUtf8();
-        if (!ChannelInOrg(m_pDeviceInfo, m_pOrgTree, id)) {
+        if (!IsChannelInOrg(m_pDeviceInfo, m_pOrgTree, id)) {
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->ResetWnd(i, QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
         }
