@@ -272,7 +272,7 @@ public slots:
     LiveViewPrompts& Prompts() { return *m_prompts; }
 
 protected:
-    // Tests put recording prompts in place of these.
+    // Tests put recording prompts in place of this one.
     std::unique_ptr<LiveViewPrompts> m_prompts;
 
     void showEvent(QShowEvent* event) override;
