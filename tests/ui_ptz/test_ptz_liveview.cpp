@@ -9,6 +9,7 @@
 #include "ui/Ptz/QFishEyeCtrl.h"
 #include "ui/Ptz/QFocusControlCtrl.h"
 #include "ui/Ptz/QPtzCtrl.h"
+#include "tests/ui_realmonitor/LiveParts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 
@@ -22,8 +23,8 @@ TEST(PtzInLiveView, TheAreaHostsThePanelAndItsPages)
     ptztest::FakeOprLog log;
     QRealMonitorCtrl module;
     module.InitVideoWnd(nullptr, 1, nullptr, 0);
-    ASSERT_NE(module.PtzPanel(), nullptr);
-    EXPECT_EQ(module.PtzPanel(), module.findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl")));
+    ASSERT_NE(PtzPanelOf(module), nullptr);
+    EXPECT_EQ(PtzPanelOf(module), module.findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl")));
     ASSERT_NE(module.findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl")), nullptr);
     ASSERT_NE(module.findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl")), nullptr);
     ASSERT_EQ(module.SetPtzComponent(&ptz, &log), 0);
@@ -37,20 +38,20 @@ TEST(PtzInLiveView, TheAreaHostsThePanelAndItsPages)
 
     // A click on a free window points the panel at it and leaves it disabled.
     module.OnWndClick(2, 10, 10);
-    EXPECT_EQ(module.PtzPanel()->CurrentWnd(), 2);
-    EXPECT_FALSE(module.PtzPanel()->isEnabled());
+    EXPECT_EQ(PtzPanelOf(module)->CurrentWnd(), 2);
+    EXPECT_FALSE(PtzPanelOf(module)->isEnabled());
     module.OnNKBPtzOpr(2, 5, 5);
     EXPECT_TRUE(ptz.Commands().isEmpty());
 
     // The area takes the panel's height, and follows the more-functions area.
-    module.SwitchCameraFunPage(0);
+    module.CameraFunArea().SwitchCameraFunPage(0);
     QWidget* area = module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"));
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->maximumHeight(), 235);
-    module.PtzPanel()->setEnabled(true);
-    module.PtzPanel()->Form()->btnMoreFun->click();
+    PtzPanelOf(module)->setEnabled(true);
+    PtzPanelOf(module)->Form()->btnMoreFun->click();
     EXPECT_EQ(area->maximumHeight(), 340);
-    module.SwitchCameraFunPage(2);
+    module.CameraFunArea().SwitchCameraFunPage(2);
     EXPECT_EQ(area->maximumHeight(), 135);
 
     ptz.Clear();

@@ -246,3 +246,84 @@ TEST_F(FaceWriter, PictureDataLargerThanTheWorkBufferIsRefusedAtStore)
 }
 
 } // namespace
+
+namespace {
+
+// Holds the writer inside its first face notice until released.
+class GatedListener : public Wyn::CIvsAlarmListen {
+public:
+    void OnFaceNotify(const char*, const char*) override
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_inside = true;
+        m_cv.notify_all();
+        m_cv.wait(lock, [&] { return m_open; });
+    }
+    void OnMatchNotify(Wyn::MatchPicInfo*) override {}
+    bool WaitInside()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_cv.wait_for(lock, std::chrono::seconds(5), [&] { return m_inside; });
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_open = true;
+        m_cv.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_cv;
+    bool m_inside = false;
+    bool m_open = false;
+};
+
+qbx::DRef<AddIvsPicInfo> NoPicture()
+{
+    auto info = qbx::DRef<AddIvsPicInfo>::adopt(new AddIvsPicInfo);
+    info->nAlarmType = 579;
+    info->nPicBlockId = -1;
+    return info;
+}
+
+} // namespace
+
+// The writer's queue: messages wait in order behind the one in hand, at most
+// 1024 of them; null messages and pushes before the start or after the stop fail.
+TEST(FaceWriterQueue, HoldsAtMostTheBoundAndRefusesWhenStopped)
+{
+    QTemporaryDir dir;
+    auto writer = qbx::DRef<CIVSAlarmPicThread>::adopt(new CIVSAlarmPicThread);
+    writer->SetRootFolder(dir.path());
+    GatedListener gate;
+    writer->SetListener(&gate);
+    EXPECT_EQ(-1, writer->PushMsg(NoPicture().get())) << "not started";
+    ASSERT_EQ(0, writer->Start());
+    EXPECT_EQ(-1, writer->Start());
+    EXPECT_EQ(-1, writer->PushMsg(nullptr));
+
+    FaceAlarm alarm;
+    alarm.face = QByteArray(16, 'F');
+    const QByteArray pic = alarm.PicData();
+    const int id = writer->StorePicData(reinterpret_cast<const unsigned char*>(pic.constData()), pic.size());
+    ASSERT_GE(id, 0);
+    auto first = qbx::DRef<AddIvsPicInfo>::adopt(new AddIvsPicInfo);
+    first->strCameraId = kCamera;
+    first->nAlarmType = 579;
+    first->nPicBlockId = id;
+    const QByteArray data = alarm.AlarmData();
+    memcpy(first->alarmData, data.constData(), size_t(data.size()));
+    ASSERT_EQ(0, writer->PushMsg(first.get()));
+    ASSERT_TRUE(gate.WaitInside());
+
+    for (int i = 0; i < CIVSAlarmPicThread::kMaxWaiting; ++i)
+        ASSERT_EQ(0, writer->PushMsg(NoPicture().get())) << i;
+    auto refused = NoPicture();
+    EXPECT_EQ(-1, writer->PushMsg(refused.get()));
+    EXPECT_EQ(1, refused->refcount()) << "a refused message is not held";
+
+    gate.Open();
+    writer->Stop();
+    EXPECT_EQ(-1, writer->PushMsg(NoPicture().get())) << "stopped";
+}

@@ -32,6 +32,8 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "tests/ui_realmonitor/LiveParts.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/VideoWnd/QPtzBtnMgr.h"
@@ -132,9 +134,9 @@ public:
     }
 };
 
-// The module with its message boxes and program starts recorded.
-class TestModule : public QRealMonitorCtrl {
-public:
+// Message boxes, information windows and program starts, recorded.
+struct RecordedPrompts : LiveViewPrompts {
+    using LiveViewPrompts::LiveViewPrompts;
     QStringList messages;
     QStringList infoTitles;
     QString program;
@@ -147,8 +149,6 @@ public:
         messages << text;
         return answer;
     }
-
-protected:
     void ShowInfoList(const QStringList&, const QString& title) override { infoTitles << title; }
     bool StartDetached(const QString& p, const QStringList& a, const QString& secret) override
     {
@@ -157,6 +157,26 @@ protected:
         password = secret;
         return true;
     }
+};
+
+// The module with its message boxes and program starts recorded.
+class TestModule : public QRealMonitorCtrl {
+    RecordedPrompts* Record()
+    {
+        auto prompts = std::make_unique<RecordedPrompts>(this, nullptr);
+        RecordedPrompts* recorded = prompts.get();
+        m_prompts = std::move(prompts);
+        return recorded;
+    }
+    RecordedPrompts* recorded = Record();
+
+public:
+    QStringList& messages = recorded->messages;
+    QStringList& infoTitles = recorded->infoTitles;
+    QString& program = recorded->program;
+    QStringList& arguments = recorded->arguments;
+    QString& password = recorded->password;
+    int& answer = recorded->answer;
 };
 
 class LiveModule : public ::testing::Test {
@@ -187,10 +207,10 @@ TEST_F(LiveModule, FormHoldsGridTreesBarAndTheHiddenCameraFunctionArea)
           "stkCameraFun", "m_pPtzCtrl", "m_pFishEyeCtrl", "m_pFocusControlCtrl", "m_pBar"})
         EXPECT_NE(nullptr, module.findChild<QWidget*>(QLatin1String(name))) << name;
     EXPECT_EQ(186, module.findChild<QWidget*>(QStringLiteral("wgtRightBar"))->minimumWidth());
-    EXPECT_EQ(60, module.Bar()->height());
+    EXPECT_EQ(60, BarOf(module)->height());
     module.show();
     EXPECT_FALSE(module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"))->isVisible());
-    EXPECT_TRUE(module.RealMonitorInfoPath().endsWith(QStringLiteral("/RealMonitorInfo.xml")));
+    EXPECT_TRUE(TasksOf(module).RealMonitorInfoPath().endsWith(QStringLiteral("/RealMonitorInfo.xml")));
 }
 
 // The org, favourites and history radios over the trees stand whole inside their row, on one line: as the
@@ -282,18 +302,18 @@ TEST_F(LiveModule, TreeColumnIsSizedByDraggingItsEdge)
 TEST_F(LiveModule, SplitFromBarAndKeyboard)
 {
     module.show();
-    QSignalSpy split(module.Bar(), &QRealMonitorBar::sgnOnSplitValueChanged);
-    module.Bar()->SplitSlider()->setValue(6);
+    QSignalSpy split(BarOf(module), &QRealMonitorBar::sgnOnSplitValueChanged);
+    BarOf(module)->SplitSlider()->setValue(6);
     ASSERT_EQ(1, split.count());
     EXPECT_EQ(16, split[0][0].toInt());
     EXPECT_EQ(16, module.Grid()->GetSplitNum());
-    EXPECT_EQ(16, module.SplitNumSetting());
+    EXPECT_EQ(16, SplitsOf(module).SplitNum());
 
     module.OnSplitOrSelWnd(2, false);
     EXPECT_EQ(QStringList{QStringLiteral("Division is not supported!")}, module.messages);
     module.OnSplitOrSelWnd(6, false);
     EXPECT_EQ(6, module.Grid()->GetSplitNum());
-    EXPECT_EQ(2, module.Bar()->GetSplitSliderPos());
+    EXPECT_EQ(2, BarOf(module)->GetSplitSliderPos());
     module.OnSplitOrSelWnd(3, true);
     int focus = -1;
     module.Grid()->GetFocusWnd(&focus, nullptr);
@@ -310,35 +330,37 @@ TEST_F(LiveModule, BarSplitTableAndTips)
     EXPECT_EQ(-1, QRealMonitorBar::PositionOfSplit(7));
     for (int pos = 0; pos <= 10; ++pos)
         EXPECT_EQ(pos, QRealMonitorBar::PositionOfSplit(QRealMonitorBar::SplitOfPosition(pos)));
-    module.Bar()->ShowSplitNum(7);
-    EXPECT_EQ(0, module.Bar()->GetSplitSliderPos());
-    module.Bar()->ShowSplitNum(6);
-    EXPECT_EQ(2, module.Bar()->GetSplitSliderPos());
-    module.Bar()->findChild<QPushButton*>(QStringLiteral("pBtnMaxSlip"))->click();
+    BarOf(module)->ShowSplitNum(7);
+    EXPECT_EQ(0, BarOf(module)->GetSplitSliderPos());
+    BarOf(module)->ShowSplitNum(6);
+    EXPECT_EQ(2, BarOf(module)->GetSplitSliderPos());
+    BarOf(module)->findChild<QPushButton*>(QStringLiteral("pBtnMaxSlip"))->click();
     EXPECT_EQ(16, module.Grid()->GetSplitNum());
-    module.Bar()->SetControlsEnabled(false);
-    EXPECT_TRUE(module.Bar()->findChild<QPushButton*>(QStringLiteral("pBtnFullScreen"))->isEnabled());
-    EXPECT_FALSE(module.Bar()->SplitSlider()->isEnabled());
+    BarOf(module)->SetControlsEnabled(false);
+    EXPECT_TRUE(BarOf(module)->findChild<QPushButton*>(QStringLiteral("pBtnFullScreen"))->isEnabled());
+    EXPECT_FALSE(BarOf(module)->SplitSlider()->isEnabled());
 }
 
 TEST_F(LiveModule, ServerLossAndReturn)
 {
     EXPECT_EQ(0, module.OnCmsDisconnected());
-    EXPECT_TRUE(module.IsOffline());
-    EXPECT_FALSE(module.Bar()->TaskCombo()->isEnabled());
+    EXPECT_FALSE(PtzPanelOf(module)->isEnabled());
+    EXPECT_FALSE(BarOf(module)->TaskCombo()->isEnabled());
     EXPECT_EQ(0, module.OnCmsDisconnected()); // a second loss changes nothing
     // Login complete restarts the task that ran for the module.
-    module.StartTask(2);
+    TasksOf(module).StartTask(2);
     module.SetTaskRunning(true);
     task.calls.clear();
     EXPECT_EQ(0, module.OnLoginComplete());
-    EXPECT_FALSE(module.IsOffline());
-    EXPECT_TRUE(module.Bar()->TaskCombo()->isEnabled());
+    EXPECT_TRUE(BarOf(module)->TaskCombo()->isEnabled());
     EXPECT_EQ(std::vector<std::string>{"StartTask 2"}, task.calls);
     // Without a loss before it, a login complete does nothing.
     task.calls.clear();
     EXPECT_EQ(0, module.OnLoginComplete());
     EXPECT_TRUE(task.calls.empty());
+    // A loss after the return counts again.
+    EXPECT_EQ(0, module.OnCmsDisconnected());
+    EXPECT_FALSE(BarOf(module)->TaskCombo()->isEnabled());
 }
 
 TEST_F(LiveModule, HubEventsWithBadInputFailCleanly)
@@ -372,7 +394,7 @@ TEST(LiveBar, TheTaskChoiceShowsTheWholeTaskName)
     module.resize(1280, 800);
     module.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
-    QComboBox* combo = module.Bar()->TaskCombo();
+    QComboBox* combo = BarOf(module)->TaskCombo();
     combo->setCurrentIndex(0);
     QApplication::processEvents();
     ASSERT_EQ(QStringLiteral("Night rounds of the yard"), combo->currentText());
@@ -390,7 +412,7 @@ TEST(LiveBar, TheTaskChoiceShowsTheWholeTaskName)
 
 TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
 {
-    QComboBox* combo = module.Bar()->TaskCombo();
+    QComboBox* combo = BarOf(module)->TaskCombo();
     ASSERT_EQ(4, combo->count()); // two tasks, two projects
     EXPECT_EQ(QStringLiteral("Lobby tour"), combo->itemText(0));
     EXPECT_EQ(-1, combo->itemData(2).toInt());
@@ -400,31 +422,31 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
     module.OnpBarCurrentTaskChanged(2);
     EXPECT_TRUE(task.calls.empty());
 
-    EXPECT_EQ(0, module.StartTask(1));
-    EXPECT_EQ(0, module.TaskState());
+    EXPECT_EQ(0, TasksOf(module).StartTask(1));
+    EXPECT_EQ(LiveTaskRunner::RUN_TASK, TasksOf(module).State());
     module.OnpBarCurrentTaskChanged(1); // the running task again: nothing
     EXPECT_EQ(std::vector<std::string>{"StartTask 1"}, task.calls);
     module.OnpBarCurrentTaskChanged(2); // another one: the first stops
     EXPECT_EQ((std::vector<std::string>{"StartTask 1", "StopTask", "StartTask 2"}), task.calls);
 
     // A "task started" notice of another module does not change the state; other types reach the bar.
-    module.StopTask();
-    EXPECT_EQ(-1, module.TaskState());
+    TasksOf(module).StopTask();
+    EXPECT_EQ(LiveTaskRunner::RUN_NONE, TasksOf(module).State());
     int other = 0;
     module.OnVideoTaskNotify(1, 4, &other, QString());
-    EXPECT_EQ(-1, module.TaskState());
+    EXPECT_EQ(LiveTaskRunner::RUN_NONE, TasksOf(module).State());
     module.OnVideoTaskNotify(1, 4, module.GetTaskListener(), QString());
-    EXPECT_EQ(0, module.TaskState());
-    EXPECT_TRUE(module.Bar()->IsTaskRunning());
+    EXPECT_EQ(LiveTaskRunner::RUN_TASK, TasksOf(module).State());
+    EXPECT_TRUE(BarOf(module)->IsTaskRunning());
     module.OnVideoTaskNotify(7, 0, &other, QString()); // task added, whatever the user value
     EXPECT_EQ(5, combo->count());
     module.OnVideoTaskNotify(1, 5, module.GetTaskListener(), QStringLiteral("Day")); // a project's: ignored
-    EXPECT_EQ(0, module.TaskState());
+    EXPECT_EQ(LiveTaskRunner::RUN_TASK, TasksOf(module).State());
 
     // A project whose tasks are gone cannot start.
-    module.StopTask();
+    TasksOf(module).StopTask();
     task.runningTask = -1;
-    module.Bar()->OnTaskNotify(1, 5);
+    BarOf(module)->OnTaskNotify(1, 5);
     combo->setCurrentIndex(combo->findText(QStringLiteral("Empty")));
     EXPECT_TRUE(module.messages.contains(
         QStringLiteral("task Empty set in this proj has been deleted already, cannot start this proj.")));
@@ -434,7 +456,7 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
 // every item of that name, and a deleted current item gives way to the first.
 TEST_F(LiveModule, ProjectNoticesAddAndRemoveEveryItemOfTheName)
 {
-    QComboBox* combo = module.Bar()->TaskCombo();
+    QComboBox* combo = BarOf(module)->TaskCombo();
     ASSERT_EQ(4, combo->count()); // Lobby tour, Night, Day, Empty
     int other = 0;
     module.OnVideoProjNotify(QStringLiteral("Day"), 16, &other); // added, from whichever module
@@ -460,7 +482,7 @@ TEST_F(LiveModule, OpeningGuardsAndUnknownChannels)
     EXPECT_EQ(QStringList{QStringLiteral("Task is running")}, module.messages);
     task.runningTask = -1;
     task.runningProj = "Day";
-    module.OnItemDrag(nullptr, 0, 0, module.OrgTree());
+    module.OnItemDrag(nullptr, 0, 0, OrgTreeOf(module));
     EXPECT_EQ(QStringLiteral("Proj is running"), module.messages.value(1));
     task.runningProj.clear();
 
@@ -498,8 +520,8 @@ TEST_F(LiveModule, ClosingSavesNothingWithoutPlayingWindowsAndStopsARunningTask)
 {
     module.CloseModule();
     EXPECT_TRUE(std::find(task.calls.begin(), task.calls.end(), "Save RealMonitorInfo") == task.calls.end());
-    module.Bar()->TaskCombo()->setCurrentIndex(0);
-    module.Bar()->OnStartVideoTask();
+    BarOf(module)->TaskCombo()->setCurrentIndex(0);
+    BarOf(module)->OnStartVideoTask();
     ASSERT_EQ(1, task.runningTask);
     module.CloseModule();
     EXPECT_EQ(-1, task.runningTask);
@@ -595,7 +617,11 @@ TEST_F(LiveModule, DeviceCommandsReachThePanelAndItsAnswersComeBack)
 TEST(LiveModuleInfoWindow, IsTheDeviceInformationDialog)
 {
     struct Module : QRealMonitorCtrl {
-        int ShowMessage(const QString&, int) override { return 1; }
+        struct Yes : LiveViewPrompts {
+            using LiveViewPrompts::LiveViewPrompts;
+            int ShowMessage(const QString&, int) override { return 1; }
+        };
+        Module() { m_prompts = std::make_unique<Yes>(this, findChild<QAddDevInfoDlg*>()); }
     } module;
     DeviceInfoMsg_s info{};
     std::strcpy(info.text[0], "1000001");
@@ -637,7 +663,7 @@ TEST_F(LiveModule, CameraFunctionAreaSitsUnderTheTreesAtThePagesHeight)
         int height;
     } cases[] = {{0, "pgPtz", 235}, {1, "pgFishEye", 230}, {2, "pgFocusControl", 135}, {3, nullptr, 0}};
     for (const Case& c : cases) {
-        module.SwitchCameraFunPage(c.kind);
+        module.CameraFunArea().SwitchCameraFunPage(c.kind);
         // The page is laid out: the area shows, or not, at its height.
         EXPECT_TRUE(QTest::qWaitFor([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -709,9 +735,9 @@ TEST_F(LiveModule, AlarmListenerJoinsTheAlarmComponentOnceAndLeavesAtLogout)
     EXPECT_EQ(0, module.SetAlarmAnalyseComponent(&alarm));
     EXPECT_EQ(0, module.SetAlarmAnalyseComponent(&alarm));
     ASSERT_EQ(1u, alarm.listeners.size());
-    EXPECT_EQ(static_cast<IAlarmListener*>(module.AlarmListener()), alarm.listeners[0]);
+    EXPECT_EQ(static_cast<IAlarmListener*>(module.findChild<QAlarmListener*>()), alarm.listeners[0]);
     // A notice on the component's thread reaches the module queued, with copies of both blocks.
-    QSignalSpy spy(module.AlarmListener(), &QAlarmListener::sgnAlarmIvsNotify);
+    QSignalSpy spy(module.findChild<QAlarmListener*>(), &QAlarmListener::sgnAlarmIvsNotify);
     const char data[] = {1, 2, 3};
     std::thread([&] {
         alarm.listeners[0]->OnAlarmIvsNotify("1000001$1$0$1", 305, 1, "Gate", "Dev", 77, "rule", data, 3, nullptr, 0);
@@ -744,14 +770,14 @@ TEST_F(LiveModule, CameraFunctionPagesSwitchTheFocusWindowsFishEye)
         grid->GetWndInfo(wnd, &info);
         return info;
     };
-    module.SwitchCameraFunPage(0);
+    module.CameraFunArea().SwitchCameraFunPage(0);
     EXPECT_FALSE(record(2).bFishRender);
     EXPECT_EQ(3, record(2).nCameraFun) << "a window that never rendered a fish-eye keeps its kind";
-    module.SwitchCameraFunPage(1);
+    module.CameraFunArea().SwitchCameraFunPage(1);
     EXPECT_TRUE(record(2).bFishRender);
     EXPECT_EQ(1, record(2).nCameraFun);
     EXPECT_FALSE(record(0).bFishRender) << "only the focused window";
-    module.SwitchCameraFunPage(2);
+    module.CameraFunArea().SwitchCameraFunPage(2);
     EXPECT_FALSE(record(2).bFishRender);
     EXPECT_EQ(1, record(2).nCameraFun) << "stopping the rendering keeps the kind";
 }
@@ -831,7 +857,7 @@ TEST_F(LiveModule, OrganisationTreeShowsTheLiveDeviceKinds)
         {205, false}, {506, false}, {601, false}, {701, false}, {801, false}, {901, false},
     };
     for (const auto& r : rows)
-        EXPECT_EQ(r.shown, module.OrgTree()->IsDeviceTypeShown(r.deviceType)) << r.deviceType;
+        EXPECT_EQ(r.shown, OrgTreeOf(module)->IsDeviceTypeShown(r.deviceType)) << r.deviceType;
     const NodeTypeMask kinds = QRealMonitorCtrl::OrgTreeKinds();
     for (int bit : {0, 1, 2, 6, 7, 8})
         EXPECT_TRUE(kinds.Test(bit)) << bit;
@@ -897,14 +923,14 @@ TEST_F(LiveModule, GridPauseSharingAndPtzButtonAreWiredToTheModule)
     EXPECT_NE(nullptr, grid->PtzBtnMgr());
 
     // The task's pause marks of every window follow pause and resume.
-    ASSERT_EQ(0, module.StartTask(1));
-    module.PauseTask();
+    ASSERT_EQ(0, TasksOf(module).StartTask(1));
+    TasksOf(module).PauseTask();
     for (int w : {0, 17, 63}) {
         RealWndInfo info;
         ASSERT_EQ(0, grid->GetWndInfo(w, &info));
         EXPECT_TRUE(info.bTaskPause) << w;
     }
-    module.ResumeTask();
+    TasksOf(module).ResumeTask();
     RealWndInfo info;
     ASSERT_EQ(0, grid->GetWndInfo(17, &info));
     EXPECT_FALSE(info.bTaskPause);
@@ -946,14 +972,14 @@ TEST_F(LiveModule, GridLockNoticesAreRelayedByTheModule)
 TEST_F(LiveModule, LogoutTellsTheLastTaskBeforeThePanelLetsGo)
 {
     ASSERT_EQ(0, module.SetPtzComponent(&ptz, nullptr));
-    ASSERT_EQ(0, module.StartTask(2));
+    ASSERT_EQ(0, TasksOf(module).StartTask(2));
     std::vector<std::pair<int, bool>> told;
     QObject listening; // gone before the fixture's own logout
     QObject::connect(&module, &QRealMonitorCtrl::sgnSaveLastTaskId, &listening,
-                     [&](int id) { told.emplace_back(id, module.PtzPanel()->GetPtzComponent() != nullptr); });
+                     [&](int id) { told.emplace_back(id, PtzPanelOf(module)->GetPtzComponent() != nullptr); });
     EXPECT_EQ(0, module.UnInitModule());
     EXPECT_EQ((std::vector<std::pair<int, bool>>{{2, true}}), told);
-    EXPECT_EQ(nullptr, module.PtzPanel()->GetPtzComponent());
+    EXPECT_EQ(nullptr, PtzPanelOf(module)->GetPtzComponent());
 }
 
 // The keyboard moves the focus left and right at every split; up and down only

@@ -30,6 +30,7 @@
 #include "ui/DeviceTree/NodeTypeMask.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
+#include "tests/ui_realmonitor/LiveParts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
@@ -505,11 +506,11 @@ TEST_F(LiveStreams, CameraFunctionAreaFollowsTheClickedWindowAndItsStream)
     click(0);
     EXPECT_TRUE(area->isVisibleTo(module));
     EXPECT_EQ(
-        module->PtzPanel(),
+        PtzPanelOf(*module),
         module->findChild<QStackedWidget*>(QStringLiteral("stkCameraFun"))->currentWidget()->findChild<QPtzCtrl*>());
     click(3);
     EXPECT_FALSE(area->isVisibleTo(module));
-    EXPECT_EQ(3, module->PtzPanel()->CurrentWnd());
+    EXPECT_EQ(3, PtzPanelOf(*module)->CurrentWnd());
     click(0);
     ASSERT_TRUE(area->isVisibleTo(module));
     // Another window's stream closing leaves the area; the focused one's hides it.
@@ -542,7 +543,7 @@ TEST_F(LiveStreams, PanelPtzModesReachTheCamerasWindowsAndExcludeEachOther)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(int(r.cmd));
-        emit module->PtzPanel()->sgnPtzStatusEx(r.cmd, -1, camera);
+        emit PtzPanelOf(*module)->sgnPtzStatusEx(r.cmd, -1, camera);
         for (int w : {0, 2}) {
             EXPECT_EQ(r.site, Record(w).b3DSite) << w;
             EXPECT_EQ(r.mouse, Record(w).bMouseSimulate) << w;
@@ -551,7 +552,7 @@ TEST_F(LiveStreams, PanelPtzModesReachTheCamerasWindowsAndExcludeEachOther)
         EXPECT_FALSE(Record(1).bMouseSimulate);
     }
     // One window only.
-    emit module->PtzPanel()->sgnPtzStatusEx(PTZ_CMD_MOUSE_ON, 2, camera);
+    emit PtzPanelOf(*module)->sgnPtzStatusEx(PTZ_CMD_MOUSE_ON, 2, camera);
     EXPECT_FALSE(Record(0).bMouseSimulate);
     EXPECT_TRUE(Record(2).bMouseSimulate);
 }
@@ -574,7 +575,7 @@ protected:
         ASSERT_TRUE(Plays(0));
         ASSERT_EQ(0, grid->SelectWnd(0));
         emit grid->sgnWndClick(0, 5, 5);
-        panel = module->PtzPanel();
+        panel = PtzPanelOf(*module);
         ASSERT_NE(nullptr, panel);
         ASSERT_EQ(camera.toStdString(), panel->GetCameraId());
         ptz.Clear();
@@ -636,7 +637,7 @@ TEST_F(LivePtzStreams, FishEyeButtonsKeepTheFocusedWindowsModes)
 {
     auto* page = module->findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"));
     ASSERT_NE(nullptr, page);
-    module->SwitchCameraFunPage(1);
+    module->CameraFunArea().SwitchCameraFunPage(1);
     ASSERT_EQ(1, Record(0).nCameraFun);
     ASSERT_TRUE(Record(0).bFishRender);
     ASSERT_EQ(0, grid->FisheyeControl(0, FISHEYE_BTN_UP, 2, 4, 1));
@@ -729,7 +730,7 @@ TEST_F(LiveStreams, DepartmentFillsTheWindowsUpToTheSplit)
     module->OnSplitChanged(16);
     QRealMonitorWnd* grid = module->Grid();
     ASSERT_EQ(0, grid->SelectWnd(4));
-    module->OnTreeItemDbClicked(&department, module->OrgTree());
+    module->OnTreeItemDbClicked(&department, OrgTreeOf(*module));
     EXPECT_EQ(16, grid->GetSplitNum());
     for (int w = 0; w < 64; ++w)
         EXPECT_EQ(w >= 4 && w < 16 ? order[w - 4] : QString(), Record(w).strCameraId) << w;
@@ -751,7 +752,7 @@ TEST_F(LiveStreams, RightsChangeReopensTheWindowsWhileTheTreeIsNotBuilt)
     ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$2"), 2, 1, 3, 1));
     ASSERT_TRUE(Plays(0));
     ASSERT_TRUE(Plays(3));
-    ASSERT_FALSE(module->OrgTree()->IsTreeLoaded());
+    ASSERT_FALSE(OrgTreeOf(*module)->IsTreeLoaded());
     const int first = Record(0).nLiveSession, second = Record(3).nLiveSession;
     QSignalSpy closed(grid, &QRealMonitorWnd::sgnRealStreamCloseResult);
     EXPECT_EQ(0, module->OnGrantChange());
@@ -774,7 +775,7 @@ TEST_F(LiveStreams, RightsChangeReopensTheWindowsWhileTheTreeIsNotBuilt)
 // the combined picture in the focused window; a device gone in between clears it.
 TEST_F(LiveStreams, ZeroChannelPreviewOpensTheChosenRunInTheFocusedWindow)
 {
-    QMultiVideoPreview* preview = module->MultiPreview();
+    QMultiVideoPreview* preview = module->findChild<QMultiVideoPreview*>();
     ASSERT_NE(nullptr, preview);
     module->OnHandleDeviceZeroEncode(QStringLiteral("unknown"));
     EXPECT_FALSE(preview->isVisible()) << "a device without channels offers nothing";
@@ -828,7 +829,7 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
     ASSERT_TRUE(Plays(1));
     const int64_t before = QDateTime::currentSecsSinceEpoch();
     ASSERT_EQ(0, grid->RequestInstantPlayback(1));
-    QInstantPlaybackDlg* dlg = module->InstantPlaybackDlg();
+    QInstantPlaybackDlg* dlg = module->findChild<QInstantPlaybackDlg*>();
     ASSERT_NE(nullptr, dlg);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(QStringLiteral("7002$1$0$3"), dlg->ChannelId());
@@ -864,7 +865,7 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
 // adds the camera of the focused window under it; without a camera nothing.
 TEST_F(LiveStreams, FavouritesBarAddsTheFocusedWindowsCamera)
 {
-    QDeviceTreeWnd* fav = module->FavTree();
+    QDeviceTreeWnd* fav = module->findChild<QDeviceTreeWnd*>(QStringLiteral("m_pFavTreeWnd"));
     ASSERT_NE(nullptr, fav);
     QDeviceTreeCtrl* ctrl = fav->TreeCtrl();
     TreeModel* model = ctrl->Model();
@@ -916,13 +917,13 @@ TEST_F(LiveStreams, InstantPlaybackNeedsTheSwitchAPlayingWindowAndTheComponent)
     EXPECT_EQ(-1, grid->RequestInstantPlayback(3)) << "a free window";
     module->OnInstantPlayback(0, QString(), 15);
     module->OnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 0);
-    EXPECT_EQ(nullptr, module->InstantPlaybackDlg());
+    EXPECT_EQ(nullptr, module->findChild<QInstantPlaybackDlg*>());
     EXPECT_EQ(-1, module->SetPlaybackComponents(nullptr, nullptr));
     // A download request for another channel than the pop-up plays is ignored.
     module->OnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 15);
-    ASSERT_NE(nullptr, module->InstantPlaybackDlg());
+    ASSERT_NE(nullptr, module->findChild<QInstantPlaybackDlg*>());
     module->OnInstantPlaybackDownload(QStringLiteral("7002$1$0$2"), 1, 2);
-    EXPECT_TRUE(module->InstantPlaybackDlg()->LastDownloadPath().isEmpty());
+    EXPECT_TRUE(module->findChild<QInstantPlaybackDlg*>()->LastDownloadPath().isEmpty());
 }
 
 // "Share Video" offers the focused window's video for sharing (the dialog of

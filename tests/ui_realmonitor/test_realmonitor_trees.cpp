@@ -18,6 +18,7 @@
 #include "components/Render/Render.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "tests/ui_realmonitor/LiveParts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/QRealMonitorIVSB.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -52,7 +53,7 @@ TEST_F(LiveTreeDemo, DefaultColumnShowsTheDemoLabelsWhole)
     module.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
     module.InitTrees();
-    Wyn::QDeviceTreeWnd* org = module.OrgTree();
+    Wyn::QDeviceTreeWnd* org = Wyn::OrgTreeOf(module);
     ASSERT_TRUE(WaitUntil([&] { return org->GetRootItem() != nullptr; }, 30000));
     Wyn::QDeviceTreeCtrl* ctrl = org->TreeCtrl();
     QWidget* column = module.findChild<QWidget*>(QStringLiteral("wgtRightBar"));
@@ -91,7 +92,7 @@ TEST_F(LiveTreeSecond, OrganisationTreeShowsTheSecondTree)
     module.resize(1280, 800);
     module.show();
     module.InitTrees();
-    Wyn::QDeviceTreeWnd* org = module.OrgTree();
+    Wyn::QDeviceTreeWnd* org = Wyn::OrgTreeOf(module);
     EXPECT_TRUE(org->IsSecondTreeAllowed());
     ASSERT_TRUE(WaitUntil(
         [&] { return org->IsSecondTreeShown() && org->GetRootItem() && org->GetRootItem()->GetId() == "002"; }, 30000));
@@ -117,7 +118,7 @@ TEST_F(LiveTreeSecond, VariantTreeShowsTheSecondTree)
     module.SetTreeMsgWorker(worker);
     module.show();
     module.InitTrees();
-    Wyn::QDeviceTreeWnd* org = module.OrgTree();
+    Wyn::QDeviceTreeWnd* org = Wyn::OrgTreeOf(module);
     EXPECT_TRUE(org->IsSecondTreeAllowed());
     ASSERT_TRUE(WaitUntil(
         [&] { return org->IsSecondTreeShown() && org->GetRootItem() && org->GetRootItem()->GetId() == "002"; }, 30000));
@@ -133,7 +134,7 @@ TEST_F(LiveTreeSecond, WithoutTheWorkerTheFirstTreeStays)
     module.SetDeviceInfoComponent(device);
     module.show();
     module.InitTrees();
-    Wyn::QDeviceTreeWnd* org = module.OrgTree();
+    Wyn::QDeviceTreeWnd* org = Wyn::OrgTreeOf(module);
     ASSERT_TRUE(WaitUntil([&] { return org->GetRootItem() != nullptr; }, 30000));
     EXPECT_FALSE(org->IsSecondTreeShown());
     EXPECT_TRUE(org->GetRootItem()->data(0).startsWith(QStringLiteral("Tolva Demo Group (")));
@@ -175,7 +176,7 @@ TEST_F(LiveTreeDemo, ChangedRightsOpenTheWindowsOfChannelsStillInTheOrganisation
         module.resize(1280, 800);
         module.show();
         module.InitTrees();
-        Wyn::QDeviceTreeWnd* org = module.OrgTree();
+        Wyn::QDeviceTreeWnd* org = Wyn::OrgTreeOf(module);
         ASSERT_TRUE(WaitUntil([&] { return org->IsTreeLoaded(); }, 30000));
         ASSERT_FALSE(org->IsSecondTreeShown());
         Wyn::QRealMonitorWnd* grid = module.Grid();
@@ -216,7 +217,7 @@ TEST_F(LiveTreeSecond, ADepartmentLeavingTheShownTreeClosesTheWindowsOfItsChanne
         module.resize(1280, 800);
         module.show();
         module.InitTrees();
-        Wyn::QDeviceTreeWnd* org = module.OrgTree();
+        Wyn::QDeviceTreeWnd* org = Wyn::OrgTreeOf(module);
         ASSERT_TRUE(WaitUntil([&] { return org->IsSecondTreeShown() && org->IsTreeLoaded(); }, 30000));
         Wyn::QRealMonitorWnd* grid = module.Grid();
         const QString roofEast = QStringLiteral("1000001$1$0$2"), roofNorth = QStringLiteral("1000001$1$0$1");

@@ -21,6 +21,7 @@
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/RealMonitor/QIvsPcCtrl.h"
 #include "ui/RealMonitor/QIvsVariantKit.h"
+#include "tests/ui_realmonitor/LiveParts.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -104,7 +105,7 @@ TEST(IvsVariants, OrganisationTreesAfterSetUpShowTheVariantsKinds)
     for (const auto& c : cases) {
         c.module->InitVideoWnd(nullptr, 1, nullptr, 0);
         c.module->InitTrees();
-        QDeviceTreeWnd* org = c.module->OrgTree();
+        QDeviceTreeWnd* org = OrgTreeOf(*c.module);
         ASSERT_NE(nullptr, org) << c.name;
         for (int t : c.shown)
             EXPECT_TRUE(org->IsDeviceTypeShown(t)) << c.name << " " << t;
@@ -147,10 +148,10 @@ TEST(IvsVariants, DeviceRecheckNeedsComponentAndTree)
     live.InitVideoWnd(nullptr, 1, nullptr, 0);
     sharetest::FakeDeviceInfo devices;
     EXPECT_EQ(-1,
-              QIvsVariantKit::RecheckWindows(live.Grid(), nullptr, live.OrgTree(), QRealMonitorIVSB::TreeMasks(), 2));
+              QIvsVariantKit::RecheckWindows(live.Grid(), nullptr, OrgTreeOf(live), QRealMonitorIVSB::TreeMasks(), 2));
     EXPECT_EQ(-1, QIvsVariantKit::RecheckWindows(live.Grid(), &devices, nullptr, QRealMonitorIVSB::TreeMasks(), 2));
     EXPECT_EQ(0,
-              QIvsVariantKit::RecheckWindows(live.Grid(), &devices, live.OrgTree(), QRealMonitorIVSB::TreeMasks(), 1));
+              QIvsVariantKit::RecheckWindows(live.Grid(), &devices, OrgTreeOf(live), QRealMonitorIVSB::TreeMasks(), 1));
     EXPECT_EQ(-1, live.OnDeviceChange("1000001", 2)); // no device-information component yet
     EXPECT_EQ(0, live.SetTaskRunning(true));
 }
@@ -162,9 +163,9 @@ TEST(IvsVariants, LayoutHidesTheBarsTaskTvWallAndShareControls)
     live.InitVideoWnd(nullptr, 1, nullptr, 0);
     live.InitIvsLayout();
     live.show();
-    ASSERT_NE(nullptr, live.Bar());
-    EXPECT_FALSE(live.Bar()->TaskCombo()->isVisible());
-    EXPECT_FALSE(live.Bar()->StartButton()->isVisible());
+    ASSERT_NE(nullptr, BarOf(live));
+    EXPECT_FALSE(BarOf(live)->TaskCombo()->isVisible());
+    EXPECT_FALSE(BarOf(live)->StartButton()->isVisible());
     if (auto* share = live.findChild<QWidget*>(QStringLiteral("pBtnFullShareVideo"))) {
         EXPECT_FALSE(share->isVisible());
     }

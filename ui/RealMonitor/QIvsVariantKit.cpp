@@ -40,34 +40,32 @@ void QIvsVariantKit::InitOrgTree(QDeviceTreeWnd* tree, const Masks& masks)
     tree->InitDeviceTreeCtrl(masks.mask1, masks.mask2, 1);
 }
 
-void QIvsVariantKit::InitTrees(QRealMonitorCtrl* module, int option, const Masks& masks,
-                               std::initializer_list<int> kinds, const char* historyTag)
+void QIvsVariantKit::InitTrees(const Trees& trees, int option, const Masks& masks, std::initializer_list<int> kinds,
+                               const char* historyTag)
 {
-    if (!module)
-        return;
     NodeTypeMask shown = NodeTypeMask::Bits({0, 1, 2, 6, 7, 8});
     for (int bit : kinds)
         shown.Set(bit);
-    if (QDeviceTreeWnd* org = module->OrgTree()) {
+    if (QDeviceTreeWnd* org = trees.org) {
         org->SetTreeOption(option);
         org->SetTreeTypeMask(shown);
         // Through the hub's worker the tree shows the organisation's second tree when it has one.
-        if (CTreeMsgTransfer* worker = module->TreeMsgWorker()) {
+        if (CTreeMsgTransfer* worker = trees.worker) {
             org->SetSecondTreeAllowed(true);
             org->SetTreeMsgTransfer(worker);
         }
         InitOrgTree(org, masks);
     }
-    if (QDeviceTreeWnd* fav = module->FavTree()) {
+    if (QDeviceTreeWnd* fav = trees.fav) {
         fav->SetTreeOption(option);
         fav->SetTreeMsgTransfer(module->TreeMsgWorker());
         fav->InitDeviceTreeCtrl(SHOW_CHNL | SHOW_FAV_DIR, 0, 1);
     }
-    if (QDeviceTreeWnd* his = module->HisTree()) {
+    if (QDeviceTreeWnd* his = trees.his) {
         his->SetTreeOption(option);
         his->SetTreeMsgTransfer(module->TreeMsgWorker());
         // The window's own manager copies the tag when it is made; the shared one goes back to the plain view's.
-        ITreeDataMgrComponent* shared = module->TreeDataManager();
+        ITreeDataMgrComponent* shared = trees.shared;
         if (shared)
             shared->SetHistoryTag(historyTag);
         his->InitDeviceTreeCtrl(SHOW_CHNL | SHOW_FAV_DIR, 0, 1);

@@ -8,7 +8,8 @@ namespace Wyn {
 
 class IDeviceInfoComponent;
 class QDeviceTreeWnd;
-class QRealMonitorCtrl;
+class CTreeMsgTransfer;
+class ITreeDataMgrComponent;
 class QRealMonitorWnd;
 
 class QIvsVariantKit {
@@ -26,7 +27,14 @@ public:
     // A variant's three trees: each takes the option word; the organisation tree shows
     // departments, devices, encoder channels and the node kinds given, with the masks; the
     // favourites tree its entries; the history tree keeps its file under the tag.
-    static void InitTrees(QRealMonitorCtrl* module, int option, const Masks& masks, std::initializer_list<int> kinds,
+    struct Trees {
+        QDeviceTreeWnd* org = nullptr;
+        QDeviceTreeWnd* fav = nullptr;
+        QDeviceTreeWnd* his = nullptr;
+        CTreeMsgTransfer* worker = nullptr;      // the hub's, when there is one
+        ITreeDataMgrComponent* shared = nullptr; // the module's tree data
+    };
+    static void InitTrees(const Trees& trees, int option, const Masks& masks, std::initializer_list<int> kinds,
                           const char* historyTag);
     // For a modified device (change type 2): closes the windows whose channel
     // has no device any more, or whose playing device the masks do not accept.

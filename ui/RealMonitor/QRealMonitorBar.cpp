@@ -1,4 +1,7 @@
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/LiveSplitState.h"
+#include "ui/RealMonitor/LiveTaskRunner.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -203,7 +206,7 @@ QRealMonitorBar::~QRealMonitorBar()
 void QRealMonitorBar::ShowMessage(const QString& text)
 {
     if (m_pOwner)
-        m_pOwner->ShowMessage(text, 1);
+        m_pOwner->Prompts().ShowMessage(text, 1);
     else
         QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
 }
@@ -238,8 +241,7 @@ void QRealMonitorBar::OnCustomSplitClicked()
 void QRealMonitorBar::ShowSplitNum(int nSplitNum)
 {
     const int pos = PositionOfSplit(nSplitNum);
-    if (m_pOwner && (m_pOwner->SplitMode() == -1 || m_pOwner->SplitMode() == 1)) {
-        m_pOwner->SetSplitMode(1);
+    if (m_pSplits && m_pSplits->ShownOnSlider()) {
         emit sgnRealPlaySliderChange();
     }
     m_pSlider->setValue(pos < 0 ? 0 : pos);
@@ -338,7 +340,7 @@ int QRealMonitorBar::ReloadTaskList()
 {
     if (!m_pTask || !m_pOwner)
         return -1;
-    const bool keep = m_pOwner->IsTaskOrProjRunning();
+    const bool keep = m_pTasks->IsTaskOrProjRunning();
     const QString text = m_pCombo->currentText();
     const bool wasProj = m_pCombo->currentIndex() >= 0 && m_pCombo->currentData().toInt() == -1;
     if (keep)
@@ -426,7 +428,7 @@ void QRealMonitorBar::OnStartVideoTask()
     const int data = m_pCombo->currentData().toInt();
     if (data != -1) {
         if (!m_bTaskRunning) {
-            m_pOwner->StartTask(data);
+            m_pTasks->StartTask(data);
             m_bTaskRunning = true;
             m_bTaskPaused = false;
             UpdateTaskButtons(m_bTaskRunning, m_bTaskPaused);
@@ -434,10 +436,10 @@ void QRealMonitorBar::OnStartVideoTask()
             return;
         }
         if (m_bTaskPaused) {
-            m_pOwner->ResumeTask();
+            m_pTasks->ResumeTask();
             m_bTaskPaused = false;
         } else {
-            m_pOwner->PauseTask();
+            m_pTasks->PauseTask();
             m_bTaskPaused = true;
         }
         m_pOwner->SetTaskPausedFlag(m_bTaskPaused);
@@ -446,10 +448,10 @@ void QRealMonitorBar::OnStartVideoTask()
     }
     if (m_bProjRunning) {
         if (m_bProjPaused) {
-            m_pOwner->ResumeProj();
+            m_pTasks->ResumeProj();
             m_bProjPaused = false;
         } else {
-            m_pOwner->PauseProj();
+            m_pTasks->PauseProj();
             m_bProjPaused = true;
         }
         UpdateTaskButtons(m_bProjRunning, m_bProjPaused);
@@ -460,7 +462,7 @@ void QRealMonitorBar::OnStartVideoTask()
         ShowMessage(ProjGoneNotice(name));
         return;
     }
-    m_pOwner->StartProj(name);
+    m_pTasks->StartProj(name);
     m_bProjRunning = true;
     UpdateTaskButtons(m_bProjRunning, m_bProjPaused);
 }
@@ -484,11 +486,11 @@ void QRealMonitorBar::StopCurrent()
     if (m_pCombo->currentIndex() >= 0) {
         if (m_pCombo->currentData().toInt() == -1) {
             if (m_bProjRunning) {
-                m_pOwner->StopProj();
+                m_pTasks->StopProj();
                 m_bProjRunning = false;
             }
         } else if (m_bTaskRunning) {
-            m_pOwner->StopTask();
+            m_pTasks->StopTask();
             m_bTaskRunning = false;
             m_bTaskPaused = false;
         }
@@ -563,7 +565,7 @@ void QRealMonitorBar::OnTaskNotify(int nTaskId, int nType)
         UpdateTaskButtons(true, m_bTaskPaused);
         if (m_pOwner) {
             m_pOwner->SetTaskRunning(true);
-            m_pOwner->SetTaskPaused(false);
+            m_pTasks->SetTaskPaused(false);
         }
         break;
     case 5:

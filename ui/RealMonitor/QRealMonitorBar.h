@@ -13,6 +13,8 @@ class QPushButton;
 namespace Wyn {
 
 class ITaskComponent;
+class LiveSplitState;
+class LiveTaskRunner;
 class QRealMonitorCtrl;
 class QSliderX;
 
@@ -22,7 +24,15 @@ public:
     explicit QRealMonitorBar(QWidget* parent = nullptr);
     ~QRealMonitorBar() override;
 
-    void SetOwner(QRealMonitorCtrl* owner) { m_pOwner = owner; }
+    // The module, its task runner and its split state; the bar drives tasks through the runner.
+    void SetOwner(QRealMonitorCtrl* owner, LiveTaskRunner* tasks, LiveSplitState* splits)
+    {
+        m_pOwner = owner;
+        m_pTasks = tasks;
+        m_pSplits = splits;
+    }
+    LiveTaskRunner* Tasks() const { return m_pTasks; }
+    LiveSplitState* Splits() const { return m_pSplits; }
     int SetTaskComponent(ITaskComponent* task);
     int ReloadTaskList();
     void OnTaskNotify(int nTaskId, int nType);
@@ -89,6 +99,8 @@ private:
     bool m_bProjPaused = false;
     QLabel* m_pTip = nullptr;
     QRealMonitorCtrl* m_pOwner = nullptr;
+    LiveTaskRunner* m_pTasks = nullptr;
+    LiveSplitState* m_pSplits = nullptr;
     int m_nLastIndex = -1;
     QMetaObject::Connection m_sliderConnection;
 

@@ -44,32 +44,48 @@
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QAddDevInfoDlg.h"
+#include "ui/RealMonitor/LiveRightColumn.h"
+#include "ui/RealMonitor/LiveViewForm.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 
 namespace Wyn {
 
 namespace {
 const char* kLog = "QRealMonitorCtrl";
-const int kRightBarMinWidth = 186;
 
-QWidget* Page(QStackedWidget* stack, const char* name)
+// Whether the channel is in the organisation the tree shows: below the
+// second tree's root when the tree shows that tree, else anywhere in the
+// organisation (one without a second tree has nothing below that root).
+bool IsChannelInOrg(IDeviceInfoComponent* deviceInfo, const QDeviceTreeWnd* orgTree, const QByteArray& channelId)
 {
-    auto* page = new QWidget(stack);
-    page->setObjectName(QLatin1String(name));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    stack->addWidget(page);
-    return page;
+    const bool secondTree = orgTree && orgTree->IsSecondTreeShown();
+    return deviceInfo && deviceInfo->IsIdInDep(nullptr, channelId.constData(), secondTree);
 }
 } // namespace
 
 QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(parent)
 {
-    BuildForm();
+    LiveViewForm form;
+    form.Build(this);
+    m_pTop = form.top;
+    m_pPlayerWidget = form.playerWidget;
+    m_pPlayerWnd = form.playerWnd;
+    m_pTopSplitter = form.topSplitter;
+    m_pRightBar = form.rightBar;
+    m_pOrgRadio = form.orgRadio;
+    m_pFavRadio = form.favRadio;
+    m_pHisRadio = form.hisRadio;
+    m_pStkTrees = form.stkTrees;
+    m_pCameraFun = form.cameraFun;
+    m_pStkCameraFun = form.stkCameraFun;
+    // The bar is taken in InitConnections; until then no owner.
+    m_pBarForm = form.bar;
+    m_cameraFun = std::make_unique<LiveCameraFunArea>(m_pCameraFun, m_pStkCameraFun);
     m_pPlayerWidget->lower();
     devInfoDlg = new QAddDevInfoDlg(this);
     devInfoDlg->hide();
+    m_prompts = std::make_unique<LiveViewPrompts>(this, devInfoDlg);
     setObjectName(QStringLiteral("QRealMonitorCtrl"));
     QString sheet;
     if (QCommon::ReadFileToString(
@@ -77,17 +93,18 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
         setStyleSheet(sheet);
     QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
     m_nLanguageType = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
-    realMonitorInfoPath = QDir::currentPath() + QStringLiteral("/RealMonitorInfo.xml");
+    m_tasks.SetRealMonitorInfoPath(QDir::currentPath() + QStringLiteral("/RealMonitorInfo.xml"));
     multiPreview = new QMultiVideoPreview(this);
     connect(multiPreview, &QMultiVideoPreview::sgnSelectData, this, &QRealMonitorCtrl::OnPreviewVideoSelectData);
     connect(this, &QRealMonitorCtrl::sgnShowTvWall, this, &QRealMonitorCtrl::OnShowTvWall, Qt::QueuedConnection);
     m_pCameraFun->hide();
     m_pEdgePanel = new QWidget(m_pPlayerWnd);
-    m_pEdgePanel->installEventFilter(this);
     auto* edgeLayout = new QVBoxLayout(m_pEdgePanel);
     edgeLayout->setContentsMargins(0, 0, 0, 0);
     edgeLayout->setSpacing(0);
     m_pEdgePanel->hide();
+    m_pColumn = new LiveRightColumn(this, m_pTopSplitter, m_pRightBar, m_pEdgePanel);
+    m_pColumn->SetGrid(m_pPlayerWnd);
 }
 
 QRealMonitorCtrl::~QRealMonitorCtrl()
@@ -95,153 +112,6 @@ QRealMonitorCtrl::~QRealMonitorCtrl()
     // The components must not call a listener that goes with the module.
     m_alarmListening.Reset();
     m_taskListening.Reset();
-}
-
-void QRealMonitorCtrl::BuildForm()
-{
-    resize(771, 584);
-    setWindowTitle(QCoreApplication::translate("QRealMonitorCtrl", "QrealMonitorCtrl"));
-    auto* root = new QVBoxLayout(this);
-    root->setObjectName(QStringLiteral("verticalLayout"));
-    root->setContentsMargins(1, 0, 1, 1);
-    root->setSpacing(0);
-    auto* wgtRoot = new QWidget(this);
-    wgtRoot->setObjectName(QStringLiteral("wgtRoot"));
-    root->addWidget(wgtRoot);
-    auto* rootLayout = new QVBoxLayout(wgtRoot);
-    rootLayout->setObjectName(QStringLiteral("verticalLayout_7"));
-    rootLayout->setContentsMargins(0, 0, 0, 0);
-    rootLayout->setSpacing(0);
-
-    m_pTop = new QWidget(wgtRoot);
-    m_pTop->setObjectName(QStringLiteral("wgtTop"));
-    auto* top = new QHBoxLayout(m_pTop);
-    top->setObjectName(QStringLiteral("horizontalLayout"));
-    top->setContentsMargins(0, 0, 2, 0);
-    top->setSpacing(0);
-    rootLayout->addWidget(m_pTop, 1);
-
-    m_pPlayerWidget = new QWidget(m_pTop);
-    m_pPlayerWidget->setObjectName(QStringLiteral("m_pPlayerWidget"));
-    auto* playerLayout = new QHBoxLayout(m_pPlayerWidget);
-    playerLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
-    playerLayout->setContentsMargins(0, 0, 0, 0);
-    playerLayout->setSpacing(0);
-    m_pPlayerWnd = new QRealMonitorWnd(m_pPlayerWidget, 0);
-    m_pPlayerWnd->setObjectName(QStringLiteral("m_pPlayerWnd"));
-    playerLayout->addWidget(m_pPlayerWnd);
-
-    // The operator drags the column's edge; 186 px is the narrowest it gets.
-    m_pTopSplitter = new QSplitter(Qt::Horizontal, m_pTop);
-    m_pTopSplitter->setObjectName(QStringLiteral("splTop"));
-    m_pTopSplitter->setChildrenCollapsible(false);
-    m_pTopSplitter->setHandleWidth(4);
-    top->addWidget(m_pTopSplitter);
-    m_pTopSplitter->addWidget(m_pPlayerWidget);
-
-    m_pRightBar = new QWidget(m_pTop);
-    m_pRightBar->setObjectName(QStringLiteral("wgtRightBar"));
-    m_pRightBar->setMinimumWidth(kRightBarMinWidth);
-    auto* right = new QVBoxLayout(m_pRightBar);
-    right->setObjectName(QStringLiteral("verticalLayout_2"));
-    right->setContentsMargins(2, 0, 0, 3);
-    right->setSpacing(0);
-    m_pTopSplitter->addWidget(m_pRightBar);
-    m_pTopSplitter->setStretchFactor(0, 1);
-    m_pTopSplitter->setStretchFactor(1, 0);
-    connect(m_pTopSplitter, &QSplitter::splitterMoved, this, [this] { m_bRightBarWidthChosen = true; });
-
-    auto* stkTreePtz = new QStackedWidget(m_pRightBar);
-    stkTreePtz->setObjectName(QStringLiteral("stkTreePtz"));
-    right->addWidget(stkTreePtz);
-    QWidget* pgTree = Page(stkTreePtz, "pgTree");
-    pgTree->layout()->setObjectName(QStringLiteral("verticalLayout_6"));
-
-    auto* radios = new QWidget(pgTree);
-    radios->setObjectName(QStringLiteral("widget_3"));
-    auto* radioLayout = new QHBoxLayout(radios);
-    radioLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
-    radioLayout->setSpacing(6);
-    radioLayout->setContentsMargins(5, 0, 0, 0);
-    auto* group = new QButtonGroup(this);
-    group->setObjectName(QStringLiteral("buttonGroup"));
-    m_pOrgRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "org"), radios);
-    m_pOrgRadio->setObjectName(QStringLiteral("pOrgRadioBtn"));
-    // 47 wide, or what a longer translation needs.
-    TextWidth::AtLeast(m_pOrgRadio, 47);
-    m_pOrgRadio->setChecked(true);
-    m_pFavRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "fav"), radios);
-    m_pFavRadio->setObjectName(QStringLiteral("pFavRadioBtn"));
-    m_pFavRadio->setFixedWidth(62);
-    m_pHisRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "history"), radios);
-    m_pHisRadio->setObjectName(QStringLiteral("pHisRadioBtn"));
-    for (QRadioButton* b : {m_pOrgRadio, m_pFavRadio, m_pHisRadio}) {
-        group->addButton(b);
-        radioLayout->addWidget(b);
-    }
-    pgTree->layout()->addWidget(radios);
-
-    m_pStkTrees = new QStackedWidget(pgTree);
-    m_pStkTrees->setObjectName(QStringLiteral("stkTrees"));
-    QWidget* pgDev = Page(m_pStkTrees, "pgTreeDev");
-    QWidget* pgFav = Page(m_pStkTrees, "pgTreeFav");
-    QWidget* pgHis = Page(m_pStkTrees, "pgTreeHis");
-    auto* org = new QDeviceTreeWndOrg(pgDev);
-    org->setObjectName(QStringLiteral("m_pTreeWnd"));
-    pgDev->layout()->addWidget(org);
-    auto* fav = new QDeviceTreeWndFav(pgFav);
-    fav->setObjectName(QStringLiteral("m_pFavTreeWnd"));
-    pgFav->layout()->addWidget(fav);
-    auto* his = new QDeviceTreeWndHistory(pgHis);
-    his->setObjectName(QStringLiteral("m_pHisTreeWnd"));
-    pgHis->layout()->addWidget(his);
-    pgTree->layout()->addWidget(m_pStkTrees);
-
-    m_pCameraFun = new QWidget(pgTree);
-    m_pCameraFun->setObjectName(QStringLiteral("wgtCameraFun"));
-    auto* funLayout = new QHBoxLayout(m_pCameraFun);
-    funLayout->setObjectName(QStringLiteral("horizontalLayout_7"));
-    funLayout->setContentsMargins(0, 2, 0, 0);
-    funLayout->setSpacing(0);
-    m_pStkCameraFun = new QStackedWidget(m_pCameraFun);
-    m_pStkCameraFun->setObjectName(QStringLiteral("stkCameraFun"));
-    funLayout->addWidget(m_pStkCameraFun);
-    struct {
-        const char* page;
-        const char* panel;
-    } pages[] = {{"pgPtz", "m_pPtzCtrl"}, {"pgFishEye", "m_pFishEyeCtrl"}, {"pgFocusControl", "m_pFocusControlCtrl"}};
-    for (const auto& p : pages) {
-        QWidget* page = Page(m_pStkCameraFun, p.page);
-        QWidget* panel = nullptr;
-        if (&p == &pages[0])
-            panel = new QPtzCtrl(page);
-        else if (&p == &pages[1])
-            panel = new QFishEyeCtrl(page);
-        else
-            panel = new QFocusControlCtrl(page);
-        panel->setObjectName(QLatin1String(p.panel));
-        page->layout()->addWidget(panel);
-    }
-    pgTree->layout()->addWidget(m_pCameraFun);
-
-    m_pBar = new QRealMonitorBar(wgtRoot);
-    m_pBar->setObjectName(QStringLiteral("m_pBar"));
-    m_pBar->setFixedHeight(60);
-    rootLayout->addWidget(m_pBar);
-
-    setStyleSheet(QStringLiteral("QRadioButton { spacing: 8px; }"
-                                 "QRadioButton::indicator { width: 14px; height: 14px; }"
-                                 "QRadioButton::indicator { border: 1px solid #6b7584; border-radius: 7px;"
-                                 " background-color: #161b22; }"
-                                 "QRadioButton::indicator:checked { border-color: #3b82c4;"
-                                 " background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
-                                 " stop:0 #3b82c4, stop:0.55 #3b82c4, stop:0.65 #161b22); }"
-                                 "QStackedWidget { background: transparent; }"
-                                 "QSplitter#splTop::handle { background-color: #2d3643; }"
-                                 "QSplitter#splTop::handle:hover { background-color: #3b82c4; }"));
-    // The bar is taken in InitConnections; until then no owner.
-    m_pBarForm = m_pBar;
-    m_pBar = nullptr;
 }
 
 void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRClickAction,
@@ -260,13 +130,14 @@ void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRCli
     InitConnections();
 }
 
-void QRealMonitorCtrl::ConnectGrid()
+void QRealMonitorCtrl::InitConnections()
 {
     QRealMonitorWnd* grid = m_pPlayerWnd;
+    m_pColumn->SetGrid(grid);
     grid->SetSplitNum(4);
     grid->CreatePtzBtnMgr();
     connect(grid, &QBasePlayWnd::sgnKeyPressed, this, &QRealMonitorCtrl::OnkeyPress, Qt::UniqueConnection);
-    connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::FollowGridFullScreen,
+    connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, m_pColumn, &LiveRightColumn::FollowGridFullScreen,
             Qt::UniqueConnection);
     connect(grid, &QRealMonitorWnd::sgnshowNotify, this, &QRealMonitorCtrl::ShowNotice, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorCtrl::OnWndClick, Qt::UniqueConnection);
@@ -288,18 +159,13 @@ void QRealMonitorCtrl::ConnectGrid()
     connect(grid, &QRealMonitorWnd::sgnPauseTaskChanged, this, &QRealMonitorCtrl::onPauseTaskChanged,
             Qt::UniqueConnection);
     grid->SetDrawCallBack(&QRealMonitorCtrl::DrawWndOverlay, this);
-}
-
-void QRealMonitorCtrl::InitConnections()
-{
-    ConnectGrid();
     connect(m_pOrgRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnOrgRadioBtnClick, Qt::UniqueConnection);
     connect(m_pFavRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnFavRadioBtnClick, Qt::UniqueConnection);
     connect(m_pHisRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnHisRadioBtnClick, Qt::UniqueConnection);
 
     if (!m_pBar) {
         m_pBar = m_pBarForm;
-        m_pBar->SetOwner(this);
+        m_pBar->SetOwner(this, &m_tasks, &m_splits);
         connect(m_pBar, &QRealMonitorBar::sgnOnSplitValueChanged, this, &QRealMonitorCtrl::OnSplitChanged);
         connect(m_pBar, &QRealMonitorBar::sgnDoFullScreen, this, &QRealMonitorCtrl::OnDoFullScreen);
         connect(m_pBar, &QRealMonitorBar::sgnOnCurrentIndexChanged, this, &QRealMonitorCtrl::OnchangeComboxScale);
@@ -378,7 +244,39 @@ void QRealMonitorCtrl::InitConnections()
     }
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnSelectWndChanged, this, &QRealMonitorCtrl::OnSelectWndChanged,
             Qt::UniqueConnection);
-    ConnectCameraFun();
+    // The camera-function panels, coupled with the module and the grid.
+    if (!ptzPanel)
+        ptzPanel = findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl"));
+    if (ptzPanel) {
+        qRegisterMetaType<DeviceSignal_s>("DeviceSignal_s");
+        connect(ptzPanel, &QPtzCtrl::sgnDeviceInfo, this, &QRealMonitorCtrl::OnShowDeviceInfo, Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnDeviceStatusInfo, this, &QRealMonitorCtrl::OnShowDeviceStatus,
+                Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnDealDeviceOperationResult, this, &QRealMonitorCtrl::OnDealWithDeviceOperResult,
+                Qt::UniqueConnection);
+    }
+    if (ptzPanel && m_pPlayerWnd) {
+        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPtzDirectStep, ptzPanel, &QPtzCtrl::OnSetPtzSliderStep,
+                Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnPtzStatusEx, this, &QRealMonitorCtrl::OnPtzStatusEx, Qt::UniqueConnection);
+        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, ptzPanel, &QPtzCtrl::OnRealStreamResult,
+                Qt::UniqueConnection);
+        connect(ptzPanel, &QPtzCtrl::sgnMoreFunPanelExpand, this, &QRealMonitorCtrl::onMoreFunPanelExpand,
+                Qt::UniqueConnection);
+    }
+    if (!fisheyePage && (fisheyePage = findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"))))
+        connect(fisheyePage, &QFishEyeCtrl::FisheyeControlCmd, this, &QRealMonitorCtrl::OnControlFisheye);
+    if (!focusPage)
+        focusPage = findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl"));
+    if (m_pPtzComponent) {
+        if (ptzPanel)
+            ptzPanel->SetPtzComponent(m_pPtzComponent, m_pOprLog);
+        if (fisheyePage)
+            fisheyePage->SetPtzComponent(m_pPtzComponent);
+        if (focusPage)
+            focusPage->SetPtzComponent(m_pPtzComponent);
+    }
+    m_cameraFun->Bind(m_pPlayerWnd, ptzPanel, fisheyePage, focusPage);
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, this, &QRealMonitorCtrl::OnRealStreamClose,
             Qt::UniqueConnection);
     m_bConnected = true;
@@ -495,7 +393,7 @@ void QRealMonitorCtrl::InitTrees()
             m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this,
             [this] {
                 m_pOrgTree->TreeCtrl()->expandToDepth(2);
-                FitRightBarToTree();
+                m_pColumn->FitToTree(m_pOrgTree->TreeCtrl());
             },
             Qt::UniqueConnection);
         // Through the worker the tree shows the organisation's second tree when it has one.
@@ -524,31 +422,6 @@ void QRealMonitorCtrl::InitTrees()
 void QRealMonitorCtrl::SetTreeMsgWorker(CTreeMsgTransfer* worker)
 {
     m_pTreeWorker = worker;
-}
-
-void QRealMonitorCtrl::FitRightBarToTree()
-{
-    // Until the operator sizes the column it widens to the organisation tree's
-    // labels, up to half the module.
-    if (m_bRightBarWidthChosen || !m_pOrgTree || !isVisible() || m_pRightBar->parentWidget() != m_pTopSplitter)
-        return;
-    QAbstractItemView* tree = m_pOrgTree->TreeCtrl();
-    const int labels = tree->sizeHintForColumn(0) + tree->verticalScrollBar()->sizeHint().width();
-    const int overhead = m_pRightBar->width() - tree->viewport()->width();
-    const int wanted = std::min(labels + overhead, m_pTopSplitter->width() / 2);
-    if (wanted <= m_nRightBarWidth)
-        return;
-    m_nRightBarWidth = wanted;
-    ApplyRightBarWidth();
-}
-
-void QRealMonitorCtrl::ApplyRightBarWidth()
-{
-    if (m_bRightBarWidthChosen || m_pRightBar->parentWidget() != m_pTopSplitter)
-        return;
-    const int total = m_pTopSplitter->width() - m_pTopSplitter->handleWidth();
-    if (total > m_nRightBarWidth)
-        m_pTopSplitter->setSizes({total - m_nRightBarWidth, m_nRightBarWidth});
 }
 
 int QRealMonitorCtrl::InitBarTask()
@@ -599,8 +472,8 @@ void QRealMonitorCtrl::HideBarWidget()
 
 int QRealMonitorCtrl::UnInitModule()
 {
-    if (m_nTaskId > 0)
-        emit sgnSaveLastTaskId(m_nTaskId);
+    if (m_tasks.TaskId() > 0)
+        emit sgnSaveLastTaskId(m_tasks.TaskId());
     if (ptzPanel)
         ptzPanel->DetachPtzComponent();
     if (fisheyePage)
@@ -620,6 +493,7 @@ int QRealMonitorCtrl::UnInitModule()
     if (alarmListener)
         alarmListener->deleteLater();
     alarmListener = nullptr;
+    m_tasks.Detach();
     taskListener = nullptr;
     taskComponent = nullptr;
     m_pAlarmAnalyse = nullptr;
@@ -659,18 +533,8 @@ int QRealMonitorCtrl::OnLoginComplete()
         ptzPanel->SetModuleHidden(false);
     if (m_pPlayerWnd)
         m_pPlayerWnd->ReOpenAllVideo(0);
-    if (taskComponent && taskListener && m_pPlayerWnd) {
-        if (m_pPlayerWnd->TaskRunning()) {
-            const int id = taskComponent->GetRunningTaskId(taskListener);
-            if (id >= 0)
-                taskComponent->StartTask(id, taskListener, nullptr);
-        }
-        if (m_bProjRunningFlag) {
-            const std::string name = taskComponent->GetRunningProjName(taskListener);
-            if (!name.empty())
-                taskComponent->StartProj(name, taskListener);
-        }
-    }
+    if (m_pPlayerWnd)
+        m_tasks.Restart(m_pPlayerWnd->TaskRunning(), m_bProjRunningFlag);
     ShowNotice(QCoreApplication::translate("QRealMonitorCtrl", "Succeed to reconnect CMS"),
                QNotifyDlg::NoticeInformation);
     return 0;
@@ -687,7 +551,7 @@ int QRealMonitorCtrl::OnGrantChange()
             if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty() || info.nKind != 1)
                 continue;
             const QByteArray id = info.strCameraId.toUtf8();
-            if (!IsChannelInOrg(id))
+            if (!IsChannelInOrg(m_pDeviceInfo, m_pOrgTree, id))
                 continue;
             if (info.bMultiPreview) {
                 std::string device;
@@ -781,12 +645,6 @@ int QRealMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     return 0;
 }
 
-bool QRealMonitorCtrl::IsChannelInOrg(const QByteArray& channelId) const
-{
-    const bool secondTree = m_pOrgTree && m_pOrgTree->IsSecondTreeShown();
-    return m_pDeviceInfo && m_pDeviceInfo->IsIdInDep(nullptr, channelId.constData(), secondTree);
-}
-
 int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
 {
     if ((type != 1 && type != 2) || depCode.startsWith(QLatin1String("001")))
@@ -799,7 +657,7 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
         if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty())
             continue;
         const QByteArray id = info.strCameraId.toUtf8();
-        if (!IsChannelInOrg(id)) {
+        if (!IsChannelInOrg(m_pDeviceInfo, m_pOrgTree, id)) {
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->ResetWnd(i, QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
         }
@@ -892,12 +750,6 @@ void QRealMonitorCtrl::ShowNotice(QString text, int kind)
     notifyDlg->show();
 }
 
-int QRealMonitorCtrl::ShowMessage(const QString& text, int buttons)
-{
-    QBX_INFO(kLog, "message: %s", text.toUtf8().constData());
-    return QCommon::ShowMessageBox(this, text, buttons);
-}
-
 void QRealMonitorCtrl::OnGetChannelID(Pavo::ShareVideoInfo* info, int count)
 {
     emit sgnOpenUserNotifyDlg(this, info, count);
@@ -938,13 +790,15 @@ void QRealMonitorCtrl::showEvent(QShowEvent* event)
         m_pOrgRadio->move(10, 9);
         m_pFavRadio->move(68, 9);
     }
-    QMetaObject::invokeMethod(this, &QRealMonitorCtrl::FitRightBarToTree, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_pColumn, [this] { m_pColumn->FitToTree(m_pOrgTree ? m_pOrgTree->TreeCtrl() : nullptr); },
+        Qt::QueuedConnection);
 }
 
 void QRealMonitorCtrl::resizeEvent(QResizeEvent* event)
 {
     QRealMonitorBaseCtrl::resizeEvent(event);
-    ApplyRightBarWidth();
+    m_pColumn->ApplyWidth();
     if (m_pPlayerWnd)
         m_pPlayerWnd->raise();
 }
@@ -953,66 +807,13 @@ void QRealMonitorCtrl::resizeEvent(QResizeEvent* event)
 
 void QRealMonitorCtrl::OnDoFullScreen()
 {
-    if (!m_pPlayerWnd || m_bSwitchingFullScreen)
-        return;
-    // The grid reports its own change; the column follows it below, once.
-    m_bSwitchingFullScreen = true;
-    m_pPlayerWnd->SetFullScreen(!m_pPlayerWnd->IsFullScreen());
-    m_bSwitchingFullScreen = false;
-    FollowGridFullScreen();
-}
-
-void QRealMonitorCtrl::FollowGridFullScreen()
-{
-    if (!m_pPlayerWnd || m_bSwitchingFullScreen)
-        return;
-    const bool on = m_pPlayerWnd->IsFullScreen();
-    if (on) {
-        // Without a window manager a full-screen request keeps the old size.
-        QWidget* screenWnd = m_pPlayerWnd->SmartWnd();
-        const QRect screen = QApplication::desktop()->screenGeometry(screenWnd);
-        if (screenWnd->geometry() != screen)
-            screenWnd->setGeometry(screen);
-        screenWnd->raise();
-    }
-    if (on == m_bColumnOnEdge)
-        return;
-    m_bColumnOnEdge = on;
-    if (on) {
-        // The column rides on the full-screen window, only a strip of it on screen.
-        const QRect screen = QApplication::desktop()->screenGeometry(this);
-        const int column = m_pRightBar->width();
-        m_pEdgePanel->setParent(m_pPlayerWnd->SmartWnd());
-        m_pEdgePanel->layout()->addWidget(m_pRightBar);
-        m_pEdgePanel->resize(column, screen.height());
-        m_pEdgePanel->move(screen.right() - screen.left() - 4, 0);
-        m_pEdgePanel->show();
-        m_pEdgePanel->raise();
-    } else {
-        const int column = m_pRightBar->width();
-        m_pEdgePanel->layout()->removeWidget(m_pRightBar);
-        m_pTopSplitter->addWidget(m_pRightBar);
-        m_pRightBar->show();
-        m_pTopSplitter->setSizes({m_pTopSplitter->width() - m_pTopSplitter->handleWidth() - column, column});
-        m_pEdgePanel->hide();
-        m_pEdgePanel->setParent(m_pPlayerWnd);
-    }
+    m_pColumn->ToggleGridFullScreen();
 }
 
 void QRealMonitorCtrl::OnkeyPress(QKeyEvent* event)
 {
     if (event && event->key() == Qt::Key_Escape && m_pPlayerWnd && m_pPlayerWnd->IsFullScreen())
         OnDoFullScreen();
-}
-
-bool QRealMonitorCtrl::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pEdgePanel && event->type() == QEvent::Enter) {
-        const QRect screen = QApplication::desktop()->screenGeometry(this);
-        const QRect panel = m_pEdgePanel->geometry();
-        m_pEdgePanel->move(screen.right() + panel.left() - screen.left() - panel.right(), 0);
-    }
-    return QRealMonitorBaseCtrl::eventFilter(watched, event);
 }
 
 } // namespace Wyn

@@ -18,6 +18,9 @@
 #include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/ILiveView.h"
 #include "components/Ptz/PtzRecords.h"
+#include "ui/RealMonitor/LiveCameraFunArea.h"
+#include "ui/RealMonitor/LiveSplitState.h"
+#include "ui/RealMonitor/LiveTaskRunner.h"
 #include "ui/RealMonitor/LiveWndMarks.h"
 #include "ui/RealMonitor/QRealMonitorBaseCtrl.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
@@ -51,6 +54,8 @@ class QPtzCtrl;
 class ITVMatrixTaskComponent;
 class IRecordAccessComponent;
 class ISnapPic;
+class LiveRightColumn;
+class LiveViewPrompts;
 class LiveTreePlayGrid;
 class QDevTreeRClickAction;
 class QDeviceTreeWnd;
@@ -94,7 +99,6 @@ public:
     // The hub's tree message worker, before InitTrees: the organisation tree then
     // shows the organisation's second tree when there is one.
     void SetTreeMsgWorker(CTreeMsgTransfer* worker);
-    CTreeMsgTransfer* TreeMsgWorker() const { return m_pTreeWorker; }
     virtual void InitTrees();
     // Node kinds of the organisation tree.
     static NodeTypeMask OrgTreeKinds();
@@ -124,10 +128,6 @@ public:
     int OnDeviceChange(const char* devId, int changeType) override;
     int OnDevStatusChange(const char* id, int nodeType, int status) override;
     int OnGroupChange(int type, QString depCode) override;
-    // Whether the channel is in the organisation the tree shows: below the
-    // second tree's root when the tree shows that tree, else anywhere in the
-    // organisation (one without a second tree has nothing below that root).
-    bool IsChannelInOrg(const QByteArray& channelId) const;
 
     // ILiveView.
     void CloseVideo() override { CloseModule(); }
@@ -158,50 +158,13 @@ public:
     void HideBarTvWallControls();
     void HideBarWidget();
 
-    // Tasks and projects, for the bar.
-    int StartTask(int id);
-    int PauseTask();
-    int ResumeTask();
-    int StopTask();
-    int StartProj(const QString& name);
-    int PauseProj();
-    int ResumeProj();
-    int StopProj();
-    void SetTaskPaused(bool on);
-    bool IsTaskOrProjRunning();
     virtual int SetTaskRunning(bool on);
     virtual int SetTaskPausedFlag(bool on);
     virtual int SetProjRunning(bool on);
     virtual int PtzRangeSelect(int wnd, int left, int top, int right, int bottom);
-    // The grid saves the open windows as a new task under the name the operator gives; 0 when saved.
-    int BuildVideoTask();
 
     // Camera-function area.
-    void UpdateCameraFunPage(const QString& cameraId);
-    void SwitchCameraFunPage(int kind);
-    void SetFocusWndFisheye(bool on);
-    void FitCameraFunHeight();
-
-    QAlarmListener* AlarmListener() const { return alarmListener; }
-    QMultiVideoPreview* MultiPreview() const { return multiPreview; }
-    QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
-    int SplitMode() const { return splitMode; }
-    void SetSplitMode(int mode) { splitMode = mode; }
-    int TaskState() const { return taskState; }
-    int TaskId() const { return m_nTaskId; }
-    int StreamTypeSetting() const { return m_nStreamType; }
-    bool AutoAdapt() const { return m_bAutoAdapt; }
-    int SplitNumSetting() const { return m_nSplitNum; }
-    bool IsOffline() const { return m_bOffline; }
-    QRealMonitorBar* Bar() const { return m_pBar; }
-    QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
-    QDeviceTreeWnd* FavTree() const { return favTree; }
-    QDeviceTreeWnd* HisTree() const { return hisTree; }
-    ITreeDataMgrComponent* TreeDataManager() const { return m_pTreeMsgTransfer; }
-    QString RealMonitorInfoPath() const { return realMonitorInfoPath; }
-    // Program, argument list and password (for its environment) that start the
-    // device configuration tool; false without device.
-    bool SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments, QString* password) const;
+    LiveCameraFunArea& CameraFunArea() { return *m_cameraFun; }
 
 signals:
     void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
@@ -299,65 +262,36 @@ public slots:
     void onStopAuto();
     void OnControlFisheye(Wyn::Fisheye_FuncBtnType btnType, int step);
     void onFisheyeModeChanged(int wnd, int fitMode, int displayMode);
-    // The PTZ panel of the camera-function area (null before the form is built).
-    QPtzCtrl* PtzPanel() const { return ptzPanel; }
     void OnSplitOrSelWnd(int n, bool selectWnd) override;
     void OnNKBPtzOpr(int type, int step, int param) override;
 
     // The grid's drawing hook: the marks of the windows whose session is the key (user: the module).
     static void DrawWndOverlay(long sessionKey, QPainter* dc, void* user);
-    // Marks state of a window (0-63), for the drawing hook.
-    const WndMarkState& MarkState(int wnd) const { return m_marks[wnd]; }
 
-    // Message box with OK (buttons 1) or OK and Cancel (3); 1 when OK was pressed. The bar's go here too.
-    virtual int ShowMessage(const QString& text, int buttons = 1);
+    // Message boxes, the information window and program starts; the bar's messages go here too.
+    LiveViewPrompts& Prompts() { return *m_prompts; }
 
 protected:
-    // Shows a label/value list in the information window.
-    virtual void ShowInfoList(const QStringList& list, const QString& title);
-    // Starts a program detached with its argument list, the password in its environment.
-    virtual bool StartDetached(const QString& program, const QStringList& arguments, const QString& password);
+    // Tests put recording prompts in place of this one.
+    std::unique_ptr<LiveViewPrompts> m_prompts;
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The form's bar and trees, and the hub's tree worker, for the variants.
+    QRealMonitorBar* m_pBar = nullptr;
+    QDeviceTreeWnd* m_pOrgTree = nullptr;
+    QDeviceTreeWnd* favTree = nullptr;
+    QDeviceTreeWnd* hisTree = nullptr;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
 
 private:
-    // Hands a device command to the PTZ panel; -1 shows the failure text.
-    void RunDeviceCommand(int (QPtzCtrl::*operation)(const char*, const char*), const QString& deviceId,
-                          const QString& targetId, const char* failure);
-    void BuildForm();
-    // The panel, fish-eye page and focus page coupled with the module and the grid.
-    void ConnectCameraFun();
-    void ApplyStreamPolicy();
-    // Stream count of the channel's encoder unit, 0 when it cannot be read; false when the device is unknown.
-    bool ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const;
-    // The split of a bar slider position; -1 (no position) gives the current split.
-    int SplitFromSlider(int pos) const;
-    QString NoStreamNotice(const DeviceInfo& device, const char* what) const;
-    QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
-    void AddSelectionToHistory();
-    bool TaskGuard();
-    int RunningTaskId() const;
-    QString RunningProjName() const;
-    void RestoreOperatorSplit();
-    bool IsOurTree(QWidget* tree) const;
-    void ConnectGrid();
-    void FitRightBarToTree();
-    // The grid entered or left full screen (by the module or on its own): the column follows.
-    void FollowGridFullScreen();
-    void ApplyRightBarWidth();
-
-    QRealMonitorBar* m_pBar = nullptr;
     QRealMonitorBar* m_pBarForm = nullptr;
     bool m_bProjRunningFlag = false;
     bool m_bTaskPausedFlag = false;
     QDevTreeRClickAction* m_pRClickAction = nullptr;
     std::unique_ptr<LiveTreePlayGrid> m_pTreeGrid;
-    QDeviceTreeWnd* m_pOrgTree = nullptr;
-    QDeviceTreeWnd* favTree = nullptr;
-    QDeviceTreeWnd* hisTree = nullptr;
     QFavouriteAddWnd* favouriteAddWnd = nullptr;
     Pavo::IPavoEntity* m_pPavoEntity = nullptr;
     int treePage = 0;
@@ -365,7 +299,6 @@ private:
     QAlarmListener* alarmListener = nullptr;
     int m_nStreamType = 1;
     bool m_bAutoAdapt = true;
-    int m_nSplitNum = 4;
     ITaskComponent* taskComponent = nullptr;
     QTaskListener* taskListener = nullptr;
     Subscription m_alarmListening; // alarmListener's, with m_pAlarmAnalyse
@@ -384,34 +317,24 @@ private:
     IDownloadComponent* m_pDownload = nullptr;
     QInstantPlaybackDlg* m_pInstantDlg = nullptr;
     QWidget* m_pPlayerWidget = nullptr;
-    int taskState = -1;
-    int m_nTaskId = 0;
+    LiveTaskRunner m_tasks;
     int m_nLanguageType = 1;
     bool dblClickMainStream = false;
     QCustomSplitDlg* customSplitDlg = nullptr;
-    bool taskSplitActive = false;
-    bool customSplitActive = false;
-    int customSplitCount = -1;
-    SmartWnd_SplitInfo_t customSplit;
-    int splitMode = -1;
+    LiveSplitState m_splits;
     ITVMatrixTaskComponent* m_pTvWallTask = nullptr;
     ITvMatrixWindow* tvWallDlg = nullptr;
     QWidget* m_pEdgePanel = nullptr;
-    QString realMonitorInfoPath;
 
     // Form.
     QWidget* m_pTop = nullptr;
     QSplitter* m_pTopSplitter = nullptr;
     QWidget* m_pRightBar = nullptr;
-    // The operator moved the column's edge: the column no longer follows the tree's labels.
-    bool m_bRightBarWidthChosen = false;
-    int m_nRightBarWidth = 264;
-    bool m_bSwitchingFullScreen = false;
-    bool m_bColumnOnEdge = false;
-    CTreeMsgTransfer* m_pTreeWorker = nullptr;
+    LiveRightColumn* m_pColumn = nullptr;
     QStackedWidget* m_pStkTrees = nullptr;
     QWidget* m_pCameraFun = nullptr;
     QStackedWidget* m_pStkCameraFun = nullptr;
+    std::unique_ptr<LiveCameraFunArea> m_cameraFun;
     QRadioButton* m_pOrgRadio = nullptr;
     QRadioButton* m_pFavRadio = nullptr;
     QRadioButton* m_pHisRadio = nullptr;

@@ -8,6 +8,8 @@
 #include "ui/Ptz/QFocusControlCtrl.h"
 #include "ui/Ptz/QPtzAssisFuncDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
+#include "ui/RealMonitor/LiveRightColumn.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -35,61 +37,11 @@ void QRealMonitorCtrl::OnWndClick(int wnd, int x, int y)
     if (m_pDeviceInfo && !idle) {
         EncChannelInfo channel;
         if (m_pDeviceInfo->GetChannelInfoById(info.strCameraId.toUtf8().constData(), &channel) == 0)
-            UpdateCameraFunPage(info.strCameraId);
+            m_cameraFun->UpdateCameraFunPage(info.strCameraId);
     } else {
         m_pCameraFun->hide();
     }
     selectedWnd = wnd;
-}
-
-void QRealMonitorCtrl::UpdateCameraFunPage(const QString& cameraId)
-{
-    if (cameraId.isEmpty() || !m_pPlayerWnd)
-        return;
-    RealWndInfo info;
-    if (m_pPlayerWnd->GetFocusWndInfo(&info) != 0)
-        return;
-    if (info.nVideoState != RealWndInfo::VideoShown || info.strCameraId != cameraId) {
-        m_pCameraFun->hide();
-        return;
-    }
-    if (info.nCameraFun == 2 && focusPage)
-        focusPage->SetCameraId(cameraId.toUtf8().constData());
-    SwitchCameraFunPage(info.nCameraFun);
-}
-
-void QRealMonitorCtrl::SwitchCameraFunPage(int kind)
-{
-    m_pCameraFun->setVisible(kind != 3);
-    if (kind >= 0 && kind <= 2)
-        m_pStkCameraFun->setCurrentIndex(kind);
-    RealWndInfo focus;
-    const bool rendering = m_pPlayerWnd && m_pPlayerWnd->GetFocusWndInfo(&focus) == 0 && focus.bFishRender;
-    if (kind == 0 || kind == 2)
-        SetFocusWndFisheye(false);
-    if (kind == 1 && !rendering && fisheyePage)
-        SetFocusWndFisheye(true);
-    if (kind == 2 && focusPage)
-        focusPage->RefreshFocusState();
-    FitCameraFunHeight();
-}
-
-void QRealMonitorCtrl::SetFocusWndFisheye(bool on)
-{
-    int wnd = -1;
-    if (m_pPlayerWnd && m_pPlayerWnd->GetFocusWnd(&wnd, nullptr) == 0 && wnd >= 0)
-        m_pPlayerWnd->SetWndFisheye(on, wnd);
-}
-
-void QRealMonitorCtrl::FitCameraFunHeight()
-{
-    const int index = m_pStkCameraFun->currentIndex();
-    const int height = index == 1 && fisheyePage ? fisheyePage->GetPanelHeight()
-                       : index == 2 && focusPage ? focusPage->GetPanelHeight()
-                       : index == 0 && ptzPanel  ? ptzPanel->GetPanelHeight()
-                                                 : m_pStkCameraFun->sizeHint().height();
-    m_pCameraFun->setMinimumHeight(height);
-    m_pCameraFun->setMaximumHeight(height);
 }
 
 void QRealMonitorCtrl::OnRealStreamClose(QString cameraId, int wnd, int)
@@ -101,7 +53,7 @@ void QRealMonitorCtrl::OnRealStreamClose(QString cameraId, int wnd, int)
     RealWndInfo info;
     if (m_pPlayerWnd->GetFocusWndInfo(&info) == 0 && (info.strCameraId == cameraId || info.nWndIndex == wnd)) {
         m_pCameraFun->hide();
-        FitCameraFunHeight();
+        m_cameraFun->FitCameraFunHeight();
     }
 }
 
@@ -163,10 +115,7 @@ void QRealMonitorCtrl::OnRealVideoWndIn(int wnd)
 {
     if (wnd > 64 || !ptzPanel)
         return;
-    if (m_pEdgePanel->isVisible()) {
-        const QRect screen = m_pPlayerWnd->screen() ? m_pPlayerWnd->screen()->geometry() : QRect();
-        m_pEdgePanel->move(screen.right() - screen.left() - 4, 0);
-    }
+    m_pColumn->ShowStrip();
     RealWndInfo info;
     if (m_pPlayerWnd->GetWndInfo(wnd, &info) == 0 && !info.strCameraId.isEmpty())
         ptzPanel->RestorePtzStep(info.strCameraId);
@@ -174,7 +123,7 @@ void QRealMonitorCtrl::OnRealVideoWndIn(int wnd)
 
 void QRealMonitorCtrl::onMoreFunPanelExpand(bool)
 {
-    FitCameraFunHeight();
+    m_cameraFun->FitCameraFunHeight();
 }
 
 void QRealMonitorCtrl::onStopAuto()
@@ -204,41 +153,6 @@ void QRealMonitorCtrl::onFisheyeModeChanged(int wnd, int, int)
     fisheyePage->ShowFisheyeMode(info.nFishFitMode, info.nFishDisplayMode, 0);
 }
 
-void QRealMonitorCtrl::ConnectCameraFun()
-{
-    if (!ptzPanel)
-        ptzPanel = findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl"));
-    if (ptzPanel) {
-        qRegisterMetaType<DeviceSignal_s>("DeviceSignal_s");
-        connect(ptzPanel, &QPtzCtrl::sgnDeviceInfo, this, &QRealMonitorCtrl::OnShowDeviceInfo, Qt::UniqueConnection);
-        connect(ptzPanel, &QPtzCtrl::sgnDeviceStatusInfo, this, &QRealMonitorCtrl::OnShowDeviceStatus,
-                Qt::UniqueConnection);
-        connect(ptzPanel, &QPtzCtrl::sgnDealDeviceOperationResult, this, &QRealMonitorCtrl::OnDealWithDeviceOperResult,
-                Qt::UniqueConnection);
-    }
-    if (ptzPanel && m_pPlayerWnd) {
-        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPtzDirectStep, ptzPanel, &QPtzCtrl::OnSetPtzSliderStep,
-                Qt::UniqueConnection);
-        connect(ptzPanel, &QPtzCtrl::sgnPtzStatusEx, this, &QRealMonitorCtrl::OnPtzStatusEx, Qt::UniqueConnection);
-        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, ptzPanel, &QPtzCtrl::OnRealStreamResult,
-                Qt::UniqueConnection);
-        connect(ptzPanel, &QPtzCtrl::sgnMoreFunPanelExpand, this, &QRealMonitorCtrl::onMoreFunPanelExpand,
-                Qt::UniqueConnection);
-    }
-    if (!fisheyePage && (fisheyePage = findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"))))
-        connect(fisheyePage, &QFishEyeCtrl::FisheyeControlCmd, this, &QRealMonitorCtrl::OnControlFisheye);
-    if (!focusPage)
-        focusPage = findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl"));
-    if (m_pPtzComponent) {
-        if (ptzPanel)
-            ptzPanel->SetPtzComponent(m_pPtzComponent, m_pOprLog);
-        if (fisheyePage)
-            fisheyePage->SetPtzComponent(m_pPtzComponent);
-        if (focusPage)
-            focusPage->SetPtzComponent(m_pPtzComponent);
-    }
-}
-
 void QRealMonitorCtrl::OnSplitOrSelWnd(int n, bool selectWnd)
 {
     if (!isVisible() || !m_pPlayerWnd)
@@ -261,7 +175,7 @@ void QRealMonitorCtrl::OnSplitOrSelWnd(int n, bool selectWnd)
     if (StreamPolicy::IsSplitSupported(n))
         SetSplitNum(n);
     else
-        ShowMessage(QCoreApplication::translate("QObject", "Division is not supported!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Division is not supported!"));
 }
 
 void QRealMonitorCtrl::OnNKBPtzOpr(int type, int step, int param)

@@ -9,6 +9,7 @@
 #include "protocol/CFLIvsAlarmTypes.h"
 #include "components/AlarmAnalyse/QAlarmListener.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/LiveStreamPolicy.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include <QCoreApplication>
@@ -20,45 +21,17 @@
 
 namespace Wyn {
 
-namespace {
-QString Ctx(const char* text)
-{
-    return QCoreApplication::translate("QRealMonitorCtrl", text);
-}
-} // namespace
-
-bool QRealMonitorCtrl::ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const
-{
-    *count = 0;
-    if (!m_pDeviceInfo)
-        return false;
-    const QByteArray id = cameraId.toUtf8();
-    if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), device) != 0)
-        return false;
-    EncChannelInfo channel;
-    if (m_pDeviceInfo->GetChannelInfoById(id.constData(), &channel) == 0)
-        m_pDeviceInfo->GetUnitStreamCount(device->strDeviceId.c_str(), channel.nUnitIndex, count);
-    return true;
-}
-
-QString QRealMonitorCtrl::NoStreamNotice(const DeviceInfo& device, const char* what) const
-{
-    return QStringLiteral("%1 %2(ID:%3) %4")
-        .arg(QCoreApplication::translate("QRealMonitorCtrl", "Device"), QString::fromStdString(device.strName),
-             QString::fromStdString(device.strDeviceId), Ctx(what));
-}
-
 int QRealMonitorCtrl::SetSplitNum(int n)
 {
     if (!m_pPlayerWnd || !m_pBar)
         return -1;
-    m_nSplitNum = n;
-    if (splitMode == 1)
-        customSplitActive = false;
+    m_splits.ChooseSplit(n);
     m_pPlayerWnd->SetCustomSplitFlag(false);
     m_pPlayerWnd->SetSplitNum(n);
     m_pBar->ShowSplitNum(n);
-    ApplyStreamPolicy();
+    LiveStreamPolicy(m_pDeviceInfo)
+        .ApplyStreamPolicy(m_pPlayerWnd, m_bAutoAdapt, m_nStreamType,
+                           [this](const QString& text) { ShowNotifyDlg(text); });
     return 0;
 }
 
@@ -67,50 +40,14 @@ void QRealMonitorCtrl::OnSplitChanged(int n)
     SetSplitNum(n);
 }
 
-int QRealMonitorCtrl::SplitFromSlider(int pos) const
-{
-    return pos == -1 ? m_nSplitNum : QRealMonitorBar::SplitOfPosition(pos);
-}
-
 int QRealMonitorCtrl::SetAutoAdapt(bool on)
 {
     m_bAutoAdapt = on;
     if (m_pBar) {
         const int pos = m_pBar->GetSplitSliderPos();
-        SetSplitNum(SplitFromSlider(pos));
+        SetSplitNum(m_splits.SplitFromSlider(pos));
     }
     return 0;
-}
-
-void QRealMonitorCtrl::ApplyStreamPolicy()
-{
-    if (!m_pPlayerWnd)
-        return;
-    const int split = m_pPlayerWnd->GetSplitNum();
-    for (int i = 0; i < split && i < 64; ++i) {
-        RealWndInfo info;
-        if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.nVideoState != RealWndInfo::VideoShown)
-            continue;
-        // Windows that need no lookup are decided first.
-        StreamChoice quick = StreamPolicy::AfterSplit(m_bAutoAdapt, split, m_nStreamType, info.nStreamType, 3);
-        if (quick.type == 0)
-            continue;
-        if (quick.type == 1) {
-            m_pPlayerWnd->SwitchStreamType(i, 1);
-            continue;
-        }
-        DeviceInfo device;
-        int count = 0;
-        if (!ReadStreamCount(info.strCameraId, &device, &count))
-            continue;
-        const StreamChoice c = StreamPolicy::AfterSplit(m_bAutoAdapt, split, m_nStreamType, info.nStreamType, count);
-        if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST
-                                                     ? QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No AssisStream Right")
-                                                     : QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No ThirdStream Right")));
-        if (c.type != 0)
-            m_pPlayerWnd->SwitchStreamType(i, c.type);
-    }
 }
 
 int QRealMonitorCtrl::SetStreamType(int type)
@@ -127,7 +64,7 @@ int QRealMonitorCtrl::SetStreamType(int type)
         int count = 3;
         if (type == 2 || type == 3) {
             DeviceInfo device;
-            if (!ReadStreamCount(info.strCameraId, &device, &count))
+            if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(info.strCameraId, &device, &count))
                 continue;
         }
         const StreamChoice c = StreamPolicy::AfterTypeSetting(type, info.nStreamType, count);
@@ -245,16 +182,15 @@ void QRealMonitorCtrl::OnCustomSplitChanged(int id)
     if (!m_pPlayerWnd || !m_pBar)
         return;
     const int count = StreamPolicy::CustomSplitCount(id);
-    splitMode = 1;
+    const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id);
+    m_splits.ChooseCustom(count, layout);
     m_pBar->ShowSplitNum(count);
-    customSplitActive = true;
-    customSplitCount = count;
     m_pPlayerWnd->SetCustomSplitFlag(true);
-    if (const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id)) {
-        customSplit = *layout;
-        m_pPlayerWnd->SetCustomSplit(&customSplit);
-    }
-    ApplyStreamPolicy();
+    if (layout)
+        m_pPlayerWnd->SetCustomSplit(m_splits.CustomSplit());
+    LiveStreamPolicy(m_pDeviceInfo)
+        .ApplyStreamPolicy(m_pPlayerWnd, m_bAutoAdapt, m_nStreamType,
+                           [this](const QString& text) { ShowNotifyDlg(text); });
 }
 
 void QRealMonitorCtrl::OnWndDbClick(int wnd, int, int)

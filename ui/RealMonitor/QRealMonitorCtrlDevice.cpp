@@ -7,6 +7,7 @@
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/RealMonitor/LiveDeviceTexts.h"
 #include "ui/RealMonitor/QAddDevInfoDlg.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 
 #include "hub/DevConfigTool.h"
@@ -19,25 +20,36 @@ QString Tr(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
 }
+
+// Program, argument list and password (for its environment) that start the
+// device configuration tool; false without device.
+bool SysConfigCommand(IDeviceInfoComponent* deviceInfo, const QString& deviceId, QString* program,
+                      QStringList* arguments, QString* password)
+{
+    if (deviceId.isEmpty() || !deviceInfo)
+        return false;
+    DeviceInfo device;
+    if (deviceInfo->GetDeviceInfo(deviceId.toUtf8().constData(), &device) != 0)
+        return false;
+    *program = QDir::currentPath() + QLatin1Char('/') + QString::fromLatin1(kDevConfigProgram);
+    // The password travels in the program's environment, not on its command line.
+    *password = QString::fromStdString(device.strPassword);
+    device.strPassword.clear();
+    *arguments = QStringList{LiveDeviceTexts::ConfigArgument(device)};
+    return true;
+}
+
+// Hands a device command to the PTZ panel; -1 shows the failure text.
+void RunDeviceCommand(QRealMonitorCtrl* module, QPtzCtrl* panel, int (QPtzCtrl::*operation)(const char*, const char*),
+                      const QString& deviceId, const QString& targetId, const char* failure)
+{
+    if (deviceId.isEmpty() || !panel)
+        return;
+    const QByteArray device = deviceId.toUtf8(), target = targetId.toUtf8();
+    if ((panel->*operation)(device.constData(), target.constData()) == -1)
+        module->Prompts().ShowMessage(Tr(failure));
+}
 } // namespace
-
-void QRealMonitorCtrl::ShowInfoList(const QStringList& list, const QString& title)
-{
-    devInfoDlg->SetInfoList(list);
-    devInfoDlg->SetTitle(title);
-    devInfoDlg->show();
-}
-
-bool QRealMonitorCtrl::StartDetached(const QString& program, const QStringList& arguments, const QString& password)
-{
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kDevConfigPasswordVariable), password);
-    process.setProcessEnvironment(environment);
-    return process.startDetached();
-}
 
 void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
 {
@@ -48,7 +60,7 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
         return;
     const std::string& extension = channel.strCmsXmlExt;
     if (extension.empty()) {
-        ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
         return;
     }
     QStringList list;
@@ -56,119 +68,98 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
     if (!LiveDeviceTexts::ChannelInfoList(QString::fromStdString(extension), &list, &error)) {
         QBX_ERROR(kLog, "channel %s: extension text not readable: %s", cameraId.toUtf8().constData(),
                   error.toUtf8().constData());
-        ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Get channel info failed!"));
         return;
     }
-    ShowInfoList(list, QCoreApplication::translate("QRealMonitorCtrl", "ChannelInfo"));
+    m_prompts->ShowInfoList(list, QCoreApplication::translate("QRealMonitorCtrl", "ChannelInfo"));
 }
 
 // The PTZ panel carries the device commands; its answers come back through
 // OnShowDeviceInfo, OnShowDeviceStatus and OnDealWithDeviceOperResult.
-void QRealMonitorCtrl::RunDeviceCommand(int (QPtzCtrl::*operation)(const char*, const char*), const QString& deviceId,
-                                        const QString& targetId, const char* failure)
-{
-    if (deviceId.isEmpty() || !ptzPanel)
-        return;
-    const QByteArray device = deviceId.toUtf8(), target = targetId.toUtf8();
-    if ((ptzPanel->*operation)(device.constData(), target.constData()) == -1)
-        ShowMessage(Tr(failure));
-}
 
 void QRealMonitorCtrl::OnDeviceReboot(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::DeviceReboot, strText, strSN, QT_TRANSLATE_NOOP("QObject", "RestartDevice failed"));
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::DeviceReboot, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "RestartDevice failed"));
 }
 
 void QRealMonitorCtrl::OnStartManualRecording(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::StartManualRecording, strText, strSN,
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::StartManualRecording, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "StartManualRecording failed"));
 }
 
 void QRealMonitorCtrl::OnStopManualRecording(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::StopManualRecording, strText, strSN,
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::StopManualRecording, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "StopManualRecording failed"));
 }
 
 void QRealMonitorCtrl::OnDeviceRecovery(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::DeviceRecovery, strText, strSN, QT_TRANSLATE_NOOP("QObject", "DeviceRecovery failed"));
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::DeviceRecovery, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "DeviceRecovery failed"));
 }
 
 void QRealMonitorCtrl::OnStopRecovery(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::StopRecovery, strText, strSN, QT_TRANSLATE_NOOP("QObject", "StopRecovery failed"));
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::StopRecovery, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "StopRecovery failed"));
 }
 
 void QRealMonitorCtrl::OnDeviceAlarmReset(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::DeviceAlarmReset, strText, strSN,
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::DeviceAlarmReset, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "DeviceAlarmReset failed"));
 }
 
 void QRealMonitorCtrl::OnGetDeviceInfo(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::GetDeviceInfo, strText, strSN, QT_TRANSLATE_NOOP("QObject", "GetDeviceInfo failed"));
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::GetDeviceInfo, strText, strSN,
+                     QT_TRANSLATE_NOOP("QObject", "GetDeviceInfo failed"));
 }
 
 void QRealMonitorCtrl::OnGetDeviceStatus(QString strText, QString strSN)
 {
-    RunDeviceCommand(&QPtzCtrl::GetDeviceStatusInfo, strText, strSN,
+    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::GetDeviceStatusInfo, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "GetDeviceStatusInfo failed"));
 }
 
 void QRealMonitorCtrl::OnShowDeviceInfo(DeviceInfoMsg_s* record, int result)
 {
     if (result != 0 || !record) {
-        ShowMessage(QCoreApplication::translate("QObject", "Get Device Info failed!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Get Device Info failed!"));
         return;
     }
-    ShowInfoList(LiveDeviceTexts::DeviceInfoList(*record),
-                 QCoreApplication::translate("QRealMonitorCtrl", "DeviceInfo"));
+    m_prompts->ShowInfoList(LiveDeviceTexts::DeviceInfoList(*record),
+                            QCoreApplication::translate("QRealMonitorCtrl", "DeviceInfo"));
 }
 
 void QRealMonitorCtrl::OnShowDeviceStatus(DeviceStatusInfoMsg_s* record, int result)
 {
     if (result != 0 || !record) {
-        ShowMessage(QCoreApplication::translate("QObject", "Get Device State Info failed!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Get Device State Info failed!"));
         return;
     }
-    ShowInfoList(LiveDeviceTexts::DeviceStatusList(*record),
-                 QCoreApplication::translate("QRealMonitorCtrl", "DeviceStatusInfo"));
+    m_prompts->ShowInfoList(LiveDeviceTexts::DeviceStatusList(*record),
+                            QCoreApplication::translate("QRealMonitorCtrl", "DeviceStatusInfo"));
 }
 
 void QRealMonitorCtrl::OnDealWithDeviceOperResult(DeviceSignal_s signal, int result)
 {
     const QString text = LiveDeviceTexts::OperResultText(int(signal), result);
     if (!text.isEmpty())
-        ShowMessage(text);
-}
-
-bool QRealMonitorCtrl::SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments,
-                                        QString* password) const
-{
-    if (deviceId.isEmpty() || !m_pDeviceInfo)
-        return false;
-    DeviceInfo device;
-    if (m_pDeviceInfo->GetDeviceInfo(deviceId.toUtf8().constData(), &device) != 0)
-        return false;
-    *program = QDir::currentPath() + QLatin1Char('/') + QString::fromLatin1(kDevConfigProgram);
-    // The password travels in the program's environment, not on its command line.
-    *password = QString::fromStdString(device.strPassword);
-    device.strPassword.clear();
-    *arguments = QStringList{LiveDeviceTexts::ConfigArgument(device)};
-    return true;
+        m_prompts->ShowMessage(text);
 }
 
 void QRealMonitorCtrl::OnOpenSysConfigDlg(QString deviceId)
 {
     QString program, password;
     QStringList arguments;
-    if (!SysConfigCommand(deviceId, &program, &arguments, &password))
+    if (!SysConfigCommand(m_pDeviceInfo, deviceId, &program, &arguments, &password))
         return;
     QBX_INFO(kLog, "starting %s for device %s", program.toUtf8().constData(), deviceId.toUtf8().constData());
-    StartDetached(program, arguments, password);
+    m_prompts->StartDetached(program, arguments, password);
 }
 
 } // namespace Wyn

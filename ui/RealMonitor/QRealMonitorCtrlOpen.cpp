@@ -16,6 +16,8 @@
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/LiveStreamPolicy.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -31,52 +33,39 @@ int ManufacturerCode(const char* text)
 {
     return QString::fromUtf8(text).trimmed().toInt();
 }
+
+// The history tree takes the current item of the organisation or favourites tree shown.
+void AddSelectionToHistory(QDeviceTreeWnd* history, QDeviceTreeWnd* shown)
+{
+    if (!history)
+        return;
+    std::vector<TreeItem*> items;
+    if (shown && shown->GetCurrentItem())
+        items.push_back(shown->GetCurrentItem());
+    history->UpdateHistory(items);
+}
 } // namespace
-
-int QRealMonitorCtrl::RunningTaskId() const
-{
-    return taskComponent && taskListener ? taskComponent->GetRunningTaskId(taskListener) : -1;
-}
-
-QString QRealMonitorCtrl::RunningProjName() const
-{
-    if (!taskComponent || !taskListener)
-        return QString();
-    return QString::fromStdString(taskComponent->GetRunningProjName(taskListener));
-}
-
-// True when a running task or project forbids opening (after the message).
-bool QRealMonitorCtrl::TaskGuard()
-{
-    if (RunningTaskId() > 0) {
-        ShowMessage(QCoreApplication::translate("QObject", "Task is running"));
-        return true;
-    }
-    if (!RunningProjName().isEmpty()) {
-        ShowMessage(QCoreApplication::translate("QObject", "Proj is running"));
-        return true;
-    }
-    return false;
-}
-
-bool QRealMonitorCtrl::IsOurTree(QWidget* tree) const
-{
-    return tree && (tree == m_pOrgTree || tree == favTree || tree == hisTree);
-}
 
 void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
 {
-    if (TaskGuard())
+    const QString blocked = m_tasks.BlockingText();
+    if (!blocked.isEmpty()) {
+        m_prompts->ShowMessage(blocked);
         return;
+    }
     if (!item || !tree || !m_pPlayerWnd)
         return;
     m_pPlayerWnd->SetTaskRunning(false);
-    if (!IsOurTree(tree))
+    if (tree != m_pOrgTree && tree != favTree && tree != hisTree)
         return;
     int index = -1;
     if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
         return;
-    const QList<TreeItem*> opened = OpenTreeItem(item, tree, &index);
+    if (m_tasks.RunningTaskId() > 0)
+        return;
+    const QList<TreeItem*> opened = LiveStreamPolicy(m_pDeviceInfo)
+                                        .OpenTreeItem(m_pPlayerWnd, item, &index, m_bAutoAdapt, m_nStreamType,
+                                                      [this](const QString& text) { ShowNotifyDlg(text); });
     if (!opened.isEmpty() && tree != hisTree && hisTree)
         hisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
 }
@@ -86,12 +75,15 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
     QWidget* visible = treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : hisTree;
     if (tree != visible)
         return;
-    if (TaskGuard())
+    const QString blocked = m_tasks.BlockingText();
+    if (!blocked.isEmpty()) {
+        m_prompts->ShowMessage(blocked);
         return;
+    }
     if (!item || !tree || !m_pPlayerWnd)
         return;
     m_pPlayerWnd->SetTaskRunning(false);
-    if (!IsOurTree(tree))
+    if (tree != m_pOrgTree && tree != favTree && tree != hisTree)
         return;
     // The tree gives the drop's screen point; the windows are the grid's.
     const QPoint local = m_pPlayerWnd->SmartWnd()->mapFromGlobal(QPoint(x, y));
@@ -100,43 +92,13 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
     int index = -1;
     if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
         return;
-    const QList<TreeItem*> opened = OpenTreeItem(item, tree, &index);
+    if (m_tasks.RunningTaskId() > 0)
+        return;
+    const QList<TreeItem*> opened = LiveStreamPolicy(m_pDeviceInfo)
+                                        .OpenTreeItem(m_pPlayerWnd, item, &index, m_bAutoAdapt, m_nStreamType,
+                                                      [this](const QString& text) { ShowNotifyDlg(text); });
     if (!opened.isEmpty() && tree != hisTree && hisTree)
         hisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
-}
-
-QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, int* window)
-{
-    QList<TreeItem*> opened;
-    if (RunningTaskId() > 0)
-        return opened;
-    if (item->GetTypeMask().Test(KIND_VIDEO_CHANNEL) && !item->GetId().isEmpty()) {
-        if (*window >= m_pPlayerWnd->GetSplitNum() || !m_pDeviceInfo)
-            return opened;
-        const QString cameraId = item->GetId();
-        DeviceInfo device;
-        int count = 0;
-        if (!ReadStreamCount(cameraId, &device, &count)) {
-            QBX_ERROR(kLog, "channel %s: its device cannot be read, not opened", cameraId.toUtf8().constData());
-            return opened;
-        }
-        const int manufacturer = item->GetProvider().isEmpty() ? ManufacturerCode(device.strManufacturer.c_str())
-                                                               : item->GetProvider().toInt();
-        const StreamChoice c = StreamPolicy::TreeOpen(m_bAutoAdapt, m_pPlayerWnd->GetSplitNum(), m_nStreamType, count);
-        if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST
-                                                     ? QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No AssisStream Right")
-                                                     : QT_TRANSLATE_NOOP("QRealMonitorCtrl", "No ThirdStream Right")));
-        m_pPlayerWnd->OpenVideo(cameraId, c.type, manufacturer, *window, 1);
-        const int old = *window;
-        ++*window;
-        m_pPlayerWnd->SelectNextWnd(old);
-        opened << item;
-        return opened;
-    }
-    for (int i = 0; i < item->childCount(); ++i)
-        opened << OpenTreeItem(item->child(i), tree, window);
-    return opened;
 }
 
 void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
@@ -145,7 +107,7 @@ void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
         return;
     DeviceInfo device;
     int count = 0;
-    if (!ReadStreamCount(cameraId, &device, &count)) {
+    if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count)) {
         QBX_ERROR(kLog, "OnOpenVideo: channel %s is not in the organisation", cameraId.toUtf8().constData());
         m_pPlayerWnd->CloseVideoByWnd(wnd);
         m_pPlayerWnd->QBasePlayWnd::ResetWnd(wnd, true);
@@ -154,20 +116,7 @@ void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
     }
     const int type = StreamPolicy::TaskOpen(streamType, count);
     m_pPlayerWnd->OpenVideo(cameraId, type, ManufacturerCode(device.strManufacturer.c_str()), wnd, 1);
-    const int running = RunningTaskId();
-    if (running > 0)
-        m_nTaskId = running;
-}
-
-void QRealMonitorCtrl::AddSelectionToHistory()
-{
-    if (!hisTree)
-        return;
-    std::vector<TreeItem*> items;
-    QDeviceTreeWnd* from = treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr;
-    if (from && from->GetCurrentItem())
-        items.push_back(from->GetCurrentItem());
-    hisTree->UpdateHistory(items);
+    m_tasks.FollowRunningTask();
 }
 
 void QRealMonitorCtrl::OnOpenMainStream(QString cameraId)
@@ -177,7 +126,7 @@ void QRealMonitorCtrl::OnOpenMainStream(QString cameraId)
     int index = -1;
     m_pPlayerWnd->GetFocusWnd(&index, nullptr);
     OnOpenVideo(cameraId, 1, index);
-    AddSelectionToHistory();
+    AddSelectionToHistory(hisTree, treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr);
 }
 
 void QRealMonitorCtrl::OnOpenAssistStream(QString cameraId)
@@ -186,16 +135,16 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString cameraId)
         return;
     DeviceInfo device;
     int count = 0;
-    if (!ReadStreamCount(cameraId, &device, &count))
+    if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
         return;
     if (count < 2) {
-        ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no AssisStream!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no AssisStream!"));
         return;
     }
     int index = -1;
     m_pPlayerWnd->GetFocusWnd(&index, nullptr);
     OnOpenVideo(cameraId, 2, index);
-    AddSelectionToHistory();
+    AddSelectionToHistory(hisTree, treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr);
 }
 
 void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
@@ -204,16 +153,16 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
         return;
     DeviceInfo device;
     int count = 0;
-    if (!ReadStreamCount(cameraId, &device, &count))
+    if (!LiveStreamPolicy(m_pDeviceInfo).ReadStreamCount(cameraId, &device, &count))
         return;
     if (count != 3) {
-        ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no third stream!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QRealMonitorCtrl", "This device has no third stream!"));
         return;
     }
     int index = -1;
     m_pPlayerWnd->GetFocusWnd(&index, nullptr);
     OnOpenVideo(cameraId, 3, index);
-    AddSelectionToHistory();
+    AddSelectionToHistory(hisTree, treePage == 0 ? m_pOrgTree : treePage == 1 ? favTree : nullptr);
 }
 
 void QRealMonitorCtrl::OnTreeItemRClicked(TreeItem* item, QWidget* tree)
@@ -230,15 +179,17 @@ void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidg
 {
     if (!m_pPlayerWnd || channelIds.isEmpty() || source != this)
         return;
-    if (RunningTaskId() > 0) {
-        if (ShowMessage(QCoreApplication::translate("QObject", "Task is running,do you want to close them!"), 3) != 1)
+    if (m_tasks.RunningTaskId() > 0) {
+        if (m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Task is running,do you want to close them!"),
+                                   3) != 1)
             return;
-        StopTask();
+        m_tasks.StopTask();
     }
-    if (!RunningProjName().isEmpty()) {
-        if (ShowMessage(QCoreApplication::translate("QObject", "Proj is running,do you want to close them!"), 3) != 1)
+    if (!m_tasks.RunningProjName().isEmpty()) {
+        if (m_prompts->ShowMessage(QCoreApplication::translate("QObject", "Proj is running,do you want to close them!"),
+                                   3) != 1)
             return;
-        StopProj();
+        m_tasks.StopProj();
     }
     int first = 0;
     if (m_pPlayerWnd->GetFocusWnd(&first, nullptr) != 0 || first < 0)

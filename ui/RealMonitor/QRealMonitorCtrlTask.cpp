@@ -3,6 +3,7 @@
 #include "ui/RealMonitor/QTaskListener.h"
 #include "qbx/DPrintLog.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -48,102 +49,22 @@ int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
     // Setting the listener again starts its run state afresh.
     if (!m_taskListening.Through(task))
         m_taskListening.Reset();
+    m_tasks.Attach(task, taskListener);
+    m_tasks.setPauseMarks = [this](bool on) {
+        if (!m_pPlayerWnd)
+            return false;
+        m_pPlayerWnd->SetWndTaskPause(on);
+        return true;
+    };
+    m_tasks.onStopped = [this] {
+        if (m_pPlayerWnd)
+            m_pPlayerWnd->SetTaskRunning(false);
+        if (m_pBar)
+            m_pBar->ConnectSplitSlider(true);
+    };
     if (task->SetListener(taskListener) == 0 && !m_taskListening)
         m_taskListening = Subscription(task, [task, l = taskListener] { task->DeleteListener(l); });
     return 0;
-}
-
-int QRealMonitorCtrl::StartTask(int id)
-{
-    if (!taskComponent || !taskListener)
-        return -1;
-    taskComponent->StartTask(id, taskListener, nullptr);
-    m_nTaskId = id;
-    taskState = 0;
-    return 0;
-}
-
-int QRealMonitorCtrl::PauseTask()
-{
-    if (!taskComponent || !taskListener || !m_pPlayerWnd)
-        return -1;
-    taskComponent->PauseTask(taskListener);
-    SetTaskPaused(true);
-    return 0;
-}
-
-int QRealMonitorCtrl::ResumeTask()
-{
-    if (!taskComponent || !taskListener || !m_pPlayerWnd)
-        return -1;
-    taskComponent->ResumeTask(taskListener);
-    SetTaskPaused(false);
-    return 0;
-}
-
-int QRealMonitorCtrl::StopTask()
-{
-    if (!taskComponent || !taskListener)
-        return -1;
-    taskComponent->StopTask(taskListener, nullptr);
-    if (m_pPlayerWnd)
-        m_pPlayerWnd->SetTaskRunning(false);
-    if (m_pBar)
-        m_pBar->ConnectSplitSlider(true);
-    taskState = -1;
-    return 0;
-}
-
-int QRealMonitorCtrl::StartProj(const QString& name)
-{
-    if (!taskComponent || !taskListener)
-        return -1;
-    taskComponent->StartProj(name.toStdString(), taskListener);
-    taskState = 1;
-    m_nTaskId = -1;
-    return 0;
-}
-
-int QRealMonitorCtrl::PauseProj()
-{
-    if (!taskComponent || !taskListener || !m_pPlayerWnd)
-        return -1;
-    taskComponent->PauseTaskOrProj(taskListener);
-    SetTaskPaused(true);
-    return 0;
-}
-
-int QRealMonitorCtrl::ResumeProj()
-{
-    if (!taskComponent || !taskListener || !m_pPlayerWnd)
-        return -1;
-    taskComponent->ResumeTaskOrProj(taskListener);
-    SetTaskPaused(false);
-    return 0;
-}
-
-int QRealMonitorCtrl::StopProj()
-{
-    if (!taskComponent || !taskListener)
-        return -1;
-    taskComponent->StopProj(taskListener);
-    if (m_pPlayerWnd)
-        m_pPlayerWnd->SetTaskRunning(false);
-    if (m_pBar)
-        m_pBar->ConnectSplitSlider(true);
-    taskState = -1;
-    return 0;
-}
-
-void QRealMonitorCtrl::SetTaskPaused(bool on)
-{
-    if (m_pPlayerWnd)
-        m_pPlayerWnd->SetWndTaskPause(on);
-}
-
-bool QRealMonitorCtrl::IsTaskOrProjRunning()
-{
-    return RunningTaskId() >= 0 || !RunningProjName().isEmpty();
 }
 
 int QRealMonitorCtrl::SetTaskRunning(bool on)
@@ -172,40 +93,21 @@ int QRealMonitorCtrl::SetProjRunning(bool on)
 
 void QRealMonitorCtrl::OnVideoTaskNotify(int taskId, int type, void* userValue, QString projName)
 {
-    if (!m_pBar || !taskListener)
-        return;
-    const bool ours = userValue == static_cast<ITaskListener*>(taskListener);
-    if ((type == 4 || type == 5 || type == 14 || type == 15) && !ours)
-        return;
-    if (!projName.isEmpty())
-        return;
-    if (type == 4)
-        taskState = 0;
-    else if (type == 5)
-        taskState = -1;
-    m_pBar->OnTaskNotify(taskId, type);
+    if (m_pBar && m_tasks.TakeTaskNotice(type, userValue, projName))
+        m_pBar->OnTaskNotify(taskId, type);
 }
 
 void QRealMonitorCtrl::OnVideoProjNotify(QString projName, int type, void* userValue)
 {
-    if (!m_pBar)
-        return;
-    const bool ours = taskListener && userValue == static_cast<ITaskListener*>(taskListener);
-    if ((type == 19 || type == 20) && !ours)
-        return;
-    if (type == 19)
-        taskState = 1;
-    else if (type == 20)
-        taskState = -1;
-    m_pBar->OnProjNotify(projName, type);
+    if (m_pBar && m_tasks.TakeProjNotice(type, userValue))
+        m_pBar->OnProjNotify(projName, type);
 }
 
 void QRealMonitorCtrl::OnSpliteWindow(int n)
 {
     if (!m_pPlayerWnd || !m_pBar)
         return;
-    splitMode = 0;
-    taskSplitActive = false;
+    m_splits.TaskLayout(false);
     m_pPlayerWnd->SetRowColFlag(true);
     m_pPlayerWnd->SetCustomSplitFlag(false);
     m_pPlayerWnd->SetSplitNum(n);
@@ -217,34 +119,28 @@ void QRealMonitorCtrl::OnSpliteWindow(SmartWnd_SplitInfo_t layout)
 {
     if (!m_pPlayerWnd || !m_pBar)
         return;
-    splitMode = 0;
-    taskSplitActive = true;
+    m_splits.TaskLayout(true);
     m_pBar->ConnectSplitSlider(false);
     m_pPlayerWnd->SetCustomSplitFlag(true);
     m_pPlayerWnd->SetCustomSplit(&layout);
-}
-
-void QRealMonitorCtrl::RestoreOperatorSplit()
-{
-    if (taskSplitActive)
-        m_pPlayerWnd->SetCustomSplitFlag(false);
-    m_pPlayerWnd->SetSplitNum(m_nSplitNum);
-    m_pBar->ShowSplitNum(m_nSplitNum);
 }
 
 void QRealMonitorCtrl::OnRecoverWindow()
 {
     if (!m_pPlayerWnd || !m_pBar)
         return;
-    if (customSplitActive) {
-        m_pBar->ShowSplitNum(customSplitCount);
+    if (m_splits.CustomSplitActive()) {
+        m_pBar->ShowSplitNum(m_splits.CustomSplitCount());
         m_pPlayerWnd->SetCustomSplitFlag(true);
-        m_pPlayerWnd->SetCustomSplit(&customSplit);
-        splitMode = -1;
+        m_pPlayerWnd->SetCustomSplit(m_splits.CustomSplit());
+        m_splits.TaskEnded();
         return;
     }
-    splitMode = -1;
-    RestoreOperatorSplit();
+    m_splits.TaskEnded();
+    if (m_splits.TaskSplitActive())
+        m_pPlayerWnd->SetCustomSplitFlag(false);
+    m_pPlayerWnd->SetSplitNum(m_splits.SplitNum());
+    m_pBar->ShowSplitNum(m_splits.SplitNum());
 }
 
 void QRealMonitorCtrl::OnCloseAllWnd()
@@ -255,55 +151,26 @@ void QRealMonitorCtrl::OnCloseAllWnd()
     m_pPlayerWnd->SetTaskRunning(false);
     if (m_pBar)
         m_pBar->ConnectSplitSlider(true);
-    if (!((customSplitActive && splitMode != 1) || taskSplitActive) && m_pBar) {
+    if (!m_splits.KeepsLayoutOnCloseAll() && m_pBar) {
         m_pPlayerWnd->SetCustomSplitFlag(false);
-        m_pPlayerWnd->SetSplitNum(m_nSplitNum);
-        m_pBar->ShowSplitNum(m_nSplitNum);
+        m_pPlayerWnd->SetSplitNum(m_splits.SplitNum());
+        m_pBar->ShowSplitNum(m_splits.SplitNum());
     }
 }
 
 void QRealMonitorCtrl::OnpBarCurrentTaskChanged(int id)
 {
-    if (!taskComponent || !taskListener)
-        return;
-    if (taskState == 1) {
-        taskComponent->StopProj(taskListener);
-    } else if (taskState == 0) {
-        const int running = taskComponent->GetRunningTaskId(taskListener);
-        if (running == id)
-            return;
-        if (running > 0)
-            taskComponent->StopTask(taskListener, nullptr);
-    } else {
-        return;
-    }
-    taskComponent->StartTask(id, taskListener, nullptr);
-    m_nTaskId = id;
-    taskState = 0;
+    m_tasks.SwitchToTask(id);
 }
 
 void QRealMonitorCtrl::OnpBarCurrentProjChanged(QString name)
 {
-    if (!taskComponent || !taskListener)
-        return;
-    if (taskState == 1) {
-        if (QString::fromStdString(taskComponent->GetRunningProjName(taskListener)) == name)
-            return;
-        taskComponent->StopProj(taskListener);
-    } else if (taskState == 0) {
-        if (taskComponent->GetRunningTaskId(taskListener) > 0)
-            taskComponent->StopTask(taskListener, nullptr);
-    } else {
-        return;
-    }
-    taskComponent->StartProj(name.toStdString(), taskListener);
-    taskState = 1;
+    m_tasks.SwitchToProj(name);
 }
 
 void QRealMonitorCtrl::onPauseTaskChanged(int wnd, bool pause)
 {
-    if (taskComponent && taskListener)
-        taskComponent->PauseTaskByWndIndex(taskListener, wnd, pause);
+    m_tasks.PauseWindow(wnd, pause);
 }
 
 void QRealMonitorCtrl::OnSaveTaskClicked()
@@ -313,29 +180,20 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (playing.isEmpty()) {
-        ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
         return;
     }
     if (m_pPlayerWnd->TaskRunning()) {
         QBX_ERROR(kLog, "Task is running");
         return;
     }
-    BuildVideoTask();
-}
-
-int QRealMonitorCtrl::BuildVideoTask()
-{
-    if (!m_pPlayerWnd || !taskComponent)
-        return -1;
-    const int rc = m_pPlayerWnd->BuildVideoTask();
-    if (rc != 0)
-        return rc;
+    if (!taskComponent || m_pPlayerWnd->BuildVideoTask() != 0)
+        return;
     // The new task is kept with the platform and offered in the bar at once.
     if (taskComponent->SaveTaskToServer() != 0)
         QBX_ERROR(kLog, "the new task is kept locally, not saved to the server");
     if (m_pBar)
         m_pBar->ReloadTaskList();
-    return 0;
 }
 
 void QRealMonitorCtrl::OnTvWallClicked()
@@ -360,7 +218,7 @@ void QRealMonitorCtrl::OnShowTvWall()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (playing.isEmpty()) {
-        ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
+        m_prompts->ShowMessage(QCoreApplication::translate("QObject", "No camera is playing in all windows!"));
         return;
     }
     if (!tvWallDlg)
@@ -374,9 +232,7 @@ void QRealMonitorCtrl::OnShowTvWall()
 
 void QRealMonitorCtrl::CloseModule()
 {
-    if (taskComponent && taskListener &&
-        (taskComponent->GetRunningTaskId(taskListener) > 0 ||
-         !taskComponent->GetRunningProjName(taskListener).empty())) {
+    if (m_tasks.RunningTaskId() > 0 || !m_tasks.RunningProjName().isEmpty()) {
         if (m_pBar)
             m_pBar->StopCurrent();
         return;
@@ -386,7 +242,7 @@ void QRealMonitorCtrl::CloseModule()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (!playing.isEmpty() && taskComponent)
-        m_pPlayerWnd->SaveRealMonitorInfo(realMonitorInfoPath.toUtf8().constData());
+        m_pPlayerWnd->SaveRealMonitorInfo(m_tasks.RealMonitorInfoPath().toUtf8().constData());
     m_pPlayerWnd->CloseAllVideo(0);
 }
 

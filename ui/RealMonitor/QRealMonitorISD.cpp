@@ -54,13 +54,14 @@ void QRealMonitorISD::InitConnections()
 
 void QRealMonitorISD::InitTrees()
 {
-    QIvsVariantKit::InitTrees(this, 9, TreeMasks(), {27}, "ISD");
+    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pTreeMsgTransfer}, 9, TreeMasks(), {27},
+                              "ISD");
 }
 
 int QRealMonitorISD::OnDeviceChange(const char* devId, int changeType)
 {
     QRealMonitorCtrl::OnDeviceChange(devId, changeType);
-    return QIvsVariantKit::RecheckWindows(Grid(), m_pDeviceInfo, OrgTree(), TreeMasks(), changeType);
+    return QIvsVariantKit::RecheckWindows(Grid(), m_pDeviceInfo, m_pOrgTree, TreeMasks(), changeType);
 }
 
 bool QRealMonitorISD::OnBtnISDClicked(Qt::CheckState state)
@@ -110,7 +111,7 @@ void QRealMonitorISD::OnWndRangeSelect(int nWndNum, int nLeft, int nTop, int nRi
 
 void QRealMonitorISD::PlaceToolBar()
 {
-    QRealMonitorBar* bar = Bar();
+    QRealMonitorBar* bar = m_pBar;
     if (!m_pIvsTool || !bar)
         return;
     const QRect split = bar->GetSplitGroupGeometry();

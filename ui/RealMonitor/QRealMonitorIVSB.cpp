@@ -22,13 +22,14 @@ void QRealMonitorIVSB::InitIvsLayout()
 
 void QRealMonitorIVSB::InitTrees()
 {
-    QIvsVariantKit::InitTrees(this, 7, TreeMasks(), {28, 49, 50}, "IVSB");
+    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pTreeMsgTransfer}, 7, TreeMasks(),
+                              {28, 49, 50}, "IVSB");
 }
 
 int QRealMonitorIVSB::OnDeviceChange(const char* devId, int changeType)
 {
     QRealMonitorCtrl::OnDeviceChange(devId, changeType);
-    return QIvsVariantKit::RecheckWindows(Grid(), m_pDeviceInfo, OrgTree(), TreeMasks(), changeType);
+    return QIvsVariantKit::RecheckWindows(Grid(), m_pDeviceInfo, m_pOrgTree, TreeMasks(), changeType);
 }
 
 } // namespace Wyn

@@ -41,13 +41,14 @@ void QRealMonitorIVSF::InitIvsLayout()
 
 void QRealMonitorIVSF::InitTrees()
 {
-    QIvsVariantKit::InitTrees(this, 8, TreeMasks(), {30}, "IVSF");
+    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pTreeMsgTransfer}, 8, TreeMasks(), {30},
+                              "IVSF");
 }
 
 int QRealMonitorIVSF::OnDeviceChange(const char* devId, int changeType)
 {
     QRealMonitorCtrl::OnDeviceChange(devId, changeType);
-    return QIvsVariantKit::RecheckWindows(Grid(), m_pDeviceInfo, OrgTree(), TreeMasks(), changeType);
+    return QIvsVariantKit::RecheckWindows(Grid(), m_pDeviceInfo, m_pOrgTree, TreeMasks(), changeType);
 }
 
 void QRealMonitorIVSF::OnClickFaceDection()
@@ -73,7 +74,7 @@ int QRealMonitorIVSF::OnAlarmIvsNotify(QString strCameraId, int nAlarmType, int 
 
 void QRealMonitorIVSF::PlaceToolBar()
 {
-    QRealMonitorBar* bar = Bar();
+    QRealMonitorBar* bar = m_pBar;
     if (!m_pIvsTool || !bar)
         return;
     const QRect split = bar->GetSplitGroupGeometry();

@@ -29,13 +29,14 @@ void QRealMonitorIVSPC::InitIvsLayout()
 
 void QRealMonitorIVSPC::InitTrees()
 {
-    QIvsVariantKit::InitTrees(this, 10, TreeMasks(), {25}, "IVSPC");
+    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pTreeMsgTransfer}, 10, TreeMasks(), {25},
+                              "IVSPC");
 }
 
 int QRealMonitorIVSPC::OnDeviceChange(const char* devId, int changeType)
 {
     QRealMonitorCtrl::OnDeviceChange(devId, changeType);
-    return QIvsVariantKit::RecheckWindows(Grid(), m_pDeviceInfo, OrgTree(), TreeMasks(), changeType);
+    return QIvsVariantKit::RecheckWindows(Grid(), m_pDeviceInfo, m_pOrgTree, TreeMasks(), changeType);
 }
 
 } // namespace Wyn

@@ -11,6 +11,7 @@
 
 #include "ui/RealMonitor/face/AddIvsPicInfo.h"
 #include "protocol/CFLIvsAlarmTypes.h"
+#include "qbx/DPrintLog.h"
 #include "ui/RealMonitor/face/CIvsAlarmListen.h"
 #include "ui/RealMonitor/face/CIvsPicBlockPool.h"
 #include "ui/RealMonitor/face/MatchPicInfo.h"
@@ -88,9 +89,8 @@ struct CIVSAlarmPicThread::FaceAlarmRecord {
     const unsigned char* Candidate(int i) const { return faceBlock + kCandidateBase + kCandidateSize * i; }
 };
 
-CIVSAlarmPicThread::CIVSAlarmPicThread() : DMessageQueueTpl<CIVSAlarmPicThread>(1, 1024), m_root(DefaultRootFolder())
+CIVSAlarmPicThread::CIVSAlarmPicThread() : m_root(DefaultRootFolder()), m_queue("IVSAlarmPic")
 {
-    RegisterHandler(AddIvsPicInfo::kType, &CIVSAlarmPicThread::OnAddIvsPicInfo);
     // The local clock reading with its milliseconds, which the names carry.
     m_clock = [] { return QDateTime::currentDateTime(); };
 }
@@ -111,6 +111,44 @@ QString CIVSAlarmPicThread::DefaultRootFolder()
     if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
     return folder + QStringLiteral("/FacePictures");
+}
+
+int CIVSAlarmPicThread::Start()
+{
+    return m_queue.Start();
+}
+
+void CIVSAlarmPicThread::Stop()
+{
+    m_queue.Stop();
+    m_waiting = 0;
+}
+
+int CIVSAlarmPicThread::PushMsg(qbx::DMessage* msg)
+{
+    if (!msg)
+        return -1;
+    if (m_waiting.load() >= kMaxWaiting) {
+        QBX_ERROR("CIVSAlarmPicThread", "queue full (%d messages), message %d refused", kMaxWaiting, msg->GetMsgType());
+        return -1;
+    }
+    ++m_waiting;
+    qbx::DRef<qbx::DMessage> held(msg);
+    if (m_queue.Post([this, held] {
+            --m_waiting;
+            Dispatch(held.get());
+        }) != 0) {
+        --m_waiting;
+        return -1;
+    }
+    return 0;
+}
+
+void CIVSAlarmPicThread::Dispatch(qbx::DMessage* msg)
+{
+    // One message type; others are ignored.
+    if (msg->GetMsgType() == AddIvsPicInfo::kType)
+        OnAddIvsPicInfo(msg);
 }
 
 int CIVSAlarmPicThread::SetListener(CIvsAlarmListen* listener)
