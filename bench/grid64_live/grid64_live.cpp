@@ -56,9 +56,9 @@ void BM_Grid64Live(benchmark::State& state)
         state.counters["rss_to_lean_peer"] = lean.rssKbPerStream > 0 ? ours.rssKbPerStream / lean.rssKbPerStream : 0;
         state.counters["threads_to_lean_peer"] =
             lean.threadsPerStream > 0 ? ours.threadsPerStream / lean.threadsPerStream : 0;
-        for (const std::string& why : {benchsim::ShortOfWindows("ours", ours, kWindows),
-                                          benchsim::ShortOfWindows("peer", peer, kWindows),
-                                          benchsim::ShortOfWindows("lean peer", lean, kWindows)})
+        for (const std::string& why :
+             {benchsim::ShortOfWindows("ours", ours, kWindows), benchsim::ShortOfWindows("peer", peer, kWindows),
+              benchsim::ShortOfWindows("lean peer", lean, kWindows)})
             if (!why.empty()) {
                 state.SkipWithError(why.c_str());
                 break;

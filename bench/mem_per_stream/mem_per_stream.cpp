@@ -47,9 +47,9 @@ void BM_MemPerStream(benchmark::State& state)
         state.counters["rss_to_lean_peer"] = lean.rssKbPerStream > 0 ? ours.rssKbPerStream / lean.rssKbPerStream : 0;
         state.counters["threads_to_lean_peer"] =
             lean.threadsPerStream > 0 ? ours.threadsPerStream / lean.threadsPerStream : 0;
-        for (const std::string& why : {benchsim::ShortOfWindows("ours", ours, n),
-                                          benchsim::ShortOfWindows("peer", peer, n),
-                                          benchsim::ShortOfWindows("lean peer", lean, n)})
+        for (const std::string& why :
+             {benchsim::ShortOfWindows("ours", ours, n), benchsim::ShortOfWindows("peer", peer, n),
+              benchsim::ShortOfWindows("lean peer", lean, n)})
             if (!why.empty()) {
                 state.SkipWithError(why.c_str());
                 break;
