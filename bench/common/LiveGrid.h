@@ -278,14 +278,14 @@ inline double GridSeconds(double seconds)
     return s > 0 ? s : seconds;
 }
 
-// The URLs of the first n cameras of the grid (at most one per camera); a
-// camera the platform hands out no URL for is left out (GridUrlsWanted says
-// how many there should be).
+// How many URLs GridUrls gives for n windows when every camera gets one.
 inline int GridUrlsWanted(int n)
 {
     return std::min(n, kGridCameraCount);
 }
 
+// The URLs of the first n cameras of the grid (at most one per camera); a
+// camera the platform hands out no URL for is left out.
 inline std::vector<std::string> GridUrls(LoggedIn& console, int n)
 {
     Wyn::Render render;

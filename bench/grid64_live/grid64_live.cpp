@@ -29,13 +29,13 @@ void BM_Grid64Live(benchmark::State& state)
         state.SkipWithError("the simulator handed out no URL for some of the grid's cameras");
         return;
     }
-    const double kSeconds = benchsim::GridSeconds(8);
+    const double seconds = benchsim::GridSeconds(8);
     for (auto _ : state) {
-        const benchsim::GridResult ours = benchsim::RunOurGrid(*g_console, kWindows, kSeconds);
+        const benchsim::GridResult ours = benchsim::RunOurGrid(*g_console, kWindows, seconds);
         const benchsim::GridResult peer =
-            benchsim::RunPeerGrid(urls, kWindows, kSeconds, benchsim::PlayerDecodeThreads());
-        const benchsim::GridResult lean = benchsim::RunPeerGrid(urls, kWindows, kSeconds, 1);
-        state.SetIterationTime(kSeconds);
+            benchsim::RunPeerGrid(urls, kWindows, seconds, benchsim::PlayerDecodeThreads());
+        const benchsim::GridResult lean = benchsim::RunPeerGrid(urls, kWindows, seconds, 1);
+        state.SetIterationTime(seconds);
         state.counters["windows_showing"] = ours.opened;
         state.counters["pictures_per_window_s"] = ours.picturesPerWindowPerSecond;
         state.counters["to_source_rate"] = ours.picturesPerWindowPerSecond / benchsim::kSourceRate;
