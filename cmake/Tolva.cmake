@@ -29,13 +29,18 @@ function(tolva_add_gtest name)
   endif()
 endfunction()
 
-# tolva_add_bench(NAME SOURCES a.cpp LIBS lib1 [ONCE_ARGS arg ...])
+# tolva_add_bench(NAME SOURCES a.cpp LIBS lib1 [ONCE_ARGS arg ...] [ONCE_PROCESSORS n])
 # A Google Benchmark program named NAME in build/bench/, and the test bench_NAME
-# (label "bench") that runs it once with the shortest time, or with ONCE_ARGS,
+# (labels "bench" and "bench-smoke") that runs it once with the shortest time,
+# or with ONCE_ARGS (a program with large rows names its smallest ones there),
 # in a folder of its own, and fails on an error, a skip or a counter that says
-# nothing arrived (tests/bench/run-once.sh). Soaks and storms run a few seconds.
+# nothing arrived (tests/bench/run-once.sh). Soaks, storms and grids run a few
+# seconds. ONCE_PROCESSORS (default 2) is what the run takes of ctest -j.
 function(tolva_add_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS;ONCE_ARGS" ${ARGN})
+  cmake_parse_arguments(B "" "ONCE_PROCESSORS" "SOURCES;LIBS;ONCE_ARGS" ${ARGN})
+  if(NOT B_ONCE_PROCESSORS)
+    set(B_ONCE_PROCESSORS 2)
+  endif()
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
@@ -44,8 +49,9 @@ function(tolva_add_bench name)
   file(MAKE_DIRECTORY ${dir})
   add_test(NAME bench_${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/bench/run-once.sh $<TARGET_FILE:${name}>
            ${B_ONCE_ARGS} WORKING_DIRECTORY ${dir})
-  set_tests_properties(bench_${name} PROPERTIES LABELS bench TIMEOUT 900 PROCESSORS 4
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOLVA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TOLVA_WORK_DIR=${dir};TOLVA_SOAK_SECONDS=5;TOLVA_RECORD_SECONDS=3;TOLVA_STORM_SECONDS=3")
+  set_tests_properties(bench_${name} PROPERTIES LABELS "bench;bench-smoke" TIMEOUT 300
+    PROCESSORS ${B_ONCE_PROCESSORS}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOLVA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TOLVA_WORK_DIR=${dir};TOLVA_SOAK_SECONDS=5;TOLVA_RECORD_SECONDS=3;TOLVA_STORM_SECONDS=3;TOLVA_GRID_SECONDS=2")
 endfunction()
 
 # tolva_add_fuzzer(NAME SOURCES a.cpp LIBS lib1 [DICT keys.dict] [MAX_LEN n])

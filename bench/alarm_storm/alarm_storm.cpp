@@ -1,10 +1,12 @@
 // tolva-sim's alarm server sends 100, 500 and 1000 reports a second for 10 s
-// to a logged-in engine, first without schemes, then holding 80 open schemes
-// of 500 sources each (one of them covering the storm's channel). The time of
+// (TOLVA_STORM_SECONDS to change) to a logged-in engine, first without
+// schemes, then holding 80 open schemes of 500 sources each (one of them
+// covering the storm's channel). The time of
 // each run is the engine thread's CPU time per alarm; "dropped" counts the
 // reports that never reached a listener.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <thread>
@@ -15,7 +17,13 @@
 
 namespace {
 
-const int kSeconds = 10;
+// TOLVA_STORM_SECONDS shortens the 10 s of each rate.
+int StormSeconds()
+{
+    const char* env = getenv("TOLVA_STORM_SECONDS");
+    return env && atoi(env) > 0 ? atoi(env) : 10;
+}
+const int kSeconds = StormSeconds();
 const int kSchemes = 80;
 const int kSources = 500;
 

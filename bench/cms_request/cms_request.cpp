@@ -34,6 +34,8 @@ void BM_CmsRequest(benchmark::State& state)
     waiter->Start();
     if (benchcms::Login([&](PavoMessage* m) { return waiter->Ask(m, cms); }, port, "admin", "bench") != 0) {
         state.SkipWithError("login failed");
+    } else if (!benchcms::OnlySecureLogins(sim.Command("logins"))) {
+        state.SkipWithError("a login sent the password in clear text");
     } else {
         for (auto _ : state) {
             qbx::DRef<PavoMessage> msg = PavoMessage::Create(5108);

@@ -86,6 +86,11 @@ int main(int argc, char** argv)
     for (auto& c : clients)
         stillIn += c->IsLogined() ? 1 : 0;
     std::string simSessions = sim.Command("sessions");
+    // Every session logs in as the console does: no password in clear text.
+    const std::string logins = sim.Command("logins");
+    const bool secure = benchcms::OnlySecureLogins(logins);
+    if (!secure)
+        printf("a login was not the secure one (simulator: %s)\n", logins.c_str());
 
     printf("sessions=%d logged_in=%d failed=%d still_logged_in_after_%ds=%d (simulator: %s)\n", sessions, ok, failed,
            seconds, stillIn, simSessions.c_str());
@@ -99,5 +104,5 @@ int main(int argc, char** argv)
     answers->Stop();
     PavoFactory::ReleaseSDKEntity(entity);
     sim.Kill();
-    return stillIn == sessions ? 0 : 1;
+    return stillIn == sessions && secure ? 0 : 1;
 }

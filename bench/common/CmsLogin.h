@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 
 namespace benchcms {
 
@@ -72,6 +73,13 @@ inline int Login(const std::function<int(Pavo::PavoMessage*)>& ask, int port, co
     if (code == Pavo::PAVO_RET_SERVER_BASE + 443)
         code = ask(LoginMessage(Pavo::PAVO_CMD_LOGIN_WITH_ENCRYPTION, port, user, password).get());
     return code;
+}
+
+// Whether tolva-sim's "logins" report says no login of the run was plain and
+// no password went out in clear text.
+inline bool OnlySecureLogins(const std::string& report)
+{
+    return report.find(" plain=0 ") != std::string::npos && report.find(" cleartext=0 ") != std::string::npos;
 }
 
 } // namespace benchcms

@@ -2,7 +2,7 @@
 // The libavformat and libavcodec peer of the first-picture benchmarks: from
 // opening an RTSP URL (over TCP, as ours) to the first decoded picture,
 // without probing the stream first (as a player does: the decoder opens on
-// the first video packet).
+// the first video packet), or after libavformat's default probe.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -12,15 +12,20 @@ extern "C" {
 
 namespace benchlavf {
 
+// How the peer opens a URL: without probing (the decoder opens on the first
+// video packet) or with libavformat's default probe of the stream first.
+enum class Open { NoProbe, DefaultProbe };
+
 // True once a picture was decoded; packets, when given, counts the packets read until then.
-inline bool FirstPicture(const std::string& url, int* packets = nullptr)
+inline bool FirstPicture(const std::string& url, int* packets = nullptr, Open open = Open::NoProbe)
 {
     AVFormatContext* format = nullptr;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "rtsp_transport", "tcp", 0);
     bool decoded = false;
     int read = 0;
-    if (avformat_open_input(&format, url.c_str(), nullptr, &options) == 0) {
+    if (avformat_open_input(&format, url.c_str(), nullptr, &options) == 0 &&
+        (open == Open::NoProbe || avformat_find_stream_info(format, nullptr) >= 0)) {
         AVCodecContext* context = nullptr;
         int video = -1;
         AVPacket* packet = av_packet_alloc();

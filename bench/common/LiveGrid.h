@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -258,7 +259,33 @@ inline GridResult RunPeerGrid(const std::vector<std::string>& urls, int n, doubl
     return r;
 }
 
-// The URLs of the first n cameras of the grid (at most one per camera).
+// What a grid run tells beside its counters: empty when every stream of the
+// n showed a picture, else which side fell short and by how much.
+inline std::string ShortOfWindows(const char* side, const GridResult& r, int n)
+{
+    if (r.opened >= n)
+        return std::string();
+    return std::string(side) + ": only " + std::to_string(r.opened) + " of " + std::to_string(n) +
+           " streams showed a picture";
+}
+
+// Seconds a grid is measured: TOLVA_GRID_SECONDS when set (the suite's short
+// run), else seconds.
+inline double GridSeconds(double seconds)
+{
+    const char* env = getenv("TOLVA_GRID_SECONDS");
+    const double s = env ? atof(env) : 0;
+    return s > 0 ? s : seconds;
+}
+
+// How many URLs GridUrls gives for n windows when every camera gets one.
+inline int GridUrlsWanted(int n)
+{
+    return std::min(n, kGridCameraCount);
+}
+
+// The URLs of the first n cameras of the grid (at most one per camera); a
+// camera the platform hands out no URL for is left out.
 inline std::vector<std::string> GridUrls(LoggedIn& console, int n)
 {
     Wyn::Render render;

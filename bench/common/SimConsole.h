@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "bench/common/CmsLogin.h"
 #include "components/AlarmAnalyse/CAlarmAnalyse.h"
 #include "components/DeviceInfo/CDeviceInfoOper.h"
 #include "components/Login/CLogin.h"
@@ -76,7 +78,15 @@ public:
         login->Engine()->SetVersionFile("/nonexistent/Version.xml");
         login->SetListener(&done);
         login->Login("127.0.0.1", sim.port(), "admin", "s3cret");
-        return done.Wait(50000);
+        if (!done.Wait(50000))
+            return false;
+        // The console's login is the secure one: a plain login is a failure here.
+        const std::string logins = sim.command("logins");
+        if (!benchcms::OnlySecureLogins(logins)) {
+            fprintf(stderr, "login to tolva-sim was not the secure one: %s\n", logins.c_str());
+            return false;
+        }
+        return true;
     }
     ~LoggedIn()
     {

@@ -5,7 +5,8 @@
 // (lean_peer_), as a small stream needs. BM_Grid64Live reports our pictures
 // drawn per window per second against the source rate, the longest stall of
 // the event loop, and resident memory and threads per stream of each side
-// with their ratios.
+// with their ratios. A side on which a window shows no picture fails the run
+// (TOLVA_GRID_SECONDS shortens the 8 s measured).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,7 +17,6 @@ namespace {
 
 benchsim::LoggedIn* g_console = nullptr;
 const int kWindows = 64;
-const double kSeconds = 8;
 
 void BM_Grid64Live(benchmark::State& state)
 {
@@ -25,16 +25,17 @@ void BM_Grid64Live(benchmark::State& state)
         return;
     }
     const std::vector<std::string> urls = benchsim::GridUrls(*g_console, kWindows);
-    if (urls.empty()) {
-        state.SkipWithError("the simulator handed out no URL");
+    if (int(urls.size()) < benchsim::GridUrlsWanted(kWindows)) {
+        state.SkipWithError("the simulator handed out no URL for some of the grid's cameras");
         return;
     }
+    const double seconds = benchsim::GridSeconds(8);
     for (auto _ : state) {
-        const benchsim::GridResult ours = benchsim::RunOurGrid(*g_console, kWindows, kSeconds);
+        const benchsim::GridResult ours = benchsim::RunOurGrid(*g_console, kWindows, seconds);
         const benchsim::GridResult peer =
-            benchsim::RunPeerGrid(urls, kWindows, kSeconds, benchsim::PlayerDecodeThreads());
-        const benchsim::GridResult lean = benchsim::RunPeerGrid(urls, kWindows, kSeconds, 1);
-        state.SetIterationTime(kSeconds);
+            benchsim::RunPeerGrid(urls, kWindows, seconds, benchsim::PlayerDecodeThreads());
+        const benchsim::GridResult lean = benchsim::RunPeerGrid(urls, kWindows, seconds, 1);
+        state.SetIterationTime(seconds);
         state.counters["windows_showing"] = ours.opened;
         state.counters["pictures_per_window_s"] = ours.picturesPerWindowPerSecond;
         state.counters["to_source_rate"] = ours.picturesPerWindowPerSecond / benchsim::kSourceRate;
@@ -55,6 +56,13 @@ void BM_Grid64Live(benchmark::State& state)
         state.counters["rss_to_lean_peer"] = lean.rssKbPerStream > 0 ? ours.rssKbPerStream / lean.rssKbPerStream : 0;
         state.counters["threads_to_lean_peer"] =
             lean.threadsPerStream > 0 ? ours.threadsPerStream / lean.threadsPerStream : 0;
+        for (const std::string& why :
+             {benchsim::ShortOfWindows("ours", ours, kWindows), benchsim::ShortOfWindows("peer", peer, kWindows),
+              benchsim::ShortOfWindows("lean peer", lean, kWindows)})
+            if (!why.empty()) {
+                state.SkipWithError(why.c_str());
+                break;
+            }
     }
 }
 

@@ -2,7 +2,8 @@
 // tolva-sim's cameras: our live windows, then as many libavformat-plus-
 // libavcodec readers of the same cameras in the same process, first with the
 // player's frame threads per decoder (peer_), then decoding on each reader's
-// own thread (lean_peer_); the ratios are ours over theirs.
+// own thread (lean_peer_); the ratios are ours over theirs. A side on which
+// a stream shows no picture fails the run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,8 +23,8 @@ void BM_MemPerStream(benchmark::State& state)
     }
     const int n = int(state.range(0));
     const std::vector<std::string> urls = benchsim::GridUrls(*g_console, n);
-    if (urls.empty()) {
-        state.SkipWithError("the simulator handed out no URL");
+    if (int(urls.size()) < benchsim::GridUrlsWanted(n)) {
+        state.SkipWithError("the simulator handed out no URL for some of the grid's cameras");
         return;
     }
     for (auto _ : state) {
@@ -46,6 +47,13 @@ void BM_MemPerStream(benchmark::State& state)
         state.counters["rss_to_lean_peer"] = lean.rssKbPerStream > 0 ? ours.rssKbPerStream / lean.rssKbPerStream : 0;
         state.counters["threads_to_lean_peer"] =
             lean.threadsPerStream > 0 ? ours.threadsPerStream / lean.threadsPerStream : 0;
+        for (const std::string& why :
+             {benchsim::ShortOfWindows("ours", ours, n), benchsim::ShortOfWindows("peer", peer, n),
+              benchsim::ShortOfWindows("lean peer", lean, n)})
+            if (!why.empty()) {
+                state.SkipWithError(why.c_str());
+                break;
+            }
     }
 }
 

@@ -174,6 +174,7 @@ void BM_PageLoginToTreeShown(benchmark::State& state)
 }
 
 BENCHMARK(BM_PageLoginToTreeShown)
+    ->Arg(10000)
     ->Arg(200000)
     ->Arg(1000000)
     ->UseManualTime()

@@ -1,14 +1,17 @@
 // Playback of a tolva-sim centre recording (the noon file of a record day).
 // BM_PlaybackFirstFrame_Ours: the time playback module filled with the
 // camera's record list, from the double click on its row at 12:30 to the
-// first picture drawn into its window. BM_PlaybackFirstFrame_LavfNoProbe: the
-// same request to the platform through the playback component up to the URL
-// it hands out, then libavformat opening that URL (over TCP, as ours) to
-// libavcodec's first decoded picture without probing the stream, as
-// first_frame's BM_FirstFrame_LavfNoProbe; the platform's own stream is let
-// go in between, untimed. Both in milliseconds after one untimed run; the
-// peer's counter packets_to_first_picture is how many packets it read before
-// a picture came out (the stream from 12:30 starts between key frames).
+// first picture drawn into its window. The peers make the same request to the
+// platform through the playback component up to the URL it hands out, then
+// libavformat opens that URL (over TCP, as ours) to libavcodec's first
+// decoded picture: BM_PlaybackFirstFrame_LavfNoProbe without probing the
+// stream (the decoder opens on the first video packet), as first_frame's
+// BM_FirstFrame_LavfNoProbe, the fair peer; BM_PlaybackFirstFrame_Lavf after
+// libavformat's default probe of the stream. The platform's own stream is
+// let go in between, untimed. All in milliseconds after one untimed run; a
+// peer's counter ours_to_peer is the median of ours over its time, and
+// packets_to_first_picture how many packets it read before a picture came
+// out.
 // BM_ApplyResult/36: the longest block of the event loop while a result of
 // 36 record lists (a day of 240 files each) is applied to the module.
 #include <benchmark/benchmark.h>
@@ -19,10 +22,12 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/common/LavfFirstPicture.h"
 #include "bench/common/SimConsole.h"
@@ -50,6 +55,17 @@ using Clock = std::chrono::steady_clock;
 const char* const kCamera = "1000001$1$0$1";
 
 benchsim::LoggedIn* g_console = nullptr;
+// Every time of ours in this run, in seconds, for the peers' ratios.
+std::vector<double> g_ours;
+
+double OursMedian()
+{
+    std::vector<double> t = g_ours;
+    if (t.empty())
+        return 0;
+    std::nth_element(t.begin(), t.begin() + long(t.size() / 2), t.end());
+    return t[t.size() / 2];
+}
 
 // 08:00 of the 3rd of last month: a day the simulator's cameras record.
 int64_t RecordDay(int hour, int minute = 0)
@@ -210,11 +226,14 @@ void BM_PlaybackFirstFrame_Ours(benchmark::State& state)
             state.SkipWithError("no picture drawn within 30 s");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+        const double seconds = std::chrono::duration<double>(drawn - start).count();
+        g_ours.push_back(seconds);
+        state.SetIterationTime(seconds);
     }
 }
 
-void BM_PlaybackFirstFrame_LavfNoProbe(benchmark::State& state)
+// One peer: libavformat opening the platform's URL as open says.
+void PeerFirstFrame(benchmark::State& state, benchlavf::Open open)
 {
     if (!Ready(state))
         return;
@@ -222,7 +241,8 @@ void BM_PlaybackFirstFrame_LavfNoProbe(benchmark::State& state)
     Clock::time_point found;
     const std::string warm = RequestUrl(m.playback, m.render, &found);
     if (!warm.empty())
-        benchlavf::FirstPicture(warm);
+        benchlavf::FirstPicture(warm, nullptr, open);
+    double total = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         const std::string url = RequestUrl(m.playback, m.render, &found);
@@ -230,17 +250,31 @@ void BM_PlaybackFirstFrame_LavfNoProbe(benchmark::State& state)
             state.SkipWithError("the simulator handed out no URL");
             break;
         }
-        const Clock::time_point open = Clock::now();
+        const Clock::time_point opened = Clock::now();
         int packets = 0;
-        const bool decoded = benchlavf::FirstPicture(url, &packets);
+        const bool decoded = benchlavf::FirstPicture(url, &packets, open);
         const Clock::time_point end = Clock::now();
         if (!decoded) {
             state.SkipWithError("libavformat decoded no picture");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>((found - start) + (end - open)).count());
+        const double seconds = std::chrono::duration<double>((found - start) + (end - opened)).count();
+        total += seconds;
+        state.SetIterationTime(seconds);
         state.counters["packets_to_first_picture"] = packets;
     }
+    if (total > 0 && state.iterations() > 0)
+        state.counters["ours_to_peer"] = OursMedian() / (total / double(state.iterations()));
+}
+
+void BM_PlaybackFirstFrame_LavfNoProbe(benchmark::State& state)
+{
+    PeerFirstFrame(state, benchlavf::Open::NoProbe);
+}
+
+void BM_PlaybackFirstFrame_Lavf(benchmark::State& state)
+{
+    PeerFirstFrame(state, benchlavf::Open::DefaultProbe);
 }
 
 // The longest time the event loop does not run while a result is applied:
@@ -281,6 +315,7 @@ void BM_ApplyResult(benchmark::State& state)
 
 BENCHMARK(BM_PlaybackFirstFrame_Ours)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackFirstFrame_LavfNoProbe)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackFirstFrame_Lavf)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyResult)->Arg(36)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -121,11 +121,11 @@ void BM_DeviceRequestRouting(benchmark::State& state)
     g->subType = -1;
     bool ready = mgr &&
                  benchcms::Login([&](PavoMessage* m) { return waiter->Ask(m, cms); }, port, "admin", "bench") == 0 &&
-                 waiter->Ask(tree.get(), cms) == 0;
+                 benchcms::OnlySecureLogins(sim.Command("logins")) && waiter->Ask(tree.get(), cms) == 0;
     for (int i = 0; ready && i < 1000 && !BothServersIn(mgr); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!ready || !BothServersIn(mgr)) {
-        state.SkipWithError("login, organisation or device management servers failed");
+        state.SkipWithError("secure login, organisation or device management servers failed");
     } else {
         const char* channels[] = {"1000001$1$0$1", "1000002$1$0$1"};
         std::vector<double> latencies;

@@ -167,8 +167,10 @@ class RecordingSession:
                          % (ports.group(0).split("=")[1], mine, mine + 1, SSRC)).encode()
             self.answer(cseq, session + reply)
         elif method == "PLAY":
-            self.play(headers.get("range", ""), headers.get("speed", ""))
+            # The answer goes out before the first data, as a server's does:
+            # a client may drop interleaved data that comes before it.
             self.answer(cseq, session)
+            self.play(headers.get("range", ""), headers.get("speed", ""))
         elif method == "PAUSE":
             with self.state:
                 self.playing = False

@@ -23,7 +23,7 @@ if grep -q 'ERROR OCCURRED' "$out"; then
   fail=1
 fi
 # Counters of what arrived, shown or was drawn, alone or for a peer ("peer_frames").
-nothing=$(grep -oE '(^|[[:space:]])([a-z0-9]+_)*(received|listed|showing|logged_in|loggedin|frames|paints|playing|rows|pictures_per_window_s)=0([[:space:]]|$)' "$out" |
+nothing=$(grep -oE '(^|[[:space:]])([a-z0-9]+_)*(received|listed|showing|logged_in|loggedin|frames|paints|playing|rows|drawn|recorded|pictures_per_window_s)=0([[:space:]]|$)' "$out" |
   tr -d '[:space:]' | sort -u)
 if [ -n "$nothing" ]; then
   echo "run-once: counters say nothing arrived: $(echo $nothing)"
