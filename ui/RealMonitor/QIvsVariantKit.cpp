@@ -58,12 +58,12 @@ void QIvsVariantKit::InitTrees(const Trees& trees, int option, const Masks& mask
     }
     if (QDeviceTreeWnd* fav = trees.fav) {
         fav->SetTreeOption(option);
-        fav->SetTreeMsgTransfer(module->TreeMsgWorker());
+        fav->SetTreeMsgTransfer(trees.worker);
         fav->InitDeviceTreeCtrl(SHOW_CHNL | SHOW_FAV_DIR, 0, 1);
     }
     if (QDeviceTreeWnd* his = trees.his) {
         his->SetTreeOption(option);
-        his->SetTreeMsgTransfer(module->TreeMsgWorker());
+        his->SetTreeMsgTransfer(trees.worker);
         // The window's own manager copies the tag when it is made; the shared one goes back to the plain view's.
         ITreeDataMgrComponent* shared = trees.shared;
         if (shared)
