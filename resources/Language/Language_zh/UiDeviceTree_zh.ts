@@ -113,6 +113,13 @@
     </message>
 </context>
 <context>
+    <name>QDeviceTreeWnd</name>
+    <message>
+        <source>QDeviceTreeWnd</source>
+        <translation>设备树</translation>
+    </message>
+</context>
+<context>
     <name>Wyn::QDeviceTreeCtrl</name>
     <message>
         <source>unknown channel</source>
@@ -248,6 +255,10 @@
 </context>
 <context>
     <name>Wyn::QDeviceTreeWnd</name>
+    <message>
+        <source>Some contents have not been saved. These contents may become lost after the search operation. Are you sure to search now?</source>
+        <translation>有内容尚未保存，搜索后这些内容可能丢失。确定现在搜索吗？</translation>
+    </message>
     <message>
         <source>Node has child, delete or not</source>
         <translation>节点有子节点，是否删除</translation>
