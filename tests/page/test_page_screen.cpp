@@ -1384,13 +1384,23 @@ TEST_F(PageScreen, TreeNamesThatFitAreDrawnWhole)
             << i.data().toString().toStdString();
     }
 
-    // The top item's name fits the panel and is drawn whole: its ink, column by column, is
-    // that of the whole name in the tree's font (an elided name differs in its middle).
-    const QString name = top.data().toString();
-    const QRect row = tree->visualRect(top) & tree->viewport()->rect();
-    const QRect inWindow(tree->viewport()->mapTo(window.get(), row.topLeft()), row.size());
+    // The longest name in sight that fits the panel beside its check box and icon is drawn
+    // whole: its ink, column by column, is that of the whole name in the tree's font (an
+    // elided name differs in its middle).
     const QFontMetrics fm(tree->font());
-    ASSERT_LE(row.left() + 2 * 20 + fm.horizontalAdvance(name), row.right()) << "the name fits the panel";
+    QModelIndex fits;
+    for (QModelIndex i = top; i.isValid(); i = tree->indexBelow(i)) {
+        const QRect r = tree->visualRect(i);
+        if (r.bottom() > tree->viewport()->height() ||
+            r.left() + 2 * 20 + fm.horizontalAdvance(i.data().toString()) > tree->viewport()->width() - 2)
+            continue;
+        if (!fits.isValid() || fm.horizontalAdvance(i.data().toString()) > fm.horizontalAdvance(fits.data().toString()))
+            fits = i;
+    }
+    ASSERT_TRUE(fits.isValid());
+    const QString name = fits.data().toString();
+    const QRect row = tree->visualRect(fits) & tree->viewport()->rect();
+    const QRect inWindow(tree->viewport()->mapTo(window.get(), row.topLeft()), row.size());
     auto inkColumn = [&](const QImage& img, int x, int y0, int y1) {
         for (int y = y0; y <= y1; ++y)
             if (Ink(img.pixelColor(x, y)))
@@ -1418,7 +1428,8 @@ TEST_F(PageScreen, TreeNamesThatFitAreDrawnWhole)
     for (int dx = 0; dx < span; ++dx)
         differ += inkColumn(shot, x0 + dx, inWindow.top(), inWindow.bottom()) !=
                   inkColumn(whole, w0 + dx, 0, whole.height() - 1);
-    EXPECT_LE(differ, span / 10) << "columns of " << span << " differ from the whole name";
+    EXPECT_LE(differ, span / 10) << "columns of " << span << " differ from the whole name "
+                                  << name.toStdString();
 
     // A name wider than the panel runs past its edge; its tool tip is the whole name.
     EXPECT_GT(tree->visualRect(dome).left() + 2 * 20 + fm.horizontalAdvance(dome.data().toString()),
