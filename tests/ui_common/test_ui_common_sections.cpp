@@ -249,9 +249,10 @@ TEST_F(TableFixture, TimeEditorsPushOrRefuseTheEnd)
 }
 
 // The operator types an end one hour earlier (the hour is the editor's first
-// section) and commits it with Enter, in a window where the table is followed
-// by a button as in its owners' dialogs: one refusal, the old end kept, the
-// editor gone.
+// section), moves to its last section and commits with Enter, in a window where
+// the table is followed by a button as in its owners' dialogs: the hidden
+// editor hands the focus on from there, and still one refusal shows, the old
+// end is kept and the editor is gone.
 TEST(TimeInputTable, EnterOnARefusedEndShowsOneMessage)
 {
     kittest::UseLanguage(QStringLiteral("en"));
@@ -274,6 +275,9 @@ TEST(TimeInputTable, EnterOnARefusedEndShowsOneMessage)
     ASSERT_TRUE(edit->hasFocus());
     PressKey(edit, Qt::Key_Down);
     ASSERT_EQ(edit->time(), QTime(8, 0, 0));
+    // The cursor to the editor's last section: leaving the editor from there leaves its cell.
+    PressKey(edit, Qt::Key_End);
+    ASSERT_EQ(edit->currentSectionIndex(), edit->sectionCount() - 1);
     kittest::MessageBoxAnswerer answers({"ok", "ok"});
     PressKey(edit, Qt::Key_Enter);
     EXPECT_EQ(answers.Texts(), QStringList{"time set error, begin time can not over end time!"});
