@@ -291,6 +291,28 @@ TEST(TreeView, MouseDragCarriesTheItemsPicture)
                   QByteArray::number(quint64(quintptr(top))),
               data);
     w.UnregisterTreeListener();
+
+    // An item without an icon is dragged without a picture.
+    Wyn::QDeviceTreeCtrl bare(nullptr, 2);
+    bare.SetOwnerWnd(&w);
+    auto* plain = new TreeItem(&bare, bare.GetInvisibleRoot());
+    plain->setData(0, QStringLiteral("Plain"));
+    bare.InsertTopItem(0, plain);
+    bare.resize(200, 100);
+    bare.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare));
+    QWidget* barePort = bare.viewport();
+    const QPoint on = bare.visualRect(bare.Model()->IndexFromItem(plain)).center();
+    QTest::mousePress(barePort, Qt::LeftButton, Qt::NoModifier, on);
+    for (const QPoint& by : {QPoint(30, 30), QPoint(50, 50)}) {
+        QMouseEvent m(QEvent::MouseMove, on + by, barePort->mapToGlobal(on + by), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(barePort, &m);
+    }
+    auto* bareDrag = bare.findChild<QDrag*>();
+    ASSERT_NE(nullptr, bareDrag);
+    EXPECT_EQ(plain, bare.DragItem());
+    EXPECT_TRUE(bareDrag->pixmap().isNull());
 }
 
 TEST(TreeKinds, FreeTestsOnTheThreeWordsAndTheComplement)
