@@ -273,7 +273,7 @@ QWidget* QTimeInputDlg::TakeEditor()
     // Deaf to this widget before it hides: hiding the focused editor
     // finishes its editing once more. The view deletes a replaced index
     // widget later; hide it and let go of it.
-    //MUT editor->disconnect(this);
+    editor->disconnect(this);
     editor->hide();
     tableInfo->setIndexWidget(m_pModel->index(m_nEditRow, m_nEditColumn), nullptr);
     return editor;
