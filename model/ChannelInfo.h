@@ -33,6 +33,8 @@ enum ChannelRight {
     RIGHT_PTZ = 0x8,
     RIGHT_ALARM_IN = 0x40,
     RIGHT_ALARM_OUT = 0x80,
+    // Door-control channels as the device trees show them.
+    RIGHT_DOOR_CONTROL = 0x100,
     RIGHT_DOOR = 0x400,
     RIGHT_CHECKPOINT = 0x2000,
     RIGHT_TALK = 0x4000,

@@ -27,6 +27,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QRegularExpression>
 #include <functional>
@@ -1342,6 +1345,106 @@ TEST_F(PageScreen, AnOrganisationOf200000ChannelsShowsWholeAndPlays)
     const bool plays = WaitFor(lit, 60000);
     shot.save(screenDir() + QStringLiteral("/org200k.png"));
     EXPECT_TRUE(plays) << seen;
+}
+
+
+// The live view's organisation tree at the window's size on the 1600-pixel
+// screen: a camera name that fits beside the tree is drawn whole, not cut or
+// elided, and its tool tip is the full name only where a name is cut.
+TEST_F(PageScreen, TreeNamesThatFitAreDrawnWhole)
+{
+    window->resize(1600, 900);
+    window->LoginWith(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"),
+                      QStringLiteral("en"));
+    ASSERT_TRUE(WaitFor([&] { return window->IsConsoleShown(); }, 60000)) << events.join(' ').toStdString();
+    QWidget* live = Module("Wyn::QRealMonitorCtrl");
+    ASSERT_TRUE(WaitFor([&] { return live && live->isVisible(); }, 30000));
+    // The playback query panel: the narrowest tree of the console.
+    clickAt(window->Menu()->Entry(1));
+    QTreeView* tree = nullptr;
+    QModelIndex top;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (QTreeView* v : control->findChildren<QTreeView*>()) {
+                if (v->isVisible() && v->inherits("Wyn::QTreeCtrlEx") && v->model() &&
+                    v->model()->index(0, 0).data().toString() == QLatin1String("Tolva Demo Group")) {
+                    tree = v;
+                    top = v->model()->index(0, 0);
+                    return true;
+                }
+            }
+            return false;
+        },
+        30000));
+    tree->expandAll();
+    const QModelIndex dome = tree->model()->match(top, Qt::DisplayRole, QStringLiteral("Reception Dome"), 1,
+                                                  Qt::MatchExactly | Qt::MatchRecursive)
+                                 .value(0);
+    ASSERT_TRUE(dome.isValid());
+    tree->scrollToTop();
+    const QImage shot = Shot(QStringLiteral("tree-names.png"));
+
+    // Every item's cell holds its whole label: the column grows to the labels, the panel scrolls.
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.font = tree->font();
+    for (QModelIndex i = top; i.isValid(); i = tree->indexBelow(i)) {
+        option.rect = tree->visualRect(i);
+        EXPECT_GE(option.rect.width(), tree->itemDelegate()->sizeHint(option, i).width())
+            << i.data().toString().toStdString();
+    }
+
+    // The longest name in sight that fits the panel beside its check box and icon is drawn
+    // whole: its ink, column by column, is that of the whole name in the tree's font (an
+    // elided name differs in its middle).
+    const QFontMetrics fm(tree->font());
+    QModelIndex fits;
+    for (QModelIndex i = top; i.isValid(); i = tree->indexBelow(i)) {
+        const QRect r = tree->visualRect(i);
+        if (r.bottom() > tree->viewport()->height() ||
+            r.left() + 2 * 20 + fm.horizontalAdvance(i.data().toString()) > tree->viewport()->width() - 2)
+            continue;
+        if (!fits.isValid() || fm.horizontalAdvance(i.data().toString()) > fm.horizontalAdvance(fits.data().toString()))
+            fits = i;
+    }
+    ASSERT_TRUE(fits.isValid());
+    const QString name = fits.data().toString();
+    const QRect row = tree->visualRect(fits) & tree->viewport()->rect();
+    const QRect inWindow(tree->viewport()->mapTo(window.get(), row.topLeft()), row.size());
+    auto inkColumn = [&](const QImage& img, int x, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            if (Ink(img.pixelColor(x, y)))
+                return true;
+        return false;
+    };
+    // The text begins at the first ink right of the check box and the icon.
+    int x0 = -1;
+    for (int x = inWindow.left() + 36; x < inWindow.right() && x0 < 0; ++x)
+        x0 = inkColumn(shot, x, inWindow.top(), inWindow.bottom()) ? x : -1;
+    ASSERT_GE(x0, 0);
+    QImage whole(fm.horizontalAdvance(name) + 4, inWindow.height(), QImage::Format_RGB32);
+    whole.fill(Qt::black);
+    {
+        QPainter p(&whole);
+        p.setFont(tree->font());
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, whole.width(), whole.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+    int w0 = 0;
+    while (w0 < whole.width() && !inkColumn(whole, w0, 0, whole.height() - 1))
+        ++w0;
+    int differ = 0;
+    const int span = fm.horizontalAdvance(name) - w0;
+    for (int dx = 0; dx < span; ++dx)
+        differ += inkColumn(shot, x0 + dx, inWindow.top(), inWindow.bottom()) !=
+                  inkColumn(whole, w0 + dx, 0, whole.height() - 1);
+    EXPECT_LE(differ, span / 10) << "columns of " << span << " differ from the whole name "
+                                  << name.toStdString();
+
+    // A name wider than the panel runs past its edge; its tool tip is the whole name.
+    EXPECT_GT(tree->visualRect(dome).left() + 2 * 20 + fm.horizontalAdvance(dome.data().toString()),
+              tree->viewport()->width());
+    EXPECT_EQ(dome.data(Qt::ToolTipRole).toString(), QStringLiteral("Reception Dome"));
 }
 
 } // namespace

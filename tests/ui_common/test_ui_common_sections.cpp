@@ -3,11 +3,15 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimeEdit>
+#include <QToolTip>
 
 #include "KitTestEnv.h"
 #include "ui/common/QAbsoluteTimeCtrl.h"
@@ -38,6 +42,15 @@ QStringList Rows(QTimeInputDlg& dlg)
     for (int r = 0; r < dlg.Model()->rowCount(); ++r)
         rows << Cell(dlg, r, 0) + QLatin1Char('-') + Cell(dlg, r, 1) + QLatin1Char(' ') + Cell(dlg, r, 2);
     return rows;
+}
+
+// A key pressed and released on the widget, delivered by the event loop as
+// the window system's keys are.
+void PressKey(QWidget* widget, Qt::Key key)
+{
+    QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    QTest::qWait(100);
 }
 
 const QMap<int, QString> kTasks{{3, QStringLiteral("A")}, {7, QStringLiteral("B")}};
@@ -227,12 +240,83 @@ TEST_F(TableFixture, TimeEditorsPushOrRefuseTheEnd)
         auto* edit = qobject_cast<QTimeEdit*>(dlg.CellEditor());
         ASSERT_NE(edit, nullptr);
         edit->setTime(c.typed);
-        kittest::MessageBoxAnswerer answers({"ok"});
-        emit edit->editingFinished();
+        kittest::MessageBoxAnswerer answers({"ok", "ok"});
+        PressKey(edit, Qt::Key_Return);
         EXPECT_EQ(Cell(dlg, 0, 0) + QLatin1Char('-') + Cell(dlg, 0, 1), QLatin1String(c.row));
         EXPECT_EQ(answers.Texts(), c.message ? QStringList{c.message} : QStringList{});
         EXPECT_EQ(dlg.CellEditor(), nullptr) << "the editor leaves its cell";
     }
+}
+
+// The operator types an end one hour earlier (the hour is the editor's first
+// section), moves to its last section and commits with Enter, in a window where
+// the table is followed by a button as in its owners' dialogs: the hidden
+// editor hands the focus on from there, and still one refusal shows, the old
+// end is kept and the editor is gone.
+TEST(TimeInputTable, EnterOnARefusedEndShowsOneMessage)
+{
+    kittest::UseLanguage(QStringLiteral("en"));
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* dlg = new QTimeInputDlg(&host);
+    layout->addWidget(dlg);
+    layout->addWidget(new QPushButton(QStringLiteral("Save"), &host));
+    host.resize(439, 500);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    dlg->SetTaskMap(kTasks);
+    dlg->SetTimeSections(TimeSectionList{{Hms(8, 0, 0), Hms(9, 0, 0), 3}});
+    auto* table = dlg->Table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualRect(dlg->Model()->index(0, 1)).center());
+    auto* edit = qobject_cast<QTimeEdit*>(dlg->CellEditor());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->hasFocus());
+    PressKey(edit, Qt::Key_Down);
+    ASSERT_EQ(edit->time(), QTime(8, 0, 0));
+    // The cursor to the editor's last section: leaving the editor from there leaves its cell.
+    PressKey(edit, Qt::Key_End);
+    ASSERT_EQ(edit->currentSectionIndex(), edit->sectionCount() - 1);
+    kittest::MessageBoxAnswerer answers({"ok", "ok"});
+    PressKey(edit, Qt::Key_Enter);
+    EXPECT_EQ(answers.Texts(), QStringList{"time set error, begin time can not over end time!"});
+    EXPECT_EQ(dlg->Model()->index(0, 1).data().toString(), QStringLiteral("09:00:00"));
+    EXPECT_EQ(dlg->CellEditor(), nullptr);
+}
+
+// The table's texts are those of the general context: in Chinese the headers,
+// the tooltips' catalogue and the refusals come out translated.
+TEST(TimeInputTable, TextsAreTranslatedInTheGeneralContext)
+{
+    ASSERT_TRUE(kittest::UseLanguage(QStringLiteral("zh")));
+    QTimeInputDlg dlg;
+    QStringList headers;
+    for (int c = 0; c < 4; ++c)
+        headers << dlg.Model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{"开始时间", "结束时间", "任务名称", "操作"}));
+    dlg.SetTaskMap({});
+    {
+        kittest::MessageBoxAnswerer answers({"ok"});
+        EXPECT_FALSE(dlg.CheckTimeSections());
+        EXPECT_EQ(answers.Texts(), QStringList{"任务设置错误，每个时间段都必须选择任务！"});
+    }
+    {
+        kittest::MessageBoxAnswerer answers({"ok", "ok"});
+        dlg.OnTableViewOperator(1, 0);
+        EXPECT_EQ(answers.Texts(), (QStringList{"确定要删除吗？", "最后一行，不能删除！"}));
+    }
+    dlg.resize(439, 459);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.Table()->selectRow(0);
+    const QRect cell = dlg.Table()->visualRect(dlg.Model()->index(0, 3));
+    auto* delegate = static_cast<Wyn::QTimeInputDelegate*>(dlg.Table()->itemDelegate());
+    QTest::mouseMove(dlg.Table()->viewport(), cell.topLeft() + delegate->RemoveRect(cell).center());
+    for (int i = 0; i < 40 && !QToolTip::isVisible(); ++i)
+        QTest::qWait(25);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("删除任务"));
+    kittest::UseLanguage(QStringLiteral("en"));
 }
 
 TEST_F(TableFixture, TaskEditorWritesNameAndId)

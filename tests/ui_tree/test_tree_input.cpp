@@ -120,7 +120,10 @@ TEST(TreeView, TopItemFollowsTheRowsAndChangedRowsNameTheirItem)
     ctrl.InsertTopItem(0, top);
     ASSERT_EQ(top, ctrl.GetRootItem());
     EXPECT_EQ(1, ctrl.Model()->rowCount());
+    // A repaint is no change; a label written through the model is.
     ctrl.RefreshItem(top);
+    EXPECT_EQ(0, changed.count());
+    ctrl.Model()->setData(ctrl.Model()->IndexFromItem(top), QStringLiteral("Top 2"), Qt::EditRole);
     ASSERT_EQ(1, changed.count());
     EXPECT_EQ(top, changed.at(0).at(0).value<TreeItem*>());
     // A change of an index without item names nobody.

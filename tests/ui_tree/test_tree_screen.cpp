@@ -28,7 +28,7 @@ namespace treetest {
 namespace {
 
 const ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tree_screen", "1024x1024x24"));
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tree_screen", "1024x1280x24"));
 
 class TreeScreenTest : public DemoSimFixture {};
 
@@ -49,7 +49,7 @@ TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
     Wyn::QDeviceTreeModule module(nullptr, tree);
     Wyn::QDeviceTreeWnd* wnd = module.OrgTreeWindow();
     QSignalSpy loaded(wnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    module.resize(480, 1000);
+    module.resize(480, 1200); // every row of the demo at 20 pixels a row
     module.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
     ASSERT_EQ(0, module.LoadTree());

@@ -109,9 +109,10 @@ TEST(TreeSearch, FindsLabelsBySubstringSpellingsInitialsAndSerialNumber)
     w.Search(QString());
     ASSERT_TRUE(Load(w));
     EXPECT_EQ(14, Names(w.TreeCtrl()->GetRootItem()).size());
-    // The box searches on return.
+    // The box searches on return, on the tree delivered again for it.
     w.SearchBox()->setText(QStringLiteral("tcc"));
     emit w.SearchBox()->returnPressed();
+    ASSERT_TRUE(Load(w));
     EXPECT_FALSE(Names(w.TreeCtrl()->GetRootItem()).contains(QStringLiteral("Lobby")));
 }
 

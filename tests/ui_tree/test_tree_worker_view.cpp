@@ -223,7 +223,12 @@ TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
     w.SetTreeMsgTransfer(worker);
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
-    w.OnSearchBtnClicked(QStringLiteral("Lobby"));
+    {
+        // The search runs on the tree delivered again for it.
+        QSignalSpy searched(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        w.OnSearchBtnClicked(QStringLiteral("Lobby"));
+        ASSERT_TRUE(searched.wait(5000));
+    }
     EXPECT_TRUE(ctrl->IsSearchView());
     const QStringList found = Labels(w.GetRootItem());
     ASSERT_FALSE(found.contains(QStringLiteral("Zone 1")));

@@ -36,6 +36,8 @@ public:
     bool Meets(const NodeTypeMask& o) const { return (m_bits & o.m_bits).any(); }
     NodeTypeMask operator|(const NodeTypeMask& o) const { return NodeTypeMask(m_bits | o.m_bits); }
     NodeTypeMask operator&(const NodeTypeMask& o) const { return NodeTypeMask(m_bits & o.m_bits); }
+    // All 96 bits inverted.
+    NodeTypeMask operator~() const { return NodeTypeMask(~m_bits); }
     bool operator==(const NodeTypeMask& o) const { return m_bits == o.m_bits; }
     bool operator!=(const NodeTypeMask& o) const { return m_bits != o.m_bits; }
     bool operator<(const NodeTypeMask& o) const;

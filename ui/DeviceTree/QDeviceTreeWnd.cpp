@@ -1,6 +1,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
@@ -82,24 +83,7 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
       m_pSearch(m_pTreeSearch->Edit()), m_pBtnWnd(new QHistoryBtnWnd(this)), m_pFavBtnWnd(new QFavouriteBtnWnd(this)),
       m_pTree(new QDeviceTreeCtrl(this, windowType))
 {
-    setObjectName(QStringLiteral("QDeviceTreeWnd"));
-    m_pTreeSearch->setMinimumHeight(30);
-    m_pTreeSearch->setMaximumHeight(32);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setSpacing(0);
-    searchRow->setContentsMargins(0, 0, 0, 0);
-    searchRow->addWidget(m_pTreeSearch);
-    m_pBtnWnd->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_pBtnWnd->setFixedSize(25, 20);
-    searchRow->addWidget(m_pBtnWnd);
-    layout->addLayout(searchRow);
-    m_pFavBtnWnd->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_pFavBtnWnd->setFixedHeight(30);
-    layout->addWidget(m_pFavBtnWnd);
-    layout->addWidget(m_pTree);
+    SetupForm();
     m_pFavBtnWnd->setVisible(windowType == 2);
     m_pBtnWnd->setVisible(windowType == 3);
     if (windowType == 2) {
@@ -110,7 +94,6 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
         connect(m_pBtnWnd, &QHistoryBtnWnd::sgnBtnClearClicked, this, &QDeviceTreeWnd::OnClearHisClicked);
         HistoryWindows().push_back(this);
     }
-    QCommon::LoadSkin(this, QStringLiteral("QTreeWnd"));
     m_pTree->SetOwnerWnd(this);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTreeSearch, &QTreeSearch::sgnSearchBtnClicked, this, &QDeviceTreeWnd::OnSearchBtnClicked);
@@ -127,7 +110,7 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
         const QPoint at = m_pTree->viewport()->mapToGlobal(QPoint(x, y));
         emit sgnItemDrag(i, at.x(), at.y(), this);
     });
-    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, [this] { emit sgnTreeDevStatusChanged(this); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, &QDeviceTreeWnd::sgnTreeDevStatusChanged);
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] { OnReCreateTree(true); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemCheck, this, &QDeviceTreeWnd::OnItemCheck);
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDataChanged, this, &QDeviceTreeWnd::sgnTreeDataChanged);
@@ -140,6 +123,63 @@ QDeviceTreeWnd::~QDeviceTreeWnd()
         list->erase(std::remove(list->begin(), list->end(), this), list->end());
     // The control stops listening before its manager goes.
     UnregisterTreeListener();
+}
+
+void QDeviceTreeWnd::SetupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QDeviceTreeWnd"));
+    resize(223, 453);
+    // The console's dark colours in place of the light ones of the first skin.
+    setStyleSheet(QStringLiteral(
+        "QWidget#widget{border-image:url(skin/theme/QTreeWnd/TReeBK.svg) 15 15 15 15 stretch stretch;}"
+        "QTreeView{background-color:#1a2029;border:none;}"
+        "QTreeView::branch{background:transparent;}"
+        "QTreeView::item{color:#d8dde6;background:transparent;height:20px;}"
+        "QTreeView::item:selected{background:#3b82c4;}"
+        "QTreeView::branch:has-children:!has-siblings:closed,QTreeView::branch:closed:has-children:has-siblings"
+        "{border-image:none;image:url(skin/theme/QTreeWnd/branch_closed.svg);}"
+        "QTreeView::branch:open:has-children:!has-siblings,QTreeView::branch:open:has-children:has-siblings"
+        "{border-image:none;image:url(skin/theme/QTreeWnd/branch_open.svg);}"));
+    auto* verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    auto* widget = new QWidget(this);
+    widget->setObjectName(QStringLiteral("widget"));
+    auto* verticalLayout_3 = new QVBoxLayout(widget);
+    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
+    verticalLayout_3->setSpacing(4);
+    verticalLayout_3->setContentsMargins(2, 0, 9, 0);
+    auto* widget_2 = new QWidget(widget);
+    widget_2->setObjectName(QStringLiteral("widget_2"));
+    widget_2->setMinimumHeight(30);
+    auto* horizontalLayout = new QHBoxLayout(widget_2);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTreeSearch->setParent(widget_2);
+    m_pTreeSearch->setMinimumHeight(30);
+    m_pTreeSearch->setMaximumHeight(32);
+    horizontalLayout->addWidget(m_pTreeSearch);
+    m_pBtnWnd->setParent(widget_2);
+    QSizePolicy fixedWidth(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    fixedWidth.setHeightForWidth(m_pBtnWnd->sizePolicy().hasHeightForWidth());
+    m_pBtnWnd->setSizePolicy(fixedWidth);
+    m_pBtnWnd->setFixedSize(25, 20);
+    horizontalLayout->addWidget(m_pBtnWnd);
+    verticalLayout_3->addWidget(widget_2);
+    m_pFavBtnWnd->setParent(widget);
+    m_pFavBtnWnd->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pFavBtnWnd->setFixedHeight(30);
+    verticalLayout_3->addWidget(m_pFavBtnWnd);
+    m_pTree->setParent(widget);
+    verticalLayout_3->addWidget(m_pTree);
+    verticalLayout->addWidget(widget);
+    setWindowTitle(QCoreApplication::translate("QDeviceTreeWnd", "QDeviceTreeWnd"));
+    // The skin of the tree windows replaces the built-in sheet.
+    setObjectName(QStringLiteral("QTreeWnd"));
+    QCommon::LoadSkin(this, QStringLiteral("QTreeWnd"));
 }
 
 void QDeviceTreeWnd::SetTreeDataManager(ITreeDataMgrComponent* manager)
@@ -274,46 +314,54 @@ void QDeviceTreeWnd::GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* fro
 
 void QDeviceTreeWnd::OnReCreateTree(bool ok)
 {
-    const bool searched = ok && !m_strFilter.isEmpty();
-    m_pTree->SetSearchView(searched);
+    const bool searched = ok && m_bSearchPending;
     if (searched) {
-        m_pTree->FilterTreeByText(m_strFilter);
+        m_pTree->FilterTreeByText(m_strSearchText);
         m_pTree->expandAll();
+        m_pTree->expandAll();
+        m_bSearchPending = false;
     } else {
         m_pTreeSearch->OnTreeReCreate(ok);
     }
+    m_pTree->SetSearchView(searched);
     emit sgnTreeLoaded(this);
     emit sgnReCreateTree(ok && !searched, this);
 }
 
 void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
 {
-    // Favourites read from the worker are read again for the search: unsaved changes would go.
-    if (m_nWindowType == 2 && m_pTree->TreeMsgTransfer() && m_pTree->IsFavModified() && !text.isEmpty()) {
+    if (m_pTree->IsFavModified() && !text.isEmpty()) {
         if (QCommon::ShowMessageBox(this,
                                     tr("Some contents have not been saved. These contents may become lost after the "
                                        "search operation. Are you sure to search now?"),
                                     QCommon::MsgOkCancel) != QCommon::AnswerOk) {
             ClearSearch();
+            m_pTreeSearch->SetLastSearch(QString());
             return;
         }
-        m_pTree->SetFavModified(false);
+        // The changes go: the favourites are read again as the server holds them
+        // (the worker's copy is the server's; the manager keeps the edits in its tree).
+        if (m_nWindowType == 2 && !m_pTree->TreeMsgTransfer())
+            if (ITreeDataMgrComponent* manager = TreeDataManager())
+                manager->ReloadFavourites();
     }
-    // Favourites edits live in the manager's tree, which a search reads again:
-    // nothing is lost, so nothing is asked and the changes stay to be saved.
-    Search(text);
+    m_bSearchPending = !text.isEmpty();
+    m_strSearchText = text;
+    m_pTree->RequestTree();
     m_pTreeSearch->SetLastSearch(text);
+    m_pTree->SetFavModified(false);
 }
 
 void QDeviceTreeWnd::Search(const QString& text)
 {
-    const bool filtered = !m_strFilter.isEmpty();
-    m_strFilter = text;
-    if (filtered || text.isEmpty()) {
-        // From the whole tree again; the filter runs once it is read.
+    m_strSearchText = text;
+    // From the whole tree again; the search runs once it is read.
+    if (text.isEmpty() || m_pTree->IsSearchView()) {
+        m_bSearchPending = !text.isEmpty();
         m_pTree->RequestTree();
         return;
     }
+    m_bSearchPending = false;
     m_pTree->FilterTreeByText(text);
     m_pTree->expandAll();
     m_pTree->SetSearchView(true);

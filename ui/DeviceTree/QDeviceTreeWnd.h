@@ -185,7 +185,7 @@ signals:
     void sgnItemRClicked(Wyn::TreeItem* item, QWidget* wnd);
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y, QWidget* wnd);
     void sgnTreeLoaded(QWidget* wnd);
-    void sgnTreeDevStatusChanged(QWidget* wnd);
+    void sgnTreeDevStatusChanged();
     // After the tree was read again: true, or false when it shows a search result.
     void sgnReCreateTree(bool ok, QWidget* wnd);
     void sgnItemCheck(Wyn::TreeItem* item, bool checked, QWidget* wnd);
@@ -196,6 +196,9 @@ signals:
     void sgnBtnClicked(int button, Wyn::TreeItem* item, QWidget* wnd);
 
 private:
+    // The form: search row, bars and tree control; the window's style sheet and skin.
+    void SetupForm();
+
     int m_nWindowType;
     int m_nSortMode = 0;
     int m_nMask1 = 0x7, m_nMask2 = 0, m_nTreeKind = 1;
@@ -206,7 +209,9 @@ private:
     QDeviceTreeCtrl* m_pTree;
     ITreeDataMgrComponent* m_pManager = nullptr;
     std::unique_ptr<ITreeDataMgrComponent> m_pOwnManager;
-    QString m_strFilter;
+    // A search text waiting for the next reading of the tree.
+    bool m_bSearchPending = false;
+    QString m_strSearchText;
 };
 
 class QDeviceTreeWndOrg : public QDeviceTreeWnd {

@@ -36,6 +36,7 @@ QFavouriteBtnWnd::QFavouriteBtnWnd(QWidget* parent) : QWidget(parent)
     m_groupBox_1->setObjectName(QStringLiteral("m_groupBox_1"));
     m_groupBox_1->setMaximumWidth(101);
     auto* first = new QHBoxLayout(m_groupBox_1);
+    first->setObjectName(QStringLiteral("horizontalLayout"));
     first->setSpacing(0);
     first->setContentsMargins(0, 0, 0, 0);
     m_btnAddDir = NewButton(m_groupBox_1, "m_btnAddDir", tr("New Direcrtory"));
@@ -48,6 +49,7 @@ QFavouriteBtnWnd::QFavouriteBtnWnd(QWidget* parent) : QWidget(parent)
     m_groupBox_2->setObjectName(QStringLiteral("m_groupBox_2"));
     m_groupBox_2->setMaximumWidth(66);
     auto* second = new QHBoxLayout(m_groupBox_2);
+    second->setObjectName(QStringLiteral("horizontalLayout_2"));
     second->setSpacing(0);
     second->setContentsMargins(0, 0, 0, 0);
     m_btnRefresh = NewButton(m_groupBox_2, "m_btnRefresh", tr("Refresh"));
@@ -56,22 +58,21 @@ QFavouriteBtnWnd::QFavouriteBtnWnd(QWidget* parent) : QWidget(parent)
     second->addWidget(m_btnSave);
     outer->addWidget(m_groupBox_1);
     outer->addWidget(m_groupBox_2);
-    outer->addStretch(1);
     // Built-in look; the skin file replaces it.
     setStyleSheet(QStringLiteral(
         "QGroupBox{border:none;border-radius:12px;background:#C5CAD3;}"
         "QGroupBox{padding:0 "
         "4px;}QPushButton{width:20px;height:20px;border:none;padding:0;outline:none;background:transparent;}"
-        "QPushButton#m_btnAddDir{image:url(skin/theme/QTreeWnd/addDir.svg);}"
-        "QPushButton#m_btnAddDir:pressed{image:url(skin/theme/QTreeWnd/addDir_pressed.svg);}"
-        "QPushButton#m_btnAddChnl{image:url(skin/theme/QTreeWnd/addChnl.svg);}"
-        "QPushButton#m_btnAddChnl:pressed{image:url(skin/theme/QTreeWnd/addChnl_pressed.svg);}"
-        "QPushButton#m_btnDel{image:url(skin/theme/QTreeWnd/del.svg);}"
-        "QPushButton#m_btnDel:pressed{image:url(skin/theme/QTreeWnd/del_pressed.svg);}"
-        "QPushButton#m_btnRefresh{image:url(skin/theme/QTreeWnd/refresh.svg);}"
-        "QPushButton#m_btnRefresh:pressed{image:url(skin/theme/QTreeWnd/refresh_pressed.svg);}"
-        "QPushButton#m_btnSave{image:url(skin/theme/QTreeWnd/save.svg);}"
-        "QPushButton#m_btnSave:pressed{image:url(skin/theme/QTreeWnd/save_pressed.svg);}"));
+        "QPushButton#m_btnAddDir{image:url(skin/theme/QTreeWnd/addDir.png);}"
+        "QPushButton#m_btnAddDir:pressed{image:url(skin/theme/QTreeWnd/addDir_pressed.png);}"
+        "QPushButton#m_btnAddChnl{image:url(skin/theme/QTreeWnd/addChnl.png);}"
+        "QPushButton#m_btnAddChnl:pressed{image:url(skin/theme/QTreeWnd/addChnl_pressed.png);}"
+        "QPushButton#m_btnDel{image:url(skin/theme/QTreeWnd/del.png);}"
+        "QPushButton#m_btnDel:pressed{image:url(skin/theme/QTreeWnd/del_pressed.png);}"
+        "QPushButton#m_btnRefresh{image:url(skin/theme/QTreeWnd/refresh.png);}"
+        "QPushButton#m_btnRefresh:pressed{image:url(skin/theme/QTreeWnd/refresh_pressed.png);}"
+        "QPushButton#m_btnSave{image:url(skin/theme/QTreeWnd/save.png);}"
+        "QPushButton#m_btnSave:pressed{image:url(skin/theme/QTreeWnd/save_pressed.png);}"));
     connect(m_btnAddChnl, &QPushButton::clicked, this, &QFavouriteBtnWnd::OnClickAddChnl);
     connect(m_btnAddDir, &QPushButton::clicked, this, &QFavouriteBtnWnd::OnClickAddDir);
     connect(m_btnDel, &QPushButton::clicked, this, &QFavouriteBtnWnd::OnClickDelChnl);

@@ -57,8 +57,7 @@ QTreeCtrlEx::QTreeCtrlEx(QWidget* parent) : QTreeView(parent)
     connect(this, &QTreeView::expanded, this, &QTreeCtrlEx::_q_emitItemExpanded);
     connect(this, &QTreeView::collapsed, this, &QTreeCtrlEx::_q_emitItemCollapsed);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &QTreeCtrlEx::_q_emitCurrentItemChanged);
-    connect(m_pModel, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex&) { _q_emitItemChanged(topLeft); });
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this, &QTreeCtrlEx::_q_emitItemChanged);
 }
 
 namespace {
@@ -116,6 +115,10 @@ void QTreeCtrlEx::_q_emitCurrentItemChanged(const QModelIndex& current, const QM
     emit currentItemChanged(ItemOf(current), ItemOf(previous));
 }
 
+void QTreeCtrlEx::_q_dataChanged(const QModelIndex&, const QModelIndex&) {}
+
+void QTreeCtrlEx::_q_selectionChanged(const QItemSelection&, const QItemSelection&) {}
+
 QTreeCtrlEx::~QTreeCtrlEx()
 {
     m_pOwnerWnd = nullptr;
@@ -166,8 +169,15 @@ TreeItem* QTreeCtrlEx::ItemAt(const QPoint& pos) const
 
 void QTreeCtrlEx::RefreshItem(TreeItem* item)
 {
-    // Told for rows out of sight too, so that the column grows with their labels.
-    m_pModel->ItemChanged(item);
+    const QModelIndex index = m_pModel->IndexFromItem(item);
+    if (!index.isValid())
+        return;
+    // The column sized to its labels takes a label grown longer, in sight or
+    // not; the model tells no one of a change.
+    QMetaObject::invokeMethod(header(), "dataChanged", Q_ARG(QModelIndex, index), Q_ARG(QModelIndex, index),
+                              Q_ARG(QVector<int>, QVector<int>()));
+    if (isVisible() && visualRect(index).intersects(viewport()->rect()))
+        dataChanged(index, index);
 }
 
 void QTreeCtrlEx::InsertTopItem(int row, TreeItem* item)

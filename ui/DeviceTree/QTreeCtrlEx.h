@@ -30,7 +30,7 @@ public:
     void ExpandToItem(TreeItem* item);
     void EditItem(TreeItem* item, int column = 0);
     TreeItem* ItemAt(const QPoint& pos) const;
-    // Repaints the item's row.
+    // Repaints the item's row when it is in sight.
     void RefreshItem(TreeItem* item);
     // Puts the item among the invisible root's children and makes it the top item.
     void InsertTopItem(int row, TreeItem* item);
@@ -72,12 +72,14 @@ private slots:
     void _q_emitItemExpanded(const QModelIndex& index);
     void _q_emitItemCollapsed(const QModelIndex& index);
     void _q_emitCurrentItemChanged(const QModelIndex& current, const QModelIndex& previous);
+    void _q_dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void _q_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
 protected:
     void startDrag(Qt::DropActions supported) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
-    Qt::DropActions supportedDropActions() const;
+    virtual Qt::DropActions supportedDropActions() const;
 
     TreeItem* m_pDragItem = nullptr;
     TreeModel* m_pModel;

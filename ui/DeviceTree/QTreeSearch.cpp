@@ -44,15 +44,15 @@ QTreeSearch::QTreeSearch(QWidget* parent)
         QStringLiteral("QLineEdit#m_editFilter{padding-left:10px;padding-right:15px;background:#5C6576;border:none;"
                        "border-top-left-radius:11px;border-bottom-left-radius:11px;color:white;margin-bottom:1px;}"
                        "QPushButton#m_btnClearFilter{border:none;padding:0;background:transparent;image:url(skin/theme/"
-                       "QTreeWnd/clear-btn-normal.svg);}"
-                       "QPushButton#m_btnClearFilter:hover{image:url(skin/theme/QTreeWnd/clear-btn-hover.svg);}"
-                       "QPushButton#m_btnClearFilter:pressed{image:url(skin/theme/QTreeWnd/clear-btn-pressed.svg);}"
-                       "QPushButton#m_btnClearFilter:disabled{image:url(skin/theme/QTreeWnd/clear-btn-disabled.svg);}"
+                       "QTreeWnd/clear-btn-normal.png);}"
+                       "QPushButton#m_btnClearFilter:hover{image:url(skin/theme/QTreeWnd/clear-btn-hover.png);}"
+                       "QPushButton#m_btnClearFilter:pressed{image:url(skin/theme/QTreeWnd/clear-btn-pressed.png);}"
+                       "QPushButton#m_btnClearFilter:disabled{image:url(skin/theme/QTreeWnd/clear-btn-disabled.png);}"
                        "QPushButton#m_btnSearch{border:none;padding:0;background:transparent;image:url(skin/theme/"
-                       "QTreeWnd/search-btn-normal.svg);}"
-                       "QPushButton#m_btnSearch:hover{image:url(skin/theme/QTreeWnd/search-btn-hover.svg);}"
-                       "QPushButton#m_btnSearch:pressed{image:url(skin/theme/QTreeWnd/search-btn-pressed.svg);}"
-                       "QPushButton#m_btnSearch:disabled{image:url(skin/theme/QTreeWnd/search-btn-disabled.svg);}"));
+                       "QTreeWnd/search-btn-normal.png);}"
+                       "QPushButton#m_btnSearch:hover{image:url(skin/theme/QTreeWnd/search-btn-hover.png);}"
+                       "QPushButton#m_btnSearch:pressed{image:url(skin/theme/QTreeWnd/search-btn-pressed.png);}"
+                       "QPushButton#m_btnSearch:disabled{image:url(skin/theme/QTreeWnd/search-btn-disabled.png);}"));
     connect(m_editFilter, &QLineEdit::textChanged, this, &QTreeSearch::OnEnChangeSearch);
     connect(m_btnClearFilter, &QPushButton::clicked, this, &QTreeSearch::OnBtnClickedClearFilter);
     connect(this, &QTreeSearch::sgnClearFileterShortCut, this, &QTreeSearch::OnBtnClickedClearFilter);

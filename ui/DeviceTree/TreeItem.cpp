@@ -1,8 +1,21 @@
 #include "ui/DeviceTree/TreeItem.h"
 
+#include "ui/DeviceTree/QTreeCtrlEx.h"
+
 namespace Wyn {
 
-TreeItem::TreeItem(QTreeCtrlEx*, TreeItem* parent) : m_pParent(parent) {}
+namespace {
+
+NodeTypeMask Words(uint32_t w0, uint32_t w1, uint32_t w2)
+{
+    NodeTypeMask m;
+    m.SetWords(w0, w1, w2);
+    return m;
+}
+
+} // namespace
+
+TreeItem::TreeItem(QTreeCtrlEx* view, TreeItem* parent) : m_pParent(parent), m_pView(view) {}
 
 TreeItem::~TreeItem()
 {
@@ -71,10 +84,46 @@ void TreeItem::setIcon(int, const QIcon* icon)
         m_pIcon = icon;
 }
 
+void TreeItem::setExpanded(bool expanded)
+{
+    if (m_pView)
+        m_pView->SetItemExpanded(this, 0, expanded);
+}
+
 void TreeItem::setCheckState(int, int state)
 {
     m_bHasCheck = true;
     m_nCheckState = state;
+}
+
+bool IsDepartment(uint32_t w0, uint32_t w1, uint32_t w2)
+{
+    return Words(w0, w1, w2).Test(KIND_DEPARTMENT);
+}
+
+bool IsDepartment2(uint32_t w0, uint32_t w1, uint32_t w2)
+{
+    return Words(w0, w1, w2).Test(KIND_TOP_DEPARTMENT);
+}
+
+bool IsDevice(uint32_t w0, uint32_t w1, uint32_t w2)
+{
+    return Words(w0, w1, w2).Test(KIND_DEVICE);
+}
+
+bool IsChannel(uint32_t w0, uint32_t w1, uint32_t w2)
+{
+    return Words(w0, w1, w2).Test(KIND_CHANNEL);
+}
+
+bool IsVideoChannel(uint32_t w0, uint32_t w1, uint32_t w2)
+{
+    return Words(w0, w1, w2).Test(KIND_VIDEO_CHANNEL);
+}
+
+bool IsTypeUnset(uint32_t w0, uint32_t w1, uint32_t w2)
+{
+    return IsMaskUnset(Words(w0, w1, w2));
 }
 
 } // namespace Wyn

@@ -98,6 +98,8 @@ public:
     bool IsChannel() const { return m_typeMask.Test(KIND_CHANNEL); }
     bool IsVideoChannel() const { return m_typeMask.Test(KIND_VIDEO_CHANNEL); }
     bool IsTypeUnset() const { return IsMaskUnset(m_typeMask); }
+    // Expands or collapses the item's row in its view.
+    void setExpanded(bool expanded);
 
 private:
     // What only some items carry (addresses, logins, makers and models): made
@@ -113,6 +115,7 @@ private:
     QString m_strLabel;
     TreeItem* m_pParent;
     const QIcon* m_pIcon = nullptr;
+    QTreeCtrlEx* m_pView;
     QString m_strId;
     QString m_strChnlDevId;
     QString m_strName;
@@ -132,6 +135,14 @@ private:
     int m_nItemType = 0;
     bool m_bHasCheck = false;
 };
+
+// The kind tests of TreeItem on the three words of a node-type mask, word 0 first.
+bool IsDepartment(uint32_t w0, uint32_t w1, uint32_t w2);
+bool IsDepartment2(uint32_t w0, uint32_t w1, uint32_t w2);
+bool IsDevice(uint32_t w0, uint32_t w1, uint32_t w2);
+bool IsChannel(uint32_t w0, uint32_t w1, uint32_t w2);
+bool IsVideoChannel(uint32_t w0, uint32_t w1, uint32_t w2);
+bool IsTypeUnset(uint32_t w0, uint32_t w1, uint32_t w2);
 
 } // namespace Wyn
 

@@ -41,14 +41,14 @@ uint64_t ModuleRightBits(int module)
     case 10:
     case 11:
     case 18:
-    case 19: return 0x1;
-    case 2: return 0x2 | 0x4;
+    case 19: return Zqo::RIGHT_LIVE;
+    case 2: return Zqo::RIGHT_PLAYBACK | Zqo::RIGHT_DOWNLOAD;
     case 3:
     case 13:
     case 14:
     case 17: return kAnyRight;
-    case 6: return 0x4000;
-    case 16: return 0x1 | 0x2000;
+    case 6: return Zqo::RIGHT_TALK;
+    case 16: return Zqo::RIGHT_LIVE | Zqo::RIGHT_CHECKPOINT;
     default: return 0;
     }
 }
@@ -142,7 +142,7 @@ bool TreeNodeFilter::IsChannelShown(const TreeItem* item) const
 
 bool TreeNodeFilter::HasRight(const TreeChannelFacts& c, uint64_t right)
 {
-    if (c.unitType == 1 && right == 0x8 && c.cameraType != 1)
+    if (c.unitType == 1 && right == Zqo::RIGHT_PTZ && c.cameraType != 1)
         return false;
     return c.unitType >= 1 && c.unitType <= 8 && (c.rights & right) != 0;
 }
@@ -153,11 +153,11 @@ bool TreeNodeFilter::ChannelPassesModule(const TreeChannelFacts& c, int module) 
         return true;
     const NodeTypeMask kind = MainKind(GetChannelKindMask(c.unitType, c.deviceType, c.cameraType, c.channelType));
     if (IsOnly(kind, 4))
-        return HasRight(c, 0x40);
+        return HasRight(c, Zqo::RIGHT_ALARM_IN);
     if (IsOnly(kind, 5))
-        return HasRight(c, 0x80);
+        return HasRight(c, Zqo::RIGHT_ALARM_OUT);
     if (IsOnly(kind, 13))
-        return HasRight(c, 0x100);
+        return HasRight(c, Zqo::RIGHT_DOOR_CONTROL);
     if (IsOnly(kind, 6) || IsOnly(kind, 7) || IsOnly(kind, 8)) {
         // Any right will do whatever the unit; the others are rights of a known unit.
         const uint64_t bits = ModuleRightBits(module);
@@ -182,11 +182,11 @@ bool TreeNodeFilter::DeviceHasModuleChannel(int deviceType, const std::vector<Tr
         const uint64_t right = c.rights & 0xFFFFFFFFu;
         if (typeMask.Test(2) && c.unitType == 1 && ModuleEncoderRight(module, right))
             return true;
-        if (typeMask.Test(2) && c.unitType == 7 && (module == 4 || module == 18) && (right & 0x100))
+        if (typeMask.Test(2) && c.unitType == 7 && (module == 4 || module == 18) && (right & Zqo::RIGHT_DOOR_CONTROL))
             return true;
-        if (c.unitType == 3 && (right & 0x40) && (typeMask.Test(4) || noKind))
+        if (c.unitType == 3 && (right & Zqo::RIGHT_ALARM_IN) && (typeMask.Test(4) || noKind))
             return true;
-        if (c.unitType == 4 && (right & 0x80) && (typeMask.Test(5) || noKind))
+        if (c.unitType == 4 && (right & Zqo::RIGHT_ALARM_OUT) && (typeMask.Test(5) || noKind))
             return true;
         if (c.unitType == 5 && module == 5 && (typeMask.Test(11) || noKind))
             return true;

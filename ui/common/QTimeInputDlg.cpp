@@ -107,7 +107,8 @@ void QTimeInputDlg::setupUi()
 void QTimeInputDlg::retranslateUi()
 {
     setWindowTitle(QCoreApplication::translate("qtimeinputdlg", "qtimeinputdlg"));
-    const QString headers[4] = {tr("begin time"), tr("end time"), tr("task name"), tr("operator")};
+    const QString headers[4] = {QObject::tr("begin time"), QObject::tr("end time"), QObject::tr("task name"),
+                                QObject::tr("operator")};
     for (int c = 0; c < 4; ++c)
         m_pModel->setHeaderData(c, Qt::Horizontal, headers[c], Qt::EditRole);
 }
@@ -205,21 +206,24 @@ bool QTimeInputDlg::CheckTimeSections()
     GetTimeSections(list, false);
     for (const TimeSection& s : list) {
         if (s.begin >= s.end) {
-            QCommon::ShowMessageBox(this, tr("time set error, begin time can not over end time!"), QCommon::MsgOk);
+            QCommon::ShowMessageBox(this, QObject::tr("time set error, begin time can not over end time!"),
+                                    QCommon::MsgOk);
             return false;
         }
     }
     for (int i = 0; i < list.size(); ++i) {
         for (int j = 0; j < i; ++j) {
             if (list[j].begin < list[i].end && list[i].begin < list[j].end) {
-                QCommon::ShowMessageBox(this, tr("time set error, time sections can not repeat!"), QCommon::MsgOk);
+                QCommon::ShowMessageBox(this, QObject::tr("time set error, time sections can not repeat!"),
+                                        QCommon::MsgOk);
                 return false;
             }
         }
     }
     for (const TimeSection& s : list) {
         if (s.taskId == -1) {
-            QCommon::ShowMessageBox(this, tr("task set error, every sections must select task!"), QCommon::MsgOk);
+            QCommon::ShowMessageBox(this, QObject::tr("task set error, every sections must select task!"),
+                                    QCommon::MsgOk);
             return false;
         }
     }
@@ -266,7 +270,10 @@ QWidget* QTimeInputDlg::TakeEditor()
     QWidget* editor = CellEditor();
     if (!editor)
         return nullptr;
-    // The view deletes a replaced index widget later; hide it and let go of it.
+    // Deaf to this widget before it hides: hiding the focused editor
+    // finishes its editing once more. The view deletes a replaced index
+    // widget later; hide it and let go of it.
+    editor->disconnect(this);
     editor->hide();
     tableInfo->setIndexWidget(m_pModel->index(m_nEditRow, m_nEditColumn), nullptr);
     return editor;
@@ -326,7 +333,8 @@ void QTimeInputDlg::OnEditingFinishedTableView()
     } else if (m_nEditColumn == 1) {
         const QTime begin = QTime::fromString(m_pModel->index(m_nEditRow, 0).data().toString(), kFormat);
         if (!(begin < t)) {
-            QCommon::ShowMessageBox(this, tr("time set error, begin time can not over end time!"), QCommon::MsgOk);
+            QCommon::ShowMessageBox(this, QObject::tr("time set error, begin time can not over end time!"),
+                                    QCommon::MsgOk);
             return;
         }
     }
@@ -354,10 +362,11 @@ void QTimeInputDlg::OnTableViewOperator(int nType, int nRow)
         InsertSectionRow(nRow + 1);
         tableInfo->selectRow(nRow + 1);
     } else if (nType == 1) {
-        if (QCommon::ShowMessageBox(this, tr("Are you sure to delete?"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
+        if (QCommon::ShowMessageBox(this, QObject::tr("Are you sure to delete?"), QCommon::MsgOkCancel) !=
+            QCommon::AnswerOk)
             return;
         if (m_pModel->rowCount() == 1) {
-            QCommon::ShowMessageBox(this, tr("last row ,can not delete!"), QCommon::MsgOk);
+            QCommon::ShowMessageBox(this, QObject::tr("last row ,can not delete!"), QCommon::MsgOk);
             return;
         }
         m_pModel->removeRow(nRow);

@@ -31,9 +31,9 @@ void QTimeInputTableView::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (hit == 0)
-        QToolTip::showText(event->globalPos(), tr("add task"));
+        QToolTip::showText(event->globalPos(), QObject::tr("add task"));
     else if (hit == 1)
-        QToolTip::showText(event->globalPos(), tr("delete task"));
+        QToolTip::showText(event->globalPos(), QObject::tr("delete task"));
     else
         QToolTip::hideText();
 }

@@ -44,7 +44,6 @@ void QueryPanelTree(QDeviceTreeWndOrg* tree)
 {
     QDeviceTreeCtrl* ctrl = tree->TreeCtrl();
     ctrl->setIndentation(12);
-    ctrl->header()->setSectionResizeMode(QHeaderView::Stretch);
     ctrl->setTextElideMode(Qt::ElideMiddle);
 }
 

@@ -1746,6 +1746,50 @@
         <source>reason:</source>
         <translation>reason:</translation>
     </message>
+    <message>
+        <source>begin time</source>
+        <translation>begin time</translation>
+    </message>
+    <message>
+        <source>end time</source>
+        <translation>end time</translation>
+    </message>
+    <message>
+        <source>task name</source>
+        <translation>task name</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>operator</translation>
+    </message>
+    <message>
+        <source>time set error, begin time can not over end time!</source>
+        <translation>time set error, begin time can not over end time!</translation>
+    </message>
+    <message>
+        <source>time set error, time sections can not repeat!</source>
+        <translation>time set error, time sections can not repeat!</translation>
+    </message>
+    <message>
+        <source>task set error, every sections must select task!</source>
+        <translation>task set error, every sections must select task!</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>Are you sure to delete?</translation>
+    </message>
+    <message>
+        <source>last row ,can not delete!</source>
+        <translation>last row ,can not delete!</translation>
+    </message>
+    <message>
+        <source>add task</source>
+        <translation>add task</translation>
+    </message>
+    <message>
+        <source>delete task</source>
+        <translation>delete task</translation>
+    </message>
 </context>
 <context>
     <name>QTimeBarHoverWidget</name>
@@ -1795,56 +1839,6 @@
     <message>
         <source>QThumbContainer</source>
         <translation>Thumbnails</translation>
-    </message>
-</context>
-<context>
-    <name>Wyn::QTimeInputDlg</name>
-    <message>
-        <source>begin time</source>
-        <translation>begin time</translation>
-    </message>
-    <message>
-        <source>end time</source>
-        <translation>end time</translation>
-    </message>
-    <message>
-        <source>task name</source>
-        <translation>task name</translation>
-    </message>
-    <message>
-        <source>operator</source>
-        <translation>operator</translation>
-    </message>
-    <message>
-        <source>time set error, begin time can not over end time!</source>
-        <translation>time set error, begin time can not over end time!</translation>
-    </message>
-    <message>
-        <source>time set error, time sections can not repeat!</source>
-        <translation>time set error, time sections can not repeat!</translation>
-    </message>
-    <message>
-        <source>task set error, every sections must select task!</source>
-        <translation>task set error, every sections must select task!</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete?</source>
-        <translation>Are you sure to delete?</translation>
-    </message>
-    <message>
-        <source>last row ,can not delete!</source>
-        <translation>last row ,can not delete!</translation>
-    </message>
-</context>
-<context>
-    <name>Wyn::QTimeInputTableView</name>
-    <message>
-        <source>add task</source>
-        <translation>add task</translation>
-    </message>
-    <message>
-        <source>delete task</source>
-        <translation>delete task</translation>
     </message>
 </context>
 <context>

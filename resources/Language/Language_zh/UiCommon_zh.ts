@@ -1746,6 +1746,50 @@
         <source>reason:</source>
         <translation>原因：</translation>
     </message>
+    <message>
+        <source>begin time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>end time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>task name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>time set error, begin time can not over end time!</source>
+        <translation>时间设置错误，开始时间不能晚于结束时间！</translation>
+    </message>
+    <message>
+        <source>time set error, time sections can not repeat!</source>
+        <translation>时间设置错误，时间段不能重叠！</translation>
+    </message>
+    <message>
+        <source>task set error, every sections must select task!</source>
+        <translation>任务设置错误，每个时间段都必须选择任务！</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>last row ,can not delete!</source>
+        <translation>最后一行，不能删除！</translation>
+    </message>
+    <message>
+        <source>add task</source>
+        <translation>添加任务</translation>
+    </message>
+    <message>
+        <source>delete task</source>
+        <translation>删除任务</translation>
+    </message>
 </context>
 <context>
     <name>QTimeBarHoverWidget</name>
@@ -1802,56 +1846,6 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
-    </message>
-</context>
-<context>
-    <name>Wyn::QTimeInputDlg</name>
-    <message>
-        <source>begin time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>end time</source>
-        <translation>结束时间</translation>
-    </message>
-    <message>
-        <source>task name</source>
-        <translation>任务名称</translation>
-    </message>
-    <message>
-        <source>operator</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>time set error, begin time can not over end time!</source>
-        <translation>时间设置错误，开始时间不能晚于结束时间！</translation>
-    </message>
-    <message>
-        <source>time set error, time sections can not repeat!</source>
-        <translation>时间设置错误，时间段不能重叠！</translation>
-    </message>
-    <message>
-        <source>task set error, every sections must select task!</source>
-        <translation>任务设置错误，每个时间段都必须选择任务！</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete?</source>
-        <translation>确定要删除吗？</translation>
-    </message>
-    <message>
-        <source>last row ,can not delete!</source>
-        <translation>最后一行，不能删除！</translation>
-    </message>
-</context>
-<context>
-    <name>Wyn::QTimeInputTableView</name>
-    <message>
-        <source>add task</source>
-        <translation>添加任务</translation>
-    </message>
-    <message>
-        <source>delete task</source>
-        <translation>删除任务</translation>
     </message>
 </context>
 <context>

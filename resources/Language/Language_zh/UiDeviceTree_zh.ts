@@ -113,6 +113,13 @@
     </message>
 </context>
 <context>
+    <name>QDeviceTreeWnd</name>
+    <message>
+        <source>QDeviceTreeWnd</source>
+        <translation>设备树</translation>
+    </message>
+</context>
+<context>
     <name>Wyn::QDeviceTreeCtrl</name>
     <message>
         <source>Favourite</source>
