@@ -5,33 +5,33 @@
     <name>QObject</name>
     <message>
         <source>man</source>
-        <translation>man</translation>
+        <translation>Male</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation>woman</translation>
+        <translation>Female</translation>
     </message>
 </context>
 <context>
     <name>Wyn::CIvsFDlg</name>
     <message>
         <source>Facerecognize</source>
-        <translation>Facerecognize</translation>
+        <translation>Face recognition</translation>
     </message>
 </context>
 <context>
     <name>Wyn::QMatchItemView</name>
     <message>
         <source>candidate(good)</source>
-        <translation>candidate(good)</translation>
+        <translation>Candidate (good)</translation>
     </message>
     <message>
         <source>candidate(preferably)</source>
-        <translation>candidate(preferably)</translation>
+        <translation>Candidate (fair)</translation>
     </message>
     <message>
         <source>candidate(normal)</source>
-        <translation>candidate(normal)</translation>
+        <translation>Candidate (normal)</translation>
     </message>
     <message>
         <source>DetectionFace</source>
@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>candidate(conform:%1%%)</source>
-        <translation>candidate(conform:%1%)</translation>
+        <translation>Candidate (%1%)</translation>
     </message>
     <message>
         <source>The target information in DB</source>
-        <translation>The target information in DB</translation>
+        <translation>Match in database</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Detect Time:</source>
-        <translation>Detect Time:</translation>
+        <translation>Detected:</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name></name>
     <message>
         <source> has no linked record!</source>
-        <translation> has no linked record!</translation>
+        <translation> has no linked record.</translation>
     </message>
     <message>
         <source> is offline, donot support playbacking!</source>
-        <translation> is offline, donot support playbacking!</translation>
+        <translation> is offline: no playback.</translation>
     </message>
     <message>
         <source>linked channels has been deleted!</source>
-        <translation>linked channels has been deleted!</translation>
+        <translation>The linked channels have been deleted.</translation>
     </message>
     <message>
         <source>device can not find!</source>
-        <translation>device can not find!</translation>
+        <translation>Device not found.</translation>
     </message>
     <message>
         <source>Camera [%1] has been locked!</source>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Login Fail - Unknow</source>
-        <translation>Login Fail - Unknow</translation>
+        <translation>Login failed - unknown error</translation>
     </message>
     <message>
         <source>Login Fail - Net Close</source>
@@ -79,15 +79,15 @@
     </message>
     <message>
         <source>Init DeviceInfo OK</source>
-        <translation>Init DeviceInfo OK</translation>
+        <translation>Device info loaded</translation>
     </message>
     <message>
         <source>Init DeviceInfo Fail - Unknow</source>
-        <translation>Init DeviceInfo Fail - Unknow</translation>
+        <translation>Loading device info failed - unknown error</translation>
     </message>
     <message>
         <source>Initing DeviceInfo</source>
-        <translation>Initing DeviceInfo</translation>
+        <translation>Loading device info</translation>
     </message>
     <message>
         <source>Get Fav XML OK</source>
@@ -95,23 +95,23 @@
     </message>
     <message>
         <source>Get Fav XML Fail - Unknow</source>
-        <translation>Get Fav XML Fail - Unknow</translation>
+        <translation>Loading favourites failed - unknown error</translation>
     </message>
     <message>
         <source>Init AlarmCtrl OK</source>
-        <translation>Init AlarmCtrl OK</translation>
+        <translation>Alarms loaded</translation>
     </message>
     <message>
         <source>Init AlarmCtrl Fail - Unknow</source>
-        <translation>Init AlarmCtrl Fail - Unknow</translation>
+        <translation>Loading alarms failed - unknown error</translation>
     </message>
     <message>
         <source>Init PrePoint OK</source>
-        <translation>Init PrePoint OK</translation>
+        <translation>Presets loaded</translation>
     </message>
     <message>
         <source>Init PrePoint Fail - Unknow</source>
-        <translation>Init PrePoint Fail - Unknow</translation>
+        <translation>Loading presets failed - unknown error</translation>
     </message>
     <message>
         <source>Client Init OK</source>
@@ -131,23 +131,23 @@
     </message>
     <message>
         <source>component %1 not available</source>
-        <translation>component %1 not available</translation>
+        <translation>Component %1 is not available</translation>
     </message>
     <message>
         <source>component %1 could not be started</source>
-        <translation>component %1 could not be started</translation>
+        <translation>Component %1 could not be started</translation>
     </message>
     <message>
         <source>people in</source>
-        <translation>people in</translation>
+        <translation>People in</translation>
     </message>
     <message>
         <source>people out</source>
-        <translation>people out</translation>
+        <translation>People out</translation>
     </message>
     <message>
         <source>favorite have changed, save it</source>
-        <translation>favorite have changed, save it</translation>
+        <translation>The favourites have changed. Save them?</translation>
     </message>
     <message>
         <source>CMS is offline</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Loading TalkMonitorCtrl</source>
-        <translation>Loading TalkMonitorCtrl</translation>
+        <translation>Loading voice talk</translation>
     </message>
     <message>
         <source>Showing real monitor...</source>
@@ -247,11 +247,19 @@
     </message>
     <message>
         <source>Loading TVMatrixTaskCtrl</source>
-        <translation>Loading TVMatrixTaskCtrl</translation>
+        <translation>Loading TV wall</translation>
     </message>
     <message>
         <source>This Chanel not exist!</source>
-        <translation>This Chanel not exist!</translation>
+        <translation>This channel does not exist.</translation>
+    </message>
+    <message>
+        <source>Login OK</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>ReLogin</source>
+        <translation>Log in again</translation>
     </message>
     <message>
         <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
@@ -263,7 +271,7 @@
     </message>
     <message>
         <source>Init AlarmCtrl Fail - Net Close</source>
-        <translation>Init AlarmCtrl Fail - Net Close</translation>
+        <translation>Loading alarms failed - network closed</translation>
     </message>
     <message>
         <source>Login Fail - The server&apos;s answer cannot be read</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>open</source>
-        <translation>Start</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>stop</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Ptz Change PrePoint</source>
-        <translation>Ptz Change PrePoint</translation>
+        <translation>PTZ change preset</translation>
     </message>
     <message>
         <source>Number exists,cover or not!</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Ptz Add PrePoint</source>
-        <translation>Ptz Add PrePoint</translation>
+        <translation>PTZ add preset</translation>
     </message>
     <message>
         <source>Cruise is running,can&apos;t add prepoint</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Ptz Goto PrePoint,the name of prepoint is :</source>
-        <translation>Ptz Goto PrePoint,the name of prepoint is :</translation>
+        <translation>PTZ go to preset, the preset name is:</translation>
     </message>
     <message>
         <source>please select one item</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Ptz Delete PrePoint</source>
-        <translation>Ptz Delete PrePoint</translation>
+        <translation>PTZ delete preset</translation>
     </message>
     <message>
         <source>Can&apos;t find the prepoint!</source>
@@ -600,71 +600,71 @@
     </message>
     <message>
         <source>leftup</source>
-        <translation>leftup</translation>
+        <translation>Up left</translation>
     </message>
     <message>
         <source>leftdown</source>
-        <translation>leftdown</translation>
+        <translation>Down left</translation>
     </message>
     <message>
         <source>rightup</source>
-        <translation>rightup</translation>
+        <translation>Up right</translation>
     </message>
     <message>
         <source>rightdown</source>
-        <translation>rightdown</translation>
+        <translation>Down right</translation>
     </message>
     <message>
         <source>start add zoom</source>
-        <translation>start add zoom</translation>
+        <translation>start zoom in</translation>
     </message>
     <message>
         <source>stop add zoom</source>
-        <translation>stop add zoom</translation>
+        <translation>stop zoom in</translation>
     </message>
     <message>
         <source>start delete zoom</source>
-        <translation>start delete zoom</translation>
+        <translation>start zoom out</translation>
     </message>
     <message>
         <source>stop delete zoom</source>
-        <translation>stop delete zoom</translation>
+        <translation>stop zoom out</translation>
     </message>
     <message>
         <source>start add focus</source>
-        <translation>start add focus</translation>
+        <translation>start focus near</translation>
     </message>
     <message>
         <source>stop add focus</source>
-        <translation>stop add focus</translation>
+        <translation>stop focus near</translation>
     </message>
     <message>
         <source>start delete focus</source>
-        <translation>start delete focus</translation>
+        <translation>start focus far</translation>
     </message>
     <message>
         <source>stop delete focus</source>
-        <translation>stop delete focus</translation>
+        <translation>stop focus far</translation>
     </message>
     <message>
         <source>start add aperture</source>
-        <translation>start add aperture</translation>
+        <translation>start iris open</translation>
     </message>
     <message>
         <source>stop add aperture</source>
-        <translation>stop add aperture</translation>
+        <translation>stop iris open</translation>
     </message>
     <message>
         <source>start delete aperture</source>
-        <translation>start delete aperture</translation>
+        <translation>start iris close</translation>
     </message>
     <message>
         <source>stop delete aperture</source>
-        <translation>stop delete aperture</translation>
+        <translation>stop iris close</translation>
     </message>
     <message>
         <source>Ptz Direction Operation:</source>
-        <translation>Ptz Direction Operation:</translation>
+        <translation>PTZ direction:</translation>
     </message>
     <message>
         <source>start </source>
@@ -680,11 +680,11 @@
     </message>
     <message>
         <source>Ptz 3DSite</source>
-        <translation>Ptz 3DSite</translation>
+        <translation>PTZ 3D positioning</translation>
     </message>
     <message>
         <source>Ptz MouseSimulate</source>
-        <translation>Ptz MouseSimulate</translation>
+        <translation>PTZ mouse control</translation>
     </message>
     <message>
         <source>ptz cruise is running!</source>
@@ -708,11 +708,11 @@
     </message>
     <message>
         <source>PTZ lock succeed</source>
-        <translation>PTZ lock succeed</translation>
+        <translation>PTZ locked</translation>
     </message>
     <message>
         <source>PTZ unlock succeed</source>
-        <translation>PTZ unlock succeed</translation>
+        <translation>PTZ unlocked</translation>
     </message>
     <message>
         <source>PTZ lock failed</source>
@@ -752,15 +752,15 @@
     </message>
     <message>
         <source>Locate PrePoint failed</source>
-        <translation>Locate PrePoint failed</translation>
+        <translation>Failed to go to the preset</translation>
     </message>
     <message>
         <source>Add PrePoint failed</source>
-        <translation>Add PrePoint failed</translation>
+        <translation>Failed to add the preset</translation>
     </message>
     <message>
         <source>Delete PrePoint failed</source>
-        <translation>Delete PrePoint failed</translation>
+        <translation>Failed to delete the preset</translation>
     </message>
     <message>
         <source>CMS visit DB failed!</source>
@@ -834,7 +834,7 @@
     <name>QPresetposTabwndDlg</name>
     <message>
         <source>Form</source>
-        <translation>Presets</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>locate</source>
