@@ -16,7 +16,7 @@
     <name>Wyn::CIvsFDlg</name>
     <message>
         <source>Facerecognize</source>
-        <translation>Face recognition</translation>
+        <translation>Face match</translation>
     </message>
 </context>
 <context>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>DetectionFace</source>
-        <translation>Face detection</translation>
+        <translation>Detected face</translation>
     </message>
     <message>
         <source>candidate(conform:%1%%)</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>ID Code:</source>
-        <translation>ID Code:</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Sex:</source>
@@ -63,15 +63,15 @@
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Device Name:</translation>
+        <translation>Device:</translation>
     </message>
     <message>
         <source>Channel Name:</source>
-        <translation>Channel Name:</translation>
+        <translation>Channel:</translation>
     </message>
     <message>
         <source>Detect Time:</source>
-        <translation>Detected:</translation>
+        <translation>Time:</translation>
     </message>
 </context>
 </TS>

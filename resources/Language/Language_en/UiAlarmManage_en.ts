@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>reset</source>
-        <translation>Reset</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Be true that the DealIdea is not include \%&quot;&amp;&lt;&gt;&apos;</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>reset</source>
-        <translation>Reset</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Be true that the DealIdea is not include \%&quot;&amp;&lt;&gt;&apos;</source>

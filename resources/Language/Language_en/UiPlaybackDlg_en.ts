@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>LockRec</source>
-        <translation>Lock record</translation>
+        <translation>Lock</translation>
     </message>
 </context>
 <context>

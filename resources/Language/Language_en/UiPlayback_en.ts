@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>RecInfo</source>
-        <translation>Record info</translation>
+        <translation>Details</translation>
     </message>
 </context>
 <context>

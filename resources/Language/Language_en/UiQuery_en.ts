@@ -171,11 +171,11 @@
     <name>Wyn::QQueryRecordCondWnd</name>
     <message>
         <source>DeviceRec</source>
-        <translation>Device records</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>CenterRec</source>
-        <translation>Centre records</translation>
+        <translation>Centre</translation>
     </message>
 </context>
 <context>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>videoType</source>
-        <translation>Record type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>SearchTag</source>

@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Choose Wnd</source>
-        <translation>Choose window</translation>
+        <translation>Window</translation>
     </message>
 </context>
 <context>
