@@ -76,6 +76,15 @@ QString NotPlainEnglish(const QString& text)
     return QString();
 }
 
+// The login's step texts (context "WynData"): the page prints them as its "progress" lines,
+// which its callers read as they stand; they are left as the control gives them.
+bool IsLoginStep(const QString& context, const QString& source)
+{
+    static const QRegularExpression step(
+        QStringLiteral("^(Login |Init|Get |Loading |ReLogin$|Client Init|component |Timeout$)"));
+    return context == QLatin1String("WynData") && source.contains(step);
+}
+
 struct Entry {
     QString translation;
     QString type; // "", "unfinished", "vanished" or "obsolete"
@@ -363,7 +372,7 @@ TEST(PlainEnglish, TellsIdentifiersMisspellingsAndRawRangesFromEnglish)
 // Every text the console shows reads as English in the en console: where the source is an
 // identifier, a misspelling or a raw range (or a label in small letters) the en file gives
 // its English, and no English in the en files is itself such a text. Makers' names, codes,
-// paths and formats stay as they are.
+// paths and formats stay as they are, and so do the login's step texts.
 TEST_F(Catalogues, TheEnglishConsoleShowsPlainEnglish)
 {
     QSet<QString> kept;
@@ -376,7 +385,8 @@ TEST_F(Catalogues, TheEnglishConsoleShowsPlainEnglish)
         const QString where = it.key().first + QStringLiteral(" / ") + source;
         const auto english = en->constFind(it.key());
         // A kept text is left as it stands, but a range the code fills is never kept raw.
-        const bool keep = kept.contains(source) && !source.contains(QLatin1String("min-"));
+        const bool keep =
+            (kept.contains(source) && !source.contains(QLatin1String("min-"))) || IsLoginStep(it.key().first, source);
         if (english != en->cend()) {
             const QString why = NotPlainEnglish(english->translation);
             if (!why.isEmpty() && !keep)

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Login Fail - Unknow</source>
-        <translation>Login failed - unknown error</translation>
+        <translation>Login Fail - Unknow</translation>
     </message>
     <message>
         <source>Login Fail - Net Close</source>
@@ -79,15 +79,15 @@
     </message>
     <message>
         <source>Init DeviceInfo OK</source>
-        <translation>Device info loaded</translation>
+        <translation>Init DeviceInfo OK</translation>
     </message>
     <message>
         <source>Init DeviceInfo Fail - Unknow</source>
-        <translation>Loading device info failed - unknown error</translation>
+        <translation>Init DeviceInfo Fail - Unknow</translation>
     </message>
     <message>
         <source>Initing DeviceInfo</source>
-        <translation>Loading device info</translation>
+        <translation>Initing DeviceInfo</translation>
     </message>
     <message>
         <source>Get Fav XML OK</source>
@@ -95,23 +95,23 @@
     </message>
     <message>
         <source>Get Fav XML Fail - Unknow</source>
-        <translation>Loading favourites failed - unknown error</translation>
+        <translation>Get Fav XML Fail - Unknow</translation>
     </message>
     <message>
         <source>Init AlarmCtrl OK</source>
-        <translation>Alarms loaded</translation>
+        <translation>Init AlarmCtrl OK</translation>
     </message>
     <message>
         <source>Init AlarmCtrl Fail - Unknow</source>
-        <translation>Loading alarms failed - unknown error</translation>
+        <translation>Init AlarmCtrl Fail - Unknow</translation>
     </message>
     <message>
         <source>Init PrePoint OK</source>
-        <translation>Presets loaded</translation>
+        <translation>Init PrePoint OK</translation>
     </message>
     <message>
         <source>Init PrePoint Fail - Unknow</source>
-        <translation>Loading presets failed - unknown error</translation>
+        <translation>Init PrePoint Fail - Unknow</translation>
     </message>
     <message>
         <source>Client Init OK</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>component %1 not available</source>
-        <translation>Component %1 is not available</translation>
+        <translation>component %1 not available</translation>
     </message>
     <message>
         <source>component %1 could not be started</source>
-        <translation>Component %1 could not be started</translation>
+        <translation>component %1 could not be started</translation>
     </message>
     <message>
         <source>people in</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Loading TalkMonitorCtrl</source>
-        <translation>Loading voice talk</translation>
+        <translation>Loading TalkMonitorCtrl</translation>
     </message>
     <message>
         <source>Showing real monitor...</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Loading TVMatrixTaskCtrl</source>
-        <translation>Loading TV wall</translation>
+        <translation>Loading TVMatrixTaskCtrl</translation>
     </message>
     <message>
         <source>This Chanel not exist!</source>
@@ -255,11 +255,11 @@
     </message>
     <message>
         <source>Login OK</source>
-        <translation>Logged in</translation>
+        <translation>Login OK</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>Log in again</translation>
+        <translation>ReLogin</translation>
     </message>
     <message>
         <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Init AlarmCtrl Fail - Net Close</source>
-        <translation>Loading alarms failed - network closed</translation>
+        <translation>Init AlarmCtrl Fail - Net Close</translation>
     </message>
     <message>
         <source>Login Fail - The server&apos;s answer cannot be read</source>

@@ -142,6 +142,10 @@
         <translation>Storage service reconnecting</translation>
     </message>
     <message>
+        <source>Playback Error Reason: </source>
+        <translation>Playback error: </translation>
+    </message>
+    <message>
         <source>open</source>
         <translation>Open</translation>
     </message>
@@ -164,6 +168,10 @@
     <message>
         <source>Raid degrade</source>
         <translation>RAID degraded</translation>
+    </message>
+    <message>
+        <source>Server status change</source>
+        <translation>Server status changed</translation>
     </message>
     <message>
         <source>CPU NO.</source>
@@ -337,6 +345,10 @@
         <translation>Checkpoint alarm picture</translation>
     </message>
     <message>
+        <source>Wanted car alarm</source>
+        <translation>Wanted vehicle alarm</translation>
+    </message>
+    <message>
         <source>Car NO:</source>
         <translation>Plate:</translation>
     </message>
@@ -471,6 +483,10 @@
     <message>
         <source>RecordType</source>
         <translation>Record type</translation>
+    </message>
+    <message>
+        <source>File Length(KB)</source>
+        <translation>Size (KB)</translation>
     </message>
     <message>
         <source>Move Detection</source>

@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_QUERY_CENTER_SUCCESS</source>
-        <translation>CMS: Query center success</translation>
+        <translation>CMS: centre query done</translation>
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_NO_USER_ID</source>
@@ -1724,7 +1724,7 @@
     </message>
     <message>
         <source>Wanted car alarm</source>
-        <translation>Wanted car alarm</translation>
+        <translation>Wanted vehicle alarm</translation>
     </message>
     <message>
         <source>occur</source>

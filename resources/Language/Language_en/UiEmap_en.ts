@@ -46,6 +46,10 @@
         <translation>Querying. Cancel?</translation>
     </message>
     <message>
+        <source>Center Records</source>
+        <translation>Centre records</translation>
+    </message>
+    <message>
         <source>Querying record,please wait!</source>
         <translation>Querying records, please wait.</translation>
     </message>

@@ -242,6 +242,14 @@
         <translation>Unrecognised</translation>
     </message>
     <message>
+        <source>Cross red light</source>
+        <translation>Ran red light</translation>
+    </message>
+    <message>
+        <source>Incorrect road</source>
+        <translation>Wrong lane</translation>
+    </message>
+    <message>
         <source>Online</source>
         <translation>Line crossing</translation>
     </message>
@@ -278,8 +286,16 @@
         <translation>Illegal lane change</translation>
     </message>
     <message>
+        <source>Over yellow line</source>
+        <translation>Crossed yellow line</translation>
+    </message>
+    <message>
         <source>Traffic stay</source>
         <translation>Traffic stop</translation>
+    </message>
+    <message>
+        <source>Yellow plate in lane</source>
+        <translation>Yellow plate in fast lane</translation>
     </message>
     <message>
         <source>vehicle in route</source>
@@ -288,6 +304,10 @@
     <message>
         <source>Vehicle In Bus Route</source>
         <translation>Vehicle in bus lane</translation>
+    </message>
+    <message>
+        <source>Backing</source>
+        <translation>Reversing</translation>
     </message>
     <message>
         <source>Run Yellow Light</source>

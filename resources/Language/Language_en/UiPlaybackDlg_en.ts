@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Center</source>
-        <translation>Center</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Please select a file at least!</source>
@@ -298,6 +298,10 @@
     <message>
         <source>Device Record</source>
         <translation>Device Record</translation>
+    </message>
+    <message>
+        <source>Center Record</source>
+        <translation>Centre record</translation>
     </message>
 </context>
 <context>
@@ -547,7 +551,7 @@
     </message>
     <message>
         <source>Center</source>
-        <translation>Center</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>The file is not existed!</source>
@@ -617,6 +621,10 @@
 </context>
 <context>
     <name>Wyn::QTagMgrDlg</name>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
     <message>
         <source>Are you sure delete this Tag?</source>
         <translation>Delete this tag?</translation>

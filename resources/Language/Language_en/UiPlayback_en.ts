@@ -198,6 +198,10 @@
         <translation>Failed to write the file</translation>
     </message>
     <message>
+        <source>Playback Error Reason: </source>
+        <translation>Playback error: </translation>
+    </message>
+    <message>
         <source>the channel is Matrix,please select another channel!</source>
         <translation>This is a matrix channel: please select another.</translation>
     </message>

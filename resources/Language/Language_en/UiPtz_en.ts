@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>open</source>
-        <translation>Open</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>stop</source>
@@ -834,7 +834,7 @@
     <name>QPresetposTabwndDlg</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>locate</source>

@@ -287,6 +287,10 @@
 <context>
     <name>Wyn::QScreenThumbnail</name>
     <message>
+        <source>Stay time(min)</source>
+        <translation>Stay time (min)</translation>
+    </message>
+    <message>
         <source>Are you sure to delete?</source>
         <translation>Delete?</translation>
     </message>
@@ -391,6 +395,10 @@
     <message>
         <source>Only K72 have Local signal!</source>
         <translation>Only a K72 has a local signal.</translation>
+    </message>
+    <message>
+        <source>Stay Time(s)</source>
+        <translation>Stay time (s)</translation>
     </message>
     <message>
         <source>StreamType</source>
