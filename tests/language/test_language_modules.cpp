@@ -50,6 +50,9 @@
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/face/CIvsFDlg.h"
+#include "ui/RealMonitor/face/MatchPicInfo.h"
+#include "ui/RealMonitor/face/QMatchItemView.h"
+#include "ui/RealMonitor/face/QMatchView.h"
 #include "ui/emap/QRealPlayWnd.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QPicViewWnd.h"
@@ -315,6 +318,49 @@ TEST(ExportDialog, ListsTheDatesOfFilesInTheConsolesLanguage)
         ASSERT_NE(exportPic, nullptr);
         exportPic->click();
         EXPECT_EQ(c.dates.toString(modified, QLocale::ShortFormat), shown);
+    }
+}
+
+// A face match as the face panel lists it: its headings and captions read in the console's
+// language and each fits its fixed place (60 pixels for a caption).
+class FacePanel : public ::testing::Test, protected testkit::ConsoleHolder {
+protected:
+    void SetUp() override { EnterConsole(); }
+    void TearDown() override { LeaveConsole(); }
+};
+
+TEST_F(FacePanel, ItsHeadingsAndCaptionsReadInTheConsolesLanguageAndFit)
+{
+    const struct {
+        const char* language;
+        QStringList texts; // info labels 0, 1, 3, 5, 7, 8, 10, 12
+    } cases[] = {
+        {"en", {"Match in database", "Name:", "ID:", "Sex:", "Video information", "Device:", "Channel:", "Time:"}},
+        {"zh",
+         {QString::fromUtf8("库中目标信息"), QString::fromUtf8("姓名："), QString::fromUtf8("证件号："),
+          QString::fromUtf8("性别："), QString::fromUtf8("视频信息"), QString::fromUtf8("设备："),
+          QString::fromUtf8("通道："), QString::fromUtf8("时间：")}},
+    };
+    const int shown[] = {0, 1, 3, 5, 7, 8, 10, 12};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Translators translation(testkit::LanguageFolder(QString::fromLatin1(c.language)));
+        ASSERT_GT(translation.Count(), 10u);
+        auto* view = static_cast<QMatchView*>(ShowInConsole(new QMatchView, QSize(950, 300)));
+        view->LayoutSlots();
+        MatchPicInfo match;
+        match.strName = "Lin Mei";
+        match.strSex = QObject::tr("woman").toStdString();
+        view->AddMatch(match);
+        view->OnUpdateTimerOut();
+        ASSERT_EQ(view->Items().size(), 1);
+        const QMatchItemView* item = view->Items()[0];
+        for (int i = 0; i < 8; ++i) {
+            const QLabel* label = item->Info(shown[i]);
+            EXPECT_EQ(c.texts[i], label->text()) << shown[i];
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << shown[i];
+        }
+        EXPECT_EQ(QString::fromUtf8(c.language[0] == 'e' ? "Female" : "女"), item->Info(6)->text());
     }
 }
 
