@@ -59,11 +59,15 @@
     </message>
     <message>
         <source>AlarmoutChnId</source>
-        <translation>Alarm output channel ID</translation>
+        <translation>Output channel ID</translation>
     </message>
     <message>
         <source>AlarmoutChnName</source>
-        <translation>Alarm output channel</translation>
+        <translation>Output channel</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>Batch Process</translation>
     </message>
     <message>
         <source>Alarm process successfully!</source>
@@ -333,6 +337,10 @@
         <source>* Dbclick to show detail info</source>
         <translation>* Double-click for details</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Level </translation>
+    </message>
 </context>
 <context>
     <name>Wyn::QAlarmManageBayPicShowDlg</name>
@@ -487,6 +495,10 @@
     <message>
         <source>File Length(KB)</source>
         <translation>Size (KB)</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level </translation>
     </message>
     <message>
         <source>Move Detection</source>

@@ -52,6 +52,10 @@
         <translation>Network keyboard</translation>
     </message>
     <message>
+        <source>Serial Port</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
         <source>(Serial port for keyborad)</source>
         <translation>(Serial port of the keyboard)</translation>
     </message>

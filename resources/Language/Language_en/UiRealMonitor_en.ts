@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>fav</source>
-        <translation>Favourites</translation>
+        <translation>Fav.</translation>
     </message>
     <message>
         <source>history</source>
