@@ -85,6 +85,12 @@ bool IsLoginStep(const QString& context, const QString& source)
     return context == QLatin1String("WynData") && source.contains(step);
 }
 
+// The PTZ's operation-log texts ("Ptz ..."): the server keeps them in its log as they are.
+bool IsOperationLogText(const QString& source)
+{
+    return source.startsWith(QLatin1String("Ptz "));
+}
+
 struct Entry {
     QString translation;
     QString type; // "", "unfinished", "vanished" or "obsolete"
@@ -372,7 +378,7 @@ TEST(PlainEnglish, TellsIdentifiersMisspellingsAndRawRangesFromEnglish)
 // Every text the console shows reads as English in the en console: where the source is an
 // identifier, a misspelling or a raw range (or a label in small letters) the en file gives
 // its English, and no English in the en files is itself such a text. Makers' names, codes,
-// paths and formats stay as they are, and so do the login's step texts.
+// paths and formats stay as they are, and so do the login's step texts and the operation log's.
 TEST_F(Catalogues, TheEnglishConsoleShowsPlainEnglish)
 {
     QSet<QString> kept;
@@ -385,8 +391,8 @@ TEST_F(Catalogues, TheEnglishConsoleShowsPlainEnglish)
         const QString where = it.key().first + QStringLiteral(" / ") + source;
         const auto english = en->constFind(it.key());
         // A kept text is left as it stands, but a range the code fills is never kept raw.
-        const bool keep =
-            (kept.contains(source) && !source.contains(QLatin1String("min-"))) || IsLoginStep(it.key().first, source);
+        const bool keep = (kept.contains(source) && !source.contains(QLatin1String("min-"))) ||
+                          IsLoginStep(it.key().first, source) || IsOperationLogText(source);
         if (english != en->cend()) {
             const QString why = NotPlainEnglish(english->translation);
             if (!why.isEmpty() && !keep)

@@ -1758,7 +1758,7 @@
     <name>Wyn::QAbsoluteTimeCtrl</name>
     <message>
         <source>row%1</source>
-        <translation>Row %1</translation>
+        <translation>row%1</translation>
     </message>
 </context>
 <context>
@@ -1787,7 +1787,7 @@
     <name>Wyn::QPlaybackProgressBar</name>
     <message>
         <source>test</source>
-        <translation>Test</translation>
+        <translation>test</translation>
     </message>
 </context>
 <context>
@@ -1801,50 +1801,50 @@
     <name>Wyn::QTimeInputDlg</name>
     <message>
         <source>begin time</source>
-        <translation>Begin time</translation>
+        <translation>begin time</translation>
     </message>
     <message>
         <source>end time</source>
-        <translation>End time</translation>
+        <translation>end time</translation>
     </message>
     <message>
         <source>task name</source>
-        <translation>Task name</translation>
+        <translation>task name</translation>
     </message>
     <message>
         <source>operator</source>
-        <translation>Operation</translation>
+        <translation>operator</translation>
     </message>
     <message>
         <source>time set error, begin time can not over end time!</source>
-        <translation>Time error: the begin time cannot be after the end time.</translation>
+        <translation>time set error, begin time can not over end time!</translation>
     </message>
     <message>
         <source>time set error, time sections can not repeat!</source>
-        <translation>Time error: periods cannot overlap.</translation>
+        <translation>time set error, time sections can not repeat!</translation>
     </message>
     <message>
         <source>task set error, every sections must select task!</source>
-        <translation>Task error: every period needs a task.</translation>
+        <translation>task set error, every sections must select task!</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation>Delete?</translation>
+        <translation>Are you sure to delete?</translation>
     </message>
     <message>
         <source>last row ,can not delete!</source>
-        <translation>The last row cannot be deleted.</translation>
+        <translation>last row ,can not delete!</translation>
     </message>
 </context>
 <context>
     <name>Wyn::QTimeInputTableView</name>
     <message>
         <source>add task</source>
-        <translation>Add task</translation>
+        <translation>add task</translation>
     </message>
     <message>
         <source>delete task</source>
-        <translation>Delete task</translation>
+        <translation>delete task</translation>
     </message>
 </context>
 <context>

@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>aperture</source>
-        <translation>iris</translation>
+        <translation>aperture</translation>
     </message>
     <message>
         <source>Ptz Direction Operation:</source>
-        <translation>PTZ direction:</translation>
+        <translation>Ptz Direction Operation:</translation>
     </message>
     <message>
         <source>add </source>
@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>Ptz 3DSite</source>
-        <translation>PTZ 3D positioning</translation>
+        <translation>Ptz 3DSite</translation>
     </message>
     <message>
         <source>Ptz MouseSimulate</source>
-        <translation>PTZ mouse control</translation>
+        <translation>Ptz MouseSimulate</translation>
     </message>
 </context>
 <context>

@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Ptz Change PrePoint</source>
-        <translation>PTZ change preset</translation>
+        <translation>Ptz Change PrePoint</translation>
     </message>
     <message>
         <source>Number exists,cover or not!</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Ptz Add PrePoint</source>
-        <translation>PTZ add preset</translation>
+        <translation>Ptz Add PrePoint</translation>
     </message>
     <message>
         <source>Cruise is running,can&apos;t add prepoint</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Ptz Goto PrePoint,the name of prepoint is :</source>
-        <translation>PTZ go to preset, the preset name is:</translation>
+        <translation>Ptz Goto PrePoint,the name of prepoint is :</translation>
     </message>
     <message>
         <source>please select one item</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Ptz Delete PrePoint</source>
-        <translation>PTZ delete preset</translation>
+        <translation>Ptz Delete PrePoint</translation>
     </message>
     <message>
         <source>Can&apos;t find the prepoint!</source>
@@ -600,71 +600,71 @@
     </message>
     <message>
         <source>leftup</source>
-        <translation>Up left</translation>
+        <translation>leftup</translation>
     </message>
     <message>
         <source>leftdown</source>
-        <translation>Down left</translation>
+        <translation>leftdown</translation>
     </message>
     <message>
         <source>rightup</source>
-        <translation>Up right</translation>
+        <translation>rightup</translation>
     </message>
     <message>
         <source>rightdown</source>
-        <translation>Down right</translation>
+        <translation>rightdown</translation>
     </message>
     <message>
         <source>start add zoom</source>
-        <translation>start zoom in</translation>
+        <translation>start add zoom</translation>
     </message>
     <message>
         <source>stop add zoom</source>
-        <translation>stop zoom in</translation>
+        <translation>stop add zoom</translation>
     </message>
     <message>
         <source>start delete zoom</source>
-        <translation>start zoom out</translation>
+        <translation>start delete zoom</translation>
     </message>
     <message>
         <source>stop delete zoom</source>
-        <translation>stop zoom out</translation>
+        <translation>stop delete zoom</translation>
     </message>
     <message>
         <source>start add focus</source>
-        <translation>start focus near</translation>
+        <translation>start add focus</translation>
     </message>
     <message>
         <source>stop add focus</source>
-        <translation>stop focus near</translation>
+        <translation>stop add focus</translation>
     </message>
     <message>
         <source>start delete focus</source>
-        <translation>start focus far</translation>
+        <translation>start delete focus</translation>
     </message>
     <message>
         <source>stop delete focus</source>
-        <translation>stop focus far</translation>
+        <translation>stop delete focus</translation>
     </message>
     <message>
         <source>start add aperture</source>
-        <translation>start iris open</translation>
+        <translation>start add aperture</translation>
     </message>
     <message>
         <source>stop add aperture</source>
-        <translation>stop iris open</translation>
+        <translation>stop add aperture</translation>
     </message>
     <message>
         <source>start delete aperture</source>
-        <translation>start iris close</translation>
+        <translation>start delete aperture</translation>
     </message>
     <message>
         <source>stop delete aperture</source>
-        <translation>stop iris close</translation>
+        <translation>stop delete aperture</translation>
     </message>
     <message>
         <source>Ptz Direction Operation:</source>
-        <translation>PTZ direction:</translation>
+        <translation>Ptz Direction Operation:</translation>
     </message>
     <message>
         <source>start </source>
@@ -680,11 +680,11 @@
     </message>
     <message>
         <source>Ptz 3DSite</source>
-        <translation>PTZ 3D positioning</translation>
+        <translation>Ptz 3DSite</translation>
     </message>
     <message>
         <source>Ptz MouseSimulate</source>
-        <translation>PTZ mouse control</translation>
+        <translation>Ptz MouseSimulate</translation>
     </message>
     <message>
         <source>ptz cruise is running!</source>

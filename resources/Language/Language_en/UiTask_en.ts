@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>%d video binded</source>
-        <translation>%d videos bound</translation>
+        <translation>%d video(s) bound</translation>
     </message>
     <message>
         <source>ball camera</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>%d video binded</source>
-        <translation>%d videos bound</translation>
+        <translation>%d video(s) bound</translation>
     </message>
 </context>
 <context>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>%d video binded</source>
-        <translation>%d videos bound</translation>
+        <translation>%d video(s) bound</translation>
     </message>
 </context>
 <context>

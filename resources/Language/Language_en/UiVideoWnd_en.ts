@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Ptz Direction Operation:</source>
-        <translation>PTZ direction:</translation>
+        <translation>Ptz Direction Operation:</translation>
     </message>
     <message>
         <source>stop </source>
