@@ -27,6 +27,70 @@ const char* const kKeptAsTheyAre[] = {
     "LiYuan",          "PaiErGao",      "guest",     "/Picture/", "/Record/",   "/Download/", "yyyy-MM-dd hh:mm:ss",
     "sizemin-sizemax", "CharacterFont", "SMART_IPC", "SMART_NVR", "TolvaOcxQt", "%1",         "%1-%2"};
 
+// Words the sources misspell or run together; the English an operator reads never has them.
+const char* const kNotEnglish[] = {
+    "reslove",      "suggestted",    "ingored",     "binded",       "aline",         "keyborad",   "statup",
+    "privew",       "strat",         "cance",       "bite",         "unknow",        "unkown",     "donot",
+    "playbacking",  "temprature",    "unavaliable", "chanel",       "shcheme",       "favourate",  "direcrtory",
+    "reasson",      "paramete",      "pedestrain",  "foucus",       "lenth",         "resean",     "continu",
+    "operaorting",  "longler",       "finnace",     "revserved",    "heigh",         "vedio",      "discribe",
+    "dection",      "sigle",         "loacl",       "grafic",       "eventt",        "ararm",      "cacel",
+    "sattus",       "alarmmanager",  "gopage",      "savetask",     "facerecognize", "openvideo",  "onekeyset",
+    "dealwith",     "dbclick",       "alarmsource", "alarmlist",    "querylist",     "alarmout",   "alarmtype",
+    "poweroff",     "peacedisaster", "elsecase",    "multisnaping", "smartwnd",      "onlineuser", "soundtalk",
+    "soundtalking", "undownloaded",  "kakou",       "proj",         "wnd",           "wnds",       "chnl",
+    "rec",          "pic",           "dev",         "btn",          "btns",          "dep"};
+
+// Why a text is not plain English ("" when it is): an identifier in CamelCase or with an
+// underscore, a known misspelling or run-together word, or a range the code never filled in.
+// Codes in capitals ("NVR", "G711a", "IVS_FR") are plain; a text that names a settings file
+// may quote that file's keys.
+QString NotPlainEnglish(const QString& text)
+{
+    static const QRegularExpression camel(QStringLiteral("[a-z][A-Z]|[A-Z]{2,}[a-z]{2,}"));
+    static const QRegularExpression token(QStringLiteral("[A-Za-z0-9_]+"));
+    static const QRegularExpression small(QStringLiteral("[a-z]"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    static const QRegularExpression range(QStringLiteral("[a-z]*min-[a-z]*max"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression settingsFile(QStringLiteral("\\w\\.ini\\b"));
+    static QSet<QString> misspelt;
+    if (misspelt.isEmpty())
+        for (const char* w : kNotEnglish)
+            misspelt.insert(QString::fromLatin1(w));
+    if (text.contains(range))
+        return QStringLiteral("raw placeholder");
+    const bool quotesKeys = text.contains(settingsFile);
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QString t = it.next().captured(0);
+        if (!quotesKeys && t.contains(camel))
+            return QStringLiteral("identifier ") + t;
+        if (t.contains(QLatin1Char('_')) && t.contains(small))
+            return QStringLiteral("identifier ") + t;
+    }
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString w = it.next().captured(0);
+        if (w != w.toUpper() && misspelt.contains(w.toLower()))
+            return QStringLiteral("misspelt ") + w;
+    }
+    return QString();
+}
+
+// The login's step texts (context "WynData"): the page prints them as its "progress" lines,
+// which its callers read as they stand; they are left as the control gives them.
+bool IsLoginStep(const QString& context, const QString& source)
+{
+    static const QRegularExpression step(
+        QStringLiteral("^(Login |Init|Get |Loading |ReLogin$|Client Init|component |Timeout$)"));
+    return context == QLatin1String("WynData") && source.contains(step);
+}
+
+// The PTZ's operation-log texts ("Ptz ..."): the server keeps them in its log as they are.
+bool IsOperationLogText(const QString& source)
+{
+    return source.startsWith(QLatin1String("Ptz "));
+}
+
 struct Entry {
     QString translation;
     QString type; // "", "unfinished", "vanished" or "obsolete"
@@ -235,10 +299,9 @@ TEST_F(Catalogues, ChineseTextsAreChineseAndKeepTheirPlaceholders)
         // A key's placeholders are those of its English text, and so are those of a text
         // without any whose English gives the place markers the code fills.
         const auto english = en->constFind(it.key());
-        const bool filled = english != en->cend() && Placeholders(source).isEmpty() &&
-                            !Placeholders(english->translation).isEmpty();
-        const QString& model =
-            (IsTextKey(source) || filled) && english != en->cend() ? english->translation : source;
+        const bool filled =
+            english != en->cend() && Placeholders(source).isEmpty() && !Placeholders(english->translation).isEmpty();
+        const QString& model = (IsTextKey(source) || filled) && english != en->cend() ? english->translation : source;
         if (Placeholders(model) != Placeholders(text))
             bad << QStringLiteral("placeholders differ: ") + source + QStringLiteral(" -> ") + text;
         if (text.contains(QLatin1String("TODO"), Qt::CaseInsensitive))
@@ -274,6 +337,79 @@ TEST_F(Catalogues, EveryTextKeyAndChineseSourceHasItsEnglishAndChineseText)
             bad << QStringLiteral("zh: ") + it.key().first + QStringLiteral(" / ") + source;
     }
     EXPECT_GT(keys, 100);
+    EXPECT_TRUE(bad.isEmpty()) << Listed(bad);
+}
+
+TEST(PlainEnglish, TellsIdentifiersMisspellingsAndRawRangesFromEnglish)
+{
+    const struct {
+        const char* text;
+        bool plain;
+    } cases[] = {
+        {"Lock state", true},
+        {"Alarm output channel", true},
+        {"(%1-%2 ms)", true},
+        {"NVR", true},
+        {"G711a", true},
+        {"IVS_FR", true},
+        {"Up left", true},
+        {"Warning: AllowPlainPassword is on in Localcfg.ini", true},
+        {"LockState", false},
+        {"OSDEnable", false},
+        {"3DSit", false},
+        {"QRealPlayWnd", false},
+        {"TVwall", false},
+        {"tooltip_close", false},
+        {"min-maxms", false},
+        {"(sizemin-sizemax)", false},
+        {"Reslove", false},
+        {"No video binded", false},
+        {"sampling bite", false},
+        {"alarmmanager", false},
+        {"You haven't choose a alarmsource!", false},
+        {"gopage", false},
+        {"REC", true},
+        {"Open little Pic", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.plain, NotPlainEnglish(QString::fromUtf8(c.text)).isEmpty()) << c.text;
+}
+
+// Every text the console shows reads as English in the en console: where the source is an
+// identifier, a misspelling or a raw range (or a label in small letters) the en file gives
+// its English, and no English in the en files is itself such a text. Makers' names, codes,
+// paths and formats stay as they are, and so do the login's step texts and the operation log's.
+TEST_F(Catalogues, TheEnglishConsoleShowsPlainEnglish)
+{
+    QSet<QString> kept;
+    for (const char* k : kKeptAsTheyAre)
+        kept.insert(QString::fromUtf8(k));
+    static const QRegularExpression smallFirst(QStringLiteral("^\\s*[a-z]"));
+    QStringList bad;
+    for (auto it = scanned->cbegin(); it != scanned->cend(); ++it) {
+        const QString& source = it.key().second;
+        const QString where = it.key().first + QStringLiteral(" / ") + source;
+        const auto english = en->constFind(it.key());
+        // A kept text is left as it stands, but a range the code fills is never kept raw.
+        const bool keep = (kept.contains(source) && !source.contains(QLatin1String("min-"))) ||
+                          IsLoginStep(it.key().first, source) || IsOperationLogText(source);
+        if (english != en->cend()) {
+            const QString why = NotPlainEnglish(english->translation);
+            if (!why.isEmpty() && !keep)
+                bad << QStringLiteral("en entry: ") + why + QStringLiteral(": ") + where + QStringLiteral(" -> ") +
+                           english->translation;
+            else if (english->translation.trimmed().isEmpty() && !source.trimmed().isEmpty())
+                bad << QStringLiteral("en entry empty: ") + where;
+            continue;
+        }
+        if (keep || IsTextKey(source))
+            continue;
+        const QString why = NotPlainEnglish(source);
+        if (!why.isEmpty())
+            bad << QStringLiteral("no en entry: ") + why + QStringLiteral(": ") + where;
+        else if (source.contains(smallFirst))
+            bad << QStringLiteral("no en entry: label in small letters: ") + where;
+    }
     EXPECT_TRUE(bad.isEmpty()) << Listed(bad);
 }
 

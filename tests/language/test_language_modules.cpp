@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <functional>
 #include <memory>
 
@@ -46,6 +50,9 @@
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/face/CIvsFDlg.h"
+#include "ui/RealMonitor/face/MatchPicInfo.h"
+#include "ui/RealMonitor/face/QMatchItemView.h"
+#include "ui/RealMonitor/face/QMatchView.h"
 #include "ui/emap/QRealPlayWnd.h"
 #include "ui/plate/QANPRMonitorCtrl.h"
 #include "ui/plate/QPicViewWnd.h"
@@ -250,6 +257,111 @@ TEST(EnglishModules, TheWalkFindsTheSourceTexts)
     QDir::setCurrent(before);
     EXPECT_TRUE(english.join(QLatin1Char('\n')).contains(QStringLiteral("\"save\"")))
         << english.join(QLatin1Char('\n')).toStdString();
+}
+
+// The date column of a file in the open file dialog, once its folder is read; the dialog is
+// closed after.
+QString DateOfFileInDialog(const QString& name)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QString date;
+    while (waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+        if (!view || !view->model())
+            continue;
+        // The dialog opens where the last one was left: the operator goes to the folder.
+        if (dialog->directory() != QDir::current())
+            dialog->setDirectory(QDir::current());
+        const QAbstractItemModel* files = view->model();
+        for (int row = 0; row < files->rowCount(view->rootIndex()); ++row)
+            if (files->index(row, 0, view->rootIndex()).data().toString() == name)
+                date = files->index(row, 3, view->rootIndex()).data().toString();
+        if (!date.isEmpty())
+            break;
+    }
+    if (QWidget* dialog = QApplication::activeModalWidget())
+        dialog->close();
+    return date;
+}
+
+// The people count's picture export asks for its file in the console's language: the
+// dialog writes the dates of the files it lists as the console's locale does (Chinese in
+// the zh console), not as the system's.
+TEST(ExportDialog, ListsTheDatesOfFilesInTheConsolesLanguage)
+{
+    const struct {
+        const char* language;
+        QLocale dates;
+    } cases[] = {{"zh", QLocale(QLocale::Chinese, QLocale::China)}, {"en", QLocale::system()}};
+    const QDateTime modified(QDate(2026, 3, 4), QTime(15, 6));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        struct Folder : testkit::SkinWorkFolder {
+            Folder() { EnterWith(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/skin")); }
+            ~Folder() { Leave(); }
+        } folder;
+        // The dialog opens on the current folder with the file the export proposes.
+        QFile old(QStringLiteral("old.jpg"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(old.setFileTime(modified, QFileDevice::FileModificationTime));
+        old.close();
+        Translators translation(testkit::LanguageFolder(QString::fromLatin1(c.language)));
+        ASSERT_GT(translation.Count(), 10u);
+        QIvsPcStatCtrl page;
+        page.show();
+        QString shown;
+        QTimer::singleShot(0, [&] { shown = DateOfFileInDialog(QStringLiteral("old.jpg")); });
+        auto* exportPic = page.findChild<QAbstractButton*>(QStringLiteral("btnExportPic"));
+        ASSERT_NE(exportPic, nullptr);
+        exportPic->click();
+        EXPECT_EQ(c.dates.toString(modified, QLocale::ShortFormat), shown);
+    }
+}
+
+// A face match as the face panel lists it: its headings and captions read in the console's
+// language and each fits its fixed place (60 pixels for a caption).
+class FacePanel : public ::testing::Test, protected testkit::ConsoleHolder {
+protected:
+    void SetUp() override { EnterConsole(); }
+    void TearDown() override { LeaveConsole(); }
+};
+
+TEST_F(FacePanel, ItsHeadingsAndCaptionsReadInTheConsolesLanguageAndFit)
+{
+    const struct {
+        const char* language;
+        QStringList texts; // info labels 0, 1, 3, 5, 7, 8, 10, 12
+    } cases[] = {
+        {"en", {"Match in database", "Name:", "ID:", "Sex:", "Video information", "Device:", "Channel:", "Time:"}},
+        {"zh",
+         {QString::fromUtf8("库中目标信息"), QString::fromUtf8("姓名："), QString::fromUtf8("证件号："),
+          QString::fromUtf8("性别："), QString::fromUtf8("视频信息"), QString::fromUtf8("设备："),
+          QString::fromUtf8("通道："), QString::fromUtf8("时间：")}},
+    };
+    const int shown[] = {0, 1, 3, 5, 7, 8, 10, 12};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Translators translation(testkit::LanguageFolder(QString::fromLatin1(c.language)));
+        ASSERT_GT(translation.Count(), 10u);
+        auto* view = static_cast<QMatchView*>(ShowInConsole(new QMatchView, QSize(950, 300)));
+        view->LayoutSlots();
+        MatchPicInfo match;
+        match.strName = "Lin Mei";
+        match.strSex = QObject::tr("woman").toStdString();
+        view->AddMatch(match);
+        view->OnUpdateTimerOut();
+        ASSERT_EQ(view->Items().size(), 1);
+        const QMatchItemView* item = view->Items()[0];
+        for (int i = 0; i < 8; ++i) {
+            const QLabel* label = item->Info(shown[i]);
+            EXPECT_EQ(c.texts[i], label->text()) << shown[i];
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << shown[i];
+        }
+        EXPECT_EQ(QString::fromUtf8(c.language[0] == 'e' ? "Female" : "女"), item->Info(6)->text());
+    }
 }
 
 std::string ParamName(const ::testing::TestParamInfo<Module>& info)

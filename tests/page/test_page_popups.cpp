@@ -104,7 +104,7 @@ TEST_F(PagePopups, LoggingOutWithTwoPlayingPopupsKeepsTheConsoleAndLogsInAgain)
             ASSERT_NO_FATAL_FAILURE(OpenPopup(QString(), 0, 0));
             EXPECT_TRUE(told.isEmpty());
             ASSERT_NO_FATAL_FAILURE(OpenPopup(chinese, 0, 0));
-            EXPECT_EQ(QStringList{QStringLiteral("This Chanel not exist!")}, told);
+            EXPECT_EQ(QStringList{QStringLiteral("This channel does not exist.")}, told);
             ASSERT_NO_FATAL_FAILURE(OpenPopup(QStringLiteral("1000001$1$0$1"), 2147483647, -2147483647 - 1));
             EXPECT_EQ(2, Popups().size());
         }

@@ -350,8 +350,8 @@ TEST(TimeBarLocks, ToolTipListsLocksNewestFirstAndWrapsLongReasons)
     bar->AddLockRange({t - 100, t + 100, "bob", "10.0.0.2", "short", "ch2"});
     MoveTo(bar.get(), 300, 25);
     ASSERT_TRUE(WaitFor([&] { return !bar->LockInfo().isEmpty(); }));
-    EXPECT_EQ(bar->LockInfo(), QStringLiteral("Operator:bob\r\noperatorIP:10.0.0.2\r\nreason:short\r\n\r\n"
-                                              "Operator:alice\r\noperatorIP:10.0.0.1\r\nreason:%1\r\nb\r\n\r\n")
+    EXPECT_EQ(bar->LockInfo(), QStringLiteral("Operator:bob\r\nOperator IP:10.0.0.2\r\nReason:short\r\n\r\n"
+                                              "Operator:alice\r\nOperator IP:10.0.0.1\r\nReason:%1\r\nb\r\n\r\n")
                                    .arg(QString(40, QLatin1Char('a'))));
 
     // Exactly on a lock's begin: no lock is named.

@@ -172,12 +172,12 @@ TEST_F(TaskList, GuardsKeepRunningAndUsedTasks)
         std::function<void()> act;
         const char* message;
     } cases[] = {
-        {[&] { list.DeleteTaskThumb(IndexOf(gate)); }, "task is executing!"},
-        {[&] { list.EditTask(IndexOf(gate)); }, "task is executing!"},
+        {[&] { list.DeleteTaskThumb(IndexOf(gate)); }, "The task is running."},
+        {[&] { list.EditTask(IndexOf(gate)); }, "The task is running."},
         {[&] { list.DeleteTaskThumb(IndexOf(yard)); }, "The project Night uses this task: the task cannot be deleted!"},
-        {[&] { list.RenameTask(IndexOf(spare), QStringLiteral("Yard")); }, "task cannot be renamed!"},
-        {[&] { list.StartStopTask(IndexOf(spare), true); }, "Task is running!"},
-        {[&] { list.StartStopProj(ProjIndex("Night"), true); }, "Proj is running!"},
+        {[&] { list.RenameTask(IndexOf(spare), QStringLiteral("Yard")); }, "The task cannot be renamed."},
+        {[&] { list.StartStopTask(IndexOf(spare), true); }, "The task is running."},
+        {[&] { list.StartStopProj(ProjIndex("Night"), true); }, "The plan is running."},
     };
     TaskLanguage english(QStringLiteral("en"));
     ASSERT_TRUE(english.loaded);
@@ -192,7 +192,7 @@ TEST_F(TaskList, GuardsKeepRunningAndUsedTasks)
     {
         kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
         list.RenameTask(IndexOf(spare), QStringLiteral("yard"));
-        EXPECT_EQ(QStringList{QStringLiteral("save success!")}, answers.Texts());
+        EXPECT_EQ(QStringList{QStringLiteral("Saved.")}, answers.Texts());
     }
     EXPECT_EQ("yard", c.engine.GetTaskName(spare));
 
@@ -210,7 +210,7 @@ TEST_F(TaskList, GuardsKeepRunningAndUsedTasks)
     {
         kittest::MessageBoxAnswerer answers({QStringLiteral("ok")});
         list.DeleteProjThumb(ProjIndex("Night"));
-        EXPECT_EQ(QStringList{QStringLiteral("proj is executing!")}, answers.Texts());
+        EXPECT_EQ(QStringList{QStringLiteral("The plan is running.")}, answers.Texts());
     }
     list.StartStopProj(ProjIndex("Night"), false);
     list.UnInit();
@@ -329,14 +329,19 @@ TEST_F(TaskList, TheProjectDialogsRefuseBadNamesInBothLanguages)
     const QString gate = QString::fromUtf8("\xe9\x97\xa8");
     const struct {
         QString name;
-        const char* en;
+        const char* en; // the source text
+        const char* english;
         const char* zh;
     } cases[] = {
-        {QString(), "Be sure that the projName is not empty.", "\xe6\x96\xb9\xe6\xa1\x88\xe5\x90\x8d\xe7\xa7\xb0\xe4\xb8\x8d\xe8\x83\xbd\xe4\xb8\xba\xe7\xa9\xba\xe3\x80\x82"},
-        {QStringLiteral("   "), "Be sure that the projName is not include space.", nullptr},
-        {QStringLiteral("a&b"), "Be sure that the projName is not include \\%\"&<>'", nullptr},
-        {gate.repeated(21), "Be sure that the length of projName is not more than 20", nullptr},
-        {QStringLiteral(" Used "), "The projName has used, please use other name!", nullptr},
+        {QString(), "Be sure that the projName is not empty.", "The plan name must not be empty.", "\xe6\x96\xb9\xe6\xa1\x88\xe5\x90\x8d\xe7\xa7\xb0\xe4\xb8\x8d\xe8\x83\xbd\xe4\xb8\xba\xe7\xa9\xba\xe3\x80\x82"},
+        {QStringLiteral("   "), "Be sure that the projName is not include space.",
+         "The plan name must not be only spaces.", nullptr},
+        {QStringLiteral("a&b"), "Be sure that the projName is not include \\%\"&<>'",
+         "The plan name must not contain \\%\"&<>'", nullptr},
+        {gate.repeated(21), "Be sure that the length of projName is not more than 20",
+         "The plan name must not be longer than 20 characters", nullptr},
+        {QStringLiteral(" Used "), "The projName has used, please use other name!",
+         "The plan name is in use: please choose another.", nullptr},
     };
     QProjAbsoluteSetDlg absolute(nullptr);
     absolute.SetTaskComponent(&c.engine);
@@ -366,7 +371,7 @@ TEST_F(TaskList, TheProjectDialogsRefuseBadNamesInBothLanguages)
                 const QString shown = answers.Texts().front();
                 const char* context = isAbsolute ? "Wyn::QProjAbsoluteSetDlg" : "Wyn::QProjRelativeSetDlg";
                 if (QLatin1String(lang) == QLatin1String("en")) {
-                    EXPECT_EQ(QString::fromUtf8(k.en), shown) << context;
+                    EXPECT_EQ(QString::fromUtf8(k.english), shown) << context;
                 } else {
                     EXPECT_NE(QString::fromUtf8(k.en), shown) << context << ": " << k.en << " has no Chinese";
                     EXPECT_EQ(QCoreApplication::translate(context, k.en), shown) << context;

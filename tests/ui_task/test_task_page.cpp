@@ -317,7 +317,7 @@ TEST_F(TaskPage, TheOperatorMakesSavesAndStartsATaskOfFourWindows)
                 texts << l->text();
             return texts.join(QLatin1Char(' '));
         };
-        ASSERT_TRUE(WaitFor([&] { return cellText().contains(QLatin1String("1 video binded")); }, 10000))
+        ASSERT_TRUE(WaitFor([&] { return cellText().contains(QLatin1String("1 video(s) bound")); }, 10000))
             << cameras[i] << ": " << cellText().toStdString();
     }
     auto* name = Named<QLineEdit>(editor, "m_editTaskName");
@@ -446,7 +446,7 @@ TEST_F(TaskPage, AnImportedTourSwitchesItsWindowBetweenTwoCameras)
     answerer->SetFile(bad);
     clickAt(Named(list, "m_btnImport"));
     ASSERT_TRUE(
-        WaitFor([&] { return answerer->Texts().join(' ').contains(QLatin1String("Import task failed!")); }, 20000))
+        WaitFor([&] { return answerer->Texts().join(' ').contains(QLatin1String("Task import failed.")); }, 20000))
         << answerer->Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(TaskCards(list).isEmpty());
 
@@ -705,12 +705,12 @@ TEST_F(TaskPage, ATaskFileClaiming300WindowsIsImportedWithoutHarm)
     // The message of the import's end tells success or failure.
     auto ended = [&] {
         const QString texts = answerer->Texts().join(QLatin1Char('|'));
-        return texts.contains(QLatin1String("Import task success!")) || texts.contains(QLatin1String("failed"));
+        return texts.contains(QLatin1String("Tasks imported.")) || texts.contains(QLatin1String("failed"));
     };
     // The reader keeps the document; the task, whose windows cannot be laid out, gets no card.
     ASSERT_TRUE(WaitFor(ended, 20000)) << answerer->Texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(answerer->Texts().join(QLatin1Char('|')).contains(QLatin1String("Import task success!")));
-    EXPECT_FALSE(answerer->Texts().join(QLatin1Char('|')).contains(QLatin1String("Import task failed!")));
+    EXPECT_TRUE(answerer->Texts().join(QLatin1Char('|')).contains(QLatin1String("Tasks imported.")));
+    EXPECT_FALSE(answerer->Texts().join(QLatin1Char('|')).contains(QLatin1String("Task import failed.")));
     QTest::qWait(500);
     EXPECT_TRUE(TaskCards(list).isEmpty());
     EXPECT_EQ(1, list->findChildren<QWidget*>(QStringLiteral("QThumbCtrl")).size());

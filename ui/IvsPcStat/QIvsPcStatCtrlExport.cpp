@@ -17,6 +17,7 @@
 #include "ui/IvsPcStat/QIvsPcPerCntTlbviewModel.h"
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/common/CExcelHtmlWriter.h"
+#include "ui/common/QLocaleFileDialog.h"
 #include "ui/common/QNoDstDateTime.h"
 
 namespace Wyn {
@@ -130,9 +131,9 @@ void QIvsPcStatCtrl::sltBtnExportPicClicked()
 {
     const QString proposed =
         QNoDstDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral("pic.jpg");
-    const QString chosen = QFileDialog::getSaveFileName(
-        nullptr, QCoreApplication::translate("QObject", "Save File"), proposed,
-        QCoreApplication::translate("QObject", "JPG File (*.jpg)"), nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chosen =
+        GetSaveFileName(nullptr, QCoreApplication::translate("QObject", "Save File"), proposed,
+                        QCoreApplication::translate("QObject", "JPG File (*.jpg)"), QFileDialog::DontConfirmOverwrite);
     ExportPicture(chosen);
 }
 

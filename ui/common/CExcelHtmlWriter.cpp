@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 
+#include "ui/common/QLocaleFileDialog.h"
 #include "ui/common/QNoDstDateTime.h"
 
 namespace {
@@ -58,9 +58,8 @@ int CExcelHtmlWriter::OpenWithDialog()
         return -1;
     const QString proposed =
         QNoDstDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral("excel.xls");
-    const QString chosen =
-        QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("QObject", "Save File"), proposed,
-                                     QCoreApplication::translate("QObject", "EXCEL File (*.xls)"));
+    const QString chosen = Wyn::GetSaveFileName(nullptr, QCoreApplication::translate("QObject", "Save File"), proposed,
+                                                QCoreApplication::translate("QObject", "EXCEL File (*.xls)"));
     if (chosen.isEmpty())
         return -1;
     const QByteArray path = chosen.toLocal8Bit();

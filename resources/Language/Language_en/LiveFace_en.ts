@@ -5,45 +5,45 @@
     <name>QObject</name>
     <message>
         <source>man</source>
-        <translation>man</translation>
+        <translation>Male</translation>
     </message>
     <message>
         <source>woman</source>
-        <translation>woman</translation>
+        <translation>Female</translation>
     </message>
 </context>
 <context>
     <name>Wyn::CIvsFDlg</name>
     <message>
         <source>Facerecognize</source>
-        <translation>Facerecognize</translation>
+        <translation>Face match</translation>
     </message>
 </context>
 <context>
     <name>Wyn::QMatchItemView</name>
     <message>
         <source>candidate(good)</source>
-        <translation>candidate(good)</translation>
+        <translation>Candidate (good)</translation>
     </message>
     <message>
         <source>candidate(preferably)</source>
-        <translation>candidate(preferably)</translation>
+        <translation>Candidate (fair)</translation>
     </message>
     <message>
         <source>candidate(normal)</source>
-        <translation>candidate(normal)</translation>
+        <translation>Candidate (normal)</translation>
     </message>
     <message>
         <source>DetectionFace</source>
-        <translation>Face detection</translation>
+        <translation>Detected face</translation>
     </message>
     <message>
         <source>candidate(conform:%1%%)</source>
-        <translation>candidate(conform:%1%)</translation>
+        <translation>Candidate (%1%)</translation>
     </message>
     <message>
         <source>The target information in DB</source>
-        <translation>The target information in DB</translation>
+        <translation>Match in database</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>ID Code:</source>
-        <translation>ID Code:</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Sex:</source>
@@ -63,15 +63,15 @@
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Device Name:</translation>
+        <translation>Device:</translation>
     </message>
     <message>
         <source>Channel Name:</source>
-        <translation>Channel Name:</translation>
+        <translation>Channel:</translation>
     </message>
     <message>
         <source>Detect Time:</source>
-        <translation>Detect Time:</translation>
+        <translation>Time:</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name></name>
     <message>
         <source> has no linked record!</source>
-        <translation> has no linked record!</translation>
+        <translation> has no linked record.</translation>
     </message>
     <message>
         <source> is offline, donot support playbacking!</source>
-        <translation> is offline, donot support playbacking!</translation>
+        <translation> is offline: no playback.</translation>
     </message>
     <message>
         <source>linked channels has been deleted!</source>
-        <translation>linked channels has been deleted!</translation>
+        <translation>The linked channels have been deleted.</translation>
     </message>
     <message>
         <source>device can not find!</source>
-        <translation>device can not find!</translation>
+        <translation>Device not found.</translation>
     </message>
     <message>
         <source>Camera [%1] has been locked!</source>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>people in</source>
-        <translation>people in</translation>
+        <translation>People in</translation>
     </message>
     <message>
         <source>people out</source>
-        <translation>people out</translation>
+        <translation>People out</translation>
     </message>
     <message>
         <source>favorite have changed, save it</source>
-        <translation>favorite have changed, save it</translation>
+        <translation>The favourites have changed. Save them?</translation>
     </message>
     <message>
         <source>CMS is offline</source>
@@ -251,7 +251,15 @@
     </message>
     <message>
         <source>This Chanel not exist!</source>
-        <translation>This Chanel not exist!</translation>
+        <translation>This channel does not exist.</translation>
+    </message>
+    <message>
+        <source>Login OK</source>
+        <translation>Login OK</translation>
+    </message>
+    <message>
+        <source>ReLogin</source>
+        <translation>ReLogin</translation>
     </message>
     <message>
         <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>PAVO_RET_UNKNOW_DEVICE</source>
-        <translation>Unknow device</translation>
+        <translation>Unknown device</translation>
     </message>
     <message>
         <source>PAVO_RET_UNKNOW_CHANNEL</source>
-        <translation>Unknow channel</translation>
+        <translation>Unknown channel</translation>
     </message>
     <message>
         <source>PAVO_RET_DEVICE_OFFLINE</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>PAVO_RET_TALK_NOT_SUPPORT</source>
-        <translation>Talk not support</translation>
+        <translation>Talk not supported</translation>
     </message>
     <message>
         <source>PAVO_RET_DMSSESSION_NOT_FOUND</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>PAVO_RET_ADSSESSION_NOT_LOGIN</source>
-        <translation>ADSSESSION not login</translation>
+        <translation>ADS session not logged in</translation>
     </message>
     <message>
         <source>PAVO_RET_DATABASE_NO_RECORD</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>PAVO_RET_ALARMTYPE_NOT_MATCH</source>
-        <translation>Alarmtype not match</translation>
+        <translation>Alarm type does not match</translation>
     </message>
     <message>
         <source>PAVO_RET_PLAYBACK_SESSION_NOT_FOUND</source>
@@ -236,11 +236,11 @@
     </message>
     <message>
         <source>PAVO_RET_PLAYBACK_UNKNOW_PLAYTYPE</source>
-        <translation>Playback unknow playtype</translation>
+        <translation>Unknown playback type</translation>
     </message>
     <message>
         <source>PAVO_RET_PLAYBACK_NETSDK_SEEK_FAIL</source>
-        <translation>Playback NETSDK seek fail</translation>
+        <translation>Playback: seek failed</translation>
     </message>
     <message>
         <source>PAVO_RET_PLAYBACK_SEEK_SIZE_ERROR</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>PAVO_RET_PLAYBACK_NOTFIND_DEV</source>
-        <translation>Playback notfind dev</translation>
+        <translation>Playback: device not found</translation>
     </message>
     <message>
         <source>PAVO_RET_PLAYBACK_PARAM</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>PAVO_RET_PES_NOT_LOGIN</source>
-        <translation>PES not login</translation>
+        <translation>PES not logged in</translation>
     </message>
     <message>
         <source>PAVO_RET_PES_ENCODE_AHSOTCMD_FAILED</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>PAVO_RET_PCS_NOT_LOGIN</source>
-        <translation>PCS not login</translation>
+        <translation>PCS not logged in</translation>
     </message>
     <message>
         <source>PAVO_RET_RTSPMDL_NOT_FIND</source>
@@ -372,11 +372,11 @@
     </message>
     <message>
         <source>PAVO_RET_CONFIGEX_LOGIN_FAIL</source>
-        <translation>CONFIGEX login fail</translation>
+        <translation>Configuration login failed</translation>
     </message>
     <message>
         <source>PAVO_RET_CONFIGEX_LOGINOUT_FAIL</source>
-        <translation>CONFIGEX loginout fail</translation>
+        <translation>Configuration logout failed</translation>
     </message>
     <message>
         <source>PAVO_RET_NETSDK_ERROR</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>PAVO_RET_ADSCOMFIRM_FAIL</source>
-        <translation>ADSCOMFIRM fail</translation>
+        <translation>ADS confirmation failed</translation>
     </message>
     <message>
         <source>PAVO_RET_CMS_ERR_NOT_FOUND</source>
-        <translation>CMS err not found</translation>
+        <translation>CMS: not found</translation>
     </message>
     <message>
         <source>PAVO_RET_NO_FOUND_MGW</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_QUERY_CENTER_SUCCESS</source>
-        <translation>CMS: Query center success</translation>
+        <translation>CMS: centre query done</translation>
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_NO_USER_ID</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_DEV_GRANT_CHANGED</source>
-        <translation>CMS: Dev grant changed</translation>
+        <translation>CMS: device rights changed</translation>
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_ADD_DVR_FAILED</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_NOT_LOGIN_LOWER_DOMAIN</source>
-        <translation>CMS: Not login lower domain</translation>
+        <translation>CMS: lower domain not logged in</translation>
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_NO_RIGHT</source>
@@ -688,11 +688,11 @@
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_SEND_FUN_SVR_REQ_FAIL</source>
-        <translation>CMS: Send fun svr req fail</translation>
+        <translation>CMS: request to the service failed</translation>
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_CU_START_RECORD_FAIL</source>
-        <translation>CMS: CU start record fail</translation>
+        <translation>CMS: start record failed</translation>
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_CU_RECORING_NOW</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_CU_STOP_RECORD_FAIL</source>
-        <translation>CMS: CU stop record fail</translation>
+        <translation>CMS: stop record failed</translation>
     </message>
     <message>
         <source>SERVER_RET_CMS_ERR_CU_OTHERUSER_RECORDING</source>
@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>SERVER_RET_DMS_ERR_NOT_LOGIN_LOWER_DOMAIN</source>
-        <translation>DMS: Not login lower domain</translation>
+        <translation>DMS: lower domain not logged in</translation>
     </message>
     <message>
         <source>SERVER_RET_DMS_ERR_QUERY_DIAGNOSIS_ID</source>
@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>SERVER_RET_VMS_ERR_DEVICE_NOT_SUPPORT</source>
-        <translation>VMS: Device not support</translation>
+        <translation>VMS: device not supported</translation>
     </message>
     <message>
         <source>SERVER_RET_VMS_ERR_CONFIG_TVWALL_FAILED</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>SERVER_RET_ALARM_ERR_TRANSFER_UNKNOW_TYPE</source>
-        <translation>ALARM: Transfer unknow type</translation>
+        <translation>Alarm: unknown transfer type</translation>
     </message>
     <message>
         <source>SERVER_RET_ALARM_ERR_TRANSFER_NO_SESSION</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>SERVER_RET_MS_ERR_NOT_LOGIN</source>
-        <translation>MS: Not login</translation>
+        <translation>MS: not logged in</translation>
     </message>
     <message>
         <source>SERVER_RET_MS_ERR_INVALID_CONNECTION</source>
@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>SERVER_RET_MS_ERR_INVALID_DEV_TYPE</source>
-        <translation>MS: Invalid dev type</translation>
+        <translation>MS: invalid device type</translation>
     </message>
     <message>
         <source>SERVER_RET_MS_ERR_INVALID_CAMERA_ID</source>
@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>SERVER_RET_MS_ERR_DEV_NOT_LOGIN</source>
-        <translation>MS: Dev not login</translation>
+        <translation>MS: device not logged in</translation>
     </message>
     <message>
         <source>SERVER_RET_MS_ERR_SDK_OPERATE_FAILED</source>
@@ -1128,11 +1128,11 @@
     </message>
     <message>
         <source>SERVER_RET_MS_ERR_LOGIN_DEV_FAILED</source>
-        <translation>MS: Login dev failed</translation>
+        <translation>MS: device login failed</translation>
     </message>
     <message>
         <source>SERVER_RET_MS_ERR_NOT_MATCH_AUDIO_TYPE</source>
-        <translation>MS: Not match audio type</translation>
+        <translation>MS: audio type does not match</translation>
     </message>
     <message>
         <source>SERVER_RET_MS_ERR_NOT_FOUND_DISK</source>
@@ -1188,7 +1188,7 @@
     </message>
     <message>
         <source>PAVO_RET_PSS_NOT_SUPPORT_DEV_VERSION</source>
-        <translation>PSS not support dev version</translation>
+        <translation>PSS does not support the device version</translation>
     </message>
     <message>
         <source>video lost</source>
@@ -1724,15 +1724,15 @@
     </message>
     <message>
         <source>Wanted car alarm</source>
-        <translation>Wanted car alarm</translation>
+        <translation>Wanted vehicle alarm</translation>
     </message>
     <message>
         <source>occur</source>
-        <translation>occur</translation>
+        <translation>occurred</translation>
     </message>
     <message>
         <source>disappear</source>
-        <translation>disappear</translation>
+        <translation>ended</translation>
     </message>
     <message>
         <source>Operator:</source>
@@ -1740,11 +1740,11 @@
     </message>
     <message>
         <source>operatorIP:</source>
-        <translation>operatorIP:</translation>
+        <translation>Operator IP:</translation>
     </message>
     <message>
         <source>reason:</source>
-        <translation>reason:</translation>
+        <translation>Reason:</translation>
     </message>
     <message>
         <source>begin time</source>

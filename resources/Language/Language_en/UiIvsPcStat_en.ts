@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>find obj in the right tree</source>
-        <translation>find obj in the right tree</translation>
+        <translation>Choose objects in the tree on the right</translation>
     </message>
     <message>
         <source>StatUnit</source>
@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>histogram</source>
-        <translation>histogram</translation>
+        <translation>Bar chart</translation>
     </message>
     <message>
         <source>polygram</source>
-        <translation>polygram</translation>
+        <translation>Line chart</translation>
     </message>
     <message>
         <source>detail</source>
-        <translation>detail</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Export Pic</source>
-        <translation>Export Pic</translation>
+        <translation>Export picture</translation>
     </message>
     <message>
         <source>Export Excel</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>page</source>
-        <translation>page</translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>gopage</source>
-        <translation>gopage</translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>Entered time can&apos;t catch with time unit!</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Please select one channel at least!</source>
-        <translation>Please select one channel at least!</translation>
+        <translation>Please select at least one channel.</translation>
     </message>
     <message>
         <source>Year should be between 1970 and 2037!</source>

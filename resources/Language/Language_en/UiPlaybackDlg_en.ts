@@ -5,18 +5,18 @@
     <name>QDownloadByDlg</name>
     <message>
         <source>QDownloadByDlg</source>
-        <translation>QDownloadByDlg</translation>
+        <translation>Download records</translation>
     </message>
     <message>
         <source>video download</source>
-        <translation>video download</translation>
+        <translation>Download records</translation>
     </message>
 </context>
 <context>
     <name>QDownloadByFileWnd</name>
     <message>
         <source>QDownloadByFile</source>
-        <translation>QDownloadByFile</translation>
+        <translation>Download by file</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>Fail to Download</source>
-        <translation>Fail to Download</translation>
+        <translation>Download failed</translation>
     </message>
     <message>
         <source>Unknow State</source>
-        <translation>Unknow State</translation>
+        <translation>Unknown state</translation>
     </message>
     <message>
         <source>Manual Record</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Move Detection</source>
-        <translation>Move Detection</translation>
+        <translation>Motion detection</translation>
     </message>
     <message>
         <source>Video Lost</source>
@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Video Shelter</source>
-        <translation>Video Shelter</translation>
+        <translation>Video tampering</translation>
     </message>
     <message>
         <source>Time Record</source>
-        <translation>Time Record</translation>
+        <translation>Scheduled record</translation>
     </message>
     <message>
         <source>IVS Alarm</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Center</source>
-        <translation>Center</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Please select a file at least!</source>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>File has been downloaded,redownload or not!</source>
-        <translation>File has been downloaded,redownload or not!</translation>
+        <translation>The file has been downloaded. Download it again?</translation>
     </message>
     <message>
         <source>DownLoad Path is not exist!</source>
-        <translation>DownLoad Path is not exist!</translation>
+        <translation>The download folder does not exist.</translation>
     </message>
     <message>
         <source>Please select a file!</source>
@@ -135,7 +135,7 @@
     <name>QDownloadByTimeWnd</name>
     <message>
         <source>QDownloadByTimeWnd</source>
-        <translation>QDownloadByTimeWnd</translation>
+        <translation>Download by time</translation>
     </message>
     <message>
         <source>UnDownload</source>
@@ -155,31 +155,31 @@
     </message>
     <message>
         <source>undownloaded</source>
-        <translation>undownloaded</translation>
+        <translation>Not downloaded</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation>waiting</translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>downloading</source>
-        <translation>downloading</translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation>pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation>finished</translation>
+        <translation>Finished</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation>failed</translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation>unknown</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Finish Downloading</source>
@@ -209,6 +209,10 @@
 <context>
     <name>QLockDlg</name>
     <message>
+        <source>QLockDlg</source>
+        <translation>Lock record</translation>
+    </message>
+    <message>
         <source>beginTime：</source>
         <translation>Begin time:</translation>
     </message>
@@ -227,6 +231,10 @@
     <message>
         <source>Reason：</source>
         <translation>Reason:</translation>
+    </message>
+    <message>
+        <source>LockRec</source>
+        <translation>Lock</translation>
     </message>
 </context>
 <context>
@@ -265,35 +273,121 @@
     </message>
     <message>
         <source>Download device record by file,record information:</source>
-        <translation>Download device record by file,record information:</translation>
+        <translation>Download device record by file, record:</translation>
     </message>
     <message>
         <source>Download center record by file,record information:</source>
-        <translation>Download center record by file,record information:</translation>
+        <translation>Download centre record by file, record:</translation>
     </message>
     <message>
         <source>Downloaded,please cancel first</source>
-        <translation>Downloaded,please cancel first</translation>
+        <translation>Downloaded: please cancel first</translation>
     </message>
     <message>
         <source>Downloading now,please cancel first</source>
-        <translation>Downloading now,please cancel first</translation>
+        <translation>Downloading: please cancel first</translation>
     </message>
     <message>
         <source>Download device record by time,record information:</source>
-        <translation>Download device record by time,record information:</translation>
+        <translation>Download device record by time, record:</translation>
     </message>
     <message>
         <source>Download center record by time,record information:</source>
-        <translation>Download center record by time,record information:</translation>
+        <translation>Download centre record by time, record:</translation>
     </message>
     <message>
         <source>Device Record</source>
         <translation>Device Record</translation>
     </message>
+    <message>
+        <source>Center Record</source>
+        <translation>Centre record</translation>
+    </message>
+</context>
+<context>
+    <name>QPopupSplitDlg</name>
+    <message>
+        <source>QPopupSplitDlg</source>
+        <translation>Split screen</translation>
+    </message>
+    <message>
+        <source>one split</source>
+        <translation>1 window</translation>
+    </message>
+    <message>
+        <source>four split</source>
+        <translation>4 windows</translation>
+    </message>
+    <message>
+        <source>six split</source>
+        <translation>6 windows</translation>
+    </message>
+    <message>
+        <source>eight split</source>
+        <translation>8 windows</translation>
+    </message>
+    <message>
+        <source>nine split</source>
+        <translation>9 windows</translation>
+    </message>
+    <message>
+        <source>sixteen split</source>
+        <translation>16 windows</translation>
+    </message>
+    <message>
+        <source>twenty-five split</source>
+        <translation>25 windows</translation>
+    </message>
+    <message>
+        <source>thirty-six split</source>
+        <translation>36 windows</translation>
+    </message>
+    <message>
+        <source>custom split</source>
+        <translation>Custom</translation>
+    </message>
+</context>
+<context>
+    <name>QRecFilterWnd</name>
+    <message>
+        <source>QRecFilterWnd</source>
+        <translation>Record filter</translation>
+    </message>
+    <message>
+        <source>Manu Record</source>
+        <translation>Manual record</translation>
+    </message>
+    <message>
+        <source>Move Detec Record</source>
+        <translation>Motion detection record</translation>
+    </message>
+    <message>
+        <source>Video Shelter Record</source>
+        <translation>Video tampering record</translation>
+    </message>
+    <message>
+        <source>Time Record</source>
+        <translation>Scheduled record</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>video filter</source>
+        <translation>Record filter</translation>
+    </message>
 </context>
 <context>
     <name>QTagDlg</name>
+    <message>
+        <source>QTagDlg</source>
+        <translation>Record tag</translation>
+    </message>
+    <message>
+        <source>video tag</source>
+        <translation>Record tag</translation>
+    </message>
     <message>
         <source>名称</source>
         <translation>Name</translation>
@@ -312,6 +406,32 @@
     </message>
     <message>
         <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QTagMgrDlg</name>
+    <message>
+        <source>QTagMgrDlg</source>
+        <translation>Tag manager</translation>
+    </message>
+    <message>
+        <source>tag manage</source>
+        <translation>Tag manager</translation>
+    </message>
+</context>
+<context>
+    <name>QUDSChnlSelTreeWnd</name>
+    <message>
+        <source>QUDSChnlSelTreeWnd</source>
+        <translation>Select channel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cacel</source>
         <translation>Cancel</translation>
     </message>
 </context>
@@ -355,23 +475,23 @@
     </message>
     <message>
         <source>QDownLoadMgrDlg</source>
-        <translation>QDownLoadMgrDlg</translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>download manage</source>
-        <translation>download manage</translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>downloading</source>
-        <translation>downloading</translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>downloaded</source>
-        <translation>downloaded</translation>
+        <translation>Downloaded</translation>
     </message>
     <message>
         <source>downloaded size:</source>
-        <translation>downloaded size:</translation>
+        <translation>Downloaded:</translation>
     </message>
     <message>
         <source>0 M</source>
@@ -383,7 +503,7 @@
     </message>
     <message>
         <source>disk free space:</source>
-        <translation>disk free space:</translation>
+        <translation>Disk free:</translation>
     </message>
     <message>
         <source>1 M</source>
@@ -391,15 +511,15 @@
     </message>
     <message>
         <source>download</source>
-        <translation>download</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation>pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation>delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Manual Record</source>
@@ -411,7 +531,7 @@
     </message>
     <message>
         <source>Move Detection</source>
-        <translation>Move Detection</translation>
+        <translation>Motion detection</translation>
     </message>
     <message>
         <source>Video Lost</source>
@@ -419,11 +539,11 @@
     </message>
     <message>
         <source>Video Shelter</source>
-        <translation>Video Shelter</translation>
+        <translation>Video tampering</translation>
     </message>
     <message>
         <source>Time Record</source>
-        <translation>Time Record</translation>
+        <translation>Scheduled record</translation>
     </message>
     <message>
         <source>IVS Alarm</source>
@@ -431,15 +551,15 @@
     </message>
     <message>
         <source>Center</source>
-        <translation>Center</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>The file is not existed!</source>
-        <translation>The file is not existed!</translation>
+        <translation>The file does not exist.</translation>
     </message>
     <message>
         <source>Fail to Download </source>
-        <translation>Fail to Download </translation>
+        <translation>Download failed </translation>
     </message>
     <message>
         <source>Finish Downloading</source>
@@ -455,6 +575,82 @@
     <message>
         <source>DownloadByTime</source>
         <translation>Download by time</translation>
+    </message>
+</context>
+<context>
+    <name>Wyn::QLockDlg</name>
+    <message>
+        <source>&amp;&lt;&gt;&apos;&quot; can&apos;t exist in lock reason</source>
+        <translation>The lock reason must not contain &amp;&lt;&gt;&apos;&quot;</translation>
+    </message>
+    <message>
+        <source>Remark&apos;s max length is 80</source>
+        <translation>The remark has at most 80 characters</translation>
+    </message>
+</context>
+<context>
+    <name>Wyn::QTagDlg</name>
+    <message>
+        <source>add tag</source>
+        <translation>Add tag</translation>
+    </message>
+    <message>
+        <source>modify tag</source>
+        <translation>Edit tag</translation>
+    </message>
+    <message>
+        <source>Tag name can&apos;t be empty</source>
+        <translation>The tag name must not be empty</translation>
+    </message>
+    <message>
+        <source>Space can&apos;t exist in tag name</source>
+        <translation>The tag name must not contain spaces</translation>
+    </message>
+    <message>
+        <source>&quot;&amp;&lt;&gt;&apos;&quot; can&apos;t exist in tag name</source>
+        <translation>The tag name must not contain &quot;&amp;&lt;&gt;&apos;&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;&amp;&lt;&gt;&apos;&quot; can&apos;t exist in tag content</source>
+        <translation>The tag content must not contain &quot;&amp;&lt;&gt;&apos;&quot;</translation>
+    </message>
+    <message>
+        <source>the length of content must be less than 80!</source>
+        <translation>The content must be shorter than 80 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>Wyn::QTagMgrDlg</name>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Are you sure delete this Tag?</source>
+        <translation>Delete this tag?</translation>
+    </message>
+    <message>
+        <source>Fail to delete record tag</source>
+        <translation>Failed to delete the record tag</translation>
+    </message>
+    <message>
+        <source>Succeed to delete record tag</source>
+        <translation>Record tag deleted</translation>
+    </message>
+    <message>
+        <source>Fail to modify record tag</source>
+        <translation>Failed to change the record tag</translation>
+    </message>
+    <message>
+        <source>Succeed to modify record tag</source>
+        <translation>Record tag changed</translation>
+    </message>
+</context>
+<context>
+    <name>Wyn::QUDSChnlSelTreeWnd</name>
+    <message>
+        <source>Please select one matrix channel first!</source>
+        <translation>Please select a matrix channel first.</translation>
     </message>
 </context>
 </TS>

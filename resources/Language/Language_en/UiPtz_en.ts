@@ -708,11 +708,11 @@
     </message>
     <message>
         <source>PTZ lock succeed</source>
-        <translation>PTZ lock succeed</translation>
+        <translation>PTZ locked</translation>
     </message>
     <message>
         <source>PTZ unlock succeed</source>
-        <translation>PTZ unlock succeed</translation>
+        <translation>PTZ unlocked</translation>
     </message>
     <message>
         <source>PTZ lock failed</source>
@@ -752,15 +752,15 @@
     </message>
     <message>
         <source>Locate PrePoint failed</source>
-        <translation>Locate PrePoint failed</translation>
+        <translation>Failed to go to the preset</translation>
     </message>
     <message>
         <source>Add PrePoint failed</source>
-        <translation>Add PrePoint failed</translation>
+        <translation>Failed to add the preset</translation>
     </message>
     <message>
         <source>Delete PrePoint failed</source>
-        <translation>Delete PrePoint failed</translation>
+        <translation>Failed to delete the preset</translation>
     </message>
     <message>
         <source>CMS visit DB failed!</source>

@@ -23,15 +23,15 @@
     <name>Wyn::QMatchItemView</name>
     <message>
         <source>candidate(good)</source>
-        <translation>候选(优)</translation>
+        <translation>候选（优）</translation>
     </message>
     <message>
         <source>candidate(preferably)</source>
-        <translation>候选(良)</translation>
+        <translation>候选（良）</translation>
     </message>
     <message>
         <source>candidate(normal)</source>
-        <translation>候选(中)</translation>
+        <translation>候选（中）</translation>
     </message>
     <message>
         <source>DetectionFace</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>candidate(conform:%1%%)</source>
-        <translation>候选(相似度:%1%)</translation>
+        <translation>候选（相似度%1%）</translation>
     </message>
     <message>
         <source>The target information in DB</source>
@@ -47,15 +47,15 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>姓名:</translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>ID Code:</source>
-        <translation>证件号:</translation>
+        <translation>证件号：</translation>
     </message>
     <message>
         <source>Sex:</source>
-        <translation>性别:</translation>
+        <translation>性别：</translation>
     </message>
     <message>
         <source>Video information</source>
@@ -63,15 +63,15 @@
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>设备名称:</translation>
+        <translation>设备：</translation>
     </message>
     <message>
         <source>Channel Name:</source>
-        <translation>通道名称:</translation>
+        <translation>通道：</translation>
     </message>
     <message>
         <source>Detect Time:</source>
-        <translation>检测时间:</translation>
+        <translation>时间：</translation>
     </message>
 </context>
 </TS>

@@ -70,11 +70,11 @@
     </message>
     <message>
         <source>Previous</source>
-        <translation>上一张</translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一张</translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>OK</source>

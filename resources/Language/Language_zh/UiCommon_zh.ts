@@ -127,6 +127,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>System locale</source>
+        <translation>zh-CN</translation>
+    </message>
+    <message>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
