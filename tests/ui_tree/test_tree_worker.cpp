@@ -555,54 +555,36 @@ TEST_F(Worker, NodeKindsAndEncoderUnitsFromTheStore)
     bare->release();
 }
 
-// A listener that reads only the second tree gets the first tree's text
-// empty, unless another listener or the trace reads it; the second tree and
-// its flag reach it whole.
-TEST_F(Worker, TheFirstTreeIsWrittenForItsReaders)
+// Every organisation listener gets both trees' texts, with the organisation
+// and when it asks, whatever the trace level.
+TEST_F(Worker, EveryOrganisationListenerGetsBothTrees)
 {
-    class SecondOnly : public RecordingListener {
-    public:
-        bool ReadsFirstTree() const override { return false; }
-    };
     qbx::DPrintLog* log = qbx::DPrintLog::instance();
     const int level = log->IsEnabled(qbx::LOG_TRACE)  ? qbx::LOG_TRACE
                       : log->IsEnabled(qbx::LOG_INFO) ? qbx::LOG_INFO
                                                       : qbx::LOG_ERROR;
     log->SetLevel(qbx::LOG_INFO);
-    SecondOnly second;
-    RecordingListener reader;
-    worker->AddListener(&second, 1, "");
+    const char* const kFirst = "Department(001)[Department(001001),Department(001002)[Device(20)[Channel(20$3$0$1),"
+                               "Channel(20$3$0$2)]],Device(10)[Channel(10$1$0$1),Channel(10$1$0$2)]]";
+    RecordingListener org;
+    worker->AddListener(&org, 1, "");
     GroupLoaded();
-    std::vector<ListenerCall> s = second.Take();
+    std::vector<ListenerCall> s = org.Take();
     ASSERT_EQ(2u, s.size());
+    EXPECT_EQ("SecondTree", s[0].name);
     EXPECT_EQ("GroupInfo", s[1].name);
     EXPECT_EQ(1, s[1].code);
-    EXPECT_EQ("", s[1].text);
+    EXPECT_EQ(kFirst, ShapeOf(s[1].text));
     EXPECT_NE(std::string::npos, s[1].text2.find("<Department"));
-    // Asked for: each listener as it reads.
-    worker->AddListener(&reader, 1, "");
-    worker->RequestTree(&second);
-    worker->RequestTree(&reader);
+    worker->RequestTree(&org);
     Idle();
-    s = second.Take();
-    std::vector<ListenerCall> r = reader.Take();
+    s = org.Take();
     ASSERT_EQ(2u, s.size());
-    ASSERT_EQ(2u, r.size());
     EXPECT_EQ("ReCreateTree", s[1].name);
-    EXPECT_EQ("", s[1].text);
-    EXPECT_EQ(r[1].text2, s[1].text2);
-    EXPECT_EQ("Department(001)[Department(001001),Department(001002)[Device(20)[Channel(20$3$0$1),Channel(20$3$0$2)"
-              "]],Device(10)[Channel(10$1$0$1),Channel(10$1$0$2)]]",
-              ShapeOf(r[1].text));
-    // With the trace on, the organisation is written for the log too.
-    log->SetLevel(qbx::LOG_TRACE);
-    worker->RemoveListener(&reader);
-    GroupLoaded();
-    s = second.Take();
-    ASSERT_EQ(2u, s.size());
-    EXPECT_EQ(ShapeOf(r[1].text), ShapeOf(s[1].text));
+    EXPECT_EQ(kFirst, ShapeOf(s[1].text));
+    EXPECT_NE(std::string::npos, s[1].text2.find("<Department"));
     log->SetLevel(level);
-    worker->RemoveListener(&second);
+    worker->RemoveListener(&org);
 }
 
 TEST_F(Worker, RegistrationAndRemoval)

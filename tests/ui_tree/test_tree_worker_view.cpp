@@ -121,6 +121,7 @@ TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
     w.SetShowCount(true);
     w.SetSecondTreeAllowed(true);
     w.SetTreeMsgTransfer(worker);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
     EXPECT_EQ((QStringList{"Second (1/2)", "S1 (0/0)", "S2 (0/0)", "Zone 1", "Lobby"}), Labels(w.GetRootItem()));
     EXPECT_EQ(QStringLiteral("002"), w.GetRootItem()->GetId());
@@ -221,6 +222,7 @@ TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetSecondTreeAllowed(true);
     w.SetTreeMsgTransfer(worker);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     w.OnSearchBtnClicked(QStringLiteral("Lobby"));
@@ -249,15 +251,17 @@ TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
     w.UnregisterTreeListener();
 }
 
-TEST_F(WorkerView, WithoutPermissionTheSecondTreeIsNotShown)
+// Without permission for the second tree the window reads the first one.
+TEST_F(WorkerView, WithoutPermissionTheFirstTreeIsShown)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetTreeMsgTransfer(worker);
-    worker->RequestTree(w.TreeCtrl());
-    ASSERT_TRUE(worker->WaitIdle(5000));
-    QCoreApplication::processEvents();
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(WaitUntil([&] { return w.GetRootItem() != nullptr; }, 10000));
     EXPECT_FALSE(w.IsSecondTreeShown());
-    EXPECT_EQ(nullptr, w.GetRootItem());
+    EXPECT_TRUE(w.IsTypeFilterOn());
+    EXPECT_EQ(QStringLiteral("001"), w.GetRootItem()->GetId());
+    EXPECT_EQ(nullptr, w.FindItem("002"));
 }
 
 TEST_F(WorkerView, ShowEmptyDepartmentsSettingReachesOrganisationTrees)

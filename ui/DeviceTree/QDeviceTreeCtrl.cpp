@@ -28,8 +28,6 @@ namespace Wyn {
 namespace {
 
 const char* const kLog = "QDeviceTreeCtrl";
-// Queue messages handled per turn of the event loop.
-const int kSlice = 1500;
 // The widget property that marks an area of late trees.
 const char* const kLateTrees = "lateTrees";
 
@@ -220,7 +218,6 @@ void QDeviceTreeCtrl::UnregisterTreeListener()
     m_pManager = nullptr;
     std::lock_guard<std::mutex> g(m_mutexMsg);
     m_listMsg.clear();
-    m_bSignalled = false;
 }
 
 void QDeviceTreeCtrl::ForgetManager(ITreeDataMgrComponent* manager)
@@ -263,7 +260,8 @@ void QDeviceTreeCtrl::RequestTree()
 void QDeviceTreeCtrl::ReadTree()
 {
     m_bTreeWaiting = false;
-    if (m_bSecondTree && m_pTreeMsgTransfer) {
+    // Organisation trees come from the worker's document.
+    if (m_nTreeType == 1 && m_pTreeMsgTransfer) {
         m_pTreeMsgTransfer->RequestTree(this);
         return;
     }
@@ -287,7 +285,7 @@ void QDeviceTreeCtrl::ReadTree()
             std::lock_guard<std::mutex> g(m_mutexMsg);
             std::deque<TreeCtrlMsg> keep;
             for (TreeCtrlMsg& m : m_listMsg)
-                if (m.kind >= TreeCtrlMsg::FavouriteChange)
+                if (m.nType < TreeCtrlMsg::Reset || m.nType == TreeCtrlMsg::FavouriteChange)
                     keep.push_back(std::move(m));
             m_listMsg.swap(keep);
         }
@@ -365,7 +363,16 @@ void QDeviceTreeCtrl::ReadTree()
                     QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
         }
         QMetaObject::invokeMethod(
-            this, [this, built] { ApplyBuilt(built); }, Qt::QueuedConnection);
+            this,
+            [this, built] {
+                ApplyBuilt(built);
+                if (GetRootItem())
+                    emit sgnReCreateTree(true);
+                // The signals that came while the manager's tree was read, each for one message.
+                for (; m_nDeferred > 0; --m_nDeferred)
+                    QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -488,7 +495,7 @@ int QDeviceTreeCtrl::StatusOf(int itemType, int state)
     return 0;
 }
 
-void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
+void QDeviceTreeCtrl::ApplyBuilt(Built* built)
 {
     std::unique_ptr<Built> b(built);
     JoinBuild();
@@ -521,8 +528,6 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
         CheckDepWithoutDev();
     ApplyHistoryOptions();
     emit sgnTreeLoaded();
-    if (pump)
-        OnDevTreeCtrlMsg();
 }
 
 void QDeviceTreeCtrl::SetHistoryTitle(const QString& title)
@@ -610,7 +615,9 @@ void QDeviceTreeCtrl::ShowOrHideDep(TreeItem* dep)
     if (m_nTreeType != 1 || !dep || dep == GetRootItem() || !dep->parent())
         return;
     // Without device items every count is 0: nothing is hidden then.
-    const bool hide = !m_bShowEmptyDep && (m_nMask1 & 0x2) && m_mapDepCount.value(dep).total == 0;
+    const bool devices =
+        (m_nMask1 & 0x2) || m_filter.typeMask.Test(KIND_DEVICE) || m_filter.typeMask.Test(KIND_CHANNEL);
+    const bool hide = !m_bShowEmptyDep && devices && m_mapDepCount.value(dep).total == 0;
     const QModelIndex index = Model()->IndexFromItem(dep);
     if (index.isValid() && isRowHidden(index.row(), index.parent()) != hide)
         setRowHidden(index.row(), index.parent(), hide);
@@ -854,8 +861,18 @@ TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask
         QBX_ERROR(kLog, "favourites entry refused by the tree data manager: %s", name.toUtf8().constData());
         return nullptr;
     }
-    // The manager told the insert: the item is made now.
-    OnDevTreeCtrlMsg();
+    // The manager told the insert: the messages up to it are handled now
+    // (their signals later find them gone).
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> g(m_mutexMsg);
+            if (m_listMsg.empty())
+                break;
+        }
+        if (m_mapNodeItem.value(node) || m_bBuilding)
+            break;
+        OnDevTreeCtrlMsg();
+    }
     TreeItem* made = m_mapNodeItem.value(node);
     if (!made)
         return nullptr;
@@ -1121,15 +1138,12 @@ int QDeviceTreeCtrl::SaveFavourites()
 
 void QDeviceTreeCtrl::Push(TreeCtrlMsg&& msg)
 {
-    bool signal = false;
     {
         std::lock_guard<std::mutex> g(m_mutexMsg);
         m_listMsg.push_back(std::move(msg));
-        if (!m_bSignalled)
-            signal = m_bSignalled = true;
     }
-    if (signal)
-        emit sgnDevTreeCtrlMsg();
+    // One signal per message, emitted after unlocking.
+    emit sgnDevTreeCtrlMsg();
 }
 
 void QDeviceTreeCtrl::CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out)
@@ -1151,7 +1165,7 @@ void QDeviceTreeCtrl::OnItemStateChange(TreeDataNode* node, bool)
     if (!node || !node->pItem)
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::State;
+    m.nType = TreeCtrlMsg::State;
     m.node = node;
     m.state = node->pItem->nState;
     Push(std::move(m));
@@ -1160,7 +1174,7 @@ void QDeviceTreeCtrl::OnItemStateChange(TreeDataNode* node, bool)
 void QDeviceTreeCtrl::OnItemDelete(TreeDataNode* node)
 {
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::Delete;
+    m.nType = TreeCtrlMsg::Delete;
     m.node = node;
     Push(std::move(m));
 }
@@ -1170,7 +1184,7 @@ void QDeviceTreeCtrl::OnItemInsert(TreeDataNode* node, TreeDataNode* parent, Tre
     if (!node)
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::Insert;
+    m.nType = TreeCtrlMsg::Insert;
     m.node = node;
     m.parent = parent;
     m.prev = prev;
@@ -1189,7 +1203,7 @@ void QDeviceTreeCtrl::OnItemModify(TreeDataNode* node)
     if (!node)
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::Modify;
+    m.nType = TreeCtrlMsg::Modify;
     m.node = node;
     m.nodes.push_back(Copy(node));
     Push(std::move(m));
@@ -1198,7 +1212,7 @@ void QDeviceTreeCtrl::OnItemModify(TreeDataNode* node)
 void QDeviceTreeCtrl::OnItemMove(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* after)
 {
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::Move;
+    m.nType = TreeCtrlMsg::Move;
     m.node = node;
     m.parent = parent;
     m.prev = after;
@@ -1223,7 +1237,7 @@ void QDeviceTreeCtrl::OnFavoriteReload()
 void QDeviceTreeCtrl::OnFavoriteChange()
 {
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::FavouriteChange;
+    m.nType = TreeCtrlMsg::FavouriteChange;
     Push(std::move(m));
 }
 
@@ -1231,119 +1245,72 @@ void QDeviceTreeCtrl::OnFavoriteChange()
 
 void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
 {
-    if (m_bBuilding)
+    if (m_bBuilding) {
+        // The manager's tree is being read: the message waits for it.
+        ++m_nDeferred;
         return;
-    std::vector<TreeCtrlMsg> slice;
-    bool more = false;
+    }
+    TreeCtrlMsg m;
     {
         std::lock_guard<std::mutex> g(m_mutexMsg);
-        while (!m_listMsg.empty() && int(slice.size()) < kSlice) {
-            slice.push_back(std::move(m_listMsg.front()));
-            m_listMsg.pop_front();
-        }
-        more = !m_listMsg.empty();
-        if (!more)
-            m_bSignalled = false;
-    }
-    bool status = false, data = false, firstTree = false;
-    // What the slice changed, told once.
-    auto tell = [&] {
-        if (data)
-            ApplyHistoryOptions();
-        if (status)
-            emit sgnTreeDevStatusChanged();
-        if (data)
-            emit sgnTreeDataChanged();
-    };
-    for (size_t i = 0; i < slice.size(); ++i) {
-        const TreeCtrlMsg& m = slice[i];
-        switch (m.kind) {
-        case TreeCtrlMsg::Reset: {
-            // The rest of the slice goes back to the head of the queue: a
-            // build keeps what it does not read, the pump goes on otherwise.
-            {
-                std::lock_guard<std::mutex> g(m_mutexMsg);
-                for (size_t j = slice.size(); j > i + 1; --j)
-                    m_listMsg.push_front(std::move(slice[j - 1]));
-                m_bSignalled = true;
-            }
-            RequestTree();
-            tell();
-            if (!m_bBuilding)
-                QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+        if (m_listMsg.empty())
             return;
-        }
-        case TreeCtrlMsg::State:
-            HandleState(m);
-            status = true;
-            break;
-        case TreeCtrlMsg::Insert:
-            HandleInsert(m);
-            data = true;
-            break;
-        case TreeCtrlMsg::Delete:
-            HandleDelete(m);
-            data = true;
-            break;
-        case TreeCtrlMsg::Modify:
-            HandleModify(m);
-            data = true;
-            break;
-        case TreeCtrlMsg::Move:
-            HandleMove(m);
-            data = true;
-            break;
-        case TreeCtrlMsg::FavouriteChange: emit sgnFavouriteChanged(); break;
-        case TreeCtrlMsg::XmlStatus:
-            HandleStatusNotify(m);
-            status = true;
-            break;
-        case TreeCtrlMsg::SecondTree: {
-            const bool was = m_bSecondTree;
-            m_bSecondTree = m_bSecondTreeAllowed && m.code != 0;
-            if (m_bSecondTree)
-                m_filter.m_bTypeFilter = false;
-            else if (was) {
-                // The second tree is gone: the first is read again.
-                m_filter.m_bTypeFilter = true;
-                firstTree = true;
-            }
-            break;
-        }
-        case TreeCtrlMsg::XmlTree:
-            // Group information tells whether the type filter applies.
-            if (m.code & TreeCtrlMsg::GroupInfo)
-                m_filter.m_bTypeFilter = !(m_bSecondTreeAllowed && (m.code & TreeCtrlMsg::HasSecondTree));
-            if (m_bSecondTree) {
-                if (m.code & TreeCtrlMsg::GroupInfo)
-                    HandleGetGroupInfo(m);
-                else
-                    HandleReCreateTree(m);
-                data = true;
-            }
-            break;
-        case TreeCtrlMsg::XmlChange:
-            if (m_bSecondTree) {
-                if (m.code <= 3)
-                    HandleDeviceNotify(m);
-                else
-                    HandleDepartmentNotify(m);
-                data = true;
-            }
-            break;
-        case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
-        }
+        m = std::move(m_listMsg.front());
+        m_listMsg.pop_front();
     }
-    if (firstTree && !m_bSecondTree) {
-        // Without a manager there is no first tree to show instead.
-        if (m_pManager)
-            RequestTree();
-        else
-            ApplyBuilt(new Built, false);
+    switch (m.nType) {
+    case TreeCtrlMsg::ReCreateTree:
+        HandleReCreateTree(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::GroupInfo:
+        m_filter.m_bTypeFilter = !(m_bSecondTreeAllowed && m.bFlag);
+        HandleGetGroupInfo(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::DeviceChange:
+        HandleDeviceNotify(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::DepartmentChange:
+        HandleDepartmentNotify(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::StatusChange:
+        HandleStatusNotify(m);
+        emit sgnTreeDevStatusChanged();
+        break;
+    case TreeCtrlMsg::SecondTree:
+        m_bSecondTree = m_bSecondTreeAllowed ? m.bFlag : false;
+        if (m_bSecondTree)
+            m_filter.m_bTypeFilter = false;
+        break;
+    case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.bFlag); break;
+    case TreeCtrlMsg::Reset: RequestTree(); break;
+    case TreeCtrlMsg::State:
+        HandleState(m);
+        emit sgnTreeDevStatusChanged();
+        break;
+    case TreeCtrlMsg::Insert:
+        HandleInsert(m);
+        ApplyHistoryOptions();
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::Delete:
+        HandleDelete(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::Modify:
+        HandleModify(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::Move:
+        HandleMove(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::FavouriteChange: emit sgnFavouriteChanged(); break;
+    default: break;
     }
-    tell();
-    if (more)
-        QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
 }
 
 void QDeviceTreeCtrl::HandleState(const TreeCtrlMsg& m)

@@ -46,32 +46,38 @@ struct TreeNodeCopy {
 
 // An element of the control's queue.
 struct TreeCtrlMsg {
-    // Reset to Move come from the tree data manager; the others from the tree message worker.
+    // Kinds 0 to 7 come from the tree message worker; ShowEmpty carries its
+    // show-empty-departments slot; the manager's notices (favourites and
+    // history trees read from the tree data manager) follow.
     enum Kind {
-        Reset,
+        ReCreateTree = 0,
+        GroupInfo = 1,
+        DeviceChange = 2,
+        DepartmentChange = 3,
+        StatusChange = 4,
+        Favourite = 5,
+        History = 6,
+        SecondTree = 7,
+        ShowEmpty = 8,
+        Reset = 16,
         State,
         Insert,
         Delete,
         Modify,
         Move,
-        FavouriteChange,
-        XmlTree,
-        XmlStatus,
-        SecondTree,
-        ShowEmpty,
-        XmlChange
+        FavouriteChange
     };
-    // XmlTree codes.
-    enum { GroupInfo = 0x1, HasSecondTree = 0x2 };
-    Kind kind = Reset;
+    int nType = Reset;
+    int nCode = 0;        // change type, or status level (0 device, 1 channel)
+    std::string strData;  // tree, change or status XML
+    std::string strData2; // kinds 0 and 1: the second organisation tree's XML
+    bool bFlag = false;   // kind 7: the organisation has a second tree; ShowEmpty: show
     TreeDataNode* node = nullptr;
     TreeDataNode* parent = nullptr;
     TreeDataNode* prev = nullptr;
     int state = 0;
     bool admitted = true;            // Insert: the filters let the top node in
     std::vector<TreeNodeCopy> nodes; // Insert: the subtree, preorder; Modify: the node
-    int code = 0;                    // XmlStatus: 0 device level, 1 channel level; flags
-    std::string text, text2;         // text2, XmlTree: the second organisation tree; text, XmlStatus: the document
 };
 
 class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener, public ITreeMsgListener {
@@ -87,6 +93,11 @@ public:
     void UnregisterTreeListener();
     // A manager that was listened to is deleted (its thread stopped).
     static void ForgetManager(ITreeDataMgrComponent* manager);
+    // Stores the tree options, registers with the worker (a history tree with
+    // its file's path) and asks for the tree: 0, or -1 without a worker
+    // (logged; the options stay). extra is kept and not read.
+    int InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int treeType, int iconFlags,
+                           int checkAlone, bool allowSecondTree, const qbx::DStr& path, int extra);
     // Listens to the tree message worker too: status documents (live video,
     // playback, talk, doors, alarm hosts), the show-empty-departments setting
     // and, where allowed, the second organisation tree. historyPath: the
@@ -123,6 +134,7 @@ public:
     void SetShowCount(bool on);
     bool ShowCount() const { return m_bShowCount; }
     void SetIconFlags(int flags) { m_nIconFlags = flags; }
+    int IconFlags() const { return m_nIconFlags; }
     // 0: devices show their names; otherwise their addresses (names where they have none).
     void SetNameMode(int mode);
     int NameMode() const { return m_nNameMode; }
@@ -259,8 +271,6 @@ public:
     // ITreeMsgListener, on the worker's thread.
     void NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml) override;
     void NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree) override;
-    // The control shows the first tree from the manager.
-    bool ReadsFirstTree() const override { return false; }
     void NotifyStatusChange(int level, qbx::DStr statusXml) override;
     void NotifyDeviceChange(int changeType, qbx::DStr xml) override;
     void NotifyDepartmentChange(int changeType, qbx::DStr xml) override;
@@ -270,6 +280,8 @@ public:
 
 signals:
     void sgnDevTreeCtrlMsg();
+    // The tree was read again: true after a tree request, false after the organisation arrived.
+    void sgnReCreateTree(bool bFromCtrl);
     void sgnTreeLoaded();
     void sgnTreeDevStatusChanged();
     void sgnTreeDataChanged();
@@ -306,8 +318,8 @@ private:
     bool InLateArea() const;
     void ReadTree();
     void OnDevTreeCtrlMsg();
-    // pump: handle the notices that waited for the build.
-    void ApplyBuilt(Built* built, bool pump = true);
+    // Swaps the tree in; the messages that waited for a build are handled next.
+    void ApplyBuilt(Built* built);
     void HandleState(const TreeCtrlMsg& m);
     void HandleInsert(const TreeCtrlMsg& m);
     void HandleDelete(const TreeCtrlMsg& m);
@@ -317,8 +329,8 @@ private:
     // The organisation (re)loaded, and the answer to a tree request.
     void HandleGetGroupInfo(const TreeCtrlMsg& m);
     void HandleReCreateTree(const TreeCtrlMsg& m);
-    // Reads the second tree's text of a group-info or re-create message.
-    void ReadSecondTree(const TreeCtrlMsg& m);
+    // Empties the tree and reads an organisation document into it; whether it has a top item.
+    bool ReadOrgTree(const std::string& text);
     // Labels the departments of a build with their counts, when counts show.
     void ShowCounts(Built* built) const;
     // Where a further child goes among the elements written under parent (null: at the end).
@@ -399,6 +411,7 @@ private:
     QString m_strHistory;
     int m_nMaxHistory = 20;
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
+    int m_nExtra = 0;
 
     PointerIndex<TreeDataNode, TreeItem> m_mapNodeItem;
     // Device node -> the nodes of the channels standing for it: devices shown as their channels.
@@ -421,7 +434,7 @@ private:
 
     std::mutex m_mutexMsg;
     std::deque<TreeCtrlMsg> m_listMsg;
-    bool m_bSignalled = false;
+    int m_nDeferred = 0; // signals that came while the manager's tree was read
     bool m_bBuilding = false;
     std::thread m_build;
     std::thread m_reaper;

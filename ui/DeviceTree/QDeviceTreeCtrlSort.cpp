@@ -192,7 +192,7 @@ int QDeviceTreeCtrl::SetSortMode(int mode)
     if (pugi::xml_node top = decl.next_sibling())
         built->top = ReadNodeToTree(built, top, nullptr);
     ShowCounts(built);
-    ApplyBuilt(built, false);
+    ApplyBuilt(built);
     expand(Model()->IndexFromItem(GetRootItem()));
     return mode;
 }

@@ -57,7 +57,7 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
         m_pTreeMsgTransfer = nullptr;
         std::lock_guard<std::mutex> g(m_mutexMsg);
         for (auto it = m_listMsg.begin(); it != m_listMsg.end();)
-            it = it->kind >= TreeCtrlMsg::XmlTree ? m_listMsg.erase(it) : it + 1;
+            it = it->nType < TreeCtrlMsg::Reset ? m_listMsg.erase(it) : it + 1;
     }
     m_bSecondTree = false;
     if (!worker)
@@ -66,66 +66,88 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
     SetShowEmptyDep(worker->m_bShowDepWithoutDev.load());
     worker->AddListener(this, m_nTreeType, historyPath);
     m_treeListening = Subscription(worker, [worker, this] { worker->RemoveListener(this); });
-    // Organisation trees learn whether there is a second tree.
-    if (m_nTreeType == 1 && m_bSecondTreeAllowed)
-        worker->RequestTree(this);
+}
+
+int QDeviceTreeCtrl::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int treeType,
+                                        int iconFlags, int checkAlone, bool allowSecondTree, const qbx::DStr& path,
+                                        int extra)
+{
+    m_nTreeType = treeType;
+    // Favourites and history entries are not judged by kind.
+    if (treeType == 1)
+        m_filter.typeMask = typeMask;
+    SetCheckable(checkable, checkAlone != 0);
+    SetShowCount(showCount);
+    m_nIconFlags = iconFlags;
+    m_bSecondTreeAllowed = allowSecondTree;
+    m_nExtra = extra;
+    TreeIconTable::LoadIconTable();
+    CTreeMsgTransfer* worker = m_pTreeMsgTransfer;
+    if (!worker) {
+        QBX_ERROR(kLog, "m_pTreeMsgTransfer is NULL");
+        return -1;
+    }
+    // Registered again with the options (and a history tree's path), then asks for the tree.
+    SetTreeMsgTransfer(worker, m_nTreeType == 3 ? path.str() : std::string());
+    if (m_nTreeType == 1)
+        RequestTree();
+    return 0;
 }
 
 // ---- worker's thread ----
 
-void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr, qbx::DStr secondTreeXml)
+void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml)
 {
-    if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
-        return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::XmlTree;
-    m.text2 = secondTreeXml.str();
+    m.nType = TreeCtrlMsg::ReCreateTree;
+    m.strData = treeXml.str();
+    m.strData2 = secondTreeXml.str();
     Push(std::move(m));
 }
 
-void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr, qbx::DStr secondTreeXml, bool hasSecondTree)
+void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree)
 {
-    if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
-        return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::XmlTree;
-    m.code = TreeCtrlMsg::GroupInfo | (hasSecondTree ? TreeCtrlMsg::HasSecondTree : 0);
-    m.text2 = secondTreeXml.str();
+    m.nType = TreeCtrlMsg::GroupInfo;
+    m.strData = treeXml.str();
+    m.strData2 = secondTreeXml.str();
+    // Read by the pump: the type filter is the user-interface thread's.
+    m.bFlag = hasSecondTree;
     Push(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr xml)
 {
-    if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
-        return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::XmlChange;
-    m.code = changeType;
-    m.text = xml.str();
+    m.nType = TreeCtrlMsg::DeviceChange;
+    m.nCode = changeType;
+    m.strData = xml.str();
     Push(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDepartmentChange(int changeType, qbx::DStr xml)
 {
-    NotifyDeviceChange(changeType, std::move(xml));
+    TreeCtrlMsg m;
+    m.nType = TreeCtrlMsg::DepartmentChange;
+    m.nCode = changeType;
+    m.strData = xml.str();
+    Push(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifySecondTree(int hasSecondTree)
 {
-    if (m_nTreeType != 1)
-        return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::SecondTree;
-    m.code = hasSecondTree;
+    m.nType = TreeCtrlMsg::SecondTree;
+    m.bFlag = hasSecondTree != 0;
     Push(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyStatusChange(int level, qbx::DStr statusXml)
 {
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::XmlStatus;
-    m.code = level;
-    m.text = statusXml.str();
+    m.nType = TreeCtrlMsg::StatusChange;
+    m.nCode = level;
+    m.strData = statusXml.str();
     Push(std::move(m));
 }
 
@@ -143,8 +165,8 @@ void QDeviceTreeCtrl::NotifyShowEmptyDepartments(bool show)
     if (m_nTreeType != 1 || m_filter.typeMask == NodeTypeMask::Bit(KIND_DEPARTMENT))
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::ShowEmpty;
-    m.code = show ? 1 : 0;
+    m.nType = TreeCtrlMsg::ShowEmpty;
+    m.bFlag = show;
     Push(std::move(m));
 }
 
@@ -165,17 +187,17 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
     // What a broken text held before its fault is not used.
-    if (!doc.load_string(m.text.c_str())) {
+    if (!doc.load_string(m.strData.c_str())) {
         QBX_ERROR(kLog, "status document not readable, skipped");
         doc.reset();
     }
-    QBX_TRACE(kLog, "StatusNotify nType = %d groupParser = \r\n%s", m.code, m.text.c_str());
+    QBX_TRACE(kLog, "StatusNotify nType = %d groupParser = \r\n%s", m.nCode, m.strData.c_str());
     auto each = [this](pugi::xml_node e, const std::function<void(TreeItem*)>& f) {
         const QList<TreeItem*> items = m_mapIdItem.values(QString::fromUtf8(e.attribute("id").as_string("")));
         for (TreeItem* i : items)
             f(i);
     };
-    if (m.code == 0) {
+    if (m.nCode == 0) {
         for (pugi::xml_node d = doc.first_child(); d; d = d.next_sibling()) {
             if (d.type() != pugi::node_element)
                 continue;
@@ -189,7 +211,7 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
                 each(c, [&](TreeItem* i) { SetItemStatus(i, cs); });
             }
         }
-    } else if (m.code == 1) {
+    } else if (m.nCode == 1) {
         pugi::xml_node n = doc.first_child();
         while (n && n.type() != pugi::node_element)
             n = n.next_sibling();
@@ -202,19 +224,25 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
 
 void QDeviceTreeCtrl::HandleGetGroupInfo(const TreeCtrlMsg& m)
 {
-    ReadSecondTree(m);
+    if (m_nTreeType != 1)
+        return;
+    if (ReadOrgTree(m_bSecondTree ? m.strData2 : m.strData))
+        emit sgnReCreateTree(false);
 }
 
 void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& m)
 {
-    ReadSecondTree(m);
+    if (m_nTreeType != 1)
+        return;
+    if (ReadOrgTree(m_bSecondTree ? m.strData2 : m.strData))
+        emit sgnReCreateTree(true);
 }
 
-void QDeviceTreeCtrl::ReadSecondTree(const TreeCtrlMsg& m)
+bool QDeviceTreeCtrl::ReadOrgTree(const std::string& text)
 {
     pugi::xml_document doc;
-    if (!doc.load_string(m.text2.c_str())) {
-        QBX_ERROR(kLog, "second organisation tree not readable, shown empty");
+    if (!doc.load_string(text.c_str())) {
+        QBX_ERROR(kLog, "organisation tree not readable, shown empty");
         doc.reset();
     }
     QBX_TRACE(kLog, "Begin ReadNodeToTree");
@@ -230,9 +258,10 @@ void QDeviceTreeCtrl::ReadSecondTree(const TreeCtrlMsg& m)
     const bool shown = built->top != nullptr;
     if (shown)
         m_nSortMode = 0;
-    ApplyBuilt(built, false);
+    ApplyBuilt(built);
     if (shown)
         expand(Model()->IndexFromItem(GetRootItem()));
+    return shown;
 }
 
 void QDeviceTreeCtrl::ShowCounts(Built* built) const
@@ -337,54 +366,172 @@ void QDeviceTreeCtrl::SetSearchView(bool on)
 void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
-    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.text);
-    QBX_TRACE(kLog, "DevNotify nType = %d groupParser = \r\n%s", m.code, m.text.c_str());
-    switch (m.code) {
+    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.strData);
+    QBX_TRACE(kLog, "DevNotify nType = %d groupParser = \r\n%s", m.nCode, m.strData.c_str());
+    // Favourites and history trees are read from the tree data manager.
+    if (m_nTreeType != 1)
+        return;
+    auto itemsOf = [this](pugi::xml_node e) {
+        QList<TreeItem*> items = m_mapIdItem.values(QString::fromUtf8(e.attribute("id").as_string("")));
+        std::reverse(items.begin(), items.end()); // in the order they were indexed
+        return items;
+    };
+    // The change comes back later as devices added, behind the messages waiting now.
+    auto requeue = [&] {
+        TreeCtrlMsg again;
+        again.nType = TreeCtrlMsg::DeviceChange;
+        again.nCode = 1;
+        again.strData = m.strData;
+        Push(std::move(again));
+    };
+    auto departmentOf = [&](pugi::xml_node n) {
+        TreeItem* dep = DepartmentOf(n);
+        if (!dep)
+            QBX_ERROR(kLog, "Department not found");
+        return dep;
+    };
+    switch (m.nCode) {
     case 1:
         // A search result stays as it is; the whole tree comes back with the search cleared.
         if (m_bSearchView)
             return;
         // Added devices name their first-tree department: the second tree
         // learns where their channels go by reading it again.
-        if (m_pTreeMsgTransfer)
-            m_pTreeMsgTransfer->RequestTree(this);
-        return;
+        if (m_bSecondTree) {
+            if (m_pTreeMsgTransfer)
+                m_pTreeMsgTransfer->RequestTree(this);
+            return;
+        }
+        for (pugi::xml_node d : tops)
+            if (TreeItem* dep = departmentOf(d))
+                ReadUnder(dep, dep->childCount(), ChildElements(d));
+        break;
     case 2: {
-        pugi::xml_node dv = tops.empty() ? pugi::xml_node() : tops.front().first_child();
-        for (pugi::xml_node c : ChildElements(dv)) {
-            const TreeXmlNode x(c);
-            for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(x.GetId().c_str()))) {
-                if (!i->IsChannel())
-                    continue;
-                i->SetName(QString::fromStdString(x.GetName()));
-                i->SetTypeMask(GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType()));
-                i->SetType(x.GetType());
-                i->SetUnitType(x.GetUnitType());
-                i->SetChnlNo(x.GetChnlNo());
-                i->SetCameraType(x.GetCameraType());
-                i->SetChnlRight(int(uint32_t(x.GetChnlRight())));
-                i->SetSn(QString::fromStdString(x.GetSn()));
-                i->SetChnlDevId(QString::fromStdString(x.GetChnlDevId()));
-                i->SetProvider(QString::fromStdString(x.GetProvider()));
-                i->SetDeviceType(x.GetDeviceType());
-                i->SetKindMask(GetDeviceKindMask(x.GetDeviceType()));
-                i->setData(0, ChannelLabel(i));
-                SetItemStatus(i, x.GetStatus());
+        pugi::xml_node n = tops.empty() ? pugi::xml_node() : tops.front();
+        const std::vector<pugi::xml_node> devices = ChildElements(n);
+        if (devices.empty())
+            return;
+        pugi::xml_node dv = devices.front();
+        const TreeXmlNode x(dv);
+        const NodeTypeMask kind = GetDeviceKindMask(x.GetType());
+        if (!m_filter.PassesTypeFilter(kind)) {
+            TreeItem* dev = nullptr;
+            for (TreeItem* i : itemsOf(dv))
+                dev = dev ? dev : (i->IsDevice() ? i : nullptr);
+            if (!dev) {
+                requeue();
+                return;
             }
+            TreeItem* dep = departmentOf(n);
+            if (!dep)
+                return;
+            if (dev->parent() != dep) {
+                // Moved: it leaves its old department with its channels and is read into the new one.
+                RemoveItem(dev);
+                ReadUnder(dep, dep->childCount(), {dv});
+                break;
+            }
+            const int old = dev->GetStatus();
+            dev->SetTypeMask(kind);
+            dev->SetName(QString::fromStdString(x.GetName()));
+            dev->SetDeviceType(x.GetType());
+            dev->SetIp(QString::fromStdString(x.GetIp()));
+            dev->SetPort(x.GetPort());
+            dev->SetSn(QString::fromStdString(x.GetSn()));
+            dev->SetProvider(QString::fromStdString(x.GetProvider()));
+            dev->SetModel(QString::fromStdString(x.GetModel()));
+            dev->SetUser(QString::fromStdString(x.GetUser()));
+            dev->SetPassword(QString::fromStdString(x.GetPassword()));
+            dev->setData(0, DeviceLabel(dev));
+            dev->SetStatus(x.GetStatus());
+            dev->setIcon(0, GetTreeIcon(kind, x.GetStatus(), m_nIconFlags));
+            RefreshItem(dev);
+            if ((old ^ x.GetStatus()) & 0x1)
+                RaiseOnline(dev, x.GetStatus() & 0x1);
+            while (dev->childCount() > 0)
+                RemoveItem(dev->child(0));
+            m_mapCheckedItems.remove(dev);
+            ReadUnder(dev, 0, ChildElements(dv));
+            if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices())
+                RemoveItem(dev);
+            break;
+        }
+        // The device's channels stand in its place under the department. The
+        // document names the first tree's department: the second tree's
+        // channels are changed where they are.
+        TreeItem* dep = m_bSecondTree ? nullptr : departmentOf(n);
+        if (!dep && !m_bSecondTree)
+            return;
+        bool found = false;
+        std::vector<TreeItem*> moved;
+        for (pugi::xml_node c : ChildElements(dv)) {
+            const TreeXmlNode cx(c);
+            for (TreeItem* i : itemsOf(c)) {
+                found = true;
+                if (dep && i->parent() != dep) {
+                    moved.push_back(i);
+                    continue;
+                }
+                const NodeTypeMask ck =
+                    GetChannelKindMask(cx.GetUnitType(), cx.GetDeviceType(), cx.GetCameraType(), cx.GetType());
+                const NodeTypeMask dk = GetDeviceKindMask(cx.GetDeviceType());
+                ITreeCtrlFilter* own = m_pFilter;
+                const bool every = !m_filter.typeMask.Any();
+                if ((!every && (!m_filter.IsDeviceKindShown(dk) || !m_filter.IsChannelKindShown(ck))) ||
+                    (own && !own->FilterNode(dk, ck, cx.GetDeviceType(), cx.GetType(), i->childCount() == 0))) {
+                    RemoveItem(i);
+                    continue;
+                }
+                i->SetName(QString::fromStdString(cx.GetName()));
+                i->SetTypeMask(ck);
+                i->SetType(cx.GetType());
+                i->SetUnitType(cx.GetUnitType());
+                i->SetChnlNo(cx.GetChnlNo());
+                i->SetCameraType(cx.GetCameraType());
+                i->SetChnlRight(int(uint32_t(cx.GetChnlRight())));
+                i->SetSn(QString::fromStdString(cx.GetSn()));
+                i->SetChnlDevId(QString::fromStdString(cx.GetChnlDevId()));
+                i->SetProvider(QString::fromStdString(cx.GetProvider()));
+                i->SetDeviceType(cx.GetDeviceType());
+                i->SetKindMask(dk);
+                i->setData(0, ChannelLabel(i));
+                SetItemStatus(i, cx.GetStatus());
+            }
+        }
+        if (!found) {
+            requeue();
+            return;
+        }
+        if (!moved.empty()) {
+            ReadUnder(dep, dep->childCount(), {dv});
+            for (TreeItem* i : moved)
+                RemoveItem(i);
         }
         break;
     }
     case 3:
         for (pugi::xml_node d : tops) {
-            for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(d.attribute("id").as_string(""))))
-                if (i->IsDevice())
-                    RemoveItem(i);
+            const std::string id = d.attribute("id").as_string("");
+            const NodeTypeMask kind =
+                m_pTreeMsgTransfer ? m_pTreeMsgTransfer->GetNodeTypeMask(id.c_str()) : NodeTypeMask();
+            TreeItem* dev = nullptr;
+            if (!m_filter.PassesTypeFilter(kind))
+                for (TreeItem* i : itemsOf(d))
+                    dev = dev ? dev : (i->IsDevice() ? i : nullptr);
+            if (dev) {
+                RemoveItem(dev);
+                continue;
+            }
+            // Channels standing for their device (or a device the store no longer knows).
             for (pugi::xml_node c : ChildElements(d))
-                for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(c.attribute("id").as_string(""))))
+                for (TreeItem* i : itemsOf(c))
+                    RemoveItem(i);
+            for (TreeItem* i : itemsOf(d))
+                if (i->IsDevice())
                     RemoveItem(i);
         }
         break;
-    default: QBX_ERROR(kLog, "device change %d not known, skipped", m.code); return;
+    default: QBX_ERROR(kLog, "device change %d not known, skipped", m.nCode); return;
     }
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();
@@ -393,9 +540,11 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
 void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
-    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.text);
-    QBX_TRACE(kLog, "DepNotify nType = %d groupParser = \r\n%s", m.code, m.text.c_str());
-    switch (m.code) {
+    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.strData);
+    QBX_TRACE(kLog, "DepNotify nType = %d groupParser = \r\n%s", m.nCode, m.strData.c_str());
+    if (m_nTreeType != 1)
+        return;
+    switch (m.nCode) {
     case 4:
         for (pugi::xml_node d : tops) {
             TreeItem* parent = DepartmentOf(d);
@@ -419,8 +568,9 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
             dep->SetName(QString::fromUtf8(d.attribute("name").as_string("")));
             Relabel(dep);
             // Second-tree departments come with their whole content.
-            while (dep->childCount() > 0)
-                RemoveItem(dep->child(0));
+            if (m_bSecondTree)
+                while (dep->childCount() > 0)
+                    RemoveItem(dep->child(0));
             ReadUnder(dep, 0, ChildElements(d));
         }
         break;
@@ -429,7 +579,7 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
             if (TreeItem* dep = DepartmentOf(d))
                 RemoveItem(dep);
         break;
-    default: QBX_ERROR(kLog, "department change %d not known, skipped", m.code); return;
+    default: QBX_ERROR(kLog, "department change %d not known, skipped", m.nCode); return;
     }
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();

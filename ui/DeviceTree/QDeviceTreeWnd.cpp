@@ -50,12 +50,31 @@ void AddDeviceTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
     }
 }
 
-// The manager's rights rules for an owning module: its own number where the
-// manager's rules of that number are the module's (channels with the rights
-// the module needs), the live view's otherwise (also without a module).
-int ManagerTreeKind(int module)
+// The node kinds of show masks: departments, devices and channels as the
+// masks say; with device-kind bits only those device kinds, else every kind.
+NodeTypeMask ShowMaskKinds(int mask1, int mask2)
 {
-    return module >= 1 && module <= 19 && module != 16 ? module : 1;
+    NodeTypeMask kinds;
+    for (int b = 4; b < 96; ++b)
+        kinds.Set(b);
+    kinds.Set(KIND_DEPARTMENT, (mask1 & SHOW_DEP) != 0);
+    kinds.Set(KIND_DEVICE, (mask1 & SHOW_DEV) != 0);
+    kinds.Set(KIND_CHANNEL, (mask1 & SHOW_CHNL) != 0);
+    kinds.Set(KIND_FAV_ROOT, (mask1 & SHOW_FAV_DIR) != 0);
+    kinds.Set(KIND_FOLDER, (mask1 & SHOW_FAV_DIR) != 0);
+    if (!AnyDeviceKindBit(mask1, mask2))
+        return kinds;
+    for (bool selected : {false, true})
+        for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_506; ++itemType) {
+            const int deviceType = DeviceTypeOfItemType(itemType);
+            if (!IsDeviceItemType(itemType) || (selected && !DeviceKindSelected(deviceType, mask1, mask2)))
+                continue;
+            const NodeTypeMask own = GetDeviceKindMask(deviceType);
+            for (int b = 14; b <= 51; ++b)
+                if (own.Test(b))
+                    kinds.Set(b, selected);
+        }
+    return kinds;
 }
 
 // The live history windows, so that one's update is read by all.
@@ -128,7 +147,12 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
         emit sgnItemDrag(i, at.x(), at.y(), this);
     });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, [this] { emit sgnTreeDevStatusChanged(this); });
-    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] { OnReCreateTree(true); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnReCreateTree, this, &QDeviceTreeWnd::OnReCreateTree);
+    // A tree read empty is re-created without a top item: told as loaded all the same.
+    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] {
+        if (!GetRootItem())
+            emit sgnTreeLoaded(this);
+    });
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemCheck, this, &QDeviceTreeWnd::OnItemCheck);
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDataChanged, this, &QDeviceTreeWnd::sgnTreeDataChanged);
     connect(m_pTree, &QDeviceTreeCtrl::sgnWndRClicked, this, &QDeviceTreeWnd::sgnTreeWndRClicked);
@@ -160,6 +184,15 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     m_nMask1 = mask1;
     m_nMask2 = mask2;
     m_nTreeKind = treeKind;
+    // Organisation trees read the worker's document, with the node kinds of the masks
+    // (the kinds set before, when set).
+    if (m_nWindowType == 1 && m_pTree->TreeMsgTransfer()) {
+        const NodeTypeMask set = m_pTree->Filter().typeMask;
+        m_pTree->InitDeviceTreeCtrl(set.Any() ? set : ShowMaskKinds(mask1, mask2), m_pTree->IsCheckable(),
+                                    m_pTree->ShowCount(), m_nWindowType, m_pTree->IconFlags(),
+                                    m_pTree->IsCheckAlone() ? 1 : 0, m_pTree->IsSecondTreeAllowed(), qbx::DStr(), 0);
+        return;
+    }
     if (m_pManager && !m_pOwnManager) {
         m_pTree->UnregisterTreeListener();
         m_pOwnManager.reset(m_pManager->CreateTreeManager());
@@ -170,35 +203,20 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
 }
 
 int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int iconFlags,
-                                       int checkAlone, bool allowSecondTree, const std::string& path, int)
+                                       int checkAlone, bool allowSecondTree, const std::string& path, int extra)
 {
-    // Favourites and history entries are not judged by kind.
-    if (m_nWindowType == 1)
-        m_pTree->SetTypeMask(typeMask);
-    m_pTree->SetCheckable(checkable, checkAlone != 0);
-    m_pTree->SetShowCount(showCount);
-    m_pTree->SetIconFlags(iconFlags);
-    m_pTree->SetSecondTreeAllowed(allowSecondTree);
-    CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer();
-    if (!worker) {
-        QBX_ERROR("QDeviceTreeCtrl", "m_pTreeMsgTransfer is NULL");
-        return -1;
-    }
-    // Registered again with the options (and a history window's path).
-    m_pTree->SetTreeMsgTransfer(worker, m_nWindowType == 3 ? path : std::string());
-    int mask1 = 0;
-    if (typeMask.Test(KIND_DEPARTMENT))
-        mask1 |= SHOW_DEP;
-    if (typeMask.Test(KIND_DEVICE))
-        mask1 |= SHOW_DEV;
-    if (typeMask.Test(KIND_CHANNEL))
-        mask1 |= SHOW_CHNL;
+    const int result = m_pTree->InitDeviceTreeCtrl(typeMask, checkable, showCount, m_nWindowType, iconFlags, checkAlone,
+                                                   allowSecondTree, path, extra);
+    if (result != 0 || m_nWindowType == 1)
+        return result;
+    // Favourites and history trees are read from the tree data manager.
+    int mask1 = SHOW_CHNL;
     if (m_nWindowType == 2 && (typeMask.Test(KIND_FAV_ROOT) || typeMask.Test(KIND_FOLDER)))
         mask1 |= SHOW_FAV_DIR;
     int mask2 = 0;
     AddDeviceTreeKinds(typeMask, mask1, mask2);
     if (m_pManager)
-        InitDeviceTreeCtrl(mask1, mask2, m_nWindowType == 1 ? ManagerTreeKind(m_pTree->TreeOption()) : 1);
+        InitDeviceTreeCtrl(mask1, mask2, 1);
     return 0;
 }
 
@@ -305,7 +323,7 @@ void QDeviceTreeWnd::SetSortMode(int mode)
         return;
     m_nSortMode = mode;
     // The tree read from the worker's document is sorted by the control itself.
-    if (m_nWindowType == 1 && IsSecondTreeShown()) {
+    if (m_nWindowType == 1 && (m_pTree->TreeMsgTransfer() || !TreeDataManager())) {
         m_pTree->SetSortMode(mode);
         return;
     }
@@ -330,6 +348,10 @@ void QDeviceTreeWnd::ReloadTree(bool showDevices)
     if (m_nWindowType != 1 || (showDevices && IsSecondTreeShown()))
         return;
     m_pTree->SetTypeFilter(showDevices);
+    if (m_pTree->TreeMsgTransfer()) {
+        m_pTree->RequestTree();
+        return;
+    }
     const int mask1 = showDevices ? (m_nMask1 | 0x2) : (m_nMask1 & ~0x2);
     // The manager reads the organisation again with the new masks.
     m_pTree->UnregisterTreeListener();
