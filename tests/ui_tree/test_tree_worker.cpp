@@ -1,6 +1,7 @@
 // The tree message worker and its documents, against a store loaded from a
 // small organisation and against SDK messages made here.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/FavouriteXml.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/DeviceTree/TreeXmlNode.h"
@@ -688,6 +690,34 @@ TEST_F(Worker, ATreeControlDestroyedBeforeItsRegistrationIsNeverCalled)
     EXPECT_TRUE(after->Take().empty());
     after->~RecordingListener();
     ::operator delete(memory);
+}
+
+// The same through a tree window: made, initialised and destroyed while the
+// worker waits for the store; what the worker then tells the organisation
+// listeners never reaches the dead control (freed memory is scribbled over,
+// so a call through it would crash).
+TEST_F(Worker, ATreeWindowDestroyedBeforeTheWorkerRunsIsNeverCalled)
+{
+    mallopt(M_PERTURB, 0xA5);
+    StoreHold hold(worker, store);
+    {
+        Wyn::QDeviceTreeWndOrg w(nullptr);
+        w.SetTreeMsgTransfer(worker);
+        ASSERT_EQ(0, w.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({0, 1, 2, 6}), false, true, 0xF, 0, true,
+                                          std::string(), 0));
+        w.UnregisterTreeListener();
+    }
+    RecordingListener stays;
+    worker->AddListener(&stays, 1, "");
+    Deliver(worker, new Pavo::GetGroupMsg);
+    worker->SetShowDepWithoutDev(true);
+    hold.Release();
+    Idle();
+    mallopt(M_PERTURB, 0);
+    const std::vector<std::string> heard = stays.Names();
+    EXPECT_NE(heard.end(), std::find(heard.begin(), heard.end(), "GroupInfo"));
+    EXPECT_NE(heard.end(), std::find(heard.begin(), heard.end(), "ShowEmpty"));
+    worker->RemoveListener(&stays);
 }
 
 TEST_F(Worker, HistoryOfOneFileReachesTheOtherWindowsOfThatFile)

@@ -658,7 +658,7 @@ void QDeviceTreeCtrl::SetNameMode(int mode)
             RefreshItem(item);
     }
     // A sorted tree is sorted again by its new labels.
-    if (m_nSortMode != 0 && m_bSecondTree) {
+    if (m_nSortMode != 0) {
         const int sort = m_nSortMode;
         m_nSortMode = 0;
         SetSortMode(sort);

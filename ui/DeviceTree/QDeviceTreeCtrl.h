@@ -327,10 +327,10 @@ private:
     void HandleMove(const TreeCtrlMsg& m);
     void HandleStatusNotify(const TreeCtrlMsg& m);
     // The organisation (re)loaded, and the answer to a tree request.
-    void HandleGetGroupInfo(const TreeCtrlMsg& m);
-    void HandleReCreateTree(const TreeCtrlMsg& m);
+    void HandleGetGroupInfo(TreeCtrlMsg& m);
+    void HandleReCreateTree(TreeCtrlMsg& m);
     // Empties the tree and reads an organisation document into it; whether it has a top item.
-    bool ReadOrgTree(const std::string& text);
+    bool ReadOrgTree(std::string& text);
     // Labels the departments of a build with their counts, when counts show.
     void ShowCounts(Built* built) const;
     // Where a further child goes among the elements written under parent (null: at the end).

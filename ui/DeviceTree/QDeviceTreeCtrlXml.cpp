@@ -222,7 +222,7 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
     }
 }
 
-void QDeviceTreeCtrl::HandleGetGroupInfo(const TreeCtrlMsg& m)
+void QDeviceTreeCtrl::HandleGetGroupInfo(TreeCtrlMsg& m)
 {
     if (m_nTreeType != 1)
         return;
@@ -230,7 +230,7 @@ void QDeviceTreeCtrl::HandleGetGroupInfo(const TreeCtrlMsg& m)
         emit sgnReCreateTree(false);
 }
 
-void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& m)
+void QDeviceTreeCtrl::HandleReCreateTree(TreeCtrlMsg& m)
 {
     if (m_nTreeType != 1)
         return;
@@ -238,10 +238,11 @@ void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& m)
         emit sgnReCreateTree(true);
 }
 
-bool QDeviceTreeCtrl::ReadOrgTree(const std::string& text)
+bool QDeviceTreeCtrl::ReadOrgTree(std::string& text)
 {
+    // Parsed in the message's own text, which is not used afterwards.
     pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) {
+    if (!doc.load_buffer_inplace(&text[0], text.size())) {
         QBX_ERROR(kLog, "organisation tree not readable, shown empty");
         doc.reset();
     }
