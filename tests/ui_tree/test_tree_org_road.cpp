@@ -168,5 +168,17 @@ TEST_F(FirstTree, AddressesShownOnASortedTreeSortItAgain)
     EXPECT_EQ(2, ctrl->SortMode());
 }
 
+// A tree given no node kinds shows nothing of the document.
+TEST(OrgRoad, ATreeWithoutNodeKindsShowsNothing)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.TreeCtrl()->NotifySecondTree(0);
+    w.TreeCtrl()->NotifyReCreateTree(kFirst, "");
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_EQ(nullptr, w.GetRootItem());
+    EXPECT_EQ(nullptr, w.FindItem("20$1$0$1"));
+}
+
 } // namespace
 } // namespace treetest

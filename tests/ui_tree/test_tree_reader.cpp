@@ -235,6 +235,7 @@ TEST(TreeDocumentReader, AFirstElementOtherThanADepartmentShowsNothing)
                             "<Channel id=\"1$1$0$1\" unit_type=\"1\"/>", "<Other/>", ""}) {
         SCOPED_TRACE(doc);
         Wyn::QDeviceTreeWndOrg w(nullptr);
+        w.SetTreeTypeMask(EveryKind());
         w.SetSecondTreeAllowed(true);
         QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
         w.TreeCtrl()->NotifySecondTree(1);
@@ -302,6 +303,7 @@ TEST(TreeDocumentReader, SecondTreeChangesAreMadeInPlace)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Wyn::QDeviceTreeWndOrg w(nullptr);
+        w.SetTreeTypeMask(EveryKind());
         w.SetSecondTreeAllowed(true);
         w.SetShowCount(true);
         w.SetShowEmptyDepartments(true);

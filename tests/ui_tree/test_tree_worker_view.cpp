@@ -152,6 +152,7 @@ TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
 TEST(TreeXmlInput, UnreadableSecondTreeIsLoggedAndShownEmpty)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     w.SetSecondTreeAllowed(true);
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
@@ -177,6 +178,7 @@ TEST(TreeXmlInput, TopItemOpensAndQueuedEventsGoWithTheListener)
     const char* doc = "<Department id=\"002\" name=\"S\"><Channel id=\"10$1$0$1\" name=\"Lobby\" "
                       "unit_type=\"1\" device_type=\"2\" status=\"1\"/></Department>";
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     w.SetSecondTreeAllowed(true);
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
@@ -200,6 +202,7 @@ TEST(TreeXmlInput, SecondTreeChannelsFollowTheModuleRights)
 {
     // Live view (module 1) shows encoder channels with right bit 0x1, alarm inputs with 0x40.
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     w.SetSecondTreeAllowed(true);
     w.SetTreeOption(1);
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);

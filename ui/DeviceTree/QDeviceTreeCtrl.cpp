@@ -157,6 +157,63 @@ private:
     ITreeDataMgrListener* m_target = nullptr;
 };
 
+// An organisation device that the type filter shows as its channels (single network cameras).
+bool Folds(const TreeNodeFilter& filter, const TreeNodeCopy& c)
+{
+    return IsDeviceItemType(c.type) && filter.PassesTypeFilter(ItemTypeMask(c.type, DeviceTypeOfItemType(c.type)));
+}
+
+std::vector<TreeDataNode*> ShownChildren(TreeDataNode* node, int treeType)
+{
+    // A channel listed twice under its device (a checkpoint channel is also an
+    // encoder channel) shows once in an organisation tree.
+    // On a checkpoint device the checkpoint entry stands for the channel, so
+    // that it carries the checkpoint kinds the organisation document gives it.
+    const bool checkpoint = node->pItem && IsDeviceItemType(node->pItem->nType) &&
+                            IsCheckpointDeviceType(DeviceTypeOfItemType(node->pItem->nType));
+    std::vector<TreeDataNode*> kids;
+    std::map<std::string, size_t> ids;
+    for (TreeDataNode* k = node->pFirstChild; k; k = k->pNextSibling) {
+        const std::string id = k->pItem && IsChannelItemType(k->pItem->nType) ? IdOf(k->pItem) : std::string();
+        if (treeType == 1 && !id.empty()) {
+            auto seen = ids.find(id);
+            if (seen != ids.end()) {
+                if (checkpoint && k->pItem->nType == TREE_ITEM_BAY)
+                    kids[seen->second] = k;
+                continue;
+            }
+            ids[id] = kids.size();
+        }
+        kids.push_back(k);
+    }
+    return kids;
+}
+
+void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out)
+{
+    std::vector<TreeDataNode*> stack{node};
+    while (!stack.empty()) {
+        TreeDataNode* n = stack.back();
+        stack.pop_back();
+        out.push_back(Copy(n));
+        std::vector<TreeDataNode*> kids;
+        for (TreeDataNode* k = n->pFirstChild; k; k = k->pNextSibling)
+            kids.push_back(k);
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
+    }
+}
+
+// Whether the nearest widget above (the widget itself first) marked with late trees marks them late.
+bool InLateArea(const QWidget* from)
+{
+    for (const QWidget* w = from; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QVariant late = w->property(kLateTrees);
+        if (late.isValid())
+            return late.toBool();
+    }
+    return false;
+}
+
 bool IsDepartmentItem(const TreeItem* item)
 {
     return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
@@ -183,15 +240,10 @@ QDeviceTreeCtrl::~QDeviceTreeCtrl()
 {
     SetTreeMsgTransfer(nullptr);
     UnregisterTreeListener();
-    JoinBuild();
-    if (m_reaper.joinable())
-        m_reaper.join();
-}
-
-void QDeviceTreeCtrl::JoinBuild()
-{
     if (m_build.joinable())
         m_build.join();
+    if (m_reaper.joinable())
+        m_reaper.join();
 }
 
 void QDeviceTreeCtrl::InitDeviceTreeCtrl(ITreeDataMgrComponent* manager, int mask1, int mask2, int treeKind)
@@ -213,7 +265,8 @@ void QDeviceTreeCtrl::UnregisterTreeListener()
 {
     if (!m_pManager)
         return;
-    JoinBuild();
+    if (m_build.joinable())
+        m_build.join();
     ListenerProxy::Of(m_pManager)->SetTarget(nullptr);
     m_pManager = nullptr;
     std::lock_guard<std::mutex> g(m_mutexMsg);
@@ -231,16 +284,6 @@ void QDeviceTreeCtrl::SetLateTrees(QWidget* area, bool late)
         area->setProperty(kLateTrees, late);
 }
 
-bool QDeviceTreeCtrl::InLateArea() const
-{
-    for (const QWidget* w = this; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        const QVariant late = w->property(kLateTrees);
-        if (late.isValid())
-            return late.toBool();
-    }
-    return false;
-}
-
 void QDeviceTreeCtrl::showEvent(QShowEvent* event)
 {
     QTreeCtrlEx::showEvent(event);
@@ -250,7 +293,7 @@ void QDeviceTreeCtrl::showEvent(QShowEvent* event)
 
 void QDeviceTreeCtrl::RequestTree()
 {
-    if (!isVisible() && InLateArea()) {
+    if (!isVisible() && InLateArea(this)) {
         m_bTreeWaiting = true;
         return;
     }
@@ -267,7 +310,8 @@ void QDeviceTreeCtrl::ReadTree()
     }
     if (!m_pManager)
         return;
-    JoinBuild();
+    if (m_build.joinable())
+        m_build.join();
     m_bBuilding = true;
     ITreeDataMgrComponent* manager = m_pManager;
     const int type = m_nTreeType, mask1 = m_nMask1, mask2 = m_nMask2, kind = m_nTreeKind;
@@ -307,7 +351,7 @@ void QDeviceTreeCtrl::ReadTree()
                 const TreeNodeCopy c = Copy(s.node);
                 TreeItem* under = s.parent;
                 TreeDataNode* folded = nullptr;
-                if (type == 1 && s.parent && Folds(c)) {
+                if (type == 1 && s.parent && Folds(m_filter, c)) {
                     // The device gives its place to its channels.
                     folded = s.node;
                 } else {
@@ -376,15 +420,9 @@ void QDeviceTreeCtrl::ReadTree()
     });
 }
 
-bool QDeviceTreeCtrl::KeepsEmptyDevices() const
-{
-    // Module 15 passes every device and none of its cameras: its tree lists the devices alone.
-    return m_filter.m_nModuleType == 15;
-}
-
 void QDeviceTreeCtrl::DropEmptyDevices(Built* built) const
 {
-    if (m_nTreeType != 1 || KeepsEmptyDevices())
+    if (m_nTreeType != 1 || KeepsEmptyDevices(m_filter.m_nModuleType))
         return;
     ITreeCtrlFilter* own = m_pFilter;
     std::vector<std::pair<const TreeDataNode*, TreeItem*>> empty;
@@ -410,37 +448,6 @@ void QDeviceTreeCtrl::DropEmptyDevices(Built* built) const
         delete item;
         built->nodeItem.remove(e.first);
     }
-}
-
-bool QDeviceTreeCtrl::Folds(const TreeNodeCopy& c) const
-{
-    return IsDeviceItemType(c.type) && m_filter.PassesTypeFilter(ItemTypeMask(c.type, DeviceTypeOfItemType(c.type)));
-}
-
-std::vector<TreeDataNode*> QDeviceTreeCtrl::ShownChildren(TreeDataNode* node, int treeType)
-{
-    // A channel listed twice under its device (a checkpoint channel is also an
-    // encoder channel) shows once in an organisation tree.
-    // On a checkpoint device the checkpoint entry stands for the channel, so
-    // that it carries the checkpoint kinds the organisation document gives it.
-    const bool checkpoint = node->pItem && IsDeviceItemType(node->pItem->nType) &&
-                            IsCheckpointDeviceType(DeviceTypeOfItemType(node->pItem->nType));
-    std::vector<TreeDataNode*> kids;
-    std::map<std::string, size_t> ids;
-    for (TreeDataNode* k = node->pFirstChild; k; k = k->pNextSibling) {
-        const std::string id = k->pItem && IsChannelItemType(k->pItem->nType) ? IdOf(k->pItem) : std::string();
-        if (treeType == 1 && !id.empty()) {
-            auto seen = ids.find(id);
-            if (seen != ids.end()) {
-                if (checkpoint && k->pItem->nType == TREE_ITEM_BAY)
-                    kids[seen->second] = k;
-                continue;
-            }
-            ids[id] = kids.size();
-        }
-        kids.push_back(k);
-    }
-    return kids;
 }
 
 TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const
@@ -498,7 +505,8 @@ int QDeviceTreeCtrl::StatusOf(int itemType, int state)
 void QDeviceTreeCtrl::ApplyBuilt(Built* built)
 {
     std::unique_ptr<Built> b(built);
-    JoinBuild();
+    if (m_build.joinable())
+        m_build.join();
     BeginResetModel();
     TreeItem* old = GetRootItem();
     if (old)
@@ -632,27 +640,14 @@ void QDeviceTreeCtrl::SetShowCount(bool on)
         Relabel(it.key());
 }
 
-QString QDeviceTreeCtrl::DeviceLabel(const TreeItem* device) const
-{
-    return m_nNameMode != 0 && !device->GetIp().isEmpty() ? device->GetIp() : device->GetName();
-}
-
-QString QDeviceTreeCtrl::ChannelLabel(const TreeItem* channel) const
-{
-    // A channel standing for its single-channel camera shows the camera's address.
-    const bool address = m_nNameMode != 0 && !channel->GetChnlDevIp().isEmpty() &&
-                         IsSingleIpcMatch(channel->GetKindMask(), m_filter.typeMask, m_filter.m_bTypeFilter);
-    return address ? channel->GetChnlDevIp() : channel->GetName();
-}
-
 void QDeviceTreeCtrl::SetNameMode(int mode)
 {
     if (mode == m_nNameMode)
         return;
     m_nNameMode = mode;
     for (TreeItem* item : m_mapIdItem) {
-        const QString label = item->IsDevice()    ? DeviceLabel(item)
-                              : item->IsChannel() ? ChannelLabel(item)
+        const QString label = item->IsDevice()    ? DeviceLabel(item, m_nNameMode)
+                              : item->IsChannel() ? ChannelLabel(item, m_nNameMode, m_filter)
                                                   : item->data(0);
         if (item->setData(0, label))
             RefreshItem(item);
@@ -1146,20 +1141,6 @@ void QDeviceTreeCtrl::Push(TreeCtrlMsg&& msg)
     emit sgnDevTreeCtrlMsg();
 }
 
-void QDeviceTreeCtrl::CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out)
-{
-    std::vector<TreeDataNode*> stack{node};
-    while (!stack.empty()) {
-        TreeDataNode* n = stack.back();
-        stack.pop_back();
-        out.push_back(Copy(n));
-        std::vector<TreeDataNode*> kids;
-        for (TreeDataNode* k = n->pFirstChild; k; k = k->pNextSibling)
-            kids.push_back(k);
-        stack.insert(stack.end(), kids.rbegin(), kids.rend());
-    }
-}
-
 void QDeviceTreeCtrl::OnItemStateChange(TreeDataNode* node, bool)
 {
     if (!node || !node->pItem)
@@ -1345,7 +1326,7 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         TreeItem* prev = ItemOrLastFolded(m.prev);
         row = prev && prev->parent() == parent ? prev->row() + 1 : parent->childCount();
     }
-    if (m_nTreeType == 1 && Folds(m.nodes.front())) {
+    if (m_nTreeType == 1 && Folds(m_filter, m.nodes.front())) {
         // A device shown as its channels: they go where the device would.
         const TreeNodeCopy& device = m.nodes.front();
         std::set<std::string> ids;
@@ -1376,7 +1357,7 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         TreeItem* item = NewItem(c, p, p->GetDeviceType());
         item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), m_nIconFlags));
         if (item->IsDevice())
-            item->setData(0, DeviceLabel(item));
+            item->setData(0, DeviceLabel(item, m_nNameMode));
         if (top)
             p->appendChild(item);
         else
@@ -1457,7 +1438,7 @@ void QDeviceTreeCtrl::HandleModify(const TreeCtrlMsg& m)
     if (IsDepartmentItem(item))
         Relabel(item);
     else
-        item->setData(0, item->IsDevice() ? DeviceLabel(item) : item->GetName());
+        item->setData(0, item->IsDevice() ? DeviceLabel(item, m_nNameMode) : item->GetName());
     RefreshItem(item);
     if (m_nTreeType == 1 && CountsAsDevice(item) && ((old ^ item->GetStatus()) & 0x1))
         RaiseOnline(item, item->GetStatus() & 0x1);

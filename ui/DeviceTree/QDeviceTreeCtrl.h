@@ -25,6 +25,7 @@
 #include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/PointerIndex.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
+#include "ui/DeviceTree/TreeItemRules.h"
 #include "ui/DeviceTree/TreeNodeFilter.h"
 
 namespace Wyn {
@@ -123,7 +124,6 @@ public:
     // A read waits for the control to be shown.
     bool IsTreeWaiting() const { return m_bTreeWaiting; }
     bool IsLoaded() const { return m_bLoaded; }
-    int TreeType() const { return m_nTreeType; }
 
     // Organisation trees: false hides the departments that hold no device
     // (they show again once one does); true shows them all.
@@ -163,7 +163,7 @@ public:
     // The message a favourites name is refused with; empty when allowed.
     static QString FavouriteNameRefusal(const QString& name);
     // The owning module's number (rights filters; 0 none) and node kinds
-    // (kind filters; empty for none); both apply from the next read of the tree.
+    // (kind filters; empty shows nothing); both apply from the next read of the tree.
     void SetTreeOption(int module) { m_filter.m_nModuleType = module; }
     int TreeOption() const { return m_filter.m_nModuleType; }
     void SetTypeMask(const NodeTypeMask& kinds) { m_filter.typeMask = kinds; }
@@ -252,8 +252,6 @@ public:
     // and the maker's name; the address alone in language 2; channels of NVR
     // devices their address; empty otherwise.
     QString BuildToolTip(TreeItem* item) const;
-    // The maker's name of a provider code, empty for a code not known.
-    static QString ProviderName(const QString& code);
     void SetLanguage(int language) { m_nLanguage = language; }
 
     // ITreeDataMgrListener, on the manager's thread.
@@ -315,7 +313,6 @@ private:
     struct Count;
 
     void Push(TreeCtrlMsg&& msg);
-    bool InLateArea() const;
     void ReadTree();
     void OnDevTreeCtrlMsg();
     // Swaps the tree in; the messages that waited for a build are handled next.
@@ -333,38 +330,23 @@ private:
     bool ReadOrgTree(std::string& text);
     // Labels the departments of a build with their counts, when counts show.
     void ShowCounts(Built* built) const;
-    // Where a further child goes among the elements written under parent (null: at the end).
-    pugi::xml_node SortPlace(TreeItem* child, pugi::xml_node parent) const;
     // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
     void HandleDeviceNotify(const TreeCtrlMsg& m);
     void HandleDepartmentNotify(const TreeCtrlMsg& m);
-    // The department item of a change element's "id", null when none is shown.
-    TreeItem* DepartmentOf(pugi::xml_node element) const;
     // Reads the elements into items placed under the parent from the row on; the items made.
     int ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements);
-    // A device item, or a channel standing for its device directly under a department.
-    bool CountsAsDevice(const TreeItem* item) const;
     void SetItemStatus(TreeItem* item, int status);
     void ApplyHistoryOptions();
     // Reads one element of a tree XML document (and its children) into items of the build.
-    TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent);
     // prev: the item after which the new one goes (null: first place); the
     // result is the item after which the next sibling element goes.
     TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev);
     // Raises (sign 1) or lowers the counts of the departments above an item of a build.
     static void CountInBuild(Built* built, TreeItem* from, int status, int sign);
-    // Whether a device of that kind gives its place to its channels.
-    bool IsStandIn(const NodeTypeMask& deviceKind) const;
-    QString ChannelLabel(const TreeItem* channel) const;
     TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
-    // An organisation device that the type filter shows as its channels (single network cameras).
-    bool Folds(const TreeNodeCopy& c) const;
     // Device items of the organisation left without child items go again, unless
     // the filter object keeps them or they are voice devices.
     void DropEmptyDevices(Built* built) const;
-    // Whether the module's tree shows devices without any of their channels.
-    bool KeepsEmptyDevices() const;
-    static std::vector<TreeDataNode*> ShownChildren(TreeDataNode* node, int treeType);
     // The channel items standing for a folded device.
     QList<TreeItem*> FoldedChannels(TreeDataNode* device) const;
     // The item of a node, or the last channel of a folded device.
@@ -375,14 +357,11 @@ private:
     void RaiseOnline(TreeItem* from, bool online);
     void Relabel(TreeItem* dep);
     void ShowOrHideDep(TreeItem* dep);
-    QString DeviceLabel(const TreeItem* device) const;
-    void JoinBuild();
     void SpreadDown(TreeItem* item, bool checked);
     void SpreadUp(TreeItem* item);
     void MarkChecked(TreeItem* item, bool checked);
     TreeItem* AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name, const QString& id,
                                int status, int itemType);
-    static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);
 
     int m_nTreeType;
     int m_nNextFolderId = 1;
@@ -429,6 +408,9 @@ private:
         QHash<TreeDataNode*, QVector<TreeDataNode*>> folded;
         QMultiHash<QString, TreeItem*> idItem;
         QHash<TreeItem*, Count> counts;
+        // The device element whose module rights were judged last, and the answer.
+        pugi::xml_node moduleDevice;
+        bool moduleDeviceOk = true;
         ~Built() { delete top; }
     };
 

@@ -252,7 +252,7 @@ bool QDeviceTreeCtrl::ReadOrgTree(std::string& text)
     while (top && top.type() != pugi::node_element)
         top = top.next_sibling();
     if (top)
-        built->top = ReadNodeToTree(built, top, nullptr);
+        built->top = ReadNodeToTree(built, top, nullptr, nullptr);
     ShowCounts(built);
     QBX_TRACE(kLog, "End ReadNodeToTree");
     // A tree delivered again is in its delivered order.
@@ -272,11 +272,6 @@ void QDeviceTreeCtrl::ShowCounts(Built* built) const
     for (auto it = built->counts.begin(); it != built->counts.end(); ++it)
         it.key()->setData(
             0, QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
-}
-
-bool QDeviceTreeCtrl::CountsAsDevice(const TreeItem* item) const
-{
-    return item->IsDevice() || (item->IsChannel() && item->parent() && IsDepartment(item->parent()));
 }
 
 int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements)
@@ -348,15 +343,16 @@ std::vector<pugi::xml_node> ChangeElements(pugi::xml_document& doc, const std::s
     return ChildElements(doc);
 }
 
-} // namespace
-
-TreeItem* QDeviceTreeCtrl::DepartmentOf(pugi::xml_node element) const
+// The department item of a change element's "id", null when none is shown.
+TreeItem* DepartmentOf(const QMultiHash<QString, TreeItem*>& index, pugi::xml_node element)
 {
-    for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(element.attribute("id").as_string(""))))
+    for (TreeItem* i : index.values(QString::fromUtf8(element.attribute("id").as_string(""))))
         if (IsDepartment(i))
             return i;
     return nullptr;
 }
+
+} // namespace
 
 void QDeviceTreeCtrl::SetSearchView(bool on)
 {
@@ -386,7 +382,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         Push(std::move(again));
     };
     auto departmentOf = [&](pugi::xml_node n) {
-        TreeItem* dep = DepartmentOf(n);
+        TreeItem* dep = DepartmentOf(m_mapIdItem, n);
         if (!dep)
             QBX_ERROR(kLog, "Department not found");
         return dep;
@@ -443,7 +439,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             dev->SetModel(QString::fromStdString(x.GetModel()));
             dev->SetUser(QString::fromStdString(x.GetUser()));
             dev->SetPassword(QString::fromStdString(x.GetPassword()));
-            dev->setData(0, DeviceLabel(dev));
+            dev->setData(0, DeviceLabel(dev, m_nNameMode));
             dev->SetStatus(x.GetStatus());
             dev->setIcon(0, GetTreeIcon(kind, x.GetStatus(), m_nIconFlags));
             RefreshItem(dev);
@@ -453,7 +449,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                 RemoveItem(dev->child(0));
             m_mapCheckedItems.remove(dev);
             ReadUnder(dev, 0, ChildElements(dv));
-            if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices())
+            if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_filter.m_nModuleType))
                 RemoveItem(dev);
             break;
         }
@@ -477,8 +473,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                     GetChannelKindMask(cx.GetUnitType(), cx.GetDeviceType(), cx.GetCameraType(), cx.GetType());
                 const NodeTypeMask dk = GetDeviceKindMask(cx.GetDeviceType());
                 ITreeCtrlFilter* own = m_pFilter;
-                const bool every = !m_filter.typeMask.Any();
-                if ((!every && (!m_filter.IsDeviceKindShown(dk) || !m_filter.IsChannelKindShown(ck))) ||
+                if (!m_filter.IsDeviceKindShown(dk) || !m_filter.IsChannelKindShown(ck) ||
                     (own && !own->FilterNode(dk, ck, cx.GetDeviceType(), cx.GetType(), i->childCount() == 0))) {
                     RemoveItem(i);
                     continue;
@@ -495,7 +490,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                 i->SetProvider(QString::fromStdString(cx.GetProvider()));
                 i->SetDeviceType(cx.GetDeviceType());
                 i->SetKindMask(dk);
-                i->setData(0, ChannelLabel(i));
+                i->setData(0, ChannelLabel(i, m_nNameMode, m_filter));
                 SetItemStatus(i, cx.GetStatus());
             }
         }
@@ -548,7 +543,7 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
     switch (m.nCode) {
     case 4:
         for (pugi::xml_node d : tops) {
-            TreeItem* parent = DepartmentOf(d);
+            TreeItem* parent = DepartmentOf(m_mapIdItem, d);
             if (!parent) {
                 QBX_ERROR(kLog, "Department not found");
                 return;
@@ -561,7 +556,7 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
         break;
     case 5:
         for (pugi::xml_node d : tops) {
-            TreeItem* dep = DepartmentOf(d);
+            TreeItem* dep = DepartmentOf(m_mapIdItem, d);
             if (!dep) {
                 QBX_ERROR(kLog, "Department not found");
                 return;
@@ -577,18 +572,13 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
         break;
     case 6:
         for (pugi::xml_node d : tops)
-            if (TreeItem* dep = DepartmentOf(d))
+            if (TreeItem* dep = DepartmentOf(m_mapIdItem, d))
                 RemoveItem(dep);
         break;
     default: QBX_ERROR(kLog, "department change %d not known, skipped", m.nCode); return;
     }
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();
-}
-
-TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent)
-{
-    return ReadNodeToTree(built, element, parent, nullptr);
 }
 
 void QDeviceTreeCtrl::CountInBuild(Built* built, TreeItem* from, int status, int sign)
@@ -603,11 +593,6 @@ void QDeviceTreeCtrl::CountInBuild(Built* built, TreeItem* from, int status, int
     }
 }
 
-bool QDeviceTreeCtrl::IsStandIn(const NodeTypeMask& deviceKind) const
-{
-    return m_filter.PassesTypeFilter(deviceKind);
-}
-
 TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev)
 {
     const TreeXmlNode x(element);
@@ -615,8 +600,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         QBX_ERROR(kLog, "tree document without a top department: %s skipped", element.name());
         return nullptr;
     }
-    // Without node kinds of its module the tree shows every kind.
-    const bool every = !m_filter.typeMask.Any();
+    // Without node kinds the tree shows nothing.
     const NodeTypeMask& mask = m_filter.typeMask;
     const int module = m_filter.m_nModuleType;
     auto make = [&](const NodeTypeMask& kind, TreeItem* under, TreeItem* after) {
@@ -627,7 +611,11 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         item->setData(0, item->GetName());
         if (m_bCheckable)
             item->setCheckState(0, Qt::Unchecked);
-        if (under)
+        // Mostly after the last child: appended without looking for the previous row.
+        const int n = under ? under->childCount() : 0;
+        if (under && after && n > 0 && under->child(n - 1) == after)
+            under->appendChild(item);
+        else if (under)
             under->insertChild(after && after->parent() == under ? after->row() + 1 : 0, item);
         if (!item->GetId().isEmpty())
             built->idItem.insert(item->GetId(), item);
@@ -645,17 +633,19 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
     auto deviceHasModuleChannel = [&](pugi::xml_node device) {
         if (module == 0 || std::strcmp(device.name(), "Device") != 0)
             return true;
-        TreeNodeFilter filter = m_filter;
-        if (every)
-            filter.typeMask = NodeTypeMask::Bits({KIND_DEVICE, KIND_CHANNEL});
+        // Its channels ask for the same device element: the answer is kept for them.
+        if (built->moduleDevice == device)
+            return built->moduleDeviceOk;
         std::vector<TreeChannelFacts> channels;
         for (pugi::xml_node c = device.child("Channel"); c; c = c.next_sibling("Channel"))
             channels.push_back(FactsOf(TreeXmlNode(c)));
-        return filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
+        built->moduleDevice = device;
+        built->moduleDeviceOk = m_filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
+        return built->moduleDeviceOk;
     };
     switch (x.GetNodeKind()) {
     case 0: {
-        if (!every && !mask.Test(KIND_DEPARTMENT))
+        if (!mask.Test(KIND_DEPARTMENT))
             return nullptr;
         TreeItem* dep = make(NodeTypeMask::Bit(parent ? KIND_DEPARTMENT : KIND_TOP_DEPARTMENT), parent, prev);
         dep->SetStatus(0);
@@ -666,11 +656,11 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
     }
     case 1: {
         const NodeTypeMask kind = GetDeviceKindMask(x.GetType());
-        if (!every && !mask.Test(KIND_DEVICE))
+        if (!mask.Test(KIND_DEVICE))
             return prev;
-        if (!deviceHasModuleChannel(element) || (!every && !m_filter.IsDeviceKindShown(kind)))
+        if (!deviceHasModuleChannel(element) || (!m_filter.IsDeviceKindShown(kind)))
             return prev;
-        if (!every && kind.Meets(NodeTypeMask::Bits({31, 32, 33, 34, 39, 44}) & mask) && !mask.Test(9)) {
+        if (kind.Meets(NodeTypeMask::Bits({31, 32, 33, 34, 39, 44}) & mask) && !mask.Test(9)) {
             bool analysed = false;
             for (pugi::xml_node c = element.first_child(); c && !analysed; c = c.next_sibling())
                 analysed =
@@ -680,7 +670,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         }
         // A device whose channels stand in its place (a single-channel camera,
         // or every device while the type filter is off).
-        if (IsStandIn(kind))
+        if (m_filter.PassesTypeFilter(kind))
             return readChildren(parent, prev);
         TreeItem* dev = make(kind, parent, prev);
         dev->SetStatus(x.GetStatus());
@@ -692,7 +682,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         dev->SetModel(QString::fromStdString(x.GetModel()));
         dev->SetUser(QString::fromStdString(x.GetUser()));
         dev->SetPassword(QString::fromStdString(x.GetPassword()));
-        dev->setData(0, DeviceLabel(dev));
+        dev->setData(0, DeviceLabel(dev, m_nNameMode));
         dev->setIcon(0, GetTreeIcon(kind, dev->GetStatus(), m_nIconFlags));
         CountInBuild(built, dev, dev->GetStatus(), +1);
         readChildren(dev, nullptr);
@@ -701,7 +691,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         ITreeCtrlFilter* own = m_pFilter;
         if (own && own->FilterNode(kind, NodeTypeMask(-1), x.GetType(), -1, noChildren))
             return dev;
-        if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices()) {
+        if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_filter.m_nModuleType)) {
             // Nothing of it is shown: the device goes again with its counts.
             CountInBuild(built, dev, dev->GetStatus(), -1);
             built->idItem.remove(dev->GetId(), dev);
@@ -713,12 +703,12 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         return dev;
     }
     case 2: {
-        if (!every && !mask.Test(KIND_CHANNEL))
+        if (!mask.Test(KIND_CHANNEL))
             return nullptr;
         const NodeTypeMask kind =
             GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType());
         const NodeTypeMask deviceKind = GetDeviceKindMask(x.GetDeviceType());
-        if (!every && (!m_filter.IsChannelKindShown(kind) || !m_filter.IsDeviceKindShown(deviceKind)))
+        if ((!m_filter.IsChannelKindShown(kind) || !m_filter.IsDeviceKindShown(deviceKind)))
             return prev;
         if (!deviceHasModuleChannel(element.parent()) ||
             (module != 0 && !m_filter.ChannelPassesModule(FactsOf(x), module)))
@@ -740,10 +730,10 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         ch->SetProvider(QString::fromStdString(x.GetProvider()));
         ch->SetChnlIp(QString::fromStdString(x.GetIp()));
         ch->SetChnlDevIp(QString::fromStdString(x.GetChnlDevIp()));
-        ch->setData(0, ChannelLabel(ch));
+        ch->setData(0, ChannelLabel(ch, m_nNameMode, m_filter));
         ch->setIcon(0, GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags));
         // A channel that stands for its device counts as one.
-        if (IsStandIn(deviceKind))
+        if (m_filter.PassesTypeFilter(deviceKind))
             CountInBuild(built, ch, ch->GetStatus(), +1);
         return ch;
     }

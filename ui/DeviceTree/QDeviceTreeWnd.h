@@ -151,7 +151,7 @@ public:
     void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
     // The owning module's number, for the rights filters (before InitDeviceTreeCtrl).
     void SetTreeOption(int module) { m_pTree->SetTreeOption(module); }
-    // The node kinds the module shows (before InitDeviceTreeCtrl); empty shows every kind.
+    // The node kinds the module shows (before InitDeviceTreeCtrl); empty shows nothing.
     void SetTreeTypeMask(const NodeTypeMask& kinds) { m_pTree->SetTypeMask(kinds); }
     bool IsChannelShown(TreeItem* item) const { return m_pTree->Filter().IsChannelShown(item); }
     bool IsDeviceTypeShown(int deviceType) const
