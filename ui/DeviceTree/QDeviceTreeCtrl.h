@@ -83,6 +83,9 @@ struct TreeCtrlMsg {
 
 class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener, public ITreeMsgListener {
     Q_OBJECT
+    // The window sets and reads the control's options directly.
+    friend class QDeviceTreeWnd;
+
 public:
     // treeType: 1 organisation, 2 favourites, 3 history.
     QDeviceTreeCtrl(QWidget* parent, int treeType);
@@ -111,8 +114,6 @@ public:
     void SetSecondTreeAllowed(bool on) { m_bSecondTreeAllowed = on; }
     bool IsSecondTreeAllowed() const { return m_bSecondTreeAllowed; }
     bool IsSecondTreeShown() const { return m_bSecondTree; }
-    // Organisation trees: the window shows a search result (devices added meanwhile wait for the whole tree).
-    void SetSearchView(bool on);
     bool IsSearchView() const { return m_bSearchView; }
     // Reads the whole tree again, off the user-interface thread (the second tree from the worker).
     // A hidden control in an area of late trees reads it once shown.
@@ -133,11 +134,8 @@ public:
     void CheckDepWithoutDev();
     void SetShowCount(bool on);
     bool ShowCount() const { return m_bShowCount; }
-    void SetIconFlags(int flags) { m_nIconFlags = flags; }
-    int IconFlags() const { return m_nIconFlags; }
     // 0: devices show their names; otherwise their addresses (names where they have none).
     void SetNameMode(int mode);
-    int NameMode() const { return m_nNameMode; }
     // Total and online devices under a department item.
     void DepCount(TreeItem* dep, int* total, int* online) const;
     QList<TreeItem*> ItemsOfId(const QString& id) const { return m_mapIdItem.values(id); }
@@ -171,7 +169,6 @@ public:
     // The owning module's node filter (not owned, null for none); applied
     // from the next read of the tree, also off the user-interface thread.
     void SetTreeCtrlFilter(ITreeCtrlFilter* filter) { m_pFilter = filter; }
-    ITreeCtrlFilter* TreeCtrlFilter() const { return m_pFilter; }
     // Whether devices are tested as single-channel cameras (on) or every
     // device gives its place to its channels (off, while the second tree shows).
     bool IsTypeFilterOn() const { return m_filter.m_bTypeFilter; }
@@ -206,13 +203,11 @@ public:
     // entries as further top-level elements); -1 without a top item.
     int BuildFavouritesXml(qbx::DStr& out) const;
     int SaveFavourites();
-    bool IsFavModified() const { return m_bFavModified; }
     void SetFavModified(bool on) { m_bFavModified = on; }
     // History trees: the label of the top item (the manager's name when empty)
     // and the most entries shown, the oldest going first (20 unless set, at
     // least 1; the window gives the limit to its manager's history file too).
     void SetHistoryTitle(const QString& title);
-    QString HistoryTitle() const { return m_strHistory; }
     void SetMaxHistory(int max);
     // History trees, the items only (no file): every item under the top item
     // removed; a channel item put first under it, the last items going beyond
@@ -220,7 +215,6 @@ public:
     void ClearHistoryItems();
     TreeItem* InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
                                 int unitType, int channelNo);
-    int MaxHistory() const { return m_nMaxHistory; }
     // True without a top item, or when n more entries would exceed the most shown.
     bool IsHistoryFull(int n) const;
     // Removes the item's row and deletes it with its subtree.

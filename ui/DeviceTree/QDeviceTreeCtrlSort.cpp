@@ -99,8 +99,8 @@ pugi::xml_node SortPlace(TreeItem* child, pugi::xml_node parent, int sortMode, i
     const std::string address = Text(child->IsDevice() ? child->GetIp() : child->GetChnlDevIp());
     auto addressOf = [&](pugi::xml_node n, bool* sorted) {
         const bool channel = std::strcmp(n.name(), "Channel") == 0 &&
-                             IsSingleIpcMatch(GetDeviceKindMask(n.attribute("device_type").as_int(0)),
-                                              filter.typeMask, filter.m_bTypeFilter);
+                             IsSingleIpcMatch(GetDeviceKindMask(n.attribute("device_type").as_int(0)), filter.typeMask,
+                                              filter.m_bTypeFilter);
         *sorted = channel || std::strcmp(n.name(), "Device") == 0;
         return std::string(n.attribute(channel ? "chnl_dev_ip" : "ip").as_string(""));
     };

@@ -354,12 +354,6 @@ TreeItem* DepartmentOf(const QMultiHash<QString, TreeItem*>& index, pugi::xml_no
 
 } // namespace
 
-void QDeviceTreeCtrl::SetSearchView(bool on)
-{
-    if (m_nTreeType == 1)
-        m_bSearchView = on;
-}
-
 void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;

@@ -189,7 +189,7 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     if (m_nWindowType == 1 && m_pTree->TreeMsgTransfer()) {
         const NodeTypeMask set = m_pTree->Filter().typeMask;
         m_pTree->InitDeviceTreeCtrl(set.Any() ? set : ShowMaskKinds(mask1, mask2), m_pTree->IsCheckable(),
-                                    m_pTree->ShowCount(), m_nWindowType, m_pTree->IconFlags(),
+                                    m_pTree->ShowCount(), m_nWindowType, m_pTree->m_nIconFlags,
                                     m_pTree->IsCheckAlone() ? 1 : 0, m_pTree->IsSecondTreeAllowed(), qbx::DStr(), 0);
         return;
     }
@@ -197,7 +197,7 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
         m_pTree->UnregisterTreeListener();
         m_pOwnManager.reset(m_pManager->CreateTreeManager());
         if (m_pOwnManager)
-            m_pOwnManager->SetHistoryLimit(m_pTree->MaxHistory());
+            m_pOwnManager->SetHistoryLimit(m_pTree->m_nMaxHistory);
     }
     m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
 }
@@ -242,7 +242,7 @@ void QDeviceTreeWnd::SetMaxHistory(int max)
 {
     m_pTree->SetMaxHistory(max);
     if (m_pOwnManager)
-        m_pOwnManager->SetHistoryLimit(m_pTree->MaxHistory());
+        m_pOwnManager->SetHistoryLimit(m_pTree->m_nMaxHistory);
 }
 
 void QDeviceTreeWnd::LocateItem(const std::string& id)
@@ -284,7 +284,8 @@ void QDeviceTreeWnd::GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* fro
 void QDeviceTreeWnd::OnReCreateTree(bool ok)
 {
     const bool searched = ok && !m_strFilter.isEmpty();
-    m_pTree->SetSearchView(searched);
+    if (m_nWindowType == 1)
+        m_pTree->m_bSearchView = searched;
     if (searched) {
         m_pTree->FilterTreeByText(m_strFilter);
         m_pTree->expandAll();
@@ -314,7 +315,8 @@ void QDeviceTreeWnd::Search(const QString& text)
     }
     m_pTree->FilterTreeByText(text);
     m_pTree->expandAll();
-    m_pTree->SetSearchView(true);
+    if (m_nWindowType == 1)
+        m_pTree->m_bSearchView = true;
 }
 
 void QDeviceTreeWnd::SetSortMode(int mode)
@@ -516,7 +518,7 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
         return -1;
     }
     // More than the window shows: only the last ones count.
-    const size_t max = size_t(m_pTree->MaxHistory());
+    const size_t max = size_t(m_pTree->m_nMaxHistory);
     if (records.size() > max)
         records.erase(records.begin(), records.end() - long(max));
     std::vector<Device_Tree_Item_Chnl*> pointers;
@@ -579,7 +581,7 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
             DeleteItem(current);
         return;
     case QFavouriteBtnWnd::CmdRefresh: {
-        if (!m_pTree->IsFavModified())
+        if (!m_pTree->m_bFavModified)
             return;
         if (QCommon::ShowMessageBox(this, tr("New change, do you want to quit save!"), QCommon::MsgOkCancel) !=
             QCommon::AnswerOk)
@@ -597,7 +599,7 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
         return;
     }
     case QFavouriteBtnWnd::CmdSave:
-        if (m_pTree->IsFavModified())
+        if (m_pTree->m_bFavModified)
             SaveFavourites();
         return;
     default: return;

@@ -119,6 +119,10 @@
         <translation>未知通道</translation>
     </message>
     <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
         <source>&quot;&amp;&lt;&gt;&apos; is forbidden!</source>
         <translation>不允许输入 &quot;&amp;&lt;&gt;&apos; ！</translation>
     </message>
