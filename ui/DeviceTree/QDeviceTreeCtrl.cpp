@@ -225,6 +225,7 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(pa
 {
     TreeIconTable::LoadIconTable();
     m_filter.m_bTypeFilter = true;
+    m_strHistory = tr("History");
     setFocusPolicy(Qt::WheelFocus);
     setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
