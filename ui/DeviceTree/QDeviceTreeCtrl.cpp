@@ -1004,6 +1004,48 @@ bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
     return true;
 }
 
+const QIcon* QDeviceTreeCtrl::GetIcon(const NodeTypeMask& mask, int status) const
+{
+    return GetTreeIcon(mask, status, m_nIconFlags);
+}
+
+void QDeviceTreeCtrl::ClearTree()
+{
+    TreeItem* top = GetRootItem();
+    if (!top)
+        return;
+    RemoveItem(top);
+}
+
+void QDeviceTreeCtrl::LocateItem(const std::string& id)
+{
+    TreeItem* item = FindItemById(id);
+    if (!item)
+        return;
+    SetCurrentItem(item);
+    ExpandToItem(item);
+    SetItemExpanded(item, 0, true);
+}
+
+void QDeviceTreeCtrl::GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const
+{
+    out.clear();
+    if (!from)
+        from = GetRootItem();
+    if (!from)
+        return;
+    std::vector<TreeItem*> stack{from};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (i->GetTypeMask().Test(47))
+            out.push_back(i);
+        const QList<TreeItem*> kids = i->children();
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+            stack.push_back(*k);
+    }
+}
+
 bool QDeviceTreeCtrl::SetItemCheckedById(const std::string& id, bool checked)
 {
     if (id.empty())
@@ -1239,6 +1281,12 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             return;
         m = std::move(m_listMsg.front());
         m_listMsg.pop_front();
+    }
+    // A hidden organisation tree of an area of late trees reads the tree once shown.
+    const bool whole = m.nType == TreeCtrlMsg::ReCreateTree || m.nType == TreeCtrlMsg::GroupInfo;
+    if (whole && m_nTreeType == 1 && !isVisible() && InLateArea(this)) {
+        m_bTreeWaiting = true;
+        return;
     }
     switch (m.nType) {
     case TreeCtrlMsg::ReCreateTree:

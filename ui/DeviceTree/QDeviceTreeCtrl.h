@@ -219,6 +219,14 @@ public:
     bool IsHistoryFull(int n) const;
     // Removes the item's row and deletes it with its subtree.
     void RemoveItem(TreeItem* item);
+    // The icon of an item of that kind and status (never null).
+    const QIcon* GetIcon(const NodeTypeMask& mask, int status) const;
+    // Removes every item (the tree is read again on the next delivery).
+    void ClearTree();
+    // Makes the item of that id current and opens it and its ancestors; nothing for an unknown id.
+    void LocateItem(const std::string& id);
+    // The dynamic channels (node kind 47) below an item (the top item for null), each before its children.
+    void GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const;
     // Whether a channel, device or department with the dragged item's id is already in the folder.
     static bool ContainsId(TreeItem* dragged, TreeItem* folder);
     // The message that refuses a drop of dragged onto target in this tree; empty when allowed.

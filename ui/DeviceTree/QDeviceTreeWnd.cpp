@@ -247,12 +247,7 @@ void QDeviceTreeWnd::SetMaxHistory(int max)
 
 void QDeviceTreeWnd::LocateItem(const std::string& id)
 {
-    TreeItem* item = FindItem(id);
-    if (!item)
-        return;
-    m_pTree->SetCurrentItem(item);
-    m_pTree->ExpandToItem(item);
-    m_pTree->SetItemExpanded(item, 0, true);
+    m_pTree->LocateItem(id);
 }
 
 void QDeviceTreeWnd::ClearSearch()
@@ -264,21 +259,7 @@ void QDeviceTreeWnd::ClearSearch()
 
 void QDeviceTreeWnd::GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const
 {
-    out.clear();
-    if (!from)
-        from = GetRootItem();
-    if (!from)
-        return;
-    std::vector<TreeItem*> stack{from};
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        if (i->GetTypeMask().Test(47))
-            out.push_back(i);
-        const QList<TreeItem*> kids = i->children();
-        for (auto k = kids.rbegin(); k != kids.rend(); ++k)
-            stack.push_back(*k);
-    }
+    m_pTree->GetDynamicChannels(out, from);
 }
 
 void QDeviceTreeWnd::OnReCreateTree(bool ok)
@@ -390,10 +371,7 @@ int QDeviceTreeWnd::DeleteItem(TreeItem* item)
 
 void QDeviceTreeWnd::ClearTree()
 {
-    TreeItem* top = GetRootItem();
-    if (!top)
-        return;
-    m_pTree->RemoveItem(top);
+    m_pTree->ClearTree();
 }
 
 bool QDeviceTreeWnd::HasEncoderUnit(const char* deviceId) const
