@@ -180,5 +180,29 @@ TEST(OrgRoad, ATreeWithoutNodeKindsShowsNothing)
     EXPECT_EQ(nullptr, w.FindItem("20$1$0$1"));
 }
 
+// A hidden tree of an area of late trees leaves a delivered organisation for
+// when it is shown (it then asks the worker again); a shown one reads it.
+TEST(OrgRoad, AHiddenLateTreeWaitsToBeShown)
+{
+    QWidget area;
+    Wyn::QDeviceTreeCtrl::SetLateTrees(&area, true);
+    Wyn::QDeviceTreeWndOrg w(&area);
+    w.SetTreeTypeMask(NodeTypeMask::Bits({0, 1, 2, 6, 19}));
+    QSignalSpy changed(&w, &Wyn::QDeviceTreeWnd::sgnTreeDataChanged);
+    w.TreeCtrl()->NotifySecondTree(0);
+    w.TreeCtrl()->NotifyGroupInfo(kFirst, "", false);
+    w.TreeCtrl()->NotifyDeviceChange(3, "<Device id=\"20\"/>");
+    ASSERT_TRUE(WaitUntil([&] { return changed.count() == 1; }, 5000));
+    EXPECT_EQ(nullptr, w.GetRootItem());
+    EXPECT_TRUE(w.TreeCtrl()->IsTreeWaiting());
+    area.show();
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.TreeCtrl()->NotifySecondTree(0);
+    w.TreeCtrl()->NotifyReCreateTree(kFirst, "");
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_FALSE(w.TreeCtrl()->IsTreeWaiting());
+    EXPECT_NE(nullptr, w.FindItem("20"));
+}
+
 } // namespace
 } // namespace treetest
