@@ -120,6 +120,40 @@ void BM_TreeXmlDocument(benchmark::State& state)
 }
 BENCHMARK(BM_TreeXmlDocument)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The worker's document of 200,000 channels read into an organisation tree on
+// the user-interface thread, as the message pump does: the longest blocked turn
+// is the reading itself.
+void BM_TreeXmlRead(benchmark::State& state)
+{
+    orgbench::OrgSize size;
+    size.devices = int(state.range(0)) / 5;
+    size.departments = std::max(1, size.devices / 20);
+    std::string text = orgbench::GenerateOrganisation(size);
+    Zqo::DGroupParser store;
+    store.LoadBuffer(text.data(), int(text.size()), 0);
+    Wyn::CTreeXmlBuilder builder;
+    builder.BuildOrgTree(&store, false);
+    qbx::DStr doc;
+    builder.ToString(doc);
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetShowCount(true);
+    ctrl.SetTypeMask(Wyn::NodeTypeMask::Bits({0, 1, 2, 4, 5, 6, 7, 8, 14, 15, 16, 18, 19}));
+    double worst = 0;
+    for (auto _ : state) {
+        int loads = 0;
+        auto link = QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { ++loads; });
+        QElapsedTimer t;
+        t.start();
+        ctrl.NotifySecondTree(0);
+        ctrl.NotifyReCreateTree(doc, qbx::DStr());
+        worst = std::max(worst, RunUntil([&] { return loads > 0; }));
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        QObject::disconnect(link);
+    }
+    state.counters["max_block_ms"] = worst;
+}
+BENCHMARK(BM_TreeXmlRead)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // 10,000 channel status documents of the worker reaching one organisation tree.
 void BM_TreeStatusDocBurst(benchmark::State& state)
 {

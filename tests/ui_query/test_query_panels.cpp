@@ -57,10 +57,6 @@ using treetest::WaitUntil;
 
 namespace {
 
-const char* kOneTreeOrg = R"XML(<?xml version="1.0" encoding="utf-8"?>
-<Organization><Department coding="001" name="HQ"/><Devices/></Organization>
-)XML";
-
 class Devices : public DeviceInfoFake {
 public:
     int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out) override
@@ -163,7 +159,8 @@ class PanelTree : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        entity = treetest::NewOrgEntity(kOneTreeOrg);
+        // The organisation tree is read from the worker's document of the store.
+        entity = treetest::NewOrgEntity(treetest::GeneratedOrgText(2, 5, 5).c_str());
         ASSERT_NE(entity, nullptr);
         worker = new CTreeMsgTransfer;
         worker->Init(entity);

@@ -41,10 +41,6 @@ using treetest::WaitUntil;
 namespace {
 
 // The worker's organisation: one tree, so the window shows the generated one.
-const char* kOneTreeOrg = R"XML(<?xml version="1.0" encoding="utf-8"?>
-<Organization><Department coding="001" name="HQ"/><Devices/></Organization>
-)XML";
-
 class Devices : public DeviceInfoFake {
 public:
     using DeviceInfoFake::GetChnlInfo;
@@ -106,7 +102,8 @@ protected:
     void SetUp() override
     {
         QLocalIni(QLocalIni::DefaultPath()).WriteString("playback", "recordtype", "2");
-        entity = treetest::NewOrgEntity(kOneTreeOrg);
+        // The organisation tree is read from the worker's document of the store.
+        entity = treetest::NewOrgEntity(treetest::GeneratedOrgText(2, 4, 5).c_str());
         ASSERT_NE(entity, nullptr);
         worker = new CTreeMsgTransfer;
         worker->Init(entity);

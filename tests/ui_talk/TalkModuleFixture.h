@@ -59,6 +59,13 @@ inline std::string OrgDoc(const std::vector<std::pair<std::string, int>>& device
 // Shows the text in a tree window of the module.
 inline ::testing::AssertionResult LoadTree(Wyn::QDeviceTreeWnd* w, const std::string& doc)
 {
+    // A tree the module has not initialised shows every node kind of the document.
+    if (!w->TreeCtrl()->Filter().typeMask.Any()) {
+        Wyn::NodeTypeMask every;
+        for (int b = 0; b < 96; ++b)
+            every.Set(b);
+        w->SetTreeTypeMask(every);
+    }
     w->SetSecondTreeAllowed(true);
     w->TreeCtrl()->NotifySecondTree(1);
     if (!WaitUntil([&] { return w->IsSecondTreeShown(); }))

@@ -17,6 +17,31 @@
 
 namespace treetest {
 
+// The organisation of GeneratedTree::Generate as the store holds it: departments
+// 001<d> under 001, network cameras D<d>-<v> (online for even v) with encoder
+// channels D<d>-<v>$1$0$<c>.
+inline std::string GeneratedOrgText(int departments, int devicesPer, int channelsPer)
+{
+    std::string deps, devices;
+    for (int d = 0; d < departments; ++d) {
+        deps += "<Department coding=\"001" + std::to_string(d) + "\" name=\"Department " + std::to_string(d) + "\">";
+        for (int v = 0; v < devicesPer; ++v) {
+            const std::string id = "D" + std::to_string(d) + "-" + std::to_string(v);
+            deps += "<Device id=\"" + id + "\"/>";
+            devices += "<Device id=\"" + id + "\" type=\"65538\" name=\"Device " + id + "\" status=\"" +
+                       (v % 2 == 0 ? "1" : "0") + "\" deviceSN=\"SN" + id + "\"><UnitNodes type=\"1\" index=\"0\">";
+            for (int c = 0; c < channelsPer; ++c)
+                devices += "<Channel id=\"" + id + "$1$0$" + std::to_string(c) + "\" name=\"Camera " + id + "/" +
+                           std::to_string(c) + "\" channelType=\"1\"/>";
+            devices += "</UnitNodes></Device>";
+        }
+        deps += "</Department>";
+    }
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Organization><Department coding=\"001\" "
+           "name=\"Generated Group\">" +
+           deps + "</Department><Devices>" + devices + "</Devices></Organization>";
+}
+
 class GeneratedTree : public Wyn::ITreeDataMgrComponent {
 public:
     GeneratedTree() : m_worker([this] { Run(); }) {}

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <functional>
 
+#include "ui/DeviceTree/NodeTypeMask.h"
+
 namespace treetest {
 
 // Runs the event loop until pred holds; false after timeoutMs.
@@ -17,6 +19,15 @@ inline bool WaitUntil(const std::function<bool()>& pred, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// Every node kind: a tree that shows whatever its document holds.
+inline Wyn::NodeTypeMask EveryKind()
+{
+    Wyn::NodeTypeMask m;
+    for (int b = 0; b < 96; ++b)
+        m.Set(b);
+    return m;
 }
 
 // The spelling file shipped with the control.

@@ -52,6 +52,7 @@ QPoint LabelPos(Wyn::QDeviceTreeCtrl* ctrl, TreeItem* item)
 TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     ASSERT_TRUE(Show(w, false, false));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     QSignalSpy item(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemRClicked);
@@ -92,6 +93,7 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
 TEST(TreeInput, DoubleClicksReachTheWindowThroughTheControl)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     ASSERT_TRUE(Show(w, false, false));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     QSignalSpy fromCtrl(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemDbClicked);
@@ -143,6 +145,7 @@ TEST(TreeInput, ChecksSpreadToChildrenAndParentsUnlessAlone)
     for (bool alone : {false, true}) {
         SCOPED_TRACE(alone);
         Wyn::QDeviceTreeWndOrg w(nullptr);
+        w.SetTreeTypeMask(EveryKind());
         ASSERT_TRUE(Show(w, true, alone));
         Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
         TreeItem* nvr = w.FindItem("20");
@@ -229,6 +232,7 @@ TEST(TreeInput, ToolTipsShowTheAddressAndTheMaker)
 TEST(TreeInput, InitialisationWithNodeKindsNeedsAWorker)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     EXPECT_EQ(-1, w.InitDeviceTreeCtrl(NodeTypeMask::Bits({0, 1, 2, 6}), true, true, 0xF, 0, true, "", 0x7fff));
     // The options are kept all the same.
     EXPECT_TRUE(w.TreeCtrl()->IsCheckable());
@@ -241,6 +245,7 @@ TEST(TreeInput, InitialisationWithNodeKindsNeedsAWorker)
 TEST(TreeInput, WindowClearsItsTreeAndAnswersWithoutAWorker)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     ASSERT_TRUE(Show(w, true, false));
     EXPECT_EQ(0, w.DeleteItem(w.FindItem("20"))) << "not a favourites tree";
     EXPECT_EQ(0, w.DeleteItem(nullptr));

@@ -235,6 +235,7 @@ TEST(TreeDocumentReader, AFirstElementOtherThanADepartmentShowsNothing)
                             "<Channel id=\"1$1$0$1\" unit_type=\"1\"/>", "<Other/>", ""}) {
         SCOPED_TRACE(doc);
         Wyn::QDeviceTreeWndOrg w(nullptr);
+        w.SetTreeTypeMask(EveryKind());
         w.SetSecondTreeAllowed(true);
         QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
         w.TreeCtrl()->NotifySecondTree(1);
@@ -302,6 +303,7 @@ TEST(TreeDocumentReader, SecondTreeChangesAreMadeInPlace)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Wyn::QDeviceTreeWndOrg w(nullptr);
+        w.SetTreeTypeMask(EveryKind());
         w.SetSecondTreeAllowed(true);
         w.SetShowCount(true);
         w.SetShowEmptyDepartments(true);
@@ -323,24 +325,30 @@ TEST(TreeDocumentReader, SecondTreeChangesAreMadeInPlace)
     }
 }
 
-TEST(TreeDocumentReader, AWindowWithoutAManagerEmptiesWhenTheSecondTreeGoes)
+// When the second tree goes, the first tree's text of the same delivery is read.
+TEST(TreeDocumentReader, AWindowReadsTheFirstTreeWhenTheSecondTreeGoes)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetSecondTreeAllowed(true);
+    w.SetTreeTypeMask(Kinds({}));
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
     w.TreeCtrl()->NotifySecondTree(1);
-    w.TreeCtrl()->NotifyReCreateTree("", kSecond);
+    w.TreeCtrl()->NotifyReCreateTree(kDoc, kSecond);
     ASSERT_TRUE(loaded.wait(5000));
     ASSERT_NE(nullptr, w.GetRootItem());
+    EXPECT_EQ(QStringLiteral("002"), w.GetRootItem()->GetId());
     EXPECT_FALSE(w.IsTypeFilterOn());
     // The organisation is read again without a second tree.
     w.TreeCtrl()->NotifySecondTree(0);
-    w.TreeCtrl()->NotifyReCreateTree(kDoc, "");
+    w.TreeCtrl()->NotifyGroupInfo(kDoc, "", false);
     ASSERT_TRUE(loaded.wait(5000));
     EXPECT_FALSE(w.IsSecondTreeShown());
     EXPECT_TRUE(w.IsTypeFilterOn());
-    EXPECT_EQ(nullptr, w.GetRootItem());
+    ASSERT_NE(nullptr, w.GetRootItem());
+    EXPECT_EQ(QStringLiteral("001"), w.GetRootItem()->GetId());
+    EXPECT_EQ(nullptr, w.FindItem("002"));
     EXPECT_EQ(nullptr, w.FindItem("1$1$0$1"));
+    EXPECT_NE(nullptr, w.FindItem("10$1$0$1"));
 }
 
 } // namespace

@@ -48,6 +48,7 @@ protected:
     {
         w.SetShowCount(true);
         w.SetSecondTreeAllowed(true);
+        w.SetTreeTypeMask(EveryKind());
         ctrl = w.TreeCtrl();
         ctrl->NotifySecondTree(1);
         ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown(); }, 5000));

@@ -313,12 +313,11 @@ TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
     for (const Case& c : cases) {
         ASSERT_NE(nullptr, c.dragged);
         ASSERT_NE(nullptr, c.target);
-        EXPECT_EQ(QString::fromLatin1(c.refusal), Wyn::FavouriteRules::DropRefusal(fav.TreeType(), c.dragged, c.target))
+        EXPECT_EQ(QString::fromLatin1(c.refusal), Wyn::FavouriteRules::DropRefusal(2, c.dragged, c.target))
             << c.dragged->GetName().toStdString() << " onto " << c.target->GetName().toStdString();
     }
     // The organisation tree takes no drops at all.
-    Wyn::QDeviceTreeCtrl org(nullptr, 1);
-    EXPECT_FALSE(Wyn::FavouriteRules::DropRefusal(org.TreeType(), item("20"), item("40")).isEmpty());
+    EXPECT_FALSE(Wyn::FavouriteRules::DropRefusal(1, item("20"), item("40")).isEmpty());
     fav.UnregisterTreeListener();
 }
 

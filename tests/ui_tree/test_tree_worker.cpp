@@ -1,6 +1,7 @@
 // The tree message worker and its documents, against a store loaded from a
 // small organisation and against SDK messages made here.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/FavouriteXml.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/DeviceTree/TreeXmlNode.h"
@@ -555,54 +557,36 @@ TEST_F(Worker, NodeKindsAndEncoderUnitsFromTheStore)
     bare->release();
 }
 
-// A listener that reads only the second tree gets the first tree's text
-// empty, unless another listener or the trace reads it; the second tree and
-// its flag reach it whole.
-TEST_F(Worker, TheFirstTreeIsWrittenForItsReaders)
+// Every organisation listener gets both trees' texts, with the organisation
+// and when it asks, whatever the trace level.
+TEST_F(Worker, EveryOrganisationListenerGetsBothTrees)
 {
-    class SecondOnly : public RecordingListener {
-    public:
-        bool ReadsFirstTree() const override { return false; }
-    };
     qbx::DPrintLog* log = qbx::DPrintLog::instance();
     const int level = log->IsEnabled(qbx::LOG_TRACE)  ? qbx::LOG_TRACE
                       : log->IsEnabled(qbx::LOG_INFO) ? qbx::LOG_INFO
                                                       : qbx::LOG_ERROR;
     log->SetLevel(qbx::LOG_INFO);
-    SecondOnly second;
-    RecordingListener reader;
-    worker->AddListener(&second, 1, "");
+    const char* const kFirst = "Department(001)[Department(001001),Department(001002)[Device(20)[Channel(20$3$0$1),"
+                               "Channel(20$3$0$2)]],Device(10)[Channel(10$1$0$1),Channel(10$1$0$2)]]";
+    RecordingListener org;
+    worker->AddListener(&org, 1, "");
     GroupLoaded();
-    std::vector<ListenerCall> s = second.Take();
+    std::vector<ListenerCall> s = org.Take();
     ASSERT_EQ(2u, s.size());
+    EXPECT_EQ("SecondTree", s[0].name);
     EXPECT_EQ("GroupInfo", s[1].name);
     EXPECT_EQ(1, s[1].code);
-    EXPECT_EQ("", s[1].text);
+    EXPECT_EQ(kFirst, ShapeOf(s[1].text));
     EXPECT_NE(std::string::npos, s[1].text2.find("<Department"));
-    // Asked for: each listener as it reads.
-    worker->AddListener(&reader, 1, "");
-    worker->RequestTree(&second);
-    worker->RequestTree(&reader);
+    worker->RequestTree(&org);
     Idle();
-    s = second.Take();
-    std::vector<ListenerCall> r = reader.Take();
+    s = org.Take();
     ASSERT_EQ(2u, s.size());
-    ASSERT_EQ(2u, r.size());
     EXPECT_EQ("ReCreateTree", s[1].name);
-    EXPECT_EQ("", s[1].text);
-    EXPECT_EQ(r[1].text2, s[1].text2);
-    EXPECT_EQ("Department(001)[Department(001001),Department(001002)[Device(20)[Channel(20$3$0$1),Channel(20$3$0$2)"
-              "]],Device(10)[Channel(10$1$0$1),Channel(10$1$0$2)]]",
-              ShapeOf(r[1].text));
-    // With the trace on, the organisation is written for the log too.
-    log->SetLevel(qbx::LOG_TRACE);
-    worker->RemoveListener(&reader);
-    GroupLoaded();
-    s = second.Take();
-    ASSERT_EQ(2u, s.size());
-    EXPECT_EQ(ShapeOf(r[1].text), ShapeOf(s[1].text));
+    EXPECT_EQ(kFirst, ShapeOf(s[1].text));
+    EXPECT_NE(std::string::npos, s[1].text2.find("<Department"));
     log->SetLevel(level);
-    worker->RemoveListener(&second);
+    worker->RemoveListener(&org);
 }
 
 TEST_F(Worker, RegistrationAndRemoval)
@@ -706,6 +690,34 @@ TEST_F(Worker, ATreeControlDestroyedBeforeItsRegistrationIsNeverCalled)
     EXPECT_TRUE(after->Take().empty());
     after->~RecordingListener();
     ::operator delete(memory);
+}
+
+// The same through a tree window: made, initialised and destroyed while the
+// worker waits for the store; what the worker then tells the organisation
+// listeners never reaches the dead control (freed memory is scribbled over,
+// so a call through it would crash).
+TEST_F(Worker, ATreeWindowDestroyedBeforeTheWorkerRunsIsNeverCalled)
+{
+    mallopt(M_PERTURB, 0xA5);
+    StoreHold hold(worker, store);
+    {
+        Wyn::QDeviceTreeWndOrg w(nullptr);
+        w.SetTreeMsgTransfer(worker);
+        ASSERT_EQ(0, w.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({0, 1, 2, 6}), false, true, 0xF, 0, true,
+                                          std::string(), 0));
+        w.UnregisterTreeListener();
+    }
+    RecordingListener stays;
+    worker->AddListener(&stays, 1, "");
+    Deliver(worker, new Pavo::GetGroupMsg);
+    worker->SetShowDepWithoutDev(true);
+    hold.Release();
+    Idle();
+    mallopt(M_PERTURB, 0);
+    const std::vector<std::string> heard = stays.Names();
+    EXPECT_NE(heard.end(), std::find(heard.begin(), heard.end(), "GroupInfo"));
+    EXPECT_NE(heard.end(), std::find(heard.begin(), heard.end(), "ShowEmpty"));
+    worker->RemoveListener(&stays);
 }
 
 TEST_F(Worker, HistoryOfOneFileReachesTheOtherWindowsOfThatFile)

@@ -121,6 +121,7 @@ TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
     w.SetShowCount(true);
     w.SetSecondTreeAllowed(true);
     w.SetTreeMsgTransfer(worker);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
     EXPECT_EQ((QStringList{"Second (1/2)", "S1 (0/0)", "S2 (0/0)", "Zone 1", "Lobby"}), Labels(w.GetRootItem()));
     EXPECT_EQ(QStringLiteral("002"), w.GetRootItem()->GetId());
@@ -151,6 +152,7 @@ TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
 TEST(TreeXmlInput, UnreadableSecondTreeIsLoggedAndShownEmpty)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     w.SetSecondTreeAllowed(true);
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
@@ -176,6 +178,7 @@ TEST(TreeXmlInput, TopItemOpensAndQueuedEventsGoWithTheListener)
     const char* doc = "<Department id=\"002\" name=\"S\"><Channel id=\"10$1$0$1\" name=\"Lobby\" "
                       "unit_type=\"1\" device_type=\"2\" status=\"1\"/></Department>";
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     w.SetSecondTreeAllowed(true);
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
@@ -199,6 +202,7 @@ TEST(TreeXmlInput, SecondTreeChannelsFollowTheModuleRights)
 {
     // Live view (module 1) shows encoder channels with right bit 0x1, alarm inputs with 0x40.
     Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
     w.SetSecondTreeAllowed(true);
     w.SetTreeOption(1);
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
@@ -221,6 +225,7 @@ TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetSecondTreeAllowed(true);
     w.SetTreeMsgTransfer(worker);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     {
@@ -254,15 +259,17 @@ TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
     w.UnregisterTreeListener();
 }
 
-TEST_F(WorkerView, WithoutPermissionTheSecondTreeIsNotShown)
+// Without permission for the second tree the window reads the first one.
+TEST_F(WorkerView, WithoutPermissionTheFirstTreeIsShown)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetTreeMsgTransfer(worker);
-    worker->RequestTree(w.TreeCtrl());
-    ASSERT_TRUE(worker->WaitIdle(5000));
-    QCoreApplication::processEvents();
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(WaitUntil([&] { return w.GetRootItem() != nullptr; }, 10000));
     EXPECT_FALSE(w.IsSecondTreeShown());
-    EXPECT_EQ(nullptr, w.GetRootItem());
+    EXPECT_TRUE(w.IsTypeFilterOn());
+    EXPECT_EQ(QStringLiteral("001"), w.GetRootItem()->GetId());
+    EXPECT_EQ(nullptr, w.FindItem("002"));
 }
 
 TEST_F(WorkerView, ShowEmptyDepartmentsSettingReachesOrganisationTrees)

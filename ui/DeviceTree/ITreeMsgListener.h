@@ -12,9 +12,6 @@ public:
     virtual void NotifyReCreateTree(qbx::DStr /*treeXml*/, qbx::DStr /*secondTreeXml*/) {}
     // The organisation arrived or was read again.
     virtual void NotifyGroupInfo(qbx::DStr /*treeXml*/, qbx::DStr /*secondTreeXml*/, bool /*hasSecondTree*/) {}
-    // Whether the organisation's calls above carry the first tree's text;
-    // a listener that reads only the second tree gets it empty.
-    virtual bool ReadsFirstTree() const { return true; }
     virtual void NotifyFavourite(qbx::DStr /*favouritesXml*/) {}
     // Another history tree of the same file saved it.
     virtual void NotifyHistory(qbx::DStr /*historyXml*/) {}

@@ -28,8 +28,6 @@ namespace Wyn {
 namespace {
 
 const char* const kLog = "QDeviceTreeCtrl";
-// Queue messages handled per turn of the event loop.
-const int kSlice = 1500;
 // The widget property that marks an area of late trees.
 const char* const kLateTrees = "lateTrees";
 
@@ -159,6 +157,63 @@ private:
     ITreeDataMgrListener* m_target = nullptr;
 };
 
+// An organisation device that the type filter shows as its channels (single network cameras).
+bool Folds(const TreeNodeFilter& filter, const TreeNodeCopy& c)
+{
+    return IsDeviceItemType(c.type) && filter.PassesTypeFilter(ItemTypeMask(c.type, DeviceTypeOfItemType(c.type)));
+}
+
+std::vector<TreeDataNode*> ShownChildren(TreeDataNode* node, int treeType)
+{
+    // A channel listed twice under its device (a checkpoint channel is also an
+    // encoder channel) shows once in an organisation tree.
+    // On a checkpoint device the checkpoint entry stands for the channel, so
+    // that it carries the checkpoint kinds the organisation document gives it.
+    const bool checkpoint = node->pItem && IsDeviceItemType(node->pItem->nType) &&
+                            IsCheckpointDeviceType(DeviceTypeOfItemType(node->pItem->nType));
+    std::vector<TreeDataNode*> kids;
+    std::map<std::string, size_t> ids;
+    for (TreeDataNode* k = node->pFirstChild; k; k = k->pNextSibling) {
+        const std::string id = k->pItem && IsChannelItemType(k->pItem->nType) ? IdOf(k->pItem) : std::string();
+        if (treeType == 1 && !id.empty()) {
+            auto seen = ids.find(id);
+            if (seen != ids.end()) {
+                if (checkpoint && k->pItem->nType == TREE_ITEM_BAY)
+                    kids[seen->second] = k;
+                continue;
+            }
+            ids[id] = kids.size();
+        }
+        kids.push_back(k);
+    }
+    return kids;
+}
+
+void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out)
+{
+    std::vector<TreeDataNode*> stack{node};
+    while (!stack.empty()) {
+        TreeDataNode* n = stack.back();
+        stack.pop_back();
+        out.push_back(Copy(n));
+        std::vector<TreeDataNode*> kids;
+        for (TreeDataNode* k = n->pFirstChild; k; k = k->pNextSibling)
+            kids.push_back(k);
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
+    }
+}
+
+// Whether the nearest widget above (the widget itself first) marked with late trees marks them late.
+bool InLateArea(const QWidget* from)
+{
+    for (const QWidget* w = from; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QVariant late = w->property(kLateTrees);
+        if (late.isValid())
+            return late.toBool();
+    }
+    return false;
+}
+
 bool IsDepartmentItem(const TreeItem* item)
 {
     return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
@@ -170,6 +225,7 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(pa
 {
     TreeIconTable::LoadIconTable();
     m_filter.m_bTypeFilter = true;
+    m_strHistory = tr("History");
     setFocusPolicy(Qt::WheelFocus);
     setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
@@ -185,15 +241,10 @@ QDeviceTreeCtrl::~QDeviceTreeCtrl()
 {
     SetTreeMsgTransfer(nullptr);
     UnregisterTreeListener();
-    JoinBuild();
-    if (m_reaper.joinable())
-        m_reaper.join();
-}
-
-void QDeviceTreeCtrl::JoinBuild()
-{
     if (m_build.joinable())
         m_build.join();
+    if (m_reaper.joinable())
+        m_reaper.join();
 }
 
 void QDeviceTreeCtrl::InitDeviceTreeCtrl(ITreeDataMgrComponent* manager, int mask1, int mask2, int treeKind)
@@ -215,12 +266,12 @@ void QDeviceTreeCtrl::UnregisterTreeListener()
 {
     if (!m_pManager)
         return;
-    JoinBuild();
+    if (m_build.joinable())
+        m_build.join();
     ListenerProxy::Of(m_pManager)->SetTarget(nullptr);
     m_pManager = nullptr;
     std::lock_guard<std::mutex> g(m_mutexMsg);
     m_listMsg.clear();
-    m_bSignalled = false;
 }
 
 void QDeviceTreeCtrl::ForgetManager(ITreeDataMgrComponent* manager)
@@ -234,16 +285,6 @@ void QDeviceTreeCtrl::SetLateTrees(QWidget* area, bool late)
         area->setProperty(kLateTrees, late);
 }
 
-bool QDeviceTreeCtrl::InLateArea() const
-{
-    for (const QWidget* w = this; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        const QVariant late = w->property(kLateTrees);
-        if (late.isValid())
-            return late.toBool();
-    }
-    return false;
-}
-
 void QDeviceTreeCtrl::showEvent(QShowEvent* event)
 {
     QTreeCtrlEx::showEvent(event);
@@ -253,7 +294,7 @@ void QDeviceTreeCtrl::showEvent(QShowEvent* event)
 
 void QDeviceTreeCtrl::RequestTree()
 {
-    if (!isVisible() && InLateArea()) {
+    if (!isVisible() && InLateArea(this)) {
         m_bTreeWaiting = true;
         return;
     }
@@ -263,13 +304,15 @@ void QDeviceTreeCtrl::RequestTree()
 void QDeviceTreeCtrl::ReadTree()
 {
     m_bTreeWaiting = false;
-    if ((m_bSecondTree || m_nTreeType != 1) && m_pTreeMsgTransfer) {
+    // Trees with a worker come from its documents.
+    if (m_pTreeMsgTransfer) {
         m_pTreeMsgTransfer->RequestTree(this);
         return;
     }
     if (!m_pManager)
         return;
-    JoinBuild();
+    if (m_build.joinable())
+        m_build.join();
     m_bBuilding = true;
     ITreeDataMgrComponent* manager = m_pManager;
     const int type = m_nTreeType, mask1 = m_nMask1, mask2 = m_nMask2, kind = m_nTreeKind;
@@ -287,7 +330,7 @@ void QDeviceTreeCtrl::ReadTree()
             std::lock_guard<std::mutex> g(m_mutexMsg);
             std::deque<TreeCtrlMsg> keep;
             for (TreeCtrlMsg& m : m_listMsg)
-                if (m.kind >= TreeCtrlMsg::FavouriteChange)
+                if (m.nType < TreeCtrlMsg::Reset || m.nType == TreeCtrlMsg::FavouriteChange)
                     keep.push_back(std::move(m));
             m_listMsg.swap(keep);
         }
@@ -309,7 +352,7 @@ void QDeviceTreeCtrl::ReadTree()
                 const TreeNodeCopy c = Copy(s.node);
                 TreeItem* under = s.parent;
                 TreeDataNode* folded = nullptr;
-                if (type == 1 && s.parent && Folds(c)) {
+                if (type == 1 && s.parent && Folds(m_filter, c)) {
                     // The device gives its place to its channels.
                     folded = s.node;
                 } else {
@@ -365,19 +408,22 @@ void QDeviceTreeCtrl::ReadTree()
                     QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
         }
         QMetaObject::invokeMethod(
-            this, [this, built] { ApplyBuilt(built); }, Qt::QueuedConnection);
+            this,
+            [this, built] {
+                ApplyBuilt(built);
+                if (GetRootItem())
+                    emit sgnReCreateTree(true);
+                // The signals that came while the manager's tree was read, each for one message.
+                for (; m_nDeferred > 0; --m_nDeferred)
+                    QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
     });
-}
-
-bool QDeviceTreeCtrl::KeepsEmptyDevices() const
-{
-    // Module 15 passes every device and none of its cameras: its tree lists the devices alone.
-    return m_filter.m_nModuleType == 15;
 }
 
 void QDeviceTreeCtrl::DropEmptyDevices(Built* built) const
 {
-    if (m_nTreeType != 1 || KeepsEmptyDevices())
+    if (m_nTreeType != 1 || KeepsEmptyDevices(m_filter.m_nModuleType))
         return;
     ITreeCtrlFilter* own = m_pFilter;
     std::vector<std::pair<const TreeDataNode*, TreeItem*>> empty;
@@ -403,37 +449,6 @@ void QDeviceTreeCtrl::DropEmptyDevices(Built* built) const
         delete item;
         built->nodeItem.remove(e.first);
     }
-}
-
-bool QDeviceTreeCtrl::Folds(const TreeNodeCopy& c) const
-{
-    return IsDeviceItemType(c.type) && m_filter.PassesTypeFilter(ItemTypeMask(c.type, DeviceTypeOfItemType(c.type)));
-}
-
-std::vector<TreeDataNode*> QDeviceTreeCtrl::ShownChildren(TreeDataNode* node, int treeType)
-{
-    // A channel listed twice under its device (a checkpoint channel is also an
-    // encoder channel) shows once in an organisation tree.
-    // On a checkpoint device the checkpoint entry stands for the channel, so
-    // that it carries the checkpoint kinds the organisation document gives it.
-    const bool checkpoint = node->pItem && IsDeviceItemType(node->pItem->nType) &&
-                            IsCheckpointDeviceType(DeviceTypeOfItemType(node->pItem->nType));
-    std::vector<TreeDataNode*> kids;
-    std::map<std::string, size_t> ids;
-    for (TreeDataNode* k = node->pFirstChild; k; k = k->pNextSibling) {
-        const std::string id = k->pItem && IsChannelItemType(k->pItem->nType) ? IdOf(k->pItem) : std::string();
-        if (treeType == 1 && !id.empty()) {
-            auto seen = ids.find(id);
-            if (seen != ids.end()) {
-                if (checkpoint && k->pItem->nType == TREE_ITEM_BAY)
-                    kids[seen->second] = k;
-                continue;
-            }
-            ids[id] = kids.size();
-        }
-        kids.push_back(k);
-    }
-    return kids;
 }
 
 TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const
@@ -488,10 +503,11 @@ int QDeviceTreeCtrl::StatusOf(int itemType, int state)
     return 0;
 }
 
-void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
+void QDeviceTreeCtrl::ApplyBuilt(Built* built)
 {
     std::unique_ptr<Built> b(built);
-    JoinBuild();
+    if (m_build.joinable())
+        m_build.join();
     BeginResetModel();
     TreeItem* old = GetRootItem();
     if (old)
@@ -521,8 +537,6 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
         CheckDepWithoutDev();
     ApplyHistoryOptions();
     emit sgnTreeLoaded();
-    if (pump)
-        OnDevTreeCtrlMsg();
 }
 
 void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
@@ -547,7 +561,9 @@ void QDeviceTreeCtrl::ShowOrHideDep(TreeItem* dep)
     if (m_nTreeType != 1 || !dep || dep == GetRootItem() || !dep->parent())
         return;
     // Without device items every count is 0: nothing is hidden then.
-    const bool hide = !m_bShowEmptyDep && (m_nMask1 & 0x2) && m_mapDepCount.value(dep).total == 0;
+    const bool devices =
+        (m_nMask1 & 0x2) || m_filter.typeMask.Test(KIND_DEVICE) || m_filter.typeMask.Test(KIND_CHANNEL);
+    const bool hide = !m_bShowEmptyDep && devices && m_mapDepCount.value(dep).total == 0;
     const QModelIndex index = Model()->IndexFromItem(dep);
     if (index.isValid() && isRowHidden(index.row(), index.parent()) != hide)
         setRowHidden(index.row(), index.parent(), hide);
@@ -562,33 +578,20 @@ void QDeviceTreeCtrl::SetShowCount(bool on)
         Relabel(it.key());
 }
 
-QString QDeviceTreeCtrl::DeviceLabel(const TreeItem* device) const
-{
-    return m_nNameMode != 0 && !device->GetIp().isEmpty() ? device->GetIp() : device->GetName();
-}
-
-QString QDeviceTreeCtrl::ChannelLabel(const TreeItem* channel) const
-{
-    // A channel standing for its single-channel camera shows the camera's address.
-    const bool address = m_nNameMode != 0 && !channel->GetChnlDevIp().isEmpty() &&
-                         IsSingleIpcMatch(channel->GetKindMask(), m_filter.typeMask, m_filter.m_bTypeFilter);
-    return address ? channel->GetChnlDevIp() : channel->GetName();
-}
-
 void QDeviceTreeCtrl::SetNameMode(int mode)
 {
     if (mode == m_nNameMode)
         return;
     m_nNameMode = mode;
     for (TreeItem* item : m_mapIdItem) {
-        const QString label = item->IsDevice()    ? DeviceLabel(item)
-                              : item->IsChannel() ? ChannelLabel(item)
+        const QString label = item->IsDevice()    ? DeviceLabel(item, m_nNameMode)
+                              : item->IsChannel() ? ChannelLabel(item, m_nNameMode, m_filter)
                                                   : item->data(0);
         if (item->setData(0, label))
             RefreshItem(item);
     }
     // A sorted tree is sorted again by its new labels.
-    if (m_nSortMode != 0 && m_bSecondTree) {
+    if (m_nSortMode != 0) {
         const int sort = m_nSortMode;
         m_nSortMode = 0;
         SetSortMode(sort);
@@ -746,6 +749,48 @@ bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
     return true;
 }
 
+const QIcon* QDeviceTreeCtrl::GetIcon(const NodeTypeMask& mask, int status) const
+{
+    return GetTreeIcon(mask, status, m_nIconFlags);
+}
+
+void QDeviceTreeCtrl::ClearTree()
+{
+    TreeItem* top = GetRootItem();
+    if (!top)
+        return;
+    RemoveItem(top);
+}
+
+void QDeviceTreeCtrl::LocateItem(const std::string& id)
+{
+    TreeItem* item = FindItemById(id);
+    if (!item)
+        return;
+    SetCurrentItem(item);
+    ExpandToItem(item);
+    SetItemExpanded(item, 0, true);
+}
+
+void QDeviceTreeCtrl::GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const
+{
+    out.clear();
+    if (!from)
+        from = GetRootItem();
+    if (!from)
+        return;
+    std::vector<TreeItem*> stack{from};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (i->GetTypeMask().Test(47))
+            out.push_back(i);
+        const QList<TreeItem*> kids = i->children();
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+            stack.push_back(*k);
+    }
+}
+
 bool QDeviceTreeCtrl::SetItemCheckedById(const std::string& id, bool checked)
 {
     if (id.empty())
@@ -779,29 +824,12 @@ void QDeviceTreeCtrl::GetCheckedItems(std::list<TreeItem*>& out) const
 
 void QDeviceTreeCtrl::Push(TreeCtrlMsg&& msg)
 {
-    bool signal = false;
     {
         std::lock_guard<std::mutex> g(m_mutexMsg);
         m_listMsg.push_back(std::move(msg));
-        if (!m_bSignalled)
-            signal = m_bSignalled = true;
     }
-    if (signal)
-        emit sgnDevTreeCtrlMsg();
-}
-
-void QDeviceTreeCtrl::CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out)
-{
-    std::vector<TreeDataNode*> stack{node};
-    while (!stack.empty()) {
-        TreeDataNode* n = stack.back();
-        stack.pop_back();
-        out.push_back(Copy(n));
-        std::vector<TreeDataNode*> kids;
-        for (TreeDataNode* k = n->pFirstChild; k; k = k->pNextSibling)
-            kids.push_back(k);
-        stack.insert(stack.end(), kids.rbegin(), kids.rend());
-    }
+    // One signal per message, emitted after unlocking.
+    emit sgnDevTreeCtrlMsg();
 }
 
 void QDeviceTreeCtrl::OnItemStateChange(TreeDataNode* node, bool)
@@ -809,7 +837,7 @@ void QDeviceTreeCtrl::OnItemStateChange(TreeDataNode* node, bool)
     if (!node || !node->pItem)
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::State;
+    m.nType = TreeCtrlMsg::State;
     m.node = node;
     m.state = node->pItem->nState;
     Push(std::move(m));
@@ -818,7 +846,7 @@ void QDeviceTreeCtrl::OnItemStateChange(TreeDataNode* node, bool)
 void QDeviceTreeCtrl::OnItemDelete(TreeDataNode* node)
 {
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::Delete;
+    m.nType = TreeCtrlMsg::Delete;
     m.node = node;
     Push(std::move(m));
 }
@@ -828,7 +856,7 @@ void QDeviceTreeCtrl::OnItemInsert(TreeDataNode* node, TreeDataNode* parent, Tre
     if (!node)
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::Insert;
+    m.nType = TreeCtrlMsg::Insert;
     m.node = node;
     m.parent = parent;
     m.prev = prev;
@@ -847,7 +875,7 @@ void QDeviceTreeCtrl::OnItemModify(TreeDataNode* node)
     if (!node)
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::Modify;
+    m.nType = TreeCtrlMsg::Modify;
     m.node = node;
     m.nodes.push_back(Copy(node));
     Push(std::move(m));
@@ -856,7 +884,7 @@ void QDeviceTreeCtrl::OnItemModify(TreeDataNode* node)
 void QDeviceTreeCtrl::OnItemMove(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* after)
 {
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::Move;
+    m.nType = TreeCtrlMsg::Move;
     m.node = node;
     m.parent = parent;
     m.prev = after;
@@ -881,7 +909,7 @@ void QDeviceTreeCtrl::OnFavoriteReload()
 void QDeviceTreeCtrl::OnFavoriteChange()
 {
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::FavouriteChange;
+    m.nType = TreeCtrlMsg::FavouriteChange;
     Push(std::move(m));
 }
 
@@ -889,127 +917,80 @@ void QDeviceTreeCtrl::OnFavoriteChange()
 
 void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
 {
-    if (m_bBuilding)
+    if (m_bBuilding) {
+        // The manager's tree is being read: the message waits for it.
+        ++m_nDeferred;
         return;
-    std::vector<TreeCtrlMsg> slice;
-    bool more = false;
+    }
+    TreeCtrlMsg m;
     {
         std::lock_guard<std::mutex> g(m_mutexMsg);
-        while (!m_listMsg.empty() && int(slice.size()) < kSlice) {
-            slice.push_back(std::move(m_listMsg.front()));
-            m_listMsg.pop_front();
-        }
-        more = !m_listMsg.empty();
-        if (!more)
-            m_bSignalled = false;
-    }
-    bool status = false, data = false, firstTree = false;
-    // What the slice changed, told once.
-    auto tell = [&] {
-        if (data)
-            ApplyHistoryOptions();
-        if (status)
-            emit sgnTreeDevStatusChanged();
-        if (data)
-            emit sgnTreeDataChanged();
-    };
-    for (size_t i = 0; i < slice.size(); ++i) {
-        const TreeCtrlMsg& m = slice[i];
-        switch (m.kind) {
-        case TreeCtrlMsg::Reset: {
-            // The rest of the slice goes back to the head of the queue: a
-            // build keeps what it does not read, the pump goes on otherwise.
-            {
-                std::lock_guard<std::mutex> g(m_mutexMsg);
-                for (size_t j = slice.size(); j > i + 1; --j)
-                    m_listMsg.push_front(std::move(slice[j - 1]));
-                m_bSignalled = true;
-            }
-            RequestTree();
-            tell();
-            if (!m_bBuilding)
-                QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+        if (m_listMsg.empty())
             return;
-        }
-        case TreeCtrlMsg::State:
-            HandleState(m);
-            status = true;
-            break;
-        case TreeCtrlMsg::Insert:
-            HandleInsert(m);
-            data = true;
-            break;
-        case TreeCtrlMsg::Delete:
-            HandleDelete(m);
-            data = true;
-            break;
-        case TreeCtrlMsg::Modify:
-            HandleModify(m);
-            data = true;
-            break;
-        case TreeCtrlMsg::Move:
-            HandleMove(m);
-            data = true;
-            break;
-        case TreeCtrlMsg::FavouriteChange: emit sgnFavouriteChanged(); break;
-        case TreeCtrlMsg::XmlStatus:
-            HandleStatusNotify(m);
-            status = true;
-            break;
-        case TreeCtrlMsg::SecondTree: {
-            const bool was = m_bSecondTree;
-            m_bSecondTree = m_bSecondTreeAllowed && m.code != 0;
-            if (m_bSecondTree)
-                m_filter.m_bTypeFilter = false;
-            else if (was) {
-                // The second tree is gone: the first is read again.
-                m_filter.m_bTypeFilter = true;
-                firstTree = true;
-            }
-            break;
-        }
-        case TreeCtrlMsg::XmlTree:
-            // Group information tells whether the type filter applies.
-            if (m.code & TreeCtrlMsg::GroupInfo)
-                m_filter.m_bTypeFilter = !(m_bSecondTreeAllowed && (m.code & TreeCtrlMsg::HasSecondTree));
-            if (m_bSecondTree) {
-                if (m.code & TreeCtrlMsg::GroupInfo)
-                    HandleGetGroupInfo(m);
-                else
-                    HandleReCreateTree(m);
-                data = true;
-            }
-            break;
-        case TreeCtrlMsg::XmlChange:
-            if (m_bSecondTree) {
-                if (m.code <= 3)
-                    HandleDeviceNotify(m);
-                else
-                    HandleDepartmentNotify(m);
-                data = true;
-            }
-            break;
-        case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
-        case TreeCtrlMsg::FavouriteXml:
-            HandleFavourite(m);
-            data = data || m.code == 0;
-            break;
-        case TreeCtrlMsg::HistoryXml:
-            HandleHistory(m);
-            data = data || m.code == 0;
-            break;
-        }
+        m = std::move(m_listMsg.front());
+        m_listMsg.pop_front();
     }
-    if (firstTree && !m_bSecondTree) {
-        // Without a manager there is no first tree to show instead.
-        if (m_pManager)
-            RequestTree();
-        else
-            ApplyBuilt(new Built, false);
+    // A hidden organisation tree of an area of late trees reads the tree once shown.
+    const bool whole = m.nType == TreeCtrlMsg::ReCreateTree || m.nType == TreeCtrlMsg::GroupInfo;
+    if (whole && m_nTreeType == 1 && !isVisible() && InLateArea(this)) {
+        m_bTreeWaiting = true;
+        return;
     }
-    tell();
-    if (more)
-        QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+    switch (m.nType) {
+    case TreeCtrlMsg::ReCreateTree:
+        HandleReCreateTree(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::Favourite: HandleFavourite(m); break;
+    case TreeCtrlMsg::History: HandleHistory(m); break;
+    case TreeCtrlMsg::GroupInfo:
+        m_filter.m_bTypeFilter = !(m_bSecondTreeAllowed && m.bFlag);
+        HandleGetGroupInfo(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::DeviceChange:
+        HandleDeviceNotify(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::DepartmentChange:
+        HandleDepartmentNotify(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::StatusChange:
+        HandleStatusNotify(m);
+        emit sgnTreeDevStatusChanged();
+        break;
+    case TreeCtrlMsg::SecondTree:
+        m_bSecondTree = m_bSecondTreeAllowed ? m.bFlag : false;
+        if (m_bSecondTree)
+            m_filter.m_bTypeFilter = false;
+        break;
+    case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.bFlag); break;
+    case TreeCtrlMsg::Reset: RequestTree(); break;
+    case TreeCtrlMsg::State:
+        HandleState(m);
+        emit sgnTreeDevStatusChanged();
+        break;
+    case TreeCtrlMsg::Insert:
+        HandleInsert(m);
+        ApplyHistoryOptions();
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::Delete:
+        HandleDelete(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::Modify:
+        HandleModify(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::Move:
+        HandleMove(m);
+        emit sgnTreeDataChanged();
+        break;
+    case TreeCtrlMsg::FavouriteChange: emit sgnFavouriteChanged(); break;
+    default: break;
+    }
 }
 
 void QDeviceTreeCtrl::HandleState(const TreeCtrlMsg& m)
@@ -1044,7 +1025,7 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         TreeItem* prev = ItemOrLastFolded(m.prev);
         row = prev && prev->parent() == parent ? prev->row() + 1 : parent->childCount();
     }
-    if (m_nTreeType == 1 && Folds(m.nodes.front())) {
+    if (m_nTreeType == 1 && Folds(m_filter, m.nodes.front())) {
         // A device shown as its channels: they go where the device would.
         const TreeNodeCopy& device = m.nodes.front();
         std::set<std::string> ids;
@@ -1075,7 +1056,7 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         TreeItem* item = NewItem(c, p, p->GetDeviceType());
         item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), m_nIconFlags));
         if (item->IsDevice())
-            item->setData(0, DeviceLabel(item));
+            item->setData(0, DeviceLabel(item, m_nNameMode));
         if (top)
             p->appendChild(item);
         else
@@ -1156,7 +1137,7 @@ void QDeviceTreeCtrl::HandleModify(const TreeCtrlMsg& m)
     if (IsDepartmentItem(item))
         Relabel(item);
     else
-        item->setData(0, item->IsDevice() ? DeviceLabel(item) : item->GetName());
+        item->setData(0, item->IsDevice() ? DeviceLabel(item, m_nNameMode) : item->GetName());
     RefreshItem(item);
     if (m_nTreeType == 1 && CountsAsDevice(item) && ((old ^ item->GetStatus()) & 0x1))
         RaiseOnline(item, item->GetStatus() & 0x1);

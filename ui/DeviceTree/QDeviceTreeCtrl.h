@@ -25,6 +25,7 @@
 #include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/PointerIndex.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
+#include "ui/DeviceTree/TreeItemRules.h"
 #include "ui/DeviceTree/TreeNodeFilter.h"
 
 namespace Wyn {
@@ -46,38 +47,45 @@ struct TreeNodeCopy {
 
 // An element of the control's queue.
 struct TreeCtrlMsg {
-    // Reset to Move come from the tree data manager; the others from the tree message worker.
+    // Kinds 0 to 7 come from the tree message worker; ShowEmpty carries its
+    // show-empty-departments slot; the manager's notices (favourites and
+    // history trees read from the tree data manager) follow.
     enum Kind {
-        Reset,
+        ReCreateTree = 0,
+        GroupInfo = 1,
+        DeviceChange = 2,
+        DepartmentChange = 3,
+        StatusChange = 4,
+        Favourite = 5,
+        History = 6,
+        SecondTree = 7,
+        ShowEmpty = 8,
+        Reset = 16,
         State,
         Insert,
         Delete,
         Modify,
         Move,
-        FavouriteChange,
-        XmlTree,
-        XmlStatus,
-        SecondTree,
-        ShowEmpty,
-        XmlChange,
-        FavouriteXml, // code 0 the tree's answer, 1 a change
-        HistoryXml
+        FavouriteChange
     };
-    // XmlTree codes.
-    enum { GroupInfo = 0x1, HasSecondTree = 0x2 };
-    Kind kind = Reset;
+    int nType = Reset;
+    int nCode = 0;        // change type, or status level (0 device, 1 channel)
+    std::string strData;  // tree, change or status XML
+    std::string strData2; // kinds 0 and 1: the second organisation tree's XML
+    bool bFlag = false;   // kind 7: the organisation has a second tree; ShowEmpty: show
     TreeDataNode* node = nullptr;
     TreeDataNode* parent = nullptr;
     TreeDataNode* prev = nullptr;
     int state = 0;
     bool admitted = true;            // Insert: the filters let the top node in
     std::vector<TreeNodeCopy> nodes; // Insert: the subtree, preorder; Modify: the node
-    int code = 0;                    // XmlStatus: 0 device level, 1 channel level; flags
-    std::string text, text2;         // text2, XmlTree: the second organisation tree; text, XmlStatus: the document
 };
 
 class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener, public ITreeMsgListener {
     Q_OBJECT
+    // The window sets and reads the control's options directly.
+    friend class QDeviceTreeWnd;
+
 public:
     // treeType: 1 organisation, 2 favourites, 3 history.
     QDeviceTreeCtrl(QWidget* parent, int treeType);
@@ -89,6 +97,11 @@ public:
     void UnregisterTreeListener();
     // A manager that was listened to is deleted (its thread stopped).
     static void ForgetManager(ITreeDataMgrComponent* manager);
+    // Stores the tree options, registers with the worker (a history tree with
+    // its file's path) and asks for the tree: 0, or -1 without a worker
+    // (logged; the options stay). extra is kept and not read.
+    int InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int treeType, int iconFlags,
+                           int checkAlone, bool allowSecondTree, const qbx::DStr& path, int extra);
     // Listens to the tree message worker too: status documents (live video,
     // playback, talk, doors, alarm hosts), the show-empty-departments setting
     // and, where allowed, the second organisation tree. historyPath: the
@@ -101,8 +114,6 @@ public:
     void SetSecondTreeAllowed(bool on) { m_bSecondTreeAllowed = on; }
     bool IsSecondTreeAllowed() const { return m_bSecondTreeAllowed; }
     bool IsSecondTreeShown() const { return m_bSecondTree; }
-    // Organisation trees: the window shows a search result (devices added meanwhile wait for the whole tree).
-    void SetSearchView(bool on);
     bool IsSearchView() const { return m_bSearchView; }
     // Reads the whole tree again, off the user-interface thread (the second tree from the worker).
     // A hidden control in an area of late trees reads it once shown.
@@ -114,7 +125,6 @@ public:
     // A read waits for the control to be shown.
     bool IsTreeWaiting() const { return m_bTreeWaiting; }
     bool IsLoaded() const { return m_bLoaded; }
-    int TreeType() const { return m_nTreeType; }
 
     // Organisation trees: false hides the departments that hold no device
     // (they show again once one does); true shows them all.
@@ -124,10 +134,8 @@ public:
     void CheckDepWithoutDev();
     void SetShowCount(bool on);
     bool ShowCount() const { return m_bShowCount; }
-    void SetIconFlags(int flags) { m_nIconFlags = flags; }
     // 0: devices show their names; otherwise their addresses (names where they have none).
     void SetNameMode(int mode);
-    int NameMode() const { return m_nNameMode; }
     // Total and online devices under a department item.
     void DepCount(TreeItem* dep, int* total, int* online) const;
     QList<TreeItem*> ItemsOfId(const QString& id) const { return m_mapIdItem.values(id); }
@@ -151,7 +159,7 @@ public:
     // Renames a favourites item after the rename rules; the refusal message, empty when renamed.
     QString RenameFavourite(TreeItem* item, const QString& name);
     // The owning module's number (rights filters; 0 none) and node kinds
-    // (kind filters; empty for none); both apply from the next read of the tree.
+    // (kind filters; empty shows nothing); both apply from the next read of the tree.
     void SetTreeOption(int module) { m_filter.m_nModuleType = module; }
     int TreeOption() const { return m_filter.m_nModuleType; }
     void SetTypeMask(const NodeTypeMask& kinds) { m_filter.typeMask = kinds; }
@@ -159,7 +167,6 @@ public:
     // The owning module's node filter (not owned, null for none); applied
     // from the next read of the tree, also off the user-interface thread.
     void SetTreeCtrlFilter(ITreeCtrlFilter* filter) { m_pFilter = filter; }
-    ITreeCtrlFilter* TreeCtrlFilter() const { return m_pFilter; }
     // Whether devices are tested as single-channel cameras (on) or every
     // device gives its place to its channels (off, while the second tree shows).
     bool IsTypeFilterOn() const { return m_filter.m_bTypeFilter; }
@@ -194,13 +201,11 @@ public:
     // entries as further top-level elements); -1 without a top item.
     int BuildFavouritesXml(qbx::DStr& out) const;
     int SaveFavourites();
-    bool IsFavModified() const { return m_bFavModified; }
     void SetFavModified(bool on) { m_bFavModified = on; }
     // History trees: the label of the top item (the manager's name when empty)
     // and the most entries shown, the oldest going first (20 unless set, at
     // least 1; the window gives the limit to its manager's history file too).
     void SetHistoryTitle(const QString& title);
-    QString HistoryTitle() const { return m_strHistory; }
     void SetMaxHistory(int max);
     // History trees, the items only (no file): every item under the top item
     // removed; a channel item put first under it, the last items going beyond
@@ -208,11 +213,18 @@ public:
     void ClearHistoryItems();
     TreeItem* InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
                                 int unitType, int channelNo);
-    int MaxHistory() const { return m_nMaxHistory; }
     // True without a top item, or when n more entries would exceed the most shown.
     bool IsHistoryFull(int n) const;
     // Removes the item's row and deletes it with its subtree.
     void RemoveItem(TreeItem* item);
+    // The icon of an item of that kind and status (never null).
+    const QIcon* GetIcon(const NodeTypeMask& mask, int status) const;
+    // Removes every item (the tree is read again on the next delivery).
+    void ClearTree();
+    // Makes the item of that id current and opens it and its ancestors; nothing for an unknown id.
+    void LocateItem(const std::string& id);
+    // The dynamic channels (node kind 47) below an item (the top item for null), each before its children.
+    void GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const;
     // Moves a favourites item into a folder through the manager, which then
     // stores the favourites; the view follows the manager's move notice.
     // Without manager nodes the view alone changes. False when refused.
@@ -236,8 +248,6 @@ public:
     // and the maker's name; the address alone in language 2; channels of NVR
     // devices their address; empty otherwise.
     QString BuildToolTip(TreeItem* item) const;
-    // The maker's name of a provider code, empty for a code not known.
-    static QString ProviderName(const QString& code);
     void SetLanguage(int language) { m_nLanguage = language; }
 
     // ITreeDataMgrListener, on the manager's thread.
@@ -288,8 +298,6 @@ public:
     // ITreeMsgListener, on the worker's thread.
     void NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml) override;
     void NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree) override;
-    // The control shows the first tree from the manager.
-    bool ReadsFirstTree() const override { return false; }
     void NotifyStatusChange(int level, qbx::DStr statusXml) override;
     void NotifyDeviceChange(int changeType, qbx::DStr xml) override;
     void NotifyDepartmentChange(int changeType, qbx::DStr xml) override;
@@ -299,6 +307,8 @@ public:
 
 signals:
     void sgnDevTreeCtrlMsg();
+    // The tree was read again: true after a tree request, false after the organisation arrived.
+    void sgnReCreateTree(bool bFromCtrl);
     void sgnTreeLoaded();
     void sgnTreeDevStatusChanged();
     void sgnTreeDataChanged();
@@ -332,11 +342,10 @@ private:
     struct Count;
 
     void Push(TreeCtrlMsg&& msg);
-    bool InLateArea() const;
     void ReadTree();
     void OnDevTreeCtrlMsg();
-    // pump: handle the notices that waited for the build.
-    void ApplyBuilt(Built* built, bool pump = true);
+    // Swaps the tree in; the messages that waited for a build are handled next.
+    void ApplyBuilt(Built* built);
     void HandleState(const TreeCtrlMsg& m);
     void HandleInsert(const TreeCtrlMsg& m);
     void HandleDelete(const TreeCtrlMsg& m);
@@ -344,44 +353,29 @@ private:
     void HandleMove(const TreeCtrlMsg& m);
     void HandleStatusNotify(const TreeCtrlMsg& m);
     // The organisation (re)loaded, and the answer to a tree request.
-    void HandleGetGroupInfo(const TreeCtrlMsg& m);
-    void HandleReCreateTree(const TreeCtrlMsg& m);
-    // Reads the second tree's text of a group-info or re-create message.
-    void ReadSecondTree(const TreeCtrlMsg& m);
+    void HandleGetGroupInfo(TreeCtrlMsg& m);
+    void HandleReCreateTree(TreeCtrlMsg& m);
+    // Empties the tree and reads an organisation document into it; whether it has a top item.
+    bool ReadOrgTree(std::string& text);
     // Labels the departments of a build with their counts, when counts show.
     void ShowCounts(Built* built) const;
-    // Where a further child goes among the elements written under parent (null: at the end).
-    pugi::xml_node SortPlace(TreeItem* child, pugi::xml_node parent) const;
     // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
     void HandleDeviceNotify(const TreeCtrlMsg& m);
     void HandleDepartmentNotify(const TreeCtrlMsg& m);
-    // The department item of a change element's "id", null when none is shown.
-    TreeItem* DepartmentOf(pugi::xml_node element) const;
     // Reads the elements into items placed under the parent from the row on; the items made.
     int ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements);
-    // A device item, or a channel standing for its device directly under a department.
-    bool CountsAsDevice(const TreeItem* item) const;
     void SetItemStatus(TreeItem* item, int status);
     void ApplyHistoryOptions();
     // Reads one element of a tree XML document (and its children) into items of the build.
-    TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent);
     // prev: the item after which the new one goes (null: first place); the
     // result is the item after which the next sibling element goes.
     TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev);
     // Raises (sign 1) or lowers the counts of the departments above an item of a build.
     static void CountInBuild(Built* built, TreeItem* from, int status, int sign);
-    // Whether a device of that kind gives its place to its channels.
-    bool IsStandIn(const NodeTypeMask& deviceKind) const;
-    QString ChannelLabel(const TreeItem* channel) const;
     TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
-    // An organisation device that the type filter shows as its channels (single network cameras).
-    bool Folds(const TreeNodeCopy& c) const;
     // Device items of the organisation left without child items go again, unless
     // the filter object keeps them or they are voice devices.
     void DropEmptyDevices(Built* built) const;
-    // Whether the module's tree shows devices without any of their channels.
-    bool KeepsEmptyDevices() const;
-    static std::vector<TreeDataNode*> ShownChildren(TreeDataNode* node, int treeType);
     // The channel items standing for a folded device.
     QList<TreeItem*> FoldedChannels(TreeDataNode* device) const;
     // The item of a node, or the last channel of a folded device.
@@ -392,14 +386,11 @@ private:
     void RaiseOnline(TreeItem* from, bool online);
     void Relabel(TreeItem* dep);
     void ShowOrHideDep(TreeItem* dep);
-    QString DeviceLabel(const TreeItem* device) const;
-    void JoinBuild();
     void SpreadDown(TreeItem* item, bool checked);
     void SpreadUp(TreeItem* item);
     void MarkChecked(TreeItem* item, bool checked);
     TreeItem* AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name, const QString& id,
                                int status, int itemType);
-    static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);
 
     int m_nTreeType;
     int m_nNextFolderId = 0;
@@ -429,6 +420,7 @@ private:
     QString m_strHistory;
     int m_nMaxHistory = 20;
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
+    int m_nExtra = 0;
 
     PointerIndex<TreeDataNode, TreeItem> m_mapNodeItem;
     // Device node -> the nodes of the channels standing for it: devices shown as their channels.
@@ -446,12 +438,15 @@ private:
         QHash<TreeDataNode*, QVector<TreeDataNode*>> folded;
         QMultiHash<QString, TreeItem*> idItem;
         QHash<TreeItem*, Count> counts;
+        // The device element whose module rights were judged last, and the answer.
+        pugi::xml_node moduleDevice;
+        bool moduleDeviceOk = true;
         ~Built() { delete top; }
     };
 
     std::mutex m_mutexMsg;
     std::deque<TreeCtrlMsg> m_listMsg;
-    bool m_bSignalled = false;
+    int m_nDeferred = 0; // signals that came while the manager's tree was read
     bool m_bBuilding = false;
     std::thread m_build;
     std::thread m_reaper;

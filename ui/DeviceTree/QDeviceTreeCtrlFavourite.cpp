@@ -123,8 +123,18 @@ TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask
         QBX_ERROR(kLog, "favourites entry refused by the tree data manager: %s", name.toUtf8().constData());
         return nullptr;
     }
-    // The manager told the insert: the item is made now.
-    OnDevTreeCtrlMsg();
+    // The manager told the insert: the messages up to it are handled now
+    // (their signals later find them gone).
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> g(m_mutexMsg);
+            if (m_listMsg.empty())
+                break;
+        }
+        if (m_mapNodeItem.value(node) || m_bBuilding)
+            break;
+        OnDevTreeCtrlMsg();
+    }
     TreeItem* made = m_mapNodeItem.value(node);
     if (!made)
         return nullptr;
@@ -406,9 +416,8 @@ void QDeviceTreeCtrl::NotifyFavourite(qbx::DStr favouritesXml)
     if (m_nTreeType != 2)
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::FavouriteXml;
-    m.code = 1;
-    m.text = favouritesXml.str();
+    m.nType = TreeCtrlMsg::Favourite;
+    m.strData = favouritesXml.str();
     Push(std::move(m));
 }
 
@@ -416,12 +425,12 @@ void QDeviceTreeCtrl::HandleFavourite(const TreeCtrlMsg& m)
 {
     if (m_nTreeType != 2)
         return;
-    const bool change = m.code != 0;
+    const bool change = m.nType != TreeCtrlMsg::ReCreateTree;
     if (change)
         m_nNextFolderId = 0;
     pugi::xml_document doc;
-    if (!doc.load_string(m.text.c_str())) {
-        if (!m.text.empty())
+    if (!doc.load_string(m.strData.c_str())) {
+        if (!m.strData.empty())
             QBX_ERROR(kLog, "favourites tree not readable, shown empty");
         doc.reset();
     }
@@ -449,9 +458,11 @@ void QDeviceTreeCtrl::HandleFavourite(const TreeCtrlMsg& m)
     if (!change)
         m_nSortMode = 0;
     m_pDropTarget = nullptr;
-    ApplyBuilt(built, false);
-    if (TreeItem* top = GetRootItem())
+    ApplyBuilt(built);
+    if (TreeItem* top = GetRootItem()) {
         expand(Model()->IndexFromItem(top));
+        emit sgnReCreateTree(!change);
+    }
 }
 
 TreeItem* QDeviceTreeCtrl::ReadFavouriteNode(pugi::xml_node node, TreeItem* parent, TreeItem* after)

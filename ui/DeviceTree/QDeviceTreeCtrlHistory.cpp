@@ -85,9 +85,8 @@ void QDeviceTreeCtrl::NotifyHistory(qbx::DStr historyXml)
     if (m_nTreeType != 3)
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::HistoryXml;
-    m.code = 1;
-    m.text = historyXml.str();
+    m.nType = TreeCtrlMsg::History;
+    m.strData = historyXml.str();
     Push(std::move(m));
 }
 
@@ -95,10 +94,10 @@ void QDeviceTreeCtrl::HandleHistory(const TreeCtrlMsg& m)
 {
     if (m_nTreeType != 3)
         return;
-    const bool change = m.code != 0;
+    const bool change = m.nType != TreeCtrlMsg::ReCreateTree;
     pugi::xml_document doc;
-    if (!doc.load_string(m.text.c_str())) {
-        if (!m.text.empty())
+    if (!doc.load_string(m.strData.c_str())) {
+        if (!m.strData.empty())
             QBX_ERROR(kLog, "history tree not readable, shown empty");
         doc.reset();
     }
@@ -124,9 +123,11 @@ void QDeviceTreeCtrl::HandleHistory(const TreeCtrlMsg& m)
     QBX_TRACE(kLog, "End ReadNodeToTree");
     if (!change)
         m_nSortMode = 0;
-    ApplyBuilt(built, false);
-    if (TreeItem* top = GetRootItem())
+    ApplyBuilt(built);
+    if (TreeItem* top = GetRootItem()) {
         expand(Model()->IndexFromItem(top));
+        emit sgnReCreateTree(!change);
+    }
 }
 
 TreeItem* QDeviceTreeCtrl::ReadHistoryNode(pugi::xml_node node, TreeItem* parent, TreeItem* after)

@@ -28,7 +28,8 @@ void QDeviceTreeCtrl::OnItemPressed(TreeItem* item, int)
     emit sgnItemRClicked(item);
 }
 
-QString QDeviceTreeCtrl::ProviderName(const QString& code)
+// The maker's name of a provider code, empty for a code not known.
+static QString ProviderName(const QString& code)
 {
     static const struct {
         const char* code;
@@ -57,7 +58,7 @@ QString QDeviceTreeCtrl::ProviderName(const QString& code)
                    {"99", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Else")}};
     for (const auto& m : kMakers)
         if (code == QLatin1String(m.code))
-            return tr(m.name);
+            return QDeviceTreeCtrl::tr(m.name);
     return QString();
 }
 

@@ -41,21 +41,22 @@ std::vector<pugi::xml_node> Elements(pugi::xml_node parent)
     return out;
 }
 
-} // namespace
-
-pugi::xml_node QDeviceTreeCtrl::SortPlace(TreeItem* child, pugi::xml_node parent) const
+// Where a further child goes among the elements written under parent (null: at the end), in the
+// sort mode's order: by name, or by address while addresses are shown and devices are.
+pugi::xml_node SortPlace(TreeItem* child, pugi::xml_node parent, int sortMode, int nameMode,
+                         const TreeNodeFilter& filter)
 {
     const std::vector<pugi::xml_node> written = Elements(parent);
     if (written.empty())
         return pugi::xml_node();
-    const bool descending = m_nSortMode == 1;
+    const bool descending = sortMode == 1;
     auto after = [](pugi::xml_node n) { return n.next_sibling(); };
     const std::string name = child->GetName().toLocal8Bit().toStdString();
     auto nameOf = [](pugi::xml_node n) {
         return QString::fromUtf8(n.attribute("name").as_string("")).toLocal8Bit().toStdString();
     };
 
-    if (!m_filter.m_bTypeFilter || m_nNameMode == 0) {
+    if (!filter.m_bTypeFilter || nameMode == 0) {
         // By name, searched from both ends at once.
         auto goesBefore = [&](pugi::xml_node n) {
             const int c = CompareNames(nameOf(n), name);
@@ -92,14 +93,14 @@ pugi::xml_node QDeviceTreeCtrl::SortPlace(TreeItem* child, pugi::xml_node parent
         return written.front();
     }
     const bool single =
-        child->IsChannel() && IsSingleIpcMatch(child->GetKindMask(), m_filter.typeMask, m_filter.m_bTypeFilter);
+        child->IsChannel() && IsSingleIpcMatch(child->GetKindMask(), filter.typeMask, filter.m_bTypeFilter);
     if (!child->IsDevice() && !single)
         return pugi::xml_node();
     const std::string address = Text(child->IsDevice() ? child->GetIp() : child->GetChnlDevIp());
     auto addressOf = [&](pugi::xml_node n, bool* sorted) {
         const bool channel = std::strcmp(n.name(), "Channel") == 0 &&
-                             IsSingleIpcMatch(GetDeviceKindMask(n.attribute("device_type").as_int(0)),
-                                              m_filter.typeMask, m_filter.m_bTypeFilter);
+                             IsSingleIpcMatch(GetDeviceKindMask(n.attribute("device_type").as_int(0)), filter.typeMask,
+                                              filter.m_bTypeFilter);
         *sorted = channel || std::strcmp(n.name(), "Device") == 0;
         return std::string(n.attribute(channel ? "chnl_dev_ip" : "ip").as_string(""));
     };
@@ -119,6 +120,8 @@ pugi::xml_node QDeviceTreeCtrl::SortPlace(TreeItem* child, pugi::xml_node parent
             return n;
     return pugi::xml_node();
 }
+
+} // namespace
 
 void QDeviceTreeCtrl::WriteTreeNode(TreeItem* item, pugi::xml_node parent, pugi::xml_node before)
 {
@@ -168,7 +171,7 @@ void QDeviceTreeCtrl::WriteTreeNode(TreeItem* item, pugi::xml_node parent, pugi:
         }
         if (!IsDepartmentKind(child) && !child->IsDevice() && !child->IsChannel())
             continue;
-        WriteTreeNode(child, el, SortPlace(child, el));
+        WriteTreeNode(child, el, SortPlace(child, el, m_nSortMode, m_nNameMode, m_filter));
     }
 }
 
@@ -190,9 +193,9 @@ int QDeviceTreeCtrl::SetSortMode(int mode)
     WriteTreeNode(GetRootItem(), doc, pugi::xml_node());
     auto* built = new Built;
     if (pugi::xml_node top = decl.next_sibling())
-        built->top = ReadNodeToTree(built, top, nullptr);
+        built->top = ReadNodeToTree(built, top, nullptr, nullptr);
     ShowCounts(built);
-    ApplyBuilt(built, false);
+    ApplyBuilt(built);
     expand(Model()->IndexFromItem(GetRootItem()));
     return mode;
 }

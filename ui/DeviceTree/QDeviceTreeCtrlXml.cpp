@@ -57,7 +57,7 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
         m_pTreeMsgTransfer = nullptr;
         std::lock_guard<std::mutex> g(m_mutexMsg);
         for (auto it = m_listMsg.begin(); it != m_listMsg.end();)
-            it = it->kind >= TreeCtrlMsg::XmlTree ? m_listMsg.erase(it) : it + 1;
+            it = it->nType < TreeCtrlMsg::Reset ? m_listMsg.erase(it) : it + 1;
     }
     m_bSecondTree = false;
     if (!worker)
@@ -66,73 +66,87 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
     SetShowEmptyDep(worker->m_bShowDepWithoutDev.load());
     worker->AddListener(this, m_nTreeType, historyPath);
     m_treeListening = Subscription(worker, [worker, this] { worker->RemoveListener(this); });
-    // Organisation trees learn whether there is a second tree.
-    if (m_nTreeType == 1 && m_bSecondTreeAllowed)
-        worker->RequestTree(this);
+}
+
+int QDeviceTreeCtrl::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int treeType,
+                                        int iconFlags, int checkAlone, bool allowSecondTree, const qbx::DStr& path,
+                                        int extra)
+{
+    m_nTreeType = treeType;
+    // Favourites and history entries are not judged by kind.
+    if (treeType == 1)
+        m_filter.typeMask = typeMask;
+    SetCheckable(checkable, checkAlone != 0);
+    SetShowCount(showCount);
+    m_nIconFlags = iconFlags;
+    m_bSecondTreeAllowed = allowSecondTree;
+    m_nExtra = extra;
+    TreeIconTable::LoadIconTable();
+    CTreeMsgTransfer* worker = m_pTreeMsgTransfer;
+    if (!worker) {
+        QBX_ERROR(kLog, "m_pTreeMsgTransfer is NULL");
+        return -1;
+    }
+    // Registered again with the options (and a history tree's path), then asks for the tree.
+    SetTreeMsgTransfer(worker, m_nTreeType == 3 ? path.str() : std::string());
+    RequestTree();
+    return 0;
 }
 
 // ---- worker's thread ----
 
 void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml)
 {
-    if (m_nTreeType == 2 || m_nTreeType == 3) {
-        TreeCtrlMsg m;
-        m.kind = m_nTreeType == 2 ? TreeCtrlMsg::FavouriteXml : TreeCtrlMsg::HistoryXml;
-        m.text = treeXml.str();
-        Push(std::move(m));
-        return;
-    }
-    if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
-        return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::XmlTree;
-    m.text2 = secondTreeXml.str();
+    m.nType = TreeCtrlMsg::ReCreateTree;
+    m.strData = treeXml.str();
+    m.strData2 = secondTreeXml.str();
     Push(std::move(m));
 }
 
-void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr, qbx::DStr secondTreeXml, bool hasSecondTree)
+void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree)
 {
-    if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
-        return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::XmlTree;
-    m.code = TreeCtrlMsg::GroupInfo | (hasSecondTree ? TreeCtrlMsg::HasSecondTree : 0);
-    m.text2 = secondTreeXml.str();
+    m.nType = TreeCtrlMsg::GroupInfo;
+    m.strData = treeXml.str();
+    m.strData2 = secondTreeXml.str();
+    // Read by the pump: the type filter is the user-interface thread's.
+    m.bFlag = hasSecondTree;
     Push(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr xml)
 {
-    if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
-        return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::XmlChange;
-    m.code = changeType;
-    m.text = xml.str();
+    m.nType = TreeCtrlMsg::DeviceChange;
+    m.nCode = changeType;
+    m.strData = xml.str();
     Push(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDepartmentChange(int changeType, qbx::DStr xml)
 {
-    NotifyDeviceChange(changeType, std::move(xml));
+    TreeCtrlMsg m;
+    m.nType = TreeCtrlMsg::DepartmentChange;
+    m.nCode = changeType;
+    m.strData = xml.str();
+    Push(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifySecondTree(int hasSecondTree)
 {
-    if (m_nTreeType != 1)
-        return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::SecondTree;
-    m.code = hasSecondTree;
+    m.nType = TreeCtrlMsg::SecondTree;
+    m.bFlag = hasSecondTree != 0;
     Push(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyStatusChange(int level, qbx::DStr statusXml)
 {
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::XmlStatus;
-    m.code = level;
-    m.text = statusXml.str();
+    m.nType = TreeCtrlMsg::StatusChange;
+    m.nCode = level;
+    m.strData = statusXml.str();
     Push(std::move(m));
 }
 
@@ -150,8 +164,8 @@ void QDeviceTreeCtrl::NotifyShowEmptyDepartments(bool show)
     if (m_nTreeType != 1 || m_filter.typeMask == NodeTypeMask::Bit(KIND_DEPARTMENT))
         return;
     TreeCtrlMsg m;
-    m.kind = TreeCtrlMsg::ShowEmpty;
-    m.code = show ? 1 : 0;
+    m.nType = TreeCtrlMsg::ShowEmpty;
+    m.bFlag = show;
     Push(std::move(m));
 }
 
@@ -172,17 +186,17 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
     // What a broken text held before its fault is not used.
-    if (!doc.load_string(m.text.c_str())) {
+    if (!doc.load_string(m.strData.c_str())) {
         QBX_ERROR(kLog, "status document not readable, skipped");
         doc.reset();
     }
-    QBX_TRACE(kLog, "StatusNotify nType = %d groupParser = \r\n%s", m.code, m.text.c_str());
+    QBX_TRACE(kLog, "StatusNotify nType = %d groupParser = \r\n%s", m.nCode, m.strData.c_str());
     auto each = [this](pugi::xml_node e, const std::function<void(TreeItem*)>& f) {
         const QList<TreeItem*> items = m_mapIdItem.values(QString::fromUtf8(e.attribute("id").as_string("")));
         for (TreeItem* i : items)
             f(i);
     };
-    if (m.code == 0) {
+    if (m.nCode == 0) {
         for (pugi::xml_node d = doc.first_child(); d; d = d.next_sibling()) {
             if (d.type() != pugi::node_element)
                 continue;
@@ -196,7 +210,7 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
                 each(c, [&](TreeItem* i) { SetItemStatus(i, cs); });
             }
         }
-    } else if (m.code == 1) {
+    } else if (m.nCode == 1) {
         pugi::xml_node n = doc.first_child();
         while (n && n.type() != pugi::node_element)
             n = n.next_sibling();
@@ -207,21 +221,32 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
     }
 }
 
-void QDeviceTreeCtrl::HandleGetGroupInfo(const TreeCtrlMsg& m)
+void QDeviceTreeCtrl::HandleGetGroupInfo(TreeCtrlMsg& m)
 {
-    ReadSecondTree(m);
+    if (m_nTreeType != 1)
+        return;
+    if (ReadOrgTree(m_bSecondTree ? m.strData2 : m.strData))
+        emit sgnReCreateTree(false);
 }
 
-void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& m)
+void QDeviceTreeCtrl::HandleReCreateTree(TreeCtrlMsg& m)
 {
-    ReadSecondTree(m);
+    if (m_nTreeType == 2)
+        return HandleFavourite(m);
+    if (m_nTreeType == 3)
+        return HandleHistory(m);
+    if (m_nTreeType != 1)
+        return;
+    if (ReadOrgTree(m_bSecondTree ? m.strData2 : m.strData))
+        emit sgnReCreateTree(true);
 }
 
-void QDeviceTreeCtrl::ReadSecondTree(const TreeCtrlMsg& m)
+bool QDeviceTreeCtrl::ReadOrgTree(std::string& text)
 {
+    // Parsed in the message's own text, which is not used afterwards.
     pugi::xml_document doc;
-    if (!doc.load_string(m.text2.c_str())) {
-        QBX_ERROR(kLog, "second organisation tree not readable, shown empty");
+    if (!doc.load_buffer_inplace(&text[0], text.size())) {
+        QBX_ERROR(kLog, "organisation tree not readable, shown empty");
         doc.reset();
     }
     QBX_TRACE(kLog, "Begin ReadNodeToTree");
@@ -230,16 +255,17 @@ void QDeviceTreeCtrl::ReadSecondTree(const TreeCtrlMsg& m)
     while (top && top.type() != pugi::node_element)
         top = top.next_sibling();
     if (top)
-        built->top = ReadNodeToTree(built, top, nullptr);
+        built->top = ReadNodeToTree(built, top, nullptr, nullptr);
     ShowCounts(built);
     QBX_TRACE(kLog, "End ReadNodeToTree");
     // A tree delivered again is in its delivered order.
     const bool shown = built->top != nullptr;
     if (shown)
         m_nSortMode = 0;
-    ApplyBuilt(built, false);
+    ApplyBuilt(built);
     if (shown)
         expand(Model()->IndexFromItem(GetRootItem()));
+    return shown;
 }
 
 void QDeviceTreeCtrl::ShowCounts(Built* built) const
@@ -249,11 +275,6 @@ void QDeviceTreeCtrl::ShowCounts(Built* built) const
     for (auto it = built->counts.begin(); it != built->counts.end(); ++it)
         it.key()->setData(
             0, QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
-}
-
-bool QDeviceTreeCtrl::CountsAsDevice(const TreeItem* item) const
-{
-    return item->IsDevice() || (item->IsChannel() && item->parent() && IsDepartment(item->parent()));
 }
 
 int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements)
@@ -325,73 +346,185 @@ std::vector<pugi::xml_node> ChangeElements(pugi::xml_document& doc, const std::s
     return ChildElements(doc);
 }
 
-} // namespace
-
-TreeItem* QDeviceTreeCtrl::DepartmentOf(pugi::xml_node element) const
+// The department item of a change element's "id", null when none is shown.
+TreeItem* DepartmentOf(const QMultiHash<QString, TreeItem*>& index, pugi::xml_node element)
 {
-    for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(element.attribute("id").as_string(""))))
+    for (TreeItem* i : index.values(QString::fromUtf8(element.attribute("id").as_string(""))))
         if (IsDepartment(i))
             return i;
     return nullptr;
 }
 
-void QDeviceTreeCtrl::SetSearchView(bool on)
-{
-    if (m_nTreeType == 1)
-        m_bSearchView = on;
-}
+} // namespace
 
 void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
-    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.text);
-    QBX_TRACE(kLog, "DevNotify nType = %d groupParser = \r\n%s", m.code, m.text.c_str());
-    switch (m.code) {
+    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.strData);
+    QBX_TRACE(kLog, "DevNotify nType = %d groupParser = \r\n%s", m.nCode, m.strData.c_str());
+    // Favourites and history trees are read from the tree data manager.
+    if (m_nTreeType != 1)
+        return;
+    auto itemsOf = [this](pugi::xml_node e) {
+        QList<TreeItem*> items = m_mapIdItem.values(QString::fromUtf8(e.attribute("id").as_string("")));
+        std::reverse(items.begin(), items.end()); // in the order they were indexed
+        return items;
+    };
+    // The change comes back later as devices added, behind the messages waiting now.
+    auto requeue = [&] {
+        TreeCtrlMsg again;
+        again.nType = TreeCtrlMsg::DeviceChange;
+        again.nCode = 1;
+        again.strData = m.strData;
+        Push(std::move(again));
+    };
+    auto departmentOf = [&](pugi::xml_node n) {
+        TreeItem* dep = DepartmentOf(m_mapIdItem, n);
+        if (!dep)
+            QBX_ERROR(kLog, "Department not found");
+        return dep;
+    };
+    switch (m.nCode) {
     case 1:
         // A search result stays as it is; the whole tree comes back with the search cleared.
         if (m_bSearchView)
             return;
         // Added devices name their first-tree department: the second tree
         // learns where their channels go by reading it again.
-        if (m_pTreeMsgTransfer)
-            m_pTreeMsgTransfer->RequestTree(this);
-        return;
+        if (m_bSecondTree) {
+            if (m_pTreeMsgTransfer)
+                m_pTreeMsgTransfer->RequestTree(this);
+            return;
+        }
+        for (pugi::xml_node d : tops)
+            if (TreeItem* dep = departmentOf(d))
+                ReadUnder(dep, dep->childCount(), ChildElements(d));
+        break;
     case 2: {
-        pugi::xml_node dv = tops.empty() ? pugi::xml_node() : tops.front().first_child();
-        for (pugi::xml_node c : ChildElements(dv)) {
-            const TreeXmlNode x(c);
-            for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(x.GetId().c_str()))) {
-                if (!i->IsChannel())
-                    continue;
-                i->SetName(QString::fromStdString(x.GetName()));
-                i->SetTypeMask(GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType()));
-                i->SetType(x.GetType());
-                i->SetUnitType(x.GetUnitType());
-                i->SetChnlNo(x.GetChnlNo());
-                i->SetCameraType(x.GetCameraType());
-                i->SetChnlRight(int(uint32_t(x.GetChnlRight())));
-                i->SetSn(QString::fromStdString(x.GetSn()));
-                i->SetChnlDevId(QString::fromStdString(x.GetChnlDevId()));
-                i->SetProvider(QString::fromStdString(x.GetProvider()));
-                i->SetDeviceType(x.GetDeviceType());
-                i->SetKindMask(GetDeviceKindMask(x.GetDeviceType()));
-                i->setData(0, ChannelLabel(i));
-                SetItemStatus(i, x.GetStatus());
+        pugi::xml_node n = tops.empty() ? pugi::xml_node() : tops.front();
+        const std::vector<pugi::xml_node> devices = ChildElements(n);
+        if (devices.empty())
+            return;
+        pugi::xml_node dv = devices.front();
+        const TreeXmlNode x(dv);
+        const NodeTypeMask kind = GetDeviceKindMask(x.GetType());
+        if (!m_filter.PassesTypeFilter(kind)) {
+            TreeItem* dev = nullptr;
+            for (TreeItem* i : itemsOf(dv))
+                dev = dev ? dev : (i->IsDevice() ? i : nullptr);
+            if (!dev) {
+                requeue();
+                return;
             }
+            TreeItem* dep = departmentOf(n);
+            if (!dep)
+                return;
+            if (dev->parent() != dep) {
+                // Moved: it leaves its old department with its channels and is read into the new one.
+                RemoveItem(dev);
+                ReadUnder(dep, dep->childCount(), {dv});
+                break;
+            }
+            const int old = dev->GetStatus();
+            dev->SetTypeMask(kind);
+            dev->SetName(QString::fromStdString(x.GetName()));
+            dev->SetDeviceType(x.GetType());
+            dev->SetIp(QString::fromStdString(x.GetIp()));
+            dev->SetPort(x.GetPort());
+            dev->SetSn(QString::fromStdString(x.GetSn()));
+            dev->SetProvider(QString::fromStdString(x.GetProvider()));
+            dev->SetModel(QString::fromStdString(x.GetModel()));
+            dev->SetUser(QString::fromStdString(x.GetUser()));
+            dev->SetPassword(QString::fromStdString(x.GetPassword()));
+            dev->setData(0, DeviceLabel(dev, m_nNameMode));
+            dev->SetStatus(x.GetStatus());
+            dev->setIcon(0, GetTreeIcon(kind, x.GetStatus(), m_nIconFlags));
+            RefreshItem(dev);
+            if ((old ^ x.GetStatus()) & 0x1)
+                RaiseOnline(dev, x.GetStatus() & 0x1);
+            while (dev->childCount() > 0)
+                RemoveItem(dev->child(0));
+            m_mapCheckedItems.remove(dev);
+            ReadUnder(dev, 0, ChildElements(dv));
+            if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_filter.m_nModuleType))
+                RemoveItem(dev);
+            break;
+        }
+        // The device's channels stand in its place under the department. The
+        // document names the first tree's department: the second tree's
+        // channels are changed where they are.
+        TreeItem* dep = m_bSecondTree ? nullptr : departmentOf(n);
+        if (!dep && !m_bSecondTree)
+            return;
+        bool found = false;
+        std::vector<TreeItem*> moved;
+        for (pugi::xml_node c : ChildElements(dv)) {
+            const TreeXmlNode cx(c);
+            for (TreeItem* i : itemsOf(c)) {
+                found = true;
+                if (dep && i->parent() != dep) {
+                    moved.push_back(i);
+                    continue;
+                }
+                const NodeTypeMask ck =
+                    GetChannelKindMask(cx.GetUnitType(), cx.GetDeviceType(), cx.GetCameraType(), cx.GetType());
+                const NodeTypeMask dk = GetDeviceKindMask(cx.GetDeviceType());
+                ITreeCtrlFilter* own = m_pFilter;
+                if (!m_filter.IsDeviceKindShown(dk) || !m_filter.IsChannelKindShown(ck) ||
+                    (own && !own->FilterNode(dk, ck, cx.GetDeviceType(), cx.GetType(), i->childCount() == 0))) {
+                    RemoveItem(i);
+                    continue;
+                }
+                i->SetName(QString::fromStdString(cx.GetName()));
+                i->SetTypeMask(ck);
+                i->SetType(cx.GetType());
+                i->SetUnitType(cx.GetUnitType());
+                i->SetChnlNo(cx.GetChnlNo());
+                i->SetCameraType(cx.GetCameraType());
+                i->SetChnlRight(int(uint32_t(cx.GetChnlRight())));
+                i->SetSn(QString::fromStdString(cx.GetSn()));
+                i->SetChnlDevId(QString::fromStdString(cx.GetChnlDevId()));
+                i->SetProvider(QString::fromStdString(cx.GetProvider()));
+                i->SetDeviceType(cx.GetDeviceType());
+                i->SetKindMask(dk);
+                i->setData(0, ChannelLabel(i, m_nNameMode, m_filter));
+                SetItemStatus(i, cx.GetStatus());
+            }
+        }
+        if (!found) {
+            requeue();
+            return;
+        }
+        if (!moved.empty()) {
+            ReadUnder(dep, dep->childCount(), {dv});
+            for (TreeItem* i : moved)
+                RemoveItem(i);
         }
         break;
     }
     case 3:
         for (pugi::xml_node d : tops) {
-            for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(d.attribute("id").as_string(""))))
-                if (i->IsDevice())
-                    RemoveItem(i);
+            const std::string id = d.attribute("id").as_string("");
+            const NodeTypeMask kind =
+                m_pTreeMsgTransfer ? m_pTreeMsgTransfer->GetNodeTypeMask(id.c_str()) : NodeTypeMask();
+            TreeItem* dev = nullptr;
+            if (!m_filter.PassesTypeFilter(kind))
+                for (TreeItem* i : itemsOf(d))
+                    dev = dev ? dev : (i->IsDevice() ? i : nullptr);
+            if (dev) {
+                RemoveItem(dev);
+                continue;
+            }
+            // Channels standing for their device (or a device the store no longer knows).
             for (pugi::xml_node c : ChildElements(d))
-                for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(c.attribute("id").as_string(""))))
+                for (TreeItem* i : itemsOf(c))
+                    RemoveItem(i);
+            for (TreeItem* i : itemsOf(d))
+                if (i->IsDevice())
                     RemoveItem(i);
         }
         break;
-    default: QBX_ERROR(kLog, "device change %d not known, skipped", m.code); return;
+    default: QBX_ERROR(kLog, "device change %d not known, skipped", m.nCode); return;
     }
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();
@@ -400,12 +533,14 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
 void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
-    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.text);
-    QBX_TRACE(kLog, "DepNotify nType = %d groupParser = \r\n%s", m.code, m.text.c_str());
-    switch (m.code) {
+    const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.strData);
+    QBX_TRACE(kLog, "DepNotify nType = %d groupParser = \r\n%s", m.nCode, m.strData.c_str());
+    if (m_nTreeType != 1)
+        return;
+    switch (m.nCode) {
     case 4:
         for (pugi::xml_node d : tops) {
-            TreeItem* parent = DepartmentOf(d);
+            TreeItem* parent = DepartmentOf(m_mapIdItem, d);
             if (!parent) {
                 QBX_ERROR(kLog, "Department not found");
                 return;
@@ -418,7 +553,7 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
         break;
     case 5:
         for (pugi::xml_node d : tops) {
-            TreeItem* dep = DepartmentOf(d);
+            TreeItem* dep = DepartmentOf(m_mapIdItem, d);
             if (!dep) {
                 QBX_ERROR(kLog, "Department not found");
                 return;
@@ -426,25 +561,21 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
             dep->SetName(QString::fromUtf8(d.attribute("name").as_string("")));
             Relabel(dep);
             // Second-tree departments come with their whole content.
-            while (dep->childCount() > 0)
-                RemoveItem(dep->child(0));
+            if (m_bSecondTree)
+                while (dep->childCount() > 0)
+                    RemoveItem(dep->child(0));
             ReadUnder(dep, 0, ChildElements(d));
         }
         break;
     case 6:
         for (pugi::xml_node d : tops)
-            if (TreeItem* dep = DepartmentOf(d))
+            if (TreeItem* dep = DepartmentOf(m_mapIdItem, d))
                 RemoveItem(dep);
         break;
-    default: QBX_ERROR(kLog, "department change %d not known, skipped", m.code); return;
+    default: QBX_ERROR(kLog, "department change %d not known, skipped", m.nCode); return;
     }
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();
-}
-
-TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent)
-{
-    return ReadNodeToTree(built, element, parent, nullptr);
 }
 
 void QDeviceTreeCtrl::CountInBuild(Built* built, TreeItem* from, int status, int sign)
@@ -459,11 +590,6 @@ void QDeviceTreeCtrl::CountInBuild(Built* built, TreeItem* from, int status, int
     }
 }
 
-bool QDeviceTreeCtrl::IsStandIn(const NodeTypeMask& deviceKind) const
-{
-    return m_filter.PassesTypeFilter(deviceKind);
-}
-
 TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev)
 {
     const TreeXmlNode x(element);
@@ -471,8 +597,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         QBX_ERROR(kLog, "tree document without a top department: %s skipped", element.name());
         return nullptr;
     }
-    // Without node kinds of its module the tree shows every kind.
-    const bool every = !m_filter.typeMask.Any();
+    // Without node kinds the tree shows nothing.
     const NodeTypeMask& mask = m_filter.typeMask;
     const int module = m_filter.m_nModuleType;
     auto make = [&](const NodeTypeMask& kind, TreeItem* under, TreeItem* after) {
@@ -483,7 +608,11 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         item->setData(0, item->GetName());
         if (m_bCheckable)
             item->setCheckState(0, Qt::Unchecked);
-        if (under)
+        // Mostly after the last child: appended without looking for the previous row.
+        const int n = under ? under->childCount() : 0;
+        if (under && after && n > 0 && under->child(n - 1) == after)
+            under->appendChild(item);
+        else if (under)
             under->insertChild(after && after->parent() == under ? after->row() + 1 : 0, item);
         if (!item->GetId().isEmpty())
             built->idItem.insert(item->GetId(), item);
@@ -501,17 +630,19 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
     auto deviceHasModuleChannel = [&](pugi::xml_node device) {
         if (module == 0 || std::strcmp(device.name(), "Device") != 0)
             return true;
-        TreeNodeFilter filter = m_filter;
-        if (every)
-            filter.typeMask = NodeTypeMask::Bits({KIND_DEVICE, KIND_CHANNEL});
+        // Its channels ask for the same device element: the answer is kept for them.
+        if (built->moduleDevice == device)
+            return built->moduleDeviceOk;
         std::vector<TreeChannelFacts> channels;
         for (pugi::xml_node c = device.child("Channel"); c; c = c.next_sibling("Channel"))
             channels.push_back(FactsOf(TreeXmlNode(c)));
-        return filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
+        built->moduleDevice = device;
+        built->moduleDeviceOk = m_filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
+        return built->moduleDeviceOk;
     };
     switch (x.GetNodeKind()) {
     case 0: {
-        if (!every && !mask.Test(KIND_DEPARTMENT))
+        if (!mask.Test(KIND_DEPARTMENT))
             return nullptr;
         TreeItem* dep = make(NodeTypeMask::Bit(parent ? KIND_DEPARTMENT : KIND_TOP_DEPARTMENT), parent, prev);
         dep->SetStatus(0);
@@ -522,11 +653,11 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
     }
     case 1: {
         const NodeTypeMask kind = GetDeviceKindMask(x.GetType());
-        if (!every && !mask.Test(KIND_DEVICE))
+        if (!mask.Test(KIND_DEVICE))
             return prev;
-        if (!deviceHasModuleChannel(element) || (!every && !m_filter.IsDeviceKindShown(kind)))
+        if (!deviceHasModuleChannel(element) || (!m_filter.IsDeviceKindShown(kind)))
             return prev;
-        if (!every && kind.Meets(NodeTypeMask::Bits({31, 32, 33, 34, 39, 44}) & mask) && !mask.Test(9)) {
+        if (kind.Meets(NodeTypeMask::Bits({31, 32, 33, 34, 39, 44}) & mask) && !mask.Test(9)) {
             bool analysed = false;
             for (pugi::xml_node c = element.first_child(); c && !analysed; c = c.next_sibling())
                 analysed =
@@ -536,7 +667,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         }
         // A device whose channels stand in its place (a single-channel camera,
         // or every device while the type filter is off).
-        if (IsStandIn(kind))
+        if (m_filter.PassesTypeFilter(kind))
             return readChildren(parent, prev);
         TreeItem* dev = make(kind, parent, prev);
         dev->SetStatus(x.GetStatus());
@@ -548,7 +679,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         dev->SetModel(QString::fromStdString(x.GetModel()));
         dev->SetUser(QString::fromStdString(x.GetUser()));
         dev->SetPassword(QString::fromStdString(x.GetPassword()));
-        dev->setData(0, DeviceLabel(dev));
+        dev->setData(0, DeviceLabel(dev, m_nNameMode));
         dev->setIcon(0, GetTreeIcon(kind, dev->GetStatus(), m_nIconFlags));
         CountInBuild(built, dev, dev->GetStatus(), +1);
         readChildren(dev, nullptr);
@@ -557,7 +688,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         ITreeCtrlFilter* own = m_pFilter;
         if (own && own->FilterNode(kind, NodeTypeMask(-1), x.GetType(), -1, noChildren))
             return dev;
-        if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices()) {
+        if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_filter.m_nModuleType)) {
             // Nothing of it is shown: the device goes again with its counts.
             CountInBuild(built, dev, dev->GetStatus(), -1);
             built->idItem.remove(dev->GetId(), dev);
@@ -569,12 +700,12 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         return dev;
     }
     case 2: {
-        if (!every && !mask.Test(KIND_CHANNEL))
+        if (!mask.Test(KIND_CHANNEL))
             return nullptr;
         const NodeTypeMask kind =
             GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType());
         const NodeTypeMask deviceKind = GetDeviceKindMask(x.GetDeviceType());
-        if (!every && (!m_filter.IsChannelKindShown(kind) || !m_filter.IsDeviceKindShown(deviceKind)))
+        if ((!m_filter.IsChannelKindShown(kind) || !m_filter.IsDeviceKindShown(deviceKind)))
             return prev;
         if (!deviceHasModuleChannel(element.parent()) ||
             (module != 0 && !m_filter.ChannelPassesModule(FactsOf(x), module)))
@@ -596,10 +727,10 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         ch->SetProvider(QString::fromStdString(x.GetProvider()));
         ch->SetChnlIp(QString::fromStdString(x.GetIp()));
         ch->SetChnlDevIp(QString::fromStdString(x.GetChnlDevIp()));
-        ch->setData(0, ChannelLabel(ch));
+        ch->setData(0, ChannelLabel(ch, m_nNameMode, m_filter));
         ch->setIcon(0, GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags));
         // A channel that stands for its device counts as one.
-        if (IsStandIn(deviceKind))
+        if (m_filter.PassesTypeFilter(deviceKind))
             CountInBuild(built, ch, ch->GetStatus(), +1);
         return ch;
     }

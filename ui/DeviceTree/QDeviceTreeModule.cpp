@@ -29,6 +29,9 @@ QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* man
     m_pOrg2->SetSecondTreeAllowed(true);
     m_pOrg2->hide();
     connect(m_pOrg2, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] {
+        // Without a second tree the window would repeat the first: it stays empty.
+        if (!m_pOrg2->IsSecondTreeShown())
+            m_pOrg2->ClearTree();
         m_pOrg2->setVisible(m_pOrg2->IsSecondTreeShown());
         if (m_pOrg2->IsSecondTreeShown())
             m_pOrg2->TreeCtrl()->expandToDepth(1);

@@ -31,32 +31,31 @@ namespace Wyn {
 
 namespace {
 
-// A tree that names a decoder kind shows decoders whatever their channels'
-// rights, and a tree that shows checkpoint channels (bit 9) shows checkpoints
-// by the rights of those channels; the manager does either only with the
-// device-kind bits, and with any such bit only the kinds set, so every device
-// kind named goes in.
-void AddDeviceTreeKinds(const NodeTypeMask& typeMask, int& mask1, int& mask2)
+// The node kinds of show masks: departments, devices and channels as the
+// masks say; with device-kind bits only those device kinds, else every kind.
+NodeTypeMask ShowMaskKinds(int mask1, int mask2)
 {
-    if (!typeMask.Test(21) && !typeMask.Test(22) && !typeMask.Test(48) && !typeMask.Test(9))
-        return;
-    for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_506; ++itemType) {
-        DeviceKind kind;
-        if (!IsDeviceItemType(itemType))
-            continue;
-        const NodeTypeMask own = GetDeviceKindMask(DeviceTypeOfItemType(itemType));
-        if (!ItemKindOf(itemType, &kind) || !own.Any() || (own & typeMask) != own)
-            continue;
-        (kind.word == 1 ? mask1 : mask2) |= int(kind.bit);
-    }
-}
-
-// The manager's rights rules for an owning module: its own number where the
-// manager's rules of that number are the module's (channels with the rights
-// the module needs), the live view's otherwise (also without a module).
-int ManagerTreeKind(int module)
-{
-    return module >= 1 && module <= 19 && module != 16 ? module : 1;
+    NodeTypeMask kinds;
+    for (int b = 4; b < 96; ++b)
+        kinds.Set(b);
+    kinds.Set(KIND_DEPARTMENT, (mask1 & SHOW_DEP) != 0);
+    kinds.Set(KIND_DEVICE, (mask1 & SHOW_DEV) != 0);
+    kinds.Set(KIND_CHANNEL, (mask1 & SHOW_CHNL) != 0);
+    kinds.Set(KIND_FAV_ROOT, (mask1 & SHOW_FAV_DIR) != 0);
+    kinds.Set(KIND_FOLDER, (mask1 & SHOW_FAV_DIR) != 0);
+    if (!AnyDeviceKindBit(mask1, mask2))
+        return kinds;
+    for (bool selected : {false, true})
+        for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_506; ++itemType) {
+            const int deviceType = DeviceTypeOfItemType(itemType);
+            if (!IsDeviceItemType(itemType) || (selected && !DeviceKindSelected(deviceType, mask1, mask2)))
+                continue;
+            const NodeTypeMask own = GetDeviceKindMask(deviceType);
+            for (int b = 14; b <= 51; ++b)
+                if (own.Test(b))
+                    kinds.Set(b, selected);
+        }
+    return kinds;
 }
 
 // The live history windows, so that one's update is read by all.
@@ -111,7 +110,12 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
         emit sgnItemDrag(i, at.x(), at.y(), this);
     });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, &QDeviceTreeWnd::sgnTreeDevStatusChanged);
-    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] { OnReCreateTree(true); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnReCreateTree, this, &QDeviceTreeWnd::OnReCreateTree);
+    // A tree read empty is re-created without a top item: told as loaded all the same.
+    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] {
+        if (!GetRootItem())
+            emit sgnTreeLoaded(this);
+    });
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemCheck, this, &QDeviceTreeWnd::OnItemCheck);
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDataChanged, this, &QDeviceTreeWnd::sgnTreeDataChanged);
     connect(m_pTree, &QDeviceTreeCtrl::sgnWndRClicked, this, &QDeviceTreeWnd::sgnTreeWndRClicked);
@@ -207,48 +211,30 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
         m_pTree->RequestTree();
         return;
     }
+    // Organisation trees read the worker's document, with the node kinds of the masks
+    // (the kinds set before, when set).
+    if (m_nWindowType == 1 && m_pTree->TreeMsgTransfer()) {
+        const NodeTypeMask set = m_pTree->Filter().typeMask;
+        m_pTree->InitDeviceTreeCtrl(set.Any() ? set : ShowMaskKinds(mask1, mask2), m_pTree->IsCheckable(),
+                                    m_pTree->ShowCount(), m_nWindowType, m_pTree->m_nIconFlags,
+                                    m_pTree->IsCheckAlone() ? 1 : 0, m_pTree->IsSecondTreeAllowed(), qbx::DStr(), 0);
+        return;
+    }
     if (m_pManager && !m_pOwnManager) {
         m_pTree->UnregisterTreeListener();
         m_pOwnManager.reset(m_pManager->CreateTreeManager());
         if (m_pOwnManager)
-            m_pOwnManager->SetHistoryLimit(m_pTree->MaxHistory());
+            m_pOwnManager->SetHistoryLimit(m_pTree->m_nMaxHistory);
     }
     m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
 }
 
 int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int iconFlags,
-                                       int checkAlone, bool allowSecondTree, const std::string& path, int)
+                                       int checkAlone, bool allowSecondTree, const std::string& path, int extra)
 {
-    // Favourites and history entries are not judged by kind.
-    if (m_nWindowType == 1)
-        m_pTree->SetTypeMask(typeMask);
-    m_pTree->SetCheckable(checkable, checkAlone != 0);
-    m_pTree->SetShowCount(showCount);
-    m_pTree->SetIconFlags(iconFlags);
-    m_pTree->SetSecondTreeAllowed(allowSecondTree);
-    CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer();
-    if (!worker) {
-        QBX_ERROR("QDeviceTreeCtrl", "m_pTreeMsgTransfer is NULL");
-        return -1;
-    }
-    // Registered again with the options (and a history window's path).
-    m_pTree->SetTreeMsgTransfer(worker, m_nWindowType == 3 ? path : std::string());
-    int mask1 = 0;
-    if (typeMask.Test(KIND_DEPARTMENT))
-        mask1 |= SHOW_DEP;
-    if (typeMask.Test(KIND_DEVICE))
-        mask1 |= SHOW_DEV;
-    if (typeMask.Test(KIND_CHANNEL))
-        mask1 |= SHOW_CHNL;
-    if (m_nWindowType == 2 && (typeMask.Test(KIND_FAV_ROOT) || typeMask.Test(KIND_FOLDER)))
-        mask1 |= SHOW_FAV_DIR;
-    int mask2 = 0;
-    AddDeviceTreeKinds(typeMask, mask1, mask2);
-    if (m_nWindowType != 1)
-        m_pTree->RequestTree();
-    else if (m_pManager)
-        InitDeviceTreeCtrl(mask1, mask2, ManagerTreeKind(m_pTree->TreeOption()));
-    return 0;
+    // Every tree with a worker reads its documents (a history tree its file's).
+    return m_pTree->InitDeviceTreeCtrl(typeMask, checkable, showCount, m_nWindowType, iconFlags, checkAlone,
+                                       allowSecondTree, path, extra);
 }
 
 void QDeviceTreeWnd::SetTreeMsgTransfer(CTreeMsgTransfer* worker)
@@ -273,17 +259,12 @@ void QDeviceTreeWnd::SetMaxHistory(int max)
 {
     m_pTree->SetMaxHistory(max);
     if (m_pOwnManager)
-        m_pOwnManager->SetHistoryLimit(m_pTree->MaxHistory());
+        m_pOwnManager->SetHistoryLimit(m_pTree->m_nMaxHistory);
 }
 
 void QDeviceTreeWnd::LocateItem(const std::string& id)
 {
-    TreeItem* item = FindItem(id);
-    if (!item)
-        return;
-    m_pTree->SetCurrentItem(item);
-    m_pTree->ExpandToItem(item);
-    m_pTree->SetItemExpanded(item, 0, true);
+    m_pTree->LocateItem(id);
 }
 
 void QDeviceTreeWnd::ClearSearch()
@@ -295,21 +276,7 @@ void QDeviceTreeWnd::ClearSearch()
 
 void QDeviceTreeWnd::GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const
 {
-    out.clear();
-    if (!from)
-        from = GetRootItem();
-    if (!from)
-        return;
-    std::vector<TreeItem*> stack{from};
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        if (i->GetTypeMask().Test(47))
-            out.push_back(i);
-        const QList<TreeItem*> kids = i->children();
-        for (auto k = kids.rbegin(); k != kids.rend(); ++k)
-            stack.push_back(*k);
-    }
+    m_pTree->GetDynamicChannels(out, from);
 }
 
 void QDeviceTreeWnd::OnReCreateTree(bool ok)
@@ -318,19 +285,18 @@ void QDeviceTreeWnd::OnReCreateTree(bool ok)
     if (searched) {
         m_pTree->FilterTreeByText(m_strSearchText);
         m_pTree->expandAll();
-        m_pTree->expandAll();
         m_bSearchPending = false;
     } else {
         m_pTreeSearch->OnTreeReCreate(ok);
     }
-    m_pTree->SetSearchView(searched);
+    m_pTree->m_bSearchView = searched;
     emit sgnTreeLoaded(this);
     emit sgnReCreateTree(ok && !searched, this);
 }
 
 void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
 {
-    if (m_pTree->IsFavModified() && !text.isEmpty()) {
+    if (m_pTree->m_bFavModified && !text.isEmpty()) {
         if (QCommon::ShowMessageBox(this,
                                     tr("Some contents have not been saved. These contents may become lost after the "
                                        "search operation. Are you sure to search now?"),
@@ -364,7 +330,8 @@ void QDeviceTreeWnd::Search(const QString& text)
     m_bSearchPending = false;
     m_pTree->FilterTreeByText(text);
     m_pTree->expandAll();
-    m_pTree->SetSearchView(true);
+    if (m_nWindowType == 1)
+        m_pTree->m_bSearchView = true;
 }
 
 void QDeviceTreeWnd::SetSortMode(int mode)
@@ -373,7 +340,7 @@ void QDeviceTreeWnd::SetSortMode(int mode)
         return;
     m_nSortMode = mode;
     // The tree read from the worker's document is sorted by the control itself.
-    if (m_nWindowType == 1 && IsSecondTreeShown()) {
+    if (m_nWindowType == 1 && (m_pTree->TreeMsgTransfer() || !TreeDataManager())) {
         m_pTree->SetSortMode(mode);
         return;
     }
@@ -398,6 +365,10 @@ void QDeviceTreeWnd::ReloadTree(bool showDevices)
     if (m_nWindowType != 1 || (showDevices && IsSecondTreeShown()))
         return;
     m_pTree->SetTypeFilter(showDevices);
+    if (m_pTree->TreeMsgTransfer()) {
+        m_pTree->RequestTree();
+        return;
+    }
     const int mask1 = showDevices ? (m_nMask1 | 0x2) : (m_nMask1 & ~0x2);
     // The manager reads the organisation again with the new masks.
     m_pTree->UnregisterTreeListener();
@@ -434,10 +405,7 @@ int QDeviceTreeWnd::DeleteItem(TreeItem* item)
 
 void QDeviceTreeWnd::ClearTree()
 {
-    TreeItem* top = GetRootItem();
-    if (!top)
-        return;
-    m_pTree->RemoveItem(top);
+    m_pTree->ClearTree();
 }
 
 bool QDeviceTreeWnd::HasEncoderUnit(const char* deviceId) const
@@ -579,7 +547,7 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
         return -1;
     }
     // More than the window shows: only the last ones count.
-    const size_t max = size_t(m_pTree->MaxHistory());
+    const size_t max = size_t(m_pTree->m_nMaxHistory);
     if (records.size() > max)
         records.erase(records.begin(), records.end() - long(max));
     std::vector<Device_Tree_Item_Chnl*> pointers;
@@ -646,7 +614,7 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
             DeleteItem(current);
         return;
     case QFavouriteBtnWnd::CmdRefresh: {
-        if (!m_pTree->IsFavModified())
+        if (!m_pTree->m_bFavModified)
             return;
         if (QCommon::ShowMessageBox(this, tr("New change, do you want to quit save!"), QCommon::MsgOkCancel) !=
             QCommon::AnswerOk)
@@ -668,7 +636,7 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
         return;
     }
     case QFavouriteBtnWnd::CmdSave:
-        if (m_pTree->IsFavModified())
+        if (m_pTree->m_bFavModified)
             SaveFavourites();
         return;
     default: return;

@@ -61,7 +61,7 @@ public:
     // Organisation trees: whether departments without devices are shown.
     void SetShowEmptyDepartments(bool on) { m_pTree->SetShowEmptyDep(on); }
 
-    int GetNameMode() const { return m_pTree->NameMode(); }
+    int GetNameMode() const { return m_pTree->m_nNameMode; }
     void SetNameMode(int mode) { m_pTree->SetNameMode(mode); }
     int GetSortMode() const { return m_nSortMode; }
     // 0 as delivered (read again), 1 descending, 2 ascending; organisation trees.
@@ -110,7 +110,7 @@ public:
     }
     // Favourites trees: stores the favourites on the server; 0, or the failure.
     int SaveFavourites();
-    bool IsFavouritesModified() const { return m_pTree->IsFavModified(); }
+    bool IsFavouritesModified() const { return m_pTree->m_bFavModified; }
     // Favourites trees: the favourites as the server holds them, written to the
     // file with tab indents; false when there is no readable text or the file cannot be written.
     bool ExportFavourites(const std::string& path);
@@ -151,7 +151,7 @@ public:
     void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
     // The owning module's number, for the rights filters (before InitDeviceTreeCtrl).
     void SetTreeOption(int module) { m_pTree->SetTreeOption(module); }
-    // The node kinds the module shows (before InitDeviceTreeCtrl); empty shows every kind.
+    // The node kinds the module shows (before InitDeviceTreeCtrl); empty shows nothing.
     void SetTreeTypeMask(const NodeTypeMask& kinds) { m_pTree->SetTypeMask(kinds); }
     bool IsChannelShown(TreeItem* item) const { return m_pTree->Filter().IsChannelShown(item); }
     bool IsDeviceTypeShown(int deviceType) const

@@ -406,7 +406,6 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
     }
     case REQ_REQUEST_TREE: {
         int kind = 0;
-        bool readsFirst = false;
         qbx::DStr path;
         {
             std::lock_guard<std::recursive_mutex> g(m_listenerLock);
@@ -414,7 +413,6 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
             if (it == m_mapListener.end())
                 return;
             kind = it->second;
-            readsFirst = m->pListener->ReadsFirstTree();
             auto p = m_mapListenerPath.find(m->pListener);
             if (kind == 3 && p == m_mapListenerPath.end())
                 return;
@@ -431,11 +429,9 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
             bool hasSecond = false;
             {
                 StoreLock lock(store);
-                if (readsFirst) {
-                    CTreeXmlBuilder builder(this);
-                    builder.BuildOrgTree(store, false);
-                    builder.ToString(first);
-                }
+                CTreeXmlBuilder builder(this);
+                builder.BuildOrgTree(store, false);
+                builder.ToString(first);
                 hasSecond = store->IsSecondTreeLoaded();
                 if (hasSecond) {
                     CTreeXmlBuilder builder2(this);
@@ -629,10 +625,6 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
         return;
     }
     QBX_INFO(kLog, "begin zqo prase");
-    // The first tree is written for the listeners that read it and for the trace.
-    bool readsFirst = qbx::DPrintLog::instance()->IsEnabled(qbx::LOG_TRACE);
-    ForEachListener(
-        [&](ITreeMsgListener* l, int kind) { readsFirst = readsFirst || (kind == 1 && l->ReadsFirstTree()); });
     qbx::DStr first, second;
     bool hasSecond = false;
     {
@@ -643,11 +635,9 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
             builder.BuildOrgTree(store, true);
             builder.ToString(second);
         }
-        if (readsFirst) {
-            CTreeXmlBuilder builder(this);
-            builder.BuildOrgTree(store, false);
-            builder.ToString(first);
-        }
+        CTreeXmlBuilder builder(this);
+        builder.BuildOrgTree(store, false);
+        builder.ToString(first);
     }
     QBX_INFO(kLog, "end zqo prase");
     QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(first.str()).c_str());

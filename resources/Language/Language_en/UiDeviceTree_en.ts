@@ -63,6 +63,10 @@
 <context>
     <name>Wyn::QDeviceTreeCtrl</name>
     <message>
+        <source>this channel already exit in fold,add failed!</source>
+        <translation>This channel is already in the folder: not added.</translation>
+    </message>
+    <message>
         <source>unknown channel</source>
         <translation>Unknown channel</translation>
     </message>
@@ -148,6 +152,13 @@
     <message>
         <source>Input Search Context</source>
         <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeWnd</name>
+    <message>
+        <source>QDeviceTreeWnd</source>
+        <translation>Device tree</translation>
     </message>
 </context>
 </TS>

@@ -325,6 +325,14 @@
 <context>
     <name>Wyn::QSetMatrixTaskDlg</name>
     <message>
+        <source>please bind to k35 decode channel</source>
+        <translation>Bind to a K35 decoder channel.</translation>
+    </message>
+    <message>
+        <source>please selsct a Screen</source>
+        <translation>Select a screen.</translation>
+    </message>
+    <message>
         <source>QSetMatrixTaskDlg</source>
         <translation>TV wall task</translation>
     </message>

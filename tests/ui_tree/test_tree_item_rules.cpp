@@ -1,0 +1,73 @@
+// What the reader and the change handlers decide about single items, without a window.
+#include <gtest/gtest.h>
+
+#include "ui/DeviceTree/TreeItemRules.h"
+#include "ui/common/QCommonSettings.h"
+
+namespace treetest {
+namespace {
+
+using Wyn::NodeTypeMask;
+using Wyn::TreeItem;
+
+TEST(TreeItemRules, DevicesAndChannelsStandingForThemCountForTheirDepartment)
+{
+    TreeItem dep(nullptr, nullptr);
+    dep.SetTypeMask(NodeTypeMask::Bit(Wyn::KIND_DEPARTMENT));
+    auto* device = new TreeItem(nullptr, &dep);
+    device->SetTypeMask(NodeTypeMask::Bits({Wyn::KIND_DEVICE, 19}));
+    dep.appendChild(device);
+    auto* below = new TreeItem(nullptr, device);
+    below->SetTypeMask(NodeTypeMask::Bits({Wyn::KIND_CHANNEL, 6}));
+    device->appendChild(below);
+    auto* standing = new TreeItem(nullptr, &dep);
+    standing->SetTypeMask(NodeTypeMask::Bits({Wyn::KIND_CHANNEL, 6}));
+    dep.appendChild(standing);
+    auto* sub = new TreeItem(nullptr, &dep);
+    sub->SetTypeMask(NodeTypeMask::Bit(Wyn::KIND_DEPARTMENT));
+    dep.appendChild(sub);
+    const struct {
+        const char* what;
+        const TreeItem* item;
+        bool counts;
+    } cases[] = {
+        {"a device", device, true},
+        {"a channel below its device", below, false},
+        {"a channel standing for its device", standing, true},
+        {"a department", sub, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.counts, Wyn::CountsAsDevice(c.item));
+    }
+    EXPECT_TRUE(Wyn::KeepsEmptyDevices(15));
+    EXPECT_FALSE(Wyn::KeepsEmptyDevices(1));
+    EXPECT_FALSE(Wyn::KeepsEmptyDevices(0));
+}
+
+TEST(TreeItemRules, LabelsFollowTheNameMode)
+{
+    TreeItem device(nullptr, nullptr);
+    device.SetName(QStringLiteral("Gate NVR"));
+    EXPECT_EQ(QStringLiteral("Gate NVR"), Wyn::DeviceLabel(&device, 1)) << "no address: the name";
+    device.SetIp(QStringLiteral("198.51.100.9"));
+    EXPECT_EQ(QStringLiteral("Gate NVR"), Wyn::DeviceLabel(&device, 0));
+    EXPECT_EQ(QStringLiteral("198.51.100.9"), Wyn::DeviceLabel(&device, 1));
+
+    TreeItem channel(nullptr, nullptr);
+    channel.SetName(QStringLiteral("Gate"));
+    channel.SetKindMask(NodeTypeMask::Bits({Wyn::KIND_DEVICE, 15}));
+    channel.SetChnlDevIp(QStringLiteral("198.51.100.10"));
+    Wyn::TreeNodeFilter cameras;
+    cameras.typeMask = NodeTypeMask::Bits({0, 1, 2, 6, 15});
+    cameras.m_bTypeFilter = true;
+    Wyn::TreeNodeFilter inputs = cameras;
+    inputs.typeMask.Set(4);
+    EXPECT_EQ(QStringLiteral("Gate"), Wyn::ChannelLabel(&channel, 0, cameras));
+    EXPECT_EQ(QStringLiteral("Gate"), Wyn::ChannelLabel(&channel, 1, inputs)) << "the camera shows as a device";
+    EXPECT_EQ(Wyn::QCommon::IsShowOneIpc() ? QStringLiteral("198.51.100.10") : QStringLiteral("Gate"),
+              Wyn::ChannelLabel(&channel, 1, cameras));
+}
+
+} // namespace
+} // namespace treetest

@@ -1,0 +1,43 @@
+#pragma once
+// What the organisation reader and the change handlers decide about single
+// items: labels by name mode, which items count as devices of a department,
+// and which modules keep devices without channels.
+#include <QString>
+
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/DeviceTree/TreeNodeFilter.h"
+
+namespace Wyn {
+
+inline bool IsDepartmentKindItem(const TreeItem* item)
+{
+    return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
+}
+
+// A device item, or a channel standing for its device directly under a department.
+inline bool CountsAsDevice(const TreeItem* item)
+{
+    return item->IsDevice() || (item->IsChannel() && item->parent() && IsDepartmentKindItem(item->parent()));
+}
+
+// Module 15 passes every device and none of its cameras: its tree lists the devices alone.
+inline bool KeepsEmptyDevices(int module)
+{
+    return module == 15;
+}
+
+// Name mode 0: the name; otherwise the address (the name where there is none).
+inline QString DeviceLabel(const TreeItem* device, int nameMode)
+{
+    return nameMode != 0 && !device->GetIp().isEmpty() ? device->GetIp() : device->GetName();
+}
+
+// A channel standing for its single-channel camera shows the camera's address in name mode 1.
+inline QString ChannelLabel(const TreeItem* channel, int nameMode, const TreeNodeFilter& filter)
+{
+    const bool address = nameMode != 0 && !channel->GetChnlDevIp().isEmpty() &&
+                         IsSingleIpcMatch(channel->GetKindMask(), filter.typeMask, filter.m_bTypeFilter);
+    return address ? channel->GetChnlDevIp() : channel->GetName();
+}
+
+} // namespace Wyn
