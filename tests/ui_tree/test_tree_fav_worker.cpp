@@ -219,7 +219,7 @@ TEST_F(FavWorker, ASearchAsksBeforeUnsavedFavouritesGo)
     fav.OnBtnClicked(QFavouriteBtnWnd::CmdAddDir);
     ASSERT_TRUE(fav.IsFavouritesModified());
     const QStringList edited = Labels(fav.GetRootItem());
-    // Cancel: the search box is emptied and the tree keeps the change.
+    // Cancel: the search box's kept search is emptied and the tree keeps the change.
     fav.SearchBox()->setText(QStringLiteral("Lobby"));
     {
         Answerer answers({"cancel"});
@@ -227,7 +227,7 @@ TEST_F(FavWorker, ASearchAsksBeforeUnsavedFavouritesGo)
         ASSERT_EQ(1, answers.texts.size());
         EXPECT_TRUE(answers.texts[0].startsWith(QStringLiteral("Some contents have not been saved.")));
     }
-    EXPECT_TRUE(fav.SearchBox()->text().isEmpty());
+    EXPECT_TRUE(fav.TreeSearch()->LastSearch().isEmpty());
     WaitUntil([] { return false; }, 200);
     EXPECT_EQ(edited, Labels(fav.GetRootItem()));
     EXPECT_TRUE(fav.IsFavouritesModified());

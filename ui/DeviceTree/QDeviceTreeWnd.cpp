@@ -301,7 +301,6 @@ void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
                                     tr("Some contents have not been saved. These contents may become lost after the "
                                        "search operation. Are you sure to search now?"),
                                     QCommon::MsgOkCancel) != QCommon::AnswerOk) {
-            ClearSearch();
             m_pTreeSearch->SetLastSearch(QString());
             return;
         }
