@@ -222,6 +222,8 @@ TEST_F(PanelFixture, PositioningWithoutComponentsDoesNothing)
     EXPECT_EQ(tip->size(), QSize(0, 0));
 }
 
+
+
 // Streams asked of the live-stream component, by channel and window.
 class LiveLog : public IRealStreamComponent {
 public:
@@ -307,16 +309,16 @@ TEST_F(StreamFixture, TheListenersAndTheGridsClosedStreamReachTheirSlots)
                                            &QRealPlayWnd::OnStartTalkResult)},
         {"stop talk", QObject::disconnect(talkListener, &QTalkStreamListener::sgnStopTalkResult, &popup,
                                           &QRealPlayWnd::OnStopTalkResult)},
-        {"right grabbed",
-         QObject::disconnect(ptzListener, &QPtzListener::sgnRightGrabed, &popup, &QRealPlayWnd::OnPtzRightGrabed)},
-        {"presets",
-         QObject::disconnect(ptzListener, &QPtzListener::sgnQueryPrePoint, &popup, &QRealPlayWnd::OnPtzQueryPrePoint)},
-        {"cruises",
-         QObject::disconnect(ptzListener, &QPtzListener::sgnQueryCruise, &popup, &QRealPlayWnd::OnPtzQueryCruise)},
-        {"auto unlock",
-         QObject::disconnect(ptzListener, &QPtzListener::sgnPtzAutoUnlock, &popup, &QRealPlayWnd::OnPtzAutuLock)},
-        {"lock result",
-         QObject::disconnect(ptzListener, &QPtzListener::sgnPtzLockResult, &popup, &QRealPlayWnd::OnPtzLockResult)},
+        {"right grabbed", QObject::disconnect(ptzListener, &QPtzListener::sgnRightGrabed, &popup,
+                                              &QRealPlayWnd::OnPtzRightGrabed)},
+        {"presets", QObject::disconnect(ptzListener, &QPtzListener::sgnQueryPrePoint, &popup,
+                                        &QRealPlayWnd::OnPtzQueryPrePoint)},
+        {"cruises", QObject::disconnect(ptzListener, &QPtzListener::sgnQueryCruise, &popup,
+                                        &QRealPlayWnd::OnPtzQueryCruise)},
+        {"auto unlock", QObject::disconnect(ptzListener, &QPtzListener::sgnPtzAutoUnlock, &popup,
+                                            &QRealPlayWnd::OnPtzAutuLock)},
+        {"lock result", QObject::disconnect(ptzListener, &QPtzListener::sgnPtzLockResult, &popup,
+                                            &QRealPlayWnd::OnPtzLockResult)},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(c.connected) << c.name;
@@ -561,7 +563,7 @@ TEST(EmapLivePopup, PtzPanelDrawsAPictureOnEveryButton)
         EXPECT_TRUE(w) << name;
         return w ? w->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
     };
-    const char* lens[] = {"m_pBtnZoomIn",   "m_pBtnZoomOut",    "m_pBtnFocusIn",
+    const char* lens[] = {"m_pBtnZoomIn",  "m_pBtnZoomOut",    "m_pBtnFocusIn",
                           "m_pBtnFocusOut", "m_pBtnApertureIn", "m_pBtnApertureOut"};
     std::vector<QImage> drawn;
     for (const char* name : lens) {
