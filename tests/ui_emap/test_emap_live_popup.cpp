@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
 
@@ -581,6 +583,11 @@ TEST(EmapLivePopup, PtzPanelDrawsAPictureOnEveryButton)
         ASSERT_TRUE(box) << name;
         const QImage off = shot(name);
         EXPECT_GT(looktest::DrawnPixels(off), 30) << name << ": a picture, not an empty square";
+        // Inside the indicator: a picture's strokes, where an empty square is one flat colour.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        EXPECT_GT(looktest::DrawnPixels(off.copy(mark.adjusted(3, 3, -3, -3))), 3) << name << ": nothing inside";
         box->setChecked(true);
         QTest::qWait(20);
         EXPECT_NE(off, shot(name)) << name << ": switched on shows the lit picture";
