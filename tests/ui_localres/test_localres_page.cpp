@@ -312,7 +312,6 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     };
     shot = ShotUntil(recordingsShown, 10000, QStringLiteral("resources_page2.png"));
     EXPECT_TRUE(recordingsShown(shot)) << "screens/resources_page2.png";
-
     EXPECT_GT(Saturated(shot, QRect(200, 28, 245, 150)), 500); // Roof East's colour bars
     ASSERT_TRUE(DoubleClick(Cell(8).x(), Cell(8).y()));
     QThread::msleep(2500);
