@@ -9,7 +9,10 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QDir>
+#include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +99,98 @@ bool looksElided(const QString& text)
         return true;
     const int dots = text.indexOf(QLatin1String("..."));
     return dots >= 0 && dots + 3 < text.trimmed().size();
+}
+
+// A picture file that exists and decodes (answers kept: the same files come back in every window).
+bool pictureLoads(const QString& file)
+{
+    static QHash<QString, bool> known;
+    const QString path = file.startsWith(QLatin1Char(':')) ? file : QDir::current().absoluteFilePath(file);
+    auto it = known.constFind(path);
+    if (it != known.constEnd())
+        return it.value();
+    QImageReader reader(path);
+    const bool loads = reader.canRead() && !reader.read().isNull();
+    known.insert(path, loads);
+    return loads;
+}
+
+// Whether the last part of a selector (its pseudo-states and sub-controls cut off) names w: by object
+// name, by a class it is, or both. Attribute selectors, universal and empty ones are left out.
+bool selects(const QString& selector, const QWidget* w)
+{
+    QString last = selector.trimmed();
+    const int space = qMax(last.lastIndexOf(QLatin1Char(' ')), last.lastIndexOf(QLatin1Char('>')));
+    if (space >= 0)
+        last = last.mid(space + 1);
+    const int colon = last.indexOf(QLatin1Char(':'));
+    if (colon >= 0)
+        last.truncate(colon);
+    if (last.isEmpty() || last.contains(QLatin1Char('[')) || last.contains(QLatin1Char('*')))
+        return false;
+    QString type = last;
+    QString id;
+    const int hash = last.indexOf(QLatin1Char('#'));
+    if (hash >= 0) {
+        type = last.left(hash);
+        id = last.mid(hash + 1);
+        if (id != w->objectName())
+            return false;
+    }
+    bool exact = false;
+    if (type.startsWith(QLatin1Char('.'))) {
+        exact = true;
+        type = type.mid(1);
+    }
+    if (type.isEmpty())
+        return !id.isEmpty();
+    type.replace(QLatin1String("--"), QLatin1String("::"));
+    const QByteArray name = type.toLatin1();
+    if (exact)
+        return name == w->metaObject()->className();
+    return w->inherits(name.constData());
+}
+
+// The picture files the style sheets in force (the widget's own, its ancestors', the application's) give
+// the widget or its sub-controls, in any state.
+QStringList sheetPictures(const QWidget* w)
+{
+    QStringList sheets;
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->styleSheet().isEmpty())
+            sheets << p->styleSheet();
+    if (!qApp->styleSheet().isEmpty())
+        sheets << qApp->styleSheet();
+    static const QRegularExpression comments(QStringLiteral("/\\*.*?\\*/"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^\"')]+?)[\"']?\\s*\\)"));
+    QStringList pictures;
+    for (QString sheet : sheets) {
+        sheet.remove(comments);
+        int at = 0;
+        while (true) {
+            const int open = sheet.indexOf(QLatin1Char('{'), at);
+            const int close = open < 0 ? -1 : sheet.indexOf(QLatin1Char('}'), open);
+            if (close < 0)
+                break;
+            const QString body = sheet.mid(open + 1, close - open - 1);
+            const QStringList selectors = sheet.mid(at, open - at).split(QLatin1Char(','));
+            at = close + 1;
+            if (!body.contains(QLatin1String("url(")))
+                continue;
+            bool mine = false;
+            for (const QString& selector : selectors)
+                mine = mine || selects(selector, w);
+            if (!mine)
+                continue;
+            for (auto m = url.globalMatch(body); m.hasNext();) {
+                const QString file = m.next().captured(1).trimmed();
+                if (!pictures.contains(file))
+                    pictures << file;
+            }
+        }
+    }
+    return pictures;
 }
 
 class Walker {
@@ -214,8 +309,27 @@ private:
         fault(QStringLiteral("blank"), b, QString());
     }
 
+    // A picture a style sheet or the icon gives the button that does not load: the button shows without it.
+    bool missingPicture(QAbstractButton* b)
+    {
+        bool missing = false;
+        for (const QString& file : sheetPictures(b))
+            if (!pictureLoads(file)) {
+                fault(QStringLiteral("blank"), b, file);
+                missing = true;
+            }
+        const QIcon icon = b->icon();
+        if (!icon.isNull() && icon.pixmap(b->iconSize()).isNull()) {
+            fault(QStringLiteral("blank"), b, QStringLiteral("icon"));
+            missing = true;
+        }
+        return missing;
+    }
+
     void button(QAbstractButton* b)
     {
+        if (missingPicture(b) && b->text().isEmpty())
+            return;
         const QString text = b->text();
         if (text.isEmpty()) {
             blank(b);

@@ -3,8 +3,8 @@
 // a label, button, tab, header section, group title, combo box or list item
 // whose text is wider than the room its widget gives it (unless it is elided
 // with the whole text in the tool tip), elided items of a view that read
-// alike, id-like text keys shown raw, and buttons without text whose picture
-// does not draw.
+// alike, id-like text keys shown raw, buttons without text whose picture
+// does not draw, and buttons whose picture file does not load.
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +14,8 @@ class TextFit {
 public:
     struct Fault {
         QString kind;  // "cut", "key", "alike" (two elided items of one view that show the same) or
-                       // "blank" (a button without text drawn in one flat colour)
+                       // "blank" (a button without text drawn in one flat colour, or a button whose
+                       // picture, a style-sheet image or its icon, does not load: text names the file)
         QString where; // the widget's class and object names up to its window
         QString text;
         int need = 0; // pixels the text needs (cut only)

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -287,6 +290,78 @@ TEST(TextFit, ButtonsWithoutTextThatDrawNoPictureAreFound)
         return c;
     };
     EXPECT_EQ(FaultsOf(outlined), QStringList());
+}
+
+// A picture a style sheet gives a button (by object name or class, its own sheet or an ancestor's, in any
+// state or sub-control) that does not exist or does not decode is found with its file, text or no text;
+// pictures that load, and rules for other buttons, are left alone.
+TEST(TextFit, PictureButtonsWhosePictureDoesNotLoadAreFound)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("good.png"));
+    QImage dot(12, 12, QImage::Format_ARGB32);
+    dot.fill(Qt::white);
+    ASSERT_TRUE(dot.save(good));
+    const QString broken = dir.filePath(QStringLiteral("broken.png"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture at all");
+    }
+    const QString missing = dir.filePath(QStringLiteral("missing.svg"));
+    struct Case {
+        const char* name;
+        QString text;        // the button's text
+        QString ownSheet;    // the button's own sheet
+        QString windowSheet; // the window's sheet
+        QStringList faults;
+    };
+    const QString bg = QStringLiteral("background-color: #1e6091; border: none;");
+    const Case cases[] = {
+        {"own sheet, missing, with text", QStringLiteral("Add"),
+         QStringLiteral("QPushButton#b { %1 image: url(%2); }").arg(bg, missing), QString(),
+         {QStringLiteral("blank:") + missing}},
+        {"own sheet, does not decode, no text", QString(),
+         QStringLiteral("QPushButton#b { %1 image: url(\"%2\"); }").arg(bg, broken), QString(),
+         {QStringLiteral("blank:") + broken}},
+        {"window's sheet, hover state missing", QString(), QString(),
+         QStringLiteral("QWidget#holder QPushButton#b { %1 image: url(%2); }\n"
+                        "/* the hover picture */ QPushButton#b:hover { image: url(%3); }")
+             .arg(bg, good, missing),
+         {QStringLiteral("blank:") + missing}},
+        {"by class, border image", QStringLiteral("Add"), QString(),
+         QStringLiteral("QAbstractButton { border-image: url(%1); }").arg(missing),
+         {QStringLiteral("blank:") + missing}},
+        {"loads", QString(), QStringLiteral("QPushButton#b { %1 image: url(%2); }").arg(bg, good), QString(), {}},
+        {"another button's picture", QStringLiteral("Add"),
+         QStringLiteral("QPushButton#other { image: url(%1); } QPushButton { %2 }").arg(missing, bg), QString(), {}},
+        {"only by attribute", QStringLiteral("Add"), QString(),
+         QStringLiteral("QPushButton[flat=\"true\"] { image: url(%1); }").arg(missing), {}},
+    };
+    for (const Case& c : cases) {
+        const QStringList found = FaultsOf([&](QWidget* window) {
+            window->setObjectName(QStringLiteral("holder"));
+            window->setStyleSheet(c.windowSheet);
+            auto* b = new QPushButton(c.text, window);
+            b->setObjectName(QStringLiteral("b"));
+            b->setGeometry(10, 10, 80, 24);
+            b->setStyleSheet(c.ownSheet);
+            return b;
+        });
+        EXPECT_EQ(found, c.faults) << c.name;
+    }
+    // A picture check box whose indicator picture for the ticked state is missing.
+    const QStringList box = FaultsOf([&](QWidget* window) {
+        auto* c = new QCheckBox(QStringLiteral("3D"), window);
+        c->setObjectName(QStringLiteral("m_pChx3DSit"));
+        c->setGeometry(10, 10, 80, 24);
+        c->setStyleSheet(QStringLiteral("QCheckBox#m_pChx3DSit::indicator { image: url(%1); }\n"
+                                        "QCheckBox#m_pChx3DSit::indicator:checked { image: url(%2); }")
+                             .arg(good, missing));
+        return c;
+    });
+    EXPECT_EQ(box, QStringList{QStringLiteral("blank:") + missing});
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -550,3 +553,54 @@ TEST(TimeBarTags, MarksByIdAreAddedMovedAndDeleted)
     bar->AddTagMark(4, noon);
     bar->RedrawBar();
 }
+
+namespace {
+
+// The rows of the playback's time area inside the module's sheet: each row's filter button draws its
+// frame and picture inside its 13-pixel row, in the first row (style 0, below the ruler) and the others
+// (style 2).
+TEST(TimeBarFilter, ThePictureStaysInsideItsRow)
+{
+    QFile moduleSheet(QStringLiteral("skin/theme/QPlayBackCtrl/QPlayProgressModule.qss"));
+    ASSERT_TRUE(moduleSheet.open(QIODevice::ReadOnly));
+    QWidget module;
+    module.setObjectName(QStringLiteral("QPlayProgressModule"));
+    module.setStyleSheet(QString::fromUtf8(moduleSheet.readAll()));
+    module.resize(900, 120);
+    struct Row {
+        int style;
+        int y;      // the bar's place in the module
+        int rowTop; // the row's top in the bar
+    } rows[] = {{0, 0, 19}, {2, 40, 0}, {2, 60, 0}};
+    std::vector<QPlaybackProgressBar*> bars;
+    for (const Row& r : rows) {
+        auto* bar = new QPlaybackProgressBar(&module);
+        bar->SetBarGeometry(600, 13, 130, true, 1, r.style);
+        bar->setGeometry(0, r.y, 600 + 130 + 26, r.style == 0 ? 33 : 13);
+        bars.push_back(bar);
+    }
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    for (size_t i = 0; i < bars.size(); ++i) {
+        auto* filter = bars[i]->findChild<QPushButton*>(QStringLiteral("m_pVideoTypeBtn"));
+        ASSERT_NE(filter, nullptr);
+        EXPECT_EQ(filter->size(), QSize(23, 22));
+        const QImage shot = filter->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shot.save(QDir::temp().filePath(QStringLiteral("timebar-filter-%1.png").arg(i)));
+        // The row's band in the button's own y.
+        const int top = rows[i].rowTop - filter->y(), bottom = top + 13;
+        int light = 0, outside = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb c = shot.pixel(x, y);
+                const bool picture = qGray(c) > 150;
+                const bool drawn = c != shot.pixel(0, 0) || picture;
+                light += picture && y >= top && y < bottom;
+                outside += drawn && (y < top || y >= bottom);
+            }
+        EXPECT_GT(light, 12) << "row " << i << ": the filter picture shows";
+        EXPECT_EQ(outside, 0) << "row " << i << ": drawn over the next rows";
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -11,10 +12,13 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
 
 #include "../fakes/DeviceInfoFake.h"
+#include "../fakes/PictureLook.h"
 #include "../ui_alarmmanage/DetailFakes.h"
 #include "../ui_ptz/PtzFakes.h"
 #include "../ui_talk/TalkFakes.h"
@@ -546,4 +550,48 @@ TEST(EmapLivePopup, TheFormsTextsComeFromTheFormsContext)
         EXPECT_NE(QStringLiteral("Success to Lock Record"), QEmapCtrl::LockResult(1, 0));
     }
     QCoreApplication::removeTranslator(&zh);
+}
+
+// The PTZ panel draws the live view's PTZ pictures: each lens button its own picture (zoom, focus and
+// iris apart, plus apart from minus), the 3D and mouse boxes a picture that changes when switched on.
+TEST(EmapLivePopup, PtzPanelDrawsAPictureOnEveryButton)
+{
+    QRealPlayWnd popup{4, 10, 20};
+    popup.show();
+    popup.SetPtzEnabled(true);
+    QTest::qWait(50);
+    auto shot = [&](const char* name) {
+        auto* w = popup.findChild<QWidget*>(QLatin1String(name));
+        EXPECT_TRUE(w) << name;
+        return w ? w->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    const char* lens[] = {"m_pBtnZoomIn",  "m_pBtnZoomOut",    "m_pBtnFocusIn",
+                          "m_pBtnFocusOut", "m_pBtnApertureIn", "m_pBtnApertureOut"};
+    std::vector<QImage> drawn;
+    for (const char* name : lens) {
+        drawn.push_back(shot(name));
+        EXPECT_GT(looktest::DrawnPixels(drawn.back()), 40) << name << ": more than a bare glyph";
+    }
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_NE(drawn[i], drawn[j]) << lens[i] << " looks like " << lens[j];
+    drawn.front().save(QDir::temp().filePath(QStringLiteral("emap-ptz-zoomin.png")));
+    for (const char* name : {"m_pBtnUp", "m_pBtnDown", "m_pBtnLeft", "m_pBtnRight"})
+        EXPECT_GT(looktest::DrawnPixels(shot(name)), 15) << name;
+    for (const char* name : {"m_pChx3DSit", "m_pChxMouseSim"}) {
+        auto* box = popup.findChild<QCheckBox*>(QLatin1String(name));
+        ASSERT_TRUE(box) << name;
+        const QImage off = shot(name);
+        EXPECT_GT(looktest::DrawnPixels(off), 30) << name << ": a picture, not an empty square";
+        // Inside the indicator: a picture's strokes, where an empty square is one flat colour.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        EXPECT_GT(looktest::DrawnPixels(off.copy(mark.adjusted(3, 3, -3, -3))), 3) << name << ": nothing inside";
+        box->setChecked(true);
+        QTest::qWait(20);
+        EXPECT_NE(off, shot(name)) << name << ": switched on shows the lit picture";
+        box->setChecked(false);
+    }
+    popup.grab().save(QDir::temp().filePath(QStringLiteral("emap-live-ptz.png")));
 }

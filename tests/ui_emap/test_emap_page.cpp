@@ -457,7 +457,7 @@ TEST_F(EmapPage, PopupOfACameraWithoutPtzRightShowsItsPanelGreyed)
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     QThread::msleep(1000);
-    // Pixels of the arrow's picture: light when enabled, grey when disabled.
+    // Pixels of the arrow's picture near a colour.
     auto arrowPixels = [&](const QImage& shot, const QRect& r, QRgb want) {
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -465,7 +465,8 @@ TEST_F(EmapPage, PopupOfACameraWithoutPtzRightShowsItsPanelGreyed)
                 n += shot.valid(x, y) && Near(shot.pixel(x, y), want);
         return n;
     };
-    const QRgb light = qRgb(0xd8, 0xdd, 0xe6), grey = qRgb(0x59, 0x61, 0x6d);
+    // The live view PTZ panel's arrow colours: light when enabled, grey when disabled.
+    const QRgb light = qRgb(0xc9, 0xd3, 0xe0), grey = qRgb(0x59, 0x61, 0x6d);
     struct Row {
         int icon;
         const char* shot;

@@ -17,6 +17,7 @@
 #include <QTranslator>
 #include <QStackedWidget>
 #include <memory>
+#include <vector>
 
 #include "tests/fakes/PictureLook.h"
 #include "LocalConfigTestEnv.h"
@@ -499,6 +500,47 @@ TEST_F(ConfigModule, ThePageListIsDarkInsideTheConsole)
     }
 }
 
+// The page buttons look like the dark theme's page tabs: each shows its own page picture where a radio
+// button's ring would stand, lit while its page is shown.
+TEST_F(ConfigModule, EveryPageButtonShowsItsOwnPicture)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    control.resize(972, 750);
+    auto* m = new QLocalConfigCtrl(&control);
+    m->resize(972, 750);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    LocalConfigCtrlForm* f = m->Form();
+    // The picture's place: after the 18-pixel padding, 22 pixels wide.
+    auto picture = [&](QRadioButton* b) {
+        const QImage shot = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shot.copy(QRect(b->mapTo(&control, QPoint(16, 0)), QSize(26, b->height())));
+    };
+    QRadioButton* unchecked[] = {f->btnSetVideo, f->btnSetPlayback, f->btnSetCapture, f->btnSetRecord,
+                                 f->btnSetVersion};
+    std::vector<QImage> shown;
+    for (QRadioButton* b : unchecked) {
+        shown.push_back(picture(b));
+        EXPECT_GT(looktest::DrawnPixels(shown.back()), 12) << b->objectName().toStdString();
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_NE(shown[i], shown[j])
+                << unchecked[i]->objectName().toStdString() << " draws as " << unchecked[j]->objectName().toStdString();
+    control.grab().save(QDir::temp().filePath(QStringLiteral("localconfig-pages.png")));
+    // The shown page's button is lit: brighter picture than when another page is shown.
+    const QImage off = picture(f->btnSetVideo);
+    f->btnSetVideo->click();
+    QTest::qWait(20);
+    const QImage on = picture(f->btnSetVideo);
+    EXPECT_NE(off, on);
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_GT(looktest::Near(on, on.rect(), white, 30), looktest::Near(off, off.rect(), white, 30) + 4);
+}
+
 TEST_F(ConfigModule, FillingAndReadingTheControlsAtTheirEdges)
 {
     CConfigParser writer;
@@ -573,9 +615,11 @@ TEST_F(ConfigModule, RangeTextsShowTheirNumbersInEachLanguage)
         {"Language_zh/UiLocalConfig_zh.qm", "\xef\xbc\x88" "0-1500\xe6\xaf\xab\xe7\xa7\x92\xef\xbc\x89",
          "\xef\xbc\x88" "10-1500\xef\xbc\x89",
          "\xe5\x8d\x95\xe4\xb8\xaa\xe6\x96\x87\xe4\xbb\xb6\xe5\xa4\xa7\xe5\xb0\x8f\xe5\xbf\x85\xe9\xa1\xbb"
-         "\xe5\x9c\xa8" "10-1500\xe4\xb9\x8b\xe9\x97\xb4",
+         "\xe5\x9c\xa8"
+         "10-1500\xe4\xb9\x8b\xe9\x97\xb4",
          "\xe8\xa7\x86\xe9\xa2\x91\xe7\xbc\x93\xe5\x86\xb2\xe6\x97\xb6\xe9\x97\xb4\xe5\xbf\x85\xe9\xa1\xbb"
-         "\xe5\x9c\xa8" "0-1500\xe4\xb9\x8b\xe9\x97\xb4"},
+         "\xe5\x9c\xa8"
+         "0-1500\xe4\xb9\x8b\xe9\x97\xb4"},
     };
     for (const auto& c : cases) {
         QTranslator translator;
@@ -593,8 +637,7 @@ TEST_F(ConfigModule, RangeTextsShowTheirNumbersInEachLanguage)
             m.Form()->maxRecSizeEdit->setText(QStringLiteral("100"));
             m.Form()->videoCushionEdit->setText(QStringLiteral("1501"));
             shown = Save(m);
-            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.cushionMessage)))
-                << c.file << shown.join('|').toStdString();
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.cushionMessage))) << c.file << shown.join('|').toStdString();
         }
         QCoreApplication::removeTranslator(&translator);
     }

@@ -299,8 +299,19 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     ASSERT_FALSE(nextPage.isNull());
     ASSERT_TRUE(Click(nextPage.center().x(), nextPage.center().y()));
     ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pic:40 Rec:3"), 15000)) << Shown().toStdString();
-    QThread::msleep(1500);
-    shot = Shot(QStringLiteral("resources_page2.png"));
+    // The recordings show their first pictures, their cameras' patterns, not an empty placeholder.
+    auto recordingsShown = [](const QImage& page) {
+        for (int i = 8; i < 11; ++i) {
+            const QRect picture(Cell(i).x() - 110, Cell(i).y() - 70, 220, 140);
+            int black = 0, white = 0, other = 0;
+            CountPattern(page, picture, black, white, other);
+            if (black + Saturated(page, picture) <= (black + white + other) / 2)
+                return false;
+        }
+        return true;
+    };
+    shot = ShotUntil(recordingsShown, 10000, QStringLiteral("resources_page2.png"));
+    EXPECT_TRUE(recordingsShown(shot)) << "screens/resources_page2.png";
     EXPECT_GT(Saturated(shot, QRect(200, 28, 245, 150)), 500); // Roof East's colour bars
     ASSERT_TRUE(DoubleClick(Cell(8).x(), Cell(8).y()));
     QThread::msleep(2500);

@@ -76,8 +76,11 @@ void QPlaybackProgressBar::SetBarGeometry(int width, int height, int leftWidth, 
     m_nLeftWidth = leftWidth;
     if (leftWidth > 0)
         m_pChannelInfoBtn->setGeometry(0, style == 0 ? 19 : 0, leftWidth, height);
-    if (showFilter)
-        m_pVideoTypeBtn->setGeometry(leftWidth + 1, style == 0 ? 16 : -3, 23, 22);
+    if (showFilter) {
+        const int y = style == 0 ? 16 : -3;
+        m_pVideoTypeBtn->setGeometry(leftWidth + 1, y, 23, 22);
+        FitFilterToRow((style == 0 ? 19 : 0) - y, height);
+    }
 
     delete m_pCanvas;
     m_pCanvas = nullptr;
@@ -92,6 +95,22 @@ void QPlaybackProgressBar::SetBarGeometry(int width, int height, int leftWidth, 
     const int canvasWidth = qBound(1, m_nScaleWidth + qMax(0, leftWidth) + 26, 8192);
     if (canvasHeight > 0)
         m_pCanvas = new QPixmap(canvasWidth, qMin(canvasHeight, 512));
+}
+
+void QPlaybackProgressBar::FitFilterToRow(int rowTop, int rowHeight)
+{
+    // The button stands taller than the row: its frame and picture are kept to the row's band, so that a
+    // column of rows shows one filter picture per row, none over its neighbours.
+    const int top = qBound(0, rowTop, 22);
+    const int bottom = qBound(0, 22 - top - qMax(0, rowHeight), 22);
+    const QString sheet =
+        bottom > 0 || top > 0
+            ? QStringLiteral("QPushButton#m_pVideoTypeBtn { margin: %1px 1px %2px 1px; padding: 0px; }")
+                  .arg(top)
+                  .arg(bottom)
+            : QString();
+    if (m_pVideoTypeBtn->styleSheet() != sheet)
+        m_pVideoTypeBtn->setStyleSheet(sheet);
 }
 
 void QPlaybackProgressBar::SetButtonsEnabled(bool on)

@@ -151,6 +151,8 @@ protected:
 private:
     void DrawRuler(QPainter& p);
     void DrawMark(QPainter& p, const QNoDstDateTime& t, const QColor& colour);
+    // Keeps the filter button's frame and picture inside the row band (rowTop, rowHeight in its own y).
+    void FitFilterToRow(int rowTop, int rowHeight);
 
     QColor m_colorFill = Qt::transparent;
     QColor m_colorBar = QColor(71, 79, 119);

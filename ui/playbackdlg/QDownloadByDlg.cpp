@@ -63,9 +63,8 @@ QDownloadByDlg::QDownloadByDlg(QWidget* parent) : QBmpDialog(parent)
     connect(tabWidget, &QTabWidget::currentChanged, this, &QDownloadByDlg::OnTabChanged);
     connect(m_btnClose, &QPushButton::clicked, this, &QDownloadByDlg::OnClose);
 
-    QString sheet;
-    if (QCommon::ReadFileToString("skin/theme/QPlayBackCtrl/" + objectName() + ".qss", sheet))
-        setStyleSheet(sheet);
+    // Polished first, so that the skin reaches the children already polished under the console's sheet.
+    QCommon::LoadSkin(this, QStringLiteral("QPlayBackCtrl"));
     // The rows of the time tab under this sheet may need more than the form's width: the dialog grows to them.
     m_pByTimeWnd->FitRows();
     setMinimumWidth(qMax(minimumWidth(), layout()->totalMinimumSize().width()));
