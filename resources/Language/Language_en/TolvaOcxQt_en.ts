@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>ReLogin</source>
-        <translation>ReLogin</translation>
+        <translation>Logging in again</translation>
     </message>
     <message>
         <source>Login Fail - The server asks for the password in clear text; this console does not send it</source>
