@@ -13,6 +13,7 @@
 #include "tests/ui_tree/GeneratedTree.h"
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/TreeItemRules.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void BM_TreeStatusBurst(benchmark::State& state)
     int state01 = 0;
     for (auto _ : state) {
         state01 ^= 1;
-        const int want = Wyn::QDeviceTreeCtrl::StatusOf(44, state01);
+        const int want = Wyn::StatusOf(44, state01);
         QElapsedTimer t;
         t.start();
         tree.SetStates(channels, state01);

@@ -48,6 +48,7 @@
 #include "ui/query/QQueryRecordCtrl.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QLocalIni.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 #include <QVBoxLayout>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -172,7 +173,7 @@ protected:
         QSignalSpy loaded(panel->GetTreeWnd(), &QDeviceTreeWnd::sgnTreeLoaded);
         ASSERT_EQ(0, panel->InitDeviceTree());
         ASSERT_TRUE(loaded.count() || loaded.wait(20000));
-        tag = panel->GetTreeWnd()->TreeCtrl()->TreeOption();
+        tag = Wyn::TreeCtrlProbe::TreeOption(*panel->GetTreeWnd()->TreeCtrl());
         kinds = panel->GetTreeWnd()->TreeCtrl()->Filter().typeMask;
         // The generated channels carry no rights: read the tree again unfiltered.
         panel->GetTreeWnd()->SetTreeOption(0);

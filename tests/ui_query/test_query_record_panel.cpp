@@ -34,6 +34,7 @@
 #include "ui/query/QQueryRecordCtrl.h"
 #include "ui/query/QRecTypeComboBox.h"
 #include "ui/query/QTypeLabel.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 
 using namespace Wyn;
 using treetest::WaitUntil;
@@ -117,7 +118,7 @@ protected:
         ASSERT_EQ(0, panel->InitDeviceTree());
         ASSERT_TRUE(loaded.count() || loaded.wait(20000));
         // The record panel's tree: tag 2 and the record kinds.
-        EXPECT_EQ(2, panel->GetTreeWnd()->TreeCtrl()->TreeOption());
+        EXPECT_EQ(2, Wyn::TreeCtrlProbe::TreeOption(*panel->GetTreeWnd()->TreeCtrl()));
         EXPECT_TRUE(panel->GetTreeWnd()->TreeCtrl()->Filter().typeMask.Test(34));
         // The generated channels carry no rights in the organisation store;
         // read the tree again without the module's rights filter.

@@ -6,6 +6,7 @@
 
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 
 namespace treetest {
 namespace {
@@ -182,7 +183,7 @@ TEST(TreeInput, ChecksSpreadToChildrenAndParentsUnlessAlone)
         w.GetCheckedItems(checked);
         EXPECT_EQ(alone ? std::list<TreeItem*>({w.GetRootItem(), yard2}) : all, checked);
         EXPECT_EQ(3, checks.count());
-        EXPECT_EQ(int(checked.size()), ctrl->CheckedItems().size());
+        EXPECT_EQ(int(checked.size()), Wyn::TreeCtrlProbe::CheckedItems(*ctrl).size());
     }
 }
 
@@ -235,9 +236,9 @@ TEST(TreeInput, InitialisationWithNodeKindsNeedsAWorker)
     w.SetTreeTypeMask(EveryKind());
     EXPECT_EQ(-1, w.InitDeviceTreeCtrl(NodeTypeMask::Bits({0, 1, 2, 6}), true, true, 0xF, 0, true, "", 0x7fff));
     // The options are kept all the same.
-    EXPECT_TRUE(w.TreeCtrl()->IsCheckable());
-    EXPECT_FALSE(w.TreeCtrl()->IsCheckAlone());
-    EXPECT_TRUE(w.TreeCtrl()->ShowCount());
+    EXPECT_TRUE(Wyn::TreeCtrlProbe::IsCheckable(*w.TreeCtrl()));
+    EXPECT_FALSE(Wyn::TreeCtrlProbe::IsCheckAlone(*w.TreeCtrl()));
+    EXPECT_TRUE(Wyn::TreeCtrlProbe::ShowCount(*w.TreeCtrl()));
     EXPECT_TRUE(w.IsSecondTreeAllowed());
     EXPECT_EQ(nullptr, w.GetRootItem());
 }
@@ -255,7 +256,7 @@ TEST(TreeInput, WindowClearsItsTreeAndAnswersWithoutAWorker)
     w.ClearTree();
     EXPECT_EQ(nullptr, w.GetRootItem());
     EXPECT_EQ(nullptr, w.FindItem("20"));
-    EXPECT_TRUE(w.TreeCtrl()->CheckedItems().isEmpty());
+    EXPECT_TRUE(Wyn::TreeCtrlProbe::CheckedItems(*w.TreeCtrl()).isEmpty());
     w.ClearTree();
 }
 

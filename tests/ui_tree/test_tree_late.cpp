@@ -10,6 +10,7 @@
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 
 namespace treetest {
 namespace {
@@ -48,19 +49,19 @@ TEST(LateTrees, HiddenControlsOfALateAreaReadWhenShown)
         ctrl->InitDeviceTreeCtrl(&t, 0x7, 0, 1);
         if (c.readsWhileHidden) {
             ASSERT_TRUE(loaded.wait(10000));
-            EXPECT_FALSE(ctrl->IsTreeWaiting());
+            EXPECT_FALSE(Wyn::TreeCtrlProbe::IsTreeWaiting(*ctrl));
             ASSERT_NE(nullptr, ctrl->GetRootItem());
             continue;
         }
         // Nothing is read while hidden.
         QTest::qWait(300);
         EXPECT_EQ(0, loaded.count());
-        EXPECT_TRUE(ctrl->IsTreeWaiting());
+        EXPECT_TRUE(Wyn::TreeCtrlProbe::IsTreeWaiting(*ctrl));
         EXPECT_EQ(nullptr, ctrl->GetRootItem());
         // Shown: the tree is read, whole.
         area.show();
         ASSERT_TRUE(loaded.wait(10000));
-        EXPECT_FALSE(ctrl->IsTreeWaiting());
+        EXPECT_FALSE(Wyn::TreeCtrlProbe::IsTreeWaiting(*ctrl));
         ASSERT_NE(nullptr, ctrl->GetRootItem());
         EXPECT_EQ(2, ctrl->GetRootItem()->childCount());
         // Asked again while hidden, it waits for the next show.

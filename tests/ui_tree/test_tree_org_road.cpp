@@ -7,6 +7,7 @@
 
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 
 namespace treetest {
 namespace {
@@ -194,13 +195,13 @@ TEST(OrgRoad, AHiddenLateTreeWaitsToBeShown)
     w.TreeCtrl()->NotifyDeviceChange(3, "<Device id=\"20\"/>");
     ASSERT_TRUE(WaitUntil([&] { return changed.count() == 1; }, 5000));
     EXPECT_EQ(nullptr, w.GetRootItem());
-    EXPECT_TRUE(w.TreeCtrl()->IsTreeWaiting());
+    EXPECT_TRUE(Wyn::TreeCtrlProbe::IsTreeWaiting(*w.TreeCtrl()));
     area.show();
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
     w.TreeCtrl()->NotifySecondTree(0);
     w.TreeCtrl()->NotifyReCreateTree(kFirst, "");
     ASSERT_TRUE(loaded.wait(5000));
-    EXPECT_FALSE(w.TreeCtrl()->IsTreeWaiting());
+    EXPECT_FALSE(Wyn::TreeCtrlProbe::IsTreeWaiting(*w.TreeCtrl()));
     EXPECT_NE(nullptr, w.FindItem("20"));
 }
 

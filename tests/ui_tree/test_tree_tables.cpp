@@ -346,7 +346,7 @@ TEST(TreeTables, DepartmentLabelsAndSpellingFile)
         {"(1/2)", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QString::fromLatin1(c.plain), Wyn::QDeviceTreeCtrl::PlainLabel(QString::fromLatin1(c.label)));
+        EXPECT_EQ(QString::fromLatin1(c.plain), Wyn::PlainLabel(QString::fromLatin1(c.label)));
     // The shipped spelling file is a list of pairs in the local code page.
     QFile f(ShippedSpellingFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

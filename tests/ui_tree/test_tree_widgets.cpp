@@ -27,6 +27,7 @@
 #include <QTest>
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 
 namespace treetest {
 namespace {
@@ -386,7 +387,7 @@ TEST(TreeChanges, EmptyDepartmentsAreHiddenUntilTheyHoldADevice)
     // Other trees never hide.
     Wyn::QDeviceTreeCtrl fav(nullptr, 2);
     fav.SetShowEmptyDep(true);
-    EXPECT_FALSE(fav.ShowEmptyDep());
+    EXPECT_FALSE(Wyn::TreeCtrlProbe::ShowEmptyDep(fav));
 }
 
 TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
@@ -861,7 +862,7 @@ TEST(TreeChanges, NoticesBehindAResetAreNotLost)
         QWidget area;
         Wyn::QDeviceTreeCtrl ctrl(&area, 1);
         ASSERT_TRUE(LoadCounted(ctrl, &t));
-        ASSERT_FALSE(ctrl.ShowEmptyDep());
+        ASSERT_FALSE(Wyn::TreeCtrlProbe::ShowEmptyDep(ctrl));
         ASSERT_EQ(1, ctrl.FindItemById(camera)->GetStatus());
         Wyn::QDeviceTreeCtrl::SetLateTrees(&area, c.late);
         QSignalSpy favourites(&ctrl, &Wyn::QDeviceTreeCtrl::sgnFavouriteChanged);
@@ -880,9 +881,9 @@ TEST(TreeChanges, NoticesBehindAResetAreNotLost)
             TreeItem* item = ctrl.FindItemById(camera);
             return item ? item->GetStatus() : -1;
         };
-        EXPECT_TRUE(WaitUntil([&] { return favourites.count() == 1 && ctrl.ShowEmptyDep() && status() == 3; }, 10000))
-            << favourites.count() << " " << ctrl.ShowEmptyDep() << " " << status();
-        EXPECT_EQ(c.late, ctrl.IsTreeWaiting());
+        EXPECT_TRUE(WaitUntil([&] { return favourites.count() == 1 && Wyn::TreeCtrlProbe::ShowEmptyDep(ctrl) && status() == 3; }, 10000))
+            << favourites.count() << " " << Wyn::TreeCtrlProbe::ShowEmptyDep(ctrl) << " " << status();
+        EXPECT_EQ(c.late, Wyn::TreeCtrlProbe::IsTreeWaiting(ctrl));
         // The queue still runs: a later notice is handled.
         ctrl.NotifyStatusChange(1, qbx::DStr("<Channel id=\"" + camera + "\" status=\"1\"/>"));
         EXPECT_TRUE(WaitUntil([&] { return status() == 1; }, 10000));

@@ -13,6 +13,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 
 namespace treetest {
 namespace {
@@ -278,14 +279,14 @@ TEST_F(WorkerView, ShowEmptyDepartmentsSettingReachesOrganisationTrees)
     Wyn::QDeviceTreeWndFav fav(nullptr);
     org.SetTreeMsgTransfer(worker);
     fav.SetTreeMsgTransfer(worker);
-    ASSERT_FALSE(org.TreeCtrl()->ShowEmptyDep());
+    ASSERT_FALSE(Wyn::TreeCtrlProbe::ShowEmptyDep(*org.TreeCtrl()));
     worker->SetShowDepWithoutDev(true);
-    ASSERT_TRUE(WaitUntil([&] { return org.TreeCtrl()->ShowEmptyDep(); }, 5000));
-    EXPECT_FALSE(fav.TreeCtrl()->ShowEmptyDep());
+    ASSERT_TRUE(WaitUntil([&] { return Wyn::TreeCtrlProbe::ShowEmptyDep(*org.TreeCtrl()); }, 5000));
+    EXPECT_FALSE(Wyn::TreeCtrlProbe::ShowEmptyDep(*fav.TreeCtrl()));
     // A window made later takes the setting over.
     Wyn::QDeviceTreeWndOrg later(nullptr);
     later.SetTreeMsgTransfer(worker);
-    EXPECT_TRUE(later.TreeCtrl()->ShowEmptyDep());
+    EXPECT_TRUE(Wyn::TreeCtrlProbe::ShowEmptyDep(*later.TreeCtrl()));
 }
 
 } // namespace

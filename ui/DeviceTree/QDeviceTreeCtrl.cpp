@@ -17,6 +17,7 @@
 #include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/SpellingTable.h"
 #include "ui/DeviceTree/TreeIconTable.h"
+#include "ui/DeviceTree/TreeItemRules.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/CExcelHtmlWriter.h"
 #include "ui/common/QCommonMessage.h"
@@ -484,24 +485,6 @@ TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int 
     return item;
 }
 
-int QDeviceTreeCtrl::StatusOf(int itemType, int state)
-{
-    if (IsDeviceItemType(itemType)) {
-        const bool host = itemType == 21;
-        switch (state) {
-        case 0: return 0;
-        case 1: return 1;
-        case 2: return host ? 0x1 | 0x8 : 0x1 | 0x4;
-        case 3: return host ? 0x1 | 0x10 : 0x1;
-        default: return state & 0x1;
-        }
-    }
-    if (IsChannelItemType(itemType)) {
-        // The manager marks an offline channel with bit 0; here bit 0 is online.
-        return (state & ~0x1) | ((state & 0x1) ? 0 : 0x1);
-    }
-    return 0;
-}
 
 void QDeviceTreeCtrl::ApplyBuilt(Built* built)
 {
@@ -614,13 +597,6 @@ TreeItem* QDeviceTreeCtrl::FirstItemOfId(const QString& id) const
     return all.isEmpty() ? nullptr : all.last(); // values() lists the latest insert first
 }
 
-QString QDeviceTreeCtrl::PlainLabel(const QString& label)
-{
-    if (!label.contains(QLatin1Char('(')) || !label.contains(QLatin1Char('/')))
-        return label;
-    const int cut = label.lastIndexOf(QLatin1Char('('));
-    return label.left(cut > 0 ? cut - 1 : 0);
-}
 
 void QDeviceTreeCtrl::Relabel(TreeItem* dep)
 {

@@ -85,6 +85,8 @@ class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener, public 
     Q_OBJECT
     // The window sets and reads the control's options directly.
     friend class QDeviceTreeWnd;
+    // Tests read the control's state through it.
+    friend struct TreeCtrlProbe;
 
 public:
     // treeType: 1 organisation, 2 favourites, 3 history.
@@ -122,18 +124,14 @@ public:
     // (late), or at once; the nearest marked widget above a control in its
     // window decides, and a control under no mark reads at once.
     static void SetLateTrees(QWidget* area, bool late);
-    // A read waits for the control to be shown.
-    bool IsTreeWaiting() const { return m_bTreeWaiting; }
     bool IsLoaded() const { return m_bLoaded; }
 
     // Organisation trees: false hides the departments that hold no device
     // (they show again once one does); true shows them all.
     void SetShowEmptyDep(bool on);
-    bool ShowEmptyDep() const { return m_bShowEmptyDep; }
     // Hides every department without devices (not the top item).
     void CheckDepWithoutDev();
     void SetShowCount(bool on);
-    bool ShowCount() const { return m_bShowCount; }
     // 0: devices show their names; otherwise their addresses (names where they have none).
     void SetNameMode(int mode);
     // Total and online devices under a department item.
@@ -161,7 +159,6 @@ public:
     // The owning module's number (rights filters; 0 none) and node kinds
     // (kind filters; empty shows nothing); both apply from the next read of the tree.
     void SetTreeOption(int module) { m_filter.m_nModuleType = module; }
-    int TreeOption() const { return m_filter.m_nModuleType; }
     void SetTypeMask(const NodeTypeMask& kinds) { m_filter.typeMask = kinds; }
     const TreeNodeFilter& Filter() const { return m_filter; }
     // The owning module's node filter (not owned, null for none); applied
@@ -180,10 +177,6 @@ public:
         m_bCheckable = on;
         m_bCheckAlone = alone;
     }
-    bool IsCheckable() const { return m_bCheckable; }
-    bool IsCheckAlone() const { return m_bCheckAlone; }
-    // The checked items with their ids.
-    const QHash<TreeItem*, QString>& CheckedItems() const { return m_mapCheckedItems; }
     // Check boxes: sets one item's state (spreading as a click does, when
     // asked, the tree has check boxes and they are not alone); by id, spread
     // (false for an empty or unknown id).
@@ -239,10 +232,6 @@ public:
     void WriteTreeNode(TreeItem* item, pugi::xml_node parent, pugi::xml_node before);
     // A folder with its children, or a channel entry, as favourites elements under parent.
     void WriteFavouriteNode(TreeItem* item, pugi::xml_node parent) const;
-    // The label of a department without its counts.
-    static QString PlainLabel(const QString& label);
-    // The status value shown for a manager item type and state.
-    static int StatusOf(int itemType, int state);
 
     // Devices (and single-channel cameras standing for theirs): the address
     // and the maker's name; the address alone in language 2; channels of NVR

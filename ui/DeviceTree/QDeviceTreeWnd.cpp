@@ -215,9 +215,9 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     // (the kinds set before, when set).
     if (m_nWindowType == 1 && m_pTree->TreeMsgTransfer()) {
         const NodeTypeMask set = m_pTree->Filter().typeMask;
-        m_pTree->InitDeviceTreeCtrl(set.Any() ? set : ShowMaskKinds(mask1, mask2), m_pTree->IsCheckable(),
-                                    m_pTree->ShowCount(), m_nWindowType, m_pTree->m_nIconFlags,
-                                    m_pTree->IsCheckAlone() ? 1 : 0, m_pTree->IsSecondTreeAllowed(), qbx::DStr(), 0);
+        m_pTree->InitDeviceTreeCtrl(set.Any() ? set : ShowMaskKinds(mask1, mask2), m_pTree->m_bCheckable,
+                                    m_pTree->m_bShowCount, m_nWindowType, m_pTree->m_nIconFlags,
+                                    m_pTree->m_bCheckAlone ? 1 : 0, m_pTree->IsSecondTreeAllowed(), qbx::DStr(), 0);
         return;
     }
     if (m_pManager && !m_pOwnManager) {

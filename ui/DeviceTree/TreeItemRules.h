@@ -1,7 +1,7 @@
 #pragma once
 // What the organisation reader and the change handlers decide about single
 // items: labels by name mode, which items count as devices of a department,
-// and which modules keep devices without channels.
+// which modules keep devices without channels, and the status an item shows.
 #include <QString>
 
 #include "ui/DeviceTree/TreeItem.h"
@@ -39,5 +39,10 @@ inline QString ChannelLabel(const TreeItem* channel, int nameMode, const TreeNod
                          IsSingleIpcMatch(channel->GetKindMask(), filter.typeMask, filter.m_bTypeFilter);
     return address ? channel->GetChnlDevIp() : channel->GetName();
 }
+
+// The status value shown for a manager item type and state.
+int StatusOf(int itemType, int state);
+// The label of a department without its counts.
+QString PlainLabel(const QString& label);
 
 } // namespace Wyn

@@ -1,0 +1,17 @@
+#pragma once
+// The tree control's state that tests check and no module asks for.
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+
+namespace Wyn {
+
+struct TreeCtrlProbe {
+    static bool IsTreeWaiting(const QDeviceTreeCtrl& c) { return c.m_bTreeWaiting; }
+    static bool ShowEmptyDep(const QDeviceTreeCtrl& c) { return c.m_bShowEmptyDep; }
+    static bool ShowCount(const QDeviceTreeCtrl& c) { return c.m_bShowCount; }
+    static int TreeOption(const QDeviceTreeCtrl& c) { return c.m_filter.m_nModuleType; }
+    static bool IsCheckable(const QDeviceTreeCtrl& c) { return c.m_bCheckable; }
+    static bool IsCheckAlone(const QDeviceTreeCtrl& c) { return c.m_bCheckAlone; }
+    static const QHash<TreeItem*, QString>& CheckedItems(const QDeviceTreeCtrl& c) { return c.m_mapCheckedItems; }
+};
+
+} // namespace Wyn
