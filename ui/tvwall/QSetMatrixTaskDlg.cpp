@@ -106,6 +106,7 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     m_pScreenSwitchDlg = new QTVWallScreenSwitchDlg(this);
     m_pScreenSwitchDlg->hide();
     m_pListShowArea = new QListShowArea(this);
+    m_thumbs.Attach(m_pListShowArea, this);
     m_pListShowArea->hide();
     m_pOneKeyChangeDlg = new QOneKeyChangeDlg(this);
     m_pOneKeyChangeDlg->hide();
@@ -174,14 +175,6 @@ void QSetMatrixTaskDlg::OnBtnSetClick()
     m_pOneKeyChangeDlg->show();
     m_pOneKeyChangeDlg->raise();
     m_pOneKeyChangeDlg->SetValues(TVWallChannelRules::DefaultStreamType(), TVWallChannelRules::DefaultStayTime());
-}
-
-void QSetMatrixTaskDlg::CloseBusyIndicator()
-{
-    if (!m_pWaitingWidget->isVisible())
-        return;
-    m_pWaitingWidget->StopWaiting();
-    m_pWaitingWidget->close();
 }
 
 QSetMatrixTaskDlg::~QSetMatrixTaskDlg()
@@ -258,7 +251,7 @@ void QSetMatrixTaskDlg::BuildForm()
         int count;
     } counts[] = {{"m_btnOpenWnd_1", 1},   {"m_btnOpenWnd_4", 4},   {"m_btnOpenWnd_6", 6},
                   {"m_btnOpenWnd_8", 8},   {"m_btnOpenWnd_9", 9},   {"m_btnOpenWnd_16", 16},
-                  {"m_btnOpenWnd_36", 36}, {"m_btnOpenWnd_64", 64}, {"m_btnCustomNum", 65}};
+                  {"m_btnOpenWnd_36", 36}, {"m_btnOpenWnd_64", 64}, {"m_btnCustomNum", kCustomOpenWndCount}};
     for (const auto& c : counts) {
         QPushButton* b = ToolButton(open, c.name);
         m_openButtons.insert(b, c.count);
@@ -456,7 +449,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
                                                                20, 21, 22, 23, 24, 38, 45, 46, 48, 49, 50, 51}),
                                            false, false, 5, 0, true, std::string(), 0);
             m_pCurTree->ReloadTree(true);
-            m_bCheckDevice = true;
+            m_state.SetCheckDevice(true);
         } else {
             m_pCurTree->SetHistoryTitle(tr("tempTree"));
             m_pCurTree->SetMaxHistory(99999);
@@ -519,6 +512,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
     }
     if (!m_pWndMenu) {
         m_pWndMenu = new QMenu(this);
+        m_pWndMenu->setObjectName(QStringLiteral("m_pWndMenu"));
         auto* open = new QMenu(m_pWndMenu);
         m_pActOpenMain = open->addAction(tr("open video by main stream"));
         m_pActOpenSub = open->addAction(tr("open video by sub stream"));
@@ -536,12 +530,6 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
     DeviceAbility::PushOpenWindowLimits(tvWall);
     DeviceAbility::PushBigSourceFlag(tvWall);
     return 0;
-}
-
-void QSetMatrixTaskDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
-{
-    if (manager)
-        (m_nMode == 0 ? m_pTreeWnd : m_pTemTree)->SetTreeDataManager(manager);
 }
 
 void QSetMatrixTaskDlg::UnInit()
@@ -573,7 +561,7 @@ void QSetMatrixTaskDlg::ResetAll()
     m_pScreenSwitchDlg->ClearSwitchWall();
     ClearTaskTable();
     m_pWndGraphicConfig->ClearScreens();
-    m_nCurTVWallId = -1;
+    m_state.SetCurTVWallId(-1);
     if (m_pTVMatrixTask)
         m_pTVMatrixTask->GetTVWallList();
 }
@@ -584,9 +572,7 @@ int QSetMatrixTaskDlg::ClearTaskTable()
     m_btnMatrix->setEnabled(true);
     m_btnModelLine->setChecked(false);
     m_pWndGraphicConfig->ClearTask();
-    m_bModified = false;
-    m_nCurTaskId = -1;
-    m_bOnline = false;
+    m_state.ClearTask();
     m_pWndGraphicConfig->SetOnlineMode(false);
     m_btnStart->setChecked(false);
     m_btnOperator->setChecked(false);
@@ -610,7 +596,7 @@ void QSetMatrixTaskDlg::SetOnlineState(bool online)
         b->setChecked(false);
         b->setEnabled(online);
     }
-    m_btnStart->setEnabled(online && m_nCurTaskId != -1);
+    m_btnStart->setEnabled(online && m_state.CurTaskId() != -1);
     m_pBtnEye->setChecked(false);
     m_pBtnEye->setEnabled(online);
     if (m_pEyeControlDlg->isVisible())

@@ -100,7 +100,7 @@ void QSetMatrixTaskDlg::ApplyStayTimeToAll(const QString& seconds, bool toLayout
 {
     if (m_pModel->rowCount() == 0)
         return;
-    m_bModified = true;
+    m_state.SetModified(true);
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         QStandardItem* cell = m_pModel->item(row, kStayColumn);
         if (cell && cell->text() == seconds)
@@ -130,7 +130,7 @@ void QSetMatrixTaskDlg::SetTableStreamType(int type, bool apply)
     case 5: text = tr("Loacl Signal"); break;
     default: break;
     }
-    m_bModified = true;
+    m_state.SetModified(true);
     bool refused = false;
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         if (!IsStreamTypeSupported(row, type)) {
@@ -182,7 +182,7 @@ void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
     if (!m_pMultiDeleteDlg)
         return;
     if (m_pModel->rowCount() > 0) {
-        m_bModified = true;
+        m_state.SetModified(true);
         while (m_pModel->rowCount() > 0) {
             m_pModel->removeRow(0);
             m_pWndGraphicConfig->RemoveChannel(0);

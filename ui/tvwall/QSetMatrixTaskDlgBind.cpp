@@ -97,7 +97,7 @@ void QSetMatrixTaskDlg::InitTaskTable()
         QT_TR_NOOP("OpenOneScreen"),       QT_TR_NOOP("OpenFourScreen"),      QT_TR_NOOP("OpenSixScreen"),
         QT_TR_NOOP("OpenEightScreen"),     QT_TR_NOOP("OpenNineScreen"),      QT_TR_NOOP("OpenSixteenScreen"),
         QT_TR_NOOP("OpenthirtysixScreen"), QT_TR_NOOP("OpensixtyfourScreen"), QT_TR_NOOP("OpenCustomScreen")};
-    const int order[] = {1, 4, 6, 8, 9, 16, 36, 64, 65};
+    const int order[] = {1, 4, 6, 8, 9, 16, 36, 64, kCustomOpenWndCount};
     for (int i = 0; i < 9; ++i)
         m_openButtons.key(order[i])->setToolTip(tr(tips[i]));
     m_chAddFrame->setToolTip(tr("Add Frame"));
@@ -218,7 +218,7 @@ void QSetMatrixTaskDlg::AddTreeItemToWindow(TreeItem* item)
     if (!item->IsChannel()) {
         for (int i = 0; i < item->childCount(); ++i) {
             AddTreeItemToWindow(item->child(i));
-            if (m_bOnline)
+            if (m_state.IsOnline())
                 break;
         }
         return;
@@ -298,13 +298,13 @@ void QSetMatrixTaskDlg::AddChannelToWindow(const TVWallChannel_t& channel)
     // The camera's presets arrive later and fill its rows then.
     if (m_pPtz)
         m_pPtz->QueryAllPrePoint(channel.channelId.c_str());
-    if (m_bOnline) {
+    if (m_state.IsOnline()) {
         for (int i = m_pModel->rowCount(); i > 0; --i)
             m_pWndGraphicConfig->RemoveChannel(0);
         m_pModel->removeRows(0, m_pModel->rowCount());
     }
     const int added = m_pWndGraphicConfig->AddChannelToCurWnd(channel);
-    m_bModified = true;
+    m_state.SetModified(true);
     if (added == 0)
         AppendChannelRow(channel);
 }
@@ -350,7 +350,7 @@ void QSetMatrixTaskDlg::OnBnClickedMoveUp()
             FillChannelRow(r, c);
     }
     m_tableViewVideo->setCurrentIndex(m_pModel->index(a - 1, 8));
-    m_bModified = true;
+    m_state.SetModified(true);
     SendCurWndToWall();
 }
 
@@ -367,7 +367,7 @@ void QSetMatrixTaskDlg::OnBnClickedMoveDown()
             FillChannelRow(r, c);
     }
     m_tableViewVideo->setCurrentIndex(m_pModel->index(b + 1, 8));
-    m_bModified = true;
+    m_state.SetModified(true);
     SendCurWndToWall();
 }
 
@@ -382,7 +382,7 @@ void QSetMatrixTaskDlg::OnBnClickedDelete()
     for (int r = row; r < m_pModel->rowCount(); ++r)
         m_pModel->setItem(r, 0, Cell(QString::asprintf("%d", r + 1), false));
     m_pWndGraphicConfig->UpdateCurWndChnlNum();
-    m_bModified = true;
+    m_state.SetModified(true);
     if (m_pModel->rowCount() == 0)
         ClearCurWndOnWall();
     else
@@ -403,7 +403,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         const bool fits = m_pWndGraphicConfig->SetAllStreamType(streamType, &selected, all);
         if (selected)
             SetTableStreamType(streamType, false);
-        m_bModified = true;
+        m_state.SetModified(true);
         TVWallChannelRules::SetDefaultStreamType(streamType);
         if (!fits) {
             if (streamType >= 1 && streamType <= 3)
@@ -418,28 +418,28 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         m_pWndGraphicConfig->SetAllStayTime(seconds, &selected, all);
         if (selected)
             ApplyStayTimeToAll(stayTime, false);
-        m_bModified = true;
+        m_state.SetModified(true);
         TVWallChannelRules::SetDefaultStayTime(seconds);
     }
 }
 
 void QSetMatrixTaskDlg::SendCurWndToWall()
 {
-    if (!m_bOnline || !m_pTVMatrixTask || m_nCurTVWallId < 0)
+    if (!m_state.IsOnline() || !m_pTVMatrixTask || m_state.CurTVWallId() < 0)
         return;
     int screenId = 0, wnd = 0;
     if (m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
         return;
     m_pWndGraphicConfig->SaveTaskToComponent();
-    emit sgnOperSequence(m_sender.SendWindow(m_nCurTVWallId, screenId, wnd));
+    emit sgnOperSequence(m_sender.SendWindow(m_state.CurTVWallId(), screenId, wnd));
 }
 
 void QSetMatrixTaskDlg::ClearCurWndOnWall()
 {
     int screenId = 0, wnd = 0;
-    if (!m_bOnline || !m_pTVMatrixTask || m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
+    if (!m_state.IsOnline() || !m_pTVMatrixTask || m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
         return;
-    m_sender.ClearWindow(m_nCurTVWallId, screenId, wnd);
+    m_sender.ClearWindow(m_state.CurTVWallId(), screenId, wnd);
 }
 
 } // namespace Wyn

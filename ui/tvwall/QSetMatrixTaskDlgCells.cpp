@@ -167,7 +167,7 @@ void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(const QString&)
     cell->setText(text);
     cell->setToolTip(text);
     m_pWndGraphicConfig->SetChannelStreamType(row, w);
-    m_bModified = true;
+    m_state.SetModified(true);
     if (m_pModel->rowCount() > 0)
         SendCurWndToWall();
 }
@@ -190,7 +190,7 @@ void QSetMatrixTaskDlg::CboxPrepointIndexChanged(int)
     cell->setText(text);
     // "null" reads as no preset.
     m_pWndGraphicConfig->SetChannelPreset(row, int(text.toUInt()));
-    m_bModified = true;
+    m_state.SetModified(true);
     SendCurWndToWall();
 }
 
@@ -225,7 +225,7 @@ void QSetMatrixTaskDlg::OnEditingFinishedTableView()
     cell->setText(text);
     cell->setToolTip(text);
     m_pWndGraphicConfig->SetChannelStayTime(m_nEditRow, int(n));
-    m_bModified = true;
+    m_state.SetModified(true);
     if (m_pModel->rowCount() > 0)
         SendCurWndToWall();
 }
