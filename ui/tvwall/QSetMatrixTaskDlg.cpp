@@ -121,6 +121,8 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     connect(m_pEyeControlDlg, &QEyeControlDlg::sgnEyePosChange, this, &QSetMatrixTaskDlg::OnEyePosChange);
     connect(m_pEyeControlDlg, &QEyeControlDlg::sgnWheelEvent, this, &QSetMatrixTaskDlg::OnEyeControlWheelEvent);
     connect(m_pBtnEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
+    m_floating.SetParts(
+        {this, m_wgtWndBk, m_pWndGraphicConfig, m_pListShowArea, m_pOneKeyChangeDlg, m_pBtnEye, m_pEyeControlDlg});
 
     connect(m_btnTVWallList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVWallListClick);
     connect(m_btnTVTaskList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVTaskListClick);
@@ -411,7 +413,7 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The drawing fills the area it sits in.
     m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
-    PlaceFloatingWidgets();
+    m_floating.Place([this](int column) { PlaceColumnPopup(column); });
 }
 
 bool QSetMatrixTaskDlg::eventFilter(QObject* watched, QEvent* event)
@@ -423,7 +425,7 @@ bool QSetMatrixTaskDlg::eventFilter(QObject* watched, QEvent* event)
         m_btnSet->setChecked(false);
     if (watched == m_wgtWndBk && event->type() == QEvent::Resize) {
         m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
-        PlaceFloatingWidgets();
+        m_floating.Place([this](int column) { PlaceColumnPopup(column); });
     }
     return QWidget::eventFilter(watched, event);
 }

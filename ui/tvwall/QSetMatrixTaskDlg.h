@@ -18,8 +18,10 @@
 #include "components/Common/Subscription.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
+#include "ui/tvwall/TVWallCellEditors.h"
 #include "ui/tvwall/TVWallChannelRules.h"
 #include "ui/tvwall/TVWallEditState.h"
+#include "ui/tvwall/TVWallFloatingWidgets.h"
 #include "ui/tvwall/TVWallTaskBook.h"
 #include "ui/tvwall/TVWallTaskSender.h"
 #include "ui/tvwall/TVWallThumbs.h"
@@ -219,13 +221,7 @@ protected:
 
 private:
     void BuildForm();
-    void PlaceFloatingWidgets();
     void SendScreenClear(int screenId);
-    void InitBatchPopups();
-    QLineEdit* TakeCellEditor();
-    QWidget* TakeCellWidget(int column);
-    void RetireCellWidget(const QModelIndex& index, QWidget* w);
-    QWidget* ColumnPopup(int column) const;
     void PlaceColumnPopup(int column);
     void ApplyStayTimeToAll(const QString& seconds, bool toLayout);
     void SetTableStreamType(int type, bool apply);
@@ -312,7 +308,8 @@ private:
     QMultiDeleteTV* m_pMultiDeleteDlg = nullptr;
     ::QMultiSetStreamTypeDlgTV* m_pMultiStreamDlg = nullptr;
     QMulitSetOsdEnableDlg* m_pMultiOsdDlg = nullptr;
-    QPointer<QWidget> m_pRetiredEditor;
+    TVWallCellEditors m_cellEditors;
+    TVWallFloatingWidgets m_floating;
     int m_nEditRow = -1;
     int m_nEditCol = -1;
     QTVWallSetOpenWndNumDlg* m_pOpenWndNumDlg = nullptr;

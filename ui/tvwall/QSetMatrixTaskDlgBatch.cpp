@@ -16,55 +16,15 @@
 namespace Wyn {
 
 namespace {
-const int kStayColumn = 3, kStreamColumn = 4, kOsdColumn = 5, kDeleteColumn = 8;
+const int kStayColumn = TVWallFloatingWidgets::kStayColumn, kStreamColumn = TVWallFloatingWidgets::kStreamColumn,
+          kOsdColumn = TVWallFloatingWidgets::kOsdColumn, kDeleteColumn = TVWallFloatingWidgets::kDeleteColumn;
 } // namespace
-
-void QSetMatrixTaskDlg::InitBatchPopups()
-{
-    if (!m_pMultiDelayDlg) {
-        m_pMultiDelayDlg = new QMultiDealWithTV(this);
-        m_pMultiDelayDlg->hide();
-        connect(m_pMultiDelayDlg, &QMultiDealWithTV::SetFinished, this,
-                &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
-    }
-    if (!m_pMultiDeleteDlg) {
-        m_pMultiDeleteDlg = new QMultiDeleteTV(this);
-        m_pMultiDeleteDlg->hide();
-        connect(m_pMultiDeleteDlg, &QMultiDeleteTV::SetDeleteAllFinished, this,
-                &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
-    }
-    if (!m_pMultiStreamDlg) {
-        m_pMultiStreamDlg = new QMultiSetStreamTypeDlgTV(this);
-        m_pMultiStreamDlg->hide();
-        connect(m_pMultiStreamDlg, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
-                &QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished);
-    }
-    if (!m_pMultiOsdDlg) {
-        m_pMultiOsdDlg = new QMulitSetOsdEnableDlg(this);
-        m_pMultiOsdDlg->hide();
-        connect(m_pMultiOsdDlg, &QMulitSetOsdEnableDlg::sgnSetOsdEnable, this,
-                &QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished);
-    }
-    if (auto* header = qobject_cast<QButtonHeaderTV*>(m_tableViewVideo->horizontalHeader()))
-        connect(header, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
-}
-
-QWidget* QSetMatrixTaskDlg::ColumnPopup(int column) const
-{
-    switch (column) {
-    case kStayColumn: return m_pMultiDelayDlg;
-    case kStreamColumn: return m_pMultiStreamDlg;
-    case kOsdColumn: return m_pMultiOsdDlg;
-    case kDeleteColumn: return m_pMultiDeleteDlg;
-    default: return nullptr;
-    }
-}
 
 void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int logindex, bool)
 {
     PlaceColumnPopup(logindex);
     for (int column : {kStayColumn, kDeleteColumn, kStreamColumn, kOsdColumn})
-        if (QWidget* popup = ColumnPopup(column)) {
+        if (QWidget* popup = m_floating.ColumnPopup(column)) {
             popup->setVisible(column == logindex);
             if (column == logindex)
                 popup->raise();
@@ -73,7 +33,7 @@ void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int logindex, bool)
 
 void QSetMatrixTaskDlg::PlaceColumnPopup(int column)
 {
-    QWidget* popup = ColumnPopup(column);
+    QWidget* popup = m_floating.ColumnPopup(column);
     if (!popup)
         return;
     const int c = m_tableViewVideo->columnViewportPosition(column);

@@ -18,6 +18,10 @@
 #include "ui/common/TextWidth.h"
 #include "ui/tvwall/QButtonHeaderTV.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QMulitSetOsdEnableDlg.h"
+#include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QMultiDeleteTV.h"
+#include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/StreamTypeRule.h"
 #include "ui/tvwall/TVWallChannelRules.h"
@@ -67,6 +71,7 @@ void QSetMatrixTaskDlg::InitTaskTable()
         header->SetSectionChecked(section, false);
     m_tableViewVideo->setHorizontalHeader(header);
     m_tableViewVideo->setModel(m_pModel);
+    m_cellEditors.Attach(m_tableViewVideo, this);
     header->setDefaultAlignment(Qt::AlignCenter);
     m_tableViewVideo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableViewVideo->verticalHeader()->hide();
@@ -102,7 +107,33 @@ void QSetMatrixTaskDlg::InitTaskTable()
         m_openButtons.key(order[i])->setToolTip(tr(tips[i]));
     m_chAddFrame->setToolTip(tr("Add Frame"));
     m_btnLock->setToolTip(tr("Lock TVwall"));
-    InitBatchPopups();
+    // The four batch popups of the header's buttons, hidden.
+    if (!m_pMultiDelayDlg) {
+        m_pMultiDelayDlg = new QMultiDealWithTV(this);
+        m_pMultiDelayDlg->hide();
+        connect(m_pMultiDelayDlg, &QMultiDealWithTV::SetFinished, this,
+                &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
+    }
+    if (!m_pMultiDeleteDlg) {
+        m_pMultiDeleteDlg = new QMultiDeleteTV(this);
+        m_pMultiDeleteDlg->hide();
+        connect(m_pMultiDeleteDlg, &QMultiDeleteTV::SetDeleteAllFinished, this,
+                &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
+    }
+    if (!m_pMultiStreamDlg) {
+        m_pMultiStreamDlg = new QMultiSetStreamTypeDlgTV(this);
+        m_pMultiStreamDlg->hide();
+        connect(m_pMultiStreamDlg, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
+                &QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished);
+    }
+    if (!m_pMultiOsdDlg) {
+        m_pMultiOsdDlg = new QMulitSetOsdEnableDlg(this);
+        m_pMultiOsdDlg->hide();
+        connect(m_pMultiOsdDlg, &QMulitSetOsdEnableDlg::sgnSetOsdEnable, this,
+                &QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished);
+    }
+    connect(header, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
+    m_floating.SetBatchPopups(m_pMultiDelayDlg, m_pMultiStreamDlg, m_pMultiOsdDlg, m_pMultiDeleteDlg);
 }
 
 void QSetMatrixTaskDlg::FillChannelRow(int row, const TVWallChannel_t& c)
