@@ -649,12 +649,4 @@ int QSetMatrixTaskDlg::ChangeConfigInfo(bool instantPlayback)
     return 0;
 }
 
-void QSetMatrixTaskDlg::QueueNotice(const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    m_pNotifyDlg->ShowNotify(text);
-    m_pNotifyDlg->show();
-}
-
 } // namespace Wyn

@@ -228,7 +228,6 @@ private:
     void InitTaskTable();
     void FillChannelRow(int row, const TVWallChannel_t& channel);
     int ReloadChannelTable();
-    void AppendChannelRow(const TVWallChannel_t& channel);
     void BindTreeItem(TreeItem* item, bool showNoWnd);
     void UpdateOpenWndButtons(const QStringList& counts, int kind);
     void OnBnClickOpenSpliteWnd(int kind, int count, int screenId);
@@ -242,8 +241,6 @@ private:
     void RefreshWallThumbList();
     void RefreshTaskThumbList();
     void OnThumbnailSelected(int kind, int id);
-    void QueueNotice(const QString& text);
-    void OpenPreview(int streamType);
 
     int m_nMode;
     ITVMatrixTaskComponent* m_pTVMatrixTask = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/tvwall/QMultiDealWithTV.h"
 #include "ui/tvwall/QMultiDeleteTV.h"
 #include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
+#include "ui/tvwall/TVWallNotice.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 
@@ -106,10 +107,10 @@ void QSetMatrixTaskDlg::SetTableStreamType(int type, bool apply)
         return;
     if (refused) {
         switch (type) {
-        case 1: QueueNotice(tr("Some devices have not set any stream!")); break;
-        case 2: QueueNotice(tr("Some devices have not set sub stream!")); break;
-        case 3: QueueNotice(tr("Some devices have not set sub stream 2!")); break;
-        case 5: QueueNotice(tr("Only K72 have Local signal!")); break;
+        case 1: TVWallNotice::Queue(m_pNotifyDlg, tr("Some devices have not set any stream!")); break;
+        case 2: TVWallNotice::Queue(m_pNotifyDlg, tr("Some devices have not set sub stream!")); break;
+        case 3: TVWallNotice::Queue(m_pNotifyDlg, tr("Some devices have not set sub stream 2!")); break;
+        case 5: TVWallNotice::Queue(m_pNotifyDlg, tr("Only K72 have Local signal!")); break;
         default: break;
         }
     }

@@ -22,6 +22,7 @@
 #include "ui/tvwall/QMultiDealWithTV.h"
 #include "ui/tvwall/QMultiDeleteTV.h"
 #include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
+#include "ui/tvwall/TVWallNotice.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/StreamTypeRule.h"
 #include "ui/tvwall/TVWallChannelRules.h"
@@ -52,6 +53,13 @@ QStandardItem* Cell(const QString& text, bool tip = true)
     if (tip)
         item->setToolTip(text);
     return item;
+}
+// A new last row with its sequence number (from 1); its row index.
+int AppendSequenceRow(QStandardItemModel* model)
+{
+    const int row = model->rowCount();
+    model->setItem(row, 0, Cell(QString::asprintf("%d", row + 1), false));
+    return row;
 }
 } // namespace
 
@@ -159,20 +167,13 @@ void QSetMatrixTaskDlg::FillChannelRow(int row, const TVWallChannel_t& c)
     m_pModel->setItem(row, 7, Cell(known ? QStringLiteral("%1").arg(c.presetPos) : tr("null"), false));
 }
 
-void QSetMatrixTaskDlg::AppendChannelRow(const TVWallChannel_t& c)
-{
-    const int row = m_pModel->rowCount();
-    m_pModel->setItem(row, 0, Cell(QString::asprintf("%d", row + 1), false));
-    FillChannelRow(row, c);
-}
-
 int QSetMatrixTaskDlg::ReloadChannelTable()
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
     std::vector<TVWallChannel_t> list;
     m_pWndGraphicConfig->CopyCurWndChannels(&list);
     for (const TVWallChannel_t& c : list)
-        AppendChannelRow(c);
+        FillChannelRow(AppendSequenceRow(m_pModel), c);
     if (m_pModel->rowCount() > 0)
         m_tableViewVideo->selectRow(0);
     return m_pModel->rowCount();
@@ -337,7 +338,7 @@ void QSetMatrixTaskDlg::AddChannelToWindow(const TVWallChannel_t& channel)
     const int added = m_pWndGraphicConfig->AddChannelToCurWnd(channel);
     m_state.SetModified(true);
     if (added == 0)
-        AppendChannelRow(channel);
+        FillChannelRow(AppendSequenceRow(m_pModel), channel);
 }
 
 bool QSetMatrixTaskDlg::IsStreamTypeSupported(int row, int type)
@@ -438,9 +439,9 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         TVWallChannelRules::SetDefaultStreamType(streamType);
         if (!fits) {
             if (streamType >= 1 && streamType <= 3)
-                QueueNotice(tr(notices[streamType]));
+                TVWallNotice::Queue(m_pNotifyDlg, tr(notices[streamType]));
             else if (streamType == 5)
-                QueueNotice(tr("Only K72 have Local signal!"));
+                TVWallNotice::Queue(m_pNotifyDlg, tr("Only K72 have Local signal!"));
         }
     }
     if (!stayTime.isEmpty()) {

@@ -497,34 +497,6 @@ void QSetMatrixTaskDlg::OnBnClickedOpenVideo()
     UpdatePtzPanel();
 }
 
-void QSetMatrixTaskDlg::OpenPreview(int streamType)
-{
-    if (!m_pDeviceInfo || m_strRClickChnlId.empty())
-        return;
-    if (streamType != 1) {
-        EncChannelInfo enc;
-        if (m_pDeviceInfo->GetChnlInfo(m_strRClickChnlId.c_str(), &enc) != 0)
-            return;
-        int n = 0;
-        if (m_pDeviceInfo->GetUnitStreamCount(enc.strDeviceId.c_str(), enc.nUnitIndex, &n) != 0)
-            return;
-        if (streamType == 2 && n <= 1) {
-            QCommon::ShowMessageBox(this, QObject::tr("This device has no AssisStream!"), QCommon::MsgOk);
-            return;
-        }
-        if (streamType == 3 && n != 3) {
-            QCommon::ShowMessageBox(this, QObject::tr("This device has no ThirdStream!"), QCommon::MsgOk);
-            return;
-        }
-    }
-    DeviceInfo dev;
-    if (m_pDeviceInfo->GetChnlDeviceInfoEx(m_strRClickChnlId, &dev) != 0)
-        return;
-    m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strRClickChnlId), streamType,
-                                 std::atoi(dev.strManufacturer.c_str()), -1, 1);
-    UpdatePtzPanel();
-}
-
 void QSetMatrixTaskDlg::UpdatePtzPanel()
 {
     if (!m_pPtz || !m_pDeviceInfo)
@@ -543,17 +515,35 @@ void QSetMatrixTaskDlg::UpdatePtzPanel()
 
 void QSetMatrixTaskDlg::OnMenuOpenVideo()
 {
-    OpenPreview(1);
+    int maker = 0;
+    const char* refusal = nullptr;
+    if (m_rules.PreviewStream(m_strRClickChnlId, 1, &maker, &refusal) == 0) {
+        m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strRClickChnlId), 1, maker, -1, 1);
+        UpdatePtzPanel();
+    } else if (refusal)
+        QCommon::ShowMessageBox(this, QObject::tr(refusal), QCommon::MsgOk);
 }
 
 void QSetMatrixTaskDlg::OnMenuOpenVideoBySub()
 {
-    OpenPreview(2);
+    int maker = 0;
+    const char* refusal = nullptr;
+    if (m_rules.PreviewStream(m_strRClickChnlId, 2, &maker, &refusal) == 0) {
+        m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strRClickChnlId), 2, maker, -1, 1);
+        UpdatePtzPanel();
+    } else if (refusal)
+        QCommon::ShowMessageBox(this, QObject::tr(refusal), QCommon::MsgOk);
 }
 
 void QSetMatrixTaskDlg::OnMenuOpenVideoByThree()
 {
-    OpenPreview(3);
+    int maker = 0;
+    const char* refusal = nullptr;
+    if (m_rules.PreviewStream(m_strRClickChnlId, 3, &maker, &refusal) == 0) {
+        m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strRClickChnlId), 3, maker, -1, 1);
+        UpdatePtzPanel();
+    } else if (refusal)
+        QCommon::ShowMessageBox(this, QObject::tr(refusal), QCommon::MsgOk);
 }
 
 void QSetMatrixTaskDlg::OnMenuCloseVideo()

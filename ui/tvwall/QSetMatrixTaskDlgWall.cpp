@@ -20,6 +20,7 @@
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/common/WaitingWidget.h"
+#include "ui/tvwall/TVWallNotice.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 
 #include "ui/tvwall/QSetMatrixPlanDlg.h"
@@ -341,7 +342,7 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
             return;
         if (m_state.CurTVWallId() == -1) {
             MakeWallCurrent(id);
-            QueueNotice(tr("modify tvwall info"));
+            TVWallNotice::Queue(m_pNotifyDlg, tr("modify tvwall info"));
         }
         m_thumbs.Walls().insert(id, m_thumbs.Make(TVWallThumbs::kWallThumb, id, QString::fromStdString(name)));
         RefreshWallThumbList();
@@ -353,7 +354,7 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
         if (listed && id == m_state.CurTVWallId()) {
             m_pTVMatrixTask->SelectTVWall(id);
             SelectTVWall(id);
-            QueueNotice(tr("modify tvwall info"));
+            TVWallNotice::Queue(m_pNotifyDlg, tr("modify tvwall info"));
             if (m_pPlanDlg && m_pPlanDlg->isVisible())
                 m_pPlanDlg->SetTVWallName(QString::fromStdString(name));
         }
@@ -375,7 +376,7 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
         } else {
             SelectTVWall(-1);
         }
-        QueueNotice(kind == 2 ? tr("delete a tvwall") : tr("modify tvwall info"));
+        TVWallNotice::Queue(m_pNotifyDlg, kind == 2 ? tr("delete a tvwall") : tr("modify tvwall info"));
     }
     m_thumbs.Remove(m_thumbs.Walls(), id, m_btnTVWallList->isChecked());
 }
@@ -406,7 +407,7 @@ void QSetMatrixTaskDlg::OnTaskUpdateNotify(int kind, int wallId, int taskId)
         notice = tr("Delete TvWall task!");
     }
     if (isVisible())
-        QueueNotice(notice);
+        TVWallNotice::Queue(m_pNotifyDlg, notice);
     RefreshTaskThumbList();
 }
 
