@@ -41,7 +41,7 @@ TEST_F(TalkModule, RefusalsOfAStart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.select ? c.select : "none");
-        module->TalkTree()->TreeCtrl()->setCurrentIndex(QModelIndex());
+        TalkTree(module.get())->TreeCtrl()->setCurrentIndex(QModelIndex());
         if (c.select)
             Select(c.select);
         talk.status = c.status;
@@ -137,10 +137,10 @@ TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
 TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)
 {
     TalkMode({{"D1", 1}});
-    module->Bar()->m_pSoundTalkBtn->click();
+    Bar(module.get())->m_pSoundTalkBtn->click();
     EXPECT_EQ(QStringList{"Please Select one device!"}, boxes);
-    EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
-    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+    EXPECT_EQ("Soundtalk is free now", ResultLabel(module.get())->toolTip());
+    EXPECT_FALSE(Bar(module.get())->m_pSoundTalkBtn->isChecked());
 }
 
 TEST_F(TalkModule, StartResultsAndTheirNotices)
@@ -192,12 +192,12 @@ TEST_F(TalkModule, StartResultsAndTheirNotices)
             ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
             EXPECT_EQ(c.notice, notices[0][0].toString());
             EXPECT_TRUE(talk.starts.empty());
-            EXPECT_EQ(c.result == 0, module->Bar()->m_pSoundTalkBtn->isChecked());
+            EXPECT_EQ(c.result == 0, Bar(module.get())->m_pSoundTalkBtn->isChecked());
         }
         if (c.result == 0) {
-            EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1       SoundTalking", module->ResultLabel()->toolTip());
+            EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1       SoundTalking", ResultLabel(module.get())->toolTip());
         } else if (!c.notice.isEmpty()) {
-            EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
+            EXPECT_EQ("Soundtalk is free now", ResultLabel(module.get())->toolTip());
         }
         module->StopCurrentTalk();
         talk.status = 0;
@@ -208,9 +208,9 @@ TEST_F(TalkModule, StopExceptionAndTimeOut)
 {
     TalkMode({{"D1", 1}});
     Select("D1");
-    module->Bar()->m_pSoundTalkBtn->click();
+    Bar(module.get())->m_pSoundTalkBtn->click();
     ASSERT_EQ(1u, talk.starts.size());
-    EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1    is request SoundTalk", module->ResultLabel()->toolTip());
+    EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1    is request SoundTalk", ResultLabel(module.get())->toolTip());
     EXPECT_TRUE(module->IsTalkRequestPending());
     QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
     talk.FromComponentThread(
@@ -219,28 +219,28 @@ TEST_F(TalkModule, StopExceptionAndTimeOut)
     EXPECT_FALSE(module->IsTalkRequestPending());
 
     // The stop: the button asks, the result answers.
-    module->Bar()->m_pSoundTalkBtn->click();
+    Bar(module.get())->m_pSoundTalkBtn->click();
     ASSERT_EQ(std::vector<std::string>{"D1"}, talk.stops);
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnStopTalkResult(0, "D1", 0); });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 2; }));
     EXPECT_EQ("Succeed to close SoundTalk", notices[1][0].toString());
-    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
-    EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
+    EXPECT_FALSE(Bar(module.get())->m_pSoundTalkBtn->isChecked());
+    EXPECT_EQ("Soundtalk is free now", ResultLabel(module.get())->toolTip());
 
     // An exception while talking.
-    module->Bar()->SetTalkChecked(true);
+    Bar(module.get())->SetTalkChecked(true);
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnTalkException(-1, 7, "D1", 0); });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 3; }));
     EXPECT_EQ("Talk Exception", notices[2][0].toString());
-    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+    EXPECT_FALSE(Bar(module.get())->m_pSoundTalkBtn->isChecked());
 
     // A time-out while broadcasting still resets the talk button.
     talk.status = Wyn::TALK_BROADCASTING;
-    module->Bar()->SetTalkChecked(true);
+    Bar(module.get())->SetTalkChecked(true);
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnTalkTimeout(0, "D1", 0); });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 4; }));
     EXPECT_EQ("Opening SoundTalk is timeout", notices[3][0].toString());
-    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+    EXPECT_FALSE(Bar(module.get())->m_pSoundTalkBtn->isChecked());
     talk.status = 0;
 }
 
@@ -266,7 +266,7 @@ TEST_F(TalkModule, TalkTreeMenu)
         talk.status = c.status;
         talk.camera = "D1";
         shown.clear();
-        module->OnTalkTreeItemRClicked(module->TalkTree()->FindItem(c.item), module->TalkTree());
+        module->OnTalkTreeItemRClicked(TalkTree(module.get())->FindItem(c.item), TalkTree(module.get()));
         EXPECT_EQ(c.entries, shown);
     }
     // From the menu while a talk runs: the request is not left pending.

@@ -395,13 +395,6 @@ int QTalkMonitorCtrl::SetAutoAdjustTalk(bool on)
     return 0;
 }
 
-void QTalkMonitorCtrl::GetAudioFormat(int* type, int* bits, int* rate) const
-{
-    *type = m_nAudioType;
-    *bits = m_nBitsPerSam;
-    *rate = m_nSamPerSec;
-}
-
 void QTalkMonitorCtrl::OnBnClickedBroadcast()
 {
     m_pStkSoundtaskBroadcast->setCurrentWidget(m_pPgBroadcast);

@@ -103,24 +103,9 @@ public:
 
     // What the module shows and holds, for the hub and for tests.
     const QList<BroadcastDevInfo>& BroadcastList() const { return m_lstBroadcast; }
-    QStandardItemModel* TableModel() const { return m_pModel; }
-    QTableView* TableView() const { return m_pTableBCInfo; }
-    QLabel* ResultLabel() const { return m_labelResult; }
-    QTalkMonitorBar* Bar() const { return m_pBar; }
-    QTalkMonitorRightPartWnd* RightBar() const { return m_pRightBarWnd; }
-    QRealMonitorWnd* TalkWnd() const { return m_pSoundTalkMonitor; }
-    QRealMonitorWnd* BroadcastWnd() const { return m_pBroadCastMonitor; }
-    QDeviceTreeWnd* TalkTree() const { return m_pTalkTreeWnd; }
-    QDeviceTreeWnd* BroadcastTree() const { return m_pBCTreeWnd; }
-    QDeviceTreeWnd* FavTree() const { return m_pFavTreeWnd; }
-    QTMRClickAction* TalkWndAction() const { return m_pTalkAction; }
-    QMenu* TalkTreeMenu() const { return m_pTalkMenu; }
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
-    int Mode() const { return m_nMode; }
     bool IsDisconnected() const { return m_bDisconnected; }
     bool IsTalkRequestPending() const { return m_bTalkRequest; }
     int StreamTypeInUse() const { return m_bAutoAdapt ? 1 : m_nStreamType; }
-    void GetAudioFormat(int* type, int* bits, int* rate) const;
     // The callback state the module's own talks carry.
     int CallbackState() const { return m_nCallbackState; }
     // Runs the format dialog (tests answer it): its result.
