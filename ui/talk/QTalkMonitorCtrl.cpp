@@ -255,6 +255,7 @@ int QTalkMonitorCtrl::SetComponents(Pavo::IPavoEntity* entity, ITalkStreamCompon
     m_pTalk = talk;
     m_pDeviceInfo = deviceInfo;
     m_pRender = render;
+    m_ports.Bind(render, talk);
     m_pLive = live;
     m_pTreeWorker = treeWorker;
     for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {

@@ -12,6 +12,7 @@
 #include "sdk/Src/PavoRecordsBase.h"
 #include "ui/talk/BroadcastDevInfo.h"
 #include "ui/talk/ITalkCtrl.h"
+#include "ui/talk/TalkAudioPorts.h"
 
 class QLabel;
 class QMenu;
@@ -173,14 +174,6 @@ private:
     int RowOf(const QString& devId) const;
     void SetRowState(int row, int state);
     void SetRowSound(int row, int value);
-    int SetUpTalkPort(int session, int type, int bits, int rate);
-    // Plays the port's sound and opens its microphone, fed to the SDK: true when
-    // the microphone opened; *fed tells whether its data reaches the SDK.
-    bool StartPortAudio(int port, int type, int bits, int rate, bool* fed);
-    int SetUpBroadcastPort(int* port);
-    void WarnMicrophoneFailed();
-    void ReleaseTalkPort(int session);
-    void ReleasePort(int port);
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus);
@@ -217,6 +210,7 @@ private:
     QDevTreeRClickAction* m_pTalkTreeAction = nullptr;
     QTalkStreamListener* m_pListener = nullptr;
     Subscription m_listening; // m_pListener's, with m_pTalk
+    TalkAudioPorts m_ports;   // with m_pRender and m_pTalk
 
     Pavo::IPavoEntity* m_pEntity = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;

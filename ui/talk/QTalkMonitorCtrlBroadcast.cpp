@@ -309,26 +309,10 @@ void QTalkMonitorCtrl::StartBroadcast()
     for (int i = 0; i < m_lstBroadcast.size(); ++i)
         m_lstBroadcast[i].nState = right[size_t(i)] ? BroadcastDevInfo::Requesting : BroadcastDevInfo::NoRight;
     int port = -1;
-    if (SetUpBroadcastPort(&port) != 0)
-        WarnMicrophoneFailed();
+    if (m_ports.SetUpBroadcastPort(&port, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) != 0)
+        emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
     for (BroadcastDevInfo& e : m_lstBroadcast)
         e.nPort = port;
-}
-
-int QTalkMonitorCtrl::SetUpBroadcastPort(int* port)
-{
-    int allocated = 0;
-    if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &allocated, 0, 0, 0) != 0)
-        return -1;
-    bool fed = false;
-    const bool micOpen = StartPortAudio(allocated, m_nAudioType, m_nBitsPerSam, m_nSamPerSec, &fed);
-    if (!fed) {
-        ReleasePort(allocated);
-        return -1;
-    }
-    // Without the microphone the port still plays the device that is listened to.
-    *port = allocated;
-    return micOpen ? 0 : -1;
 }
 
 void QTalkMonitorCtrl::OnBroadcastStartResult(const QString& devId, int session, int result)
@@ -401,7 +385,7 @@ void QTalkMonitorCtrl::StopBroadcastAndReset()
         e.nState = BroadcastDevInfo::NotOpened;
         // Every entry holds the one shared port; once freed its number may be handed out anew.
         if (e.nPort > 0 && e.nPort != released) {
-            ReleasePort(e.nPort);
+            m_ports.ReleasePort(e.nPort);
             released = e.nPort;
         }
         e.nPort = -1;

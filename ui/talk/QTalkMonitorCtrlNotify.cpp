@@ -42,6 +42,7 @@ int QTalkMonitorCtrl::UnInitModule()
     m_pTalk = nullptr;
     m_pDeviceInfo = nullptr;
     m_pRender = nullptr;
+    m_ports.Bind(nullptr, nullptr);
     m_pLive = nullptr;
     return 0;
 }
@@ -120,7 +121,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
         CloseDeviceWnds(devId);
         if (RunStatus() == TALK_TALKING && TalkingDevice() == devId) {
             const int session = m_pTalk->StopTalk(devIdText, 1);
-            ReleaseTalkPort(session);
+            m_ports.ReleaseTalkPort(session);
         }
         int lastPort = -1;
         bool removed = false;
@@ -135,7 +136,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
             StopBroadcastAndReset();
             RefreshBroadcastButton();
             if (lastPort > 0)
-                ReleasePort(lastPort);
+                m_ports.ReleasePort(lastPort);
         }
         if (removed)
             RefreshBroadcastTable();
@@ -168,7 +169,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
         m_pDeviceInfo->GetDeviceStatus(devIdText, &online);
         if (online == 0 || online == 2) {
             const int session = m_pTalk->StopTalk(devIdText, 1);
-            ReleaseTalkPort(session);
+            m_ports.ReleaseTalkPort(session);
         } else if (online == 4) {
             RefreshTalkStatus();
         }
@@ -202,7 +203,7 @@ int QTalkMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     if (online == 0 || online == 2) {
         if (status == TALK_TALKING && TalkingDevice() == devId) {
             const int session = m_pTalk->StopTalk(id, 1);
-            ReleaseTalkPort(session);
+            m_ports.ReleaseTalkPort(session);
         } else if (status == TALK_BROADCASTING) {
             bool changed = false;
             for (BroadcastDevInfo& e : m_lstBroadcast) {

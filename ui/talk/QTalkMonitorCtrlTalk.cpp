@@ -67,51 +67,6 @@ int QTalkMonitorCtrl::RunMediaDialog(int mode)
     return 1;
 }
 
-int QTalkMonitorCtrl::SetUpTalkPort(int session, int type, int bits, int rate)
-{
-    int port = 0;
-    if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &port, 0, 0, 0) != 0)
-        return -1;
-    if (m_pRender->BindPortSession(port, session) != 0) {
-        // Unbound, no release by session would ever find it.
-        m_pRender->FreePort(port, nullptr);
-        return -1;
-    }
-    // The port's player plays the device's audio once it runs; a port whose
-    // microphone failed stays bound and is released with the talk.
-    bool fed = false;
-    const bool micOpen = StartPortAudio(port, type, bits, rate, &fed);
-    return micOpen && fed ? 0 : -1;
-}
-
-bool QTalkMonitorCtrl::StartPortAudio(int port, int type, int bits, int rate, bool* fed)
-{
-    m_pRender->PlayPort(port);
-    m_pRender->OpenSound(port);
-    const bool micOpen = m_pRender->OpenAudioCapture(port, type, bits, rate) == 0;
-    *fed = m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) == 0;
-    return micOpen;
-}
-
-void QTalkMonitorCtrl::WarnMicrophoneFailed()
-{
-    emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
-}
-
-void QTalkMonitorCtrl::ReleasePort(int port)
-{
-    m_pRender->CloseSound(port, false);
-    m_pRender->CloseAudioCapture(port);
-    m_pRender->FreePort(port, nullptr);
-}
-
-void QTalkMonitorCtrl::ReleaseTalkPort(int session)
-{
-    int port = 0;
-    if (session >= 0 && m_pRender && m_pRender->GetPortBySession(session, &port) == 0)
-        ReleasePort(port);
-}
-
 void QTalkMonitorCtrl::OnBnClickedCheckStartTalk()
 {
     if (!m_pTalk)
@@ -224,8 +179,8 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
         emit sgnShowResult(tr("Soundtalk is free now"));
         return -1;
     }
-    if (SetUpTalkPort(session, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) != 0) {
-        WarnMicrophoneFailed();
+    if (m_ports.SetUpTalkPort(session, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) != 0) {
+        emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
         return -1;
     }
     return 0;
@@ -237,7 +192,7 @@ void QTalkMonitorCtrl::StopCurrentTalk()
         return;
     const QByteArray id = TalkingDevice().toUtf8();
     const int session = m_pTalk->StopTalk(id.constData(), 1);
-    ReleaseTalkPort(session);
+    m_ports.ReleaseTalkPort(session);
 }
 
 long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSessionId, long nAudioType, long nBitsPerSam,
@@ -255,7 +210,7 @@ long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSession
     }
     QString notice = tr("Succeed to open SoundTalk");
     if (result != 0) {
-        ReleaseTalkPort(nSessionId);
+        m_ports.ReleaseTalkPort(nSessionId);
         if (result == TALK_RESULT_BAD_AUDIO) {
             if (m_bAutoAdjustTalk) {
                 if (IsOfferedFormat(nSamPerSec, nBitsPerSam, nAudioType)) {
@@ -317,8 +272,8 @@ void QTalkMonitorCtrl::RestartTalkWithParams(int rate, int bits, int audioType, 
         emit sgnShowResult(tr("Soundtalk is free now"));
         return;
     }
-    if (SetUpTalkPort(session, audioType, bits, rate) != 0)
-        WarnMicrophoneFailed();
+    if (m_ports.SetUpTalkPort(session, audioType, bits, rate) != 0)
+        emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
 }
 
 void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevID)
@@ -379,7 +334,7 @@ long QTalkMonitorCtrl::OnTalkStreamException(int result, long nSessionId, QStrin
     }
     const int status = RunStatus();
     if (status == TALK_TALKING) {
-        ReleaseTalkPort(int(nSessionId));
+        m_ports.ReleaseTalkPort(int(nSessionId));
     } else if (status == TALK_BROADCASTING) {
         for (BroadcastDevInfo& e : m_lstBroadcast) {
             if (e.strDevId != camid)
@@ -391,7 +346,7 @@ long QTalkMonitorCtrl::OnTalkStreamException(int result, long nSessionId, QStrin
             if (port <= 0)
                 continue;
             // The shared port is gone: no entry may free it again (its number may be handed out anew).
-            ReleasePort(port);
+            m_ports.ReleasePort(port);
             for (BroadcastDevInfo& holder : m_lstBroadcast)
                 if (holder.nPort == port)
                     holder.nPort = -1;
@@ -433,7 +388,7 @@ void QTalkMonitorCtrl::OnHandleTalkException(int nStatus, QString camid)
 long QTalkMonitorCtrl::OnTalkStreamTimeOut(int nSessonid, QString, long)
 {
     const QString notice = QCoreApplication::translate("QObject", "Opening SoundTalk is timeout");
-    ReleaseTalkPort(nSessonid);
+    m_ports.ReleaseTalkPort(nSessonid);
     m_pBar->SetTalkChecked(false);
     emit sgnShowResult(QCoreApplication::translate("QObject", "Soundtalk is free now"));
     emit sgnCloseVideoWnd();
