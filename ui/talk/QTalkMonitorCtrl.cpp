@@ -130,7 +130,7 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_nCallba
 
 QTalkMonitorCtrl::~QTalkMonitorCtrl()
 {
-    m_lstBroadcast.clear();
+    m_broadcast.Entries().clear();
 }
 
 void QTalkMonitorCtrl::BuildForm()
@@ -254,6 +254,7 @@ int QTalkMonitorCtrl::SetComponents(Pavo::IPavoEntity* entity, ITalkStreamCompon
     m_pEntity = entity;
     m_pTalk = talk;
     m_pDeviceInfo = deviceInfo;
+    m_devices.SetDeviceInfo(deviceInfo);
     m_pRender = render;
     m_ports.Bind(render, talk);
     m_pLive = live;
@@ -613,20 +614,6 @@ QString QTalkMonitorCtrl::GetAudioTypeText(int type)
     case 8: return tr("AAC");
     case 101: return tr("G722");
     case 102: return tr("G711mu");
-    default: return QString();
-    }
-}
-
-QString QTalkMonitorCtrl::StateText(int state)
-{
-    switch (state) {
-    case BroadcastDevInfo::NotOpened: return tr("Not Opened");
-    case BroadcastDevInfo::Requesting: return tr("Requesting");
-    case BroadcastDevInfo::Opened: return tr("Opened");
-    case BroadcastDevInfo::FailToOpen: return tr("Fail to open");
-    case BroadcastDevInfo::TalkException: return tr("Talk Exception");
-    case BroadcastDevInfo::Offline: return QCoreApplication::translate("QObject", "Device is offline");
-    case BroadcastDevInfo::NoRight: return QCoreApplication::translate("QObject", "No Right to Talk");
     default: return QString();
     }
 }

@@ -13,6 +13,8 @@
 #include "ui/talk/BroadcastDevInfo.h"
 #include "ui/talk/ITalkCtrl.h"
 #include "ui/talk/TalkAudioPorts.h"
+#include "ui/talk/TalkBroadcastList.h"
+#include "ui/talk/TalkDevices.h"
 
 class QLabel;
 class QMenu;
@@ -51,7 +53,16 @@ class QTalkMonitorCtrl : public QWidget, public IModuleComponent, public ITalkCt
     Q_OBJECT
 public:
     enum { MaxBroadcast = 50 };
-    enum Column { ColSequence = 0, ColName, ColLocation, ColType, ColState, ColSound, ColCount };
+    // The broadcast table's columns.
+    enum Column {
+        ColSequence = TalkBroadcastList::ColSequence,
+        ColName = TalkBroadcastList::ColName,
+        ColLocation = TalkBroadcastList::ColLocation,
+        ColType = TalkBroadcastList::ColType,
+        ColState = TalkBroadcastList::ColState,
+        ColSound = TalkBroadcastList::ColSound,
+        ColCount = TalkBroadcastList::ColCount
+    };
 
     explicit QTalkMonitorCtrl(QWidget* parent = nullptr);
     ~QTalkMonitorCtrl() override;
@@ -82,7 +93,6 @@ public:
 
     static QString GetDevTypeText(int type);
     static QString GetAudioTypeText(int type);
-    static QString StateText(int state);
 
     // Talk (one device).
     int StartTalkWithSelection();
@@ -103,7 +113,8 @@ public:
     void ApplyBroadcastCheck(TreeItem* item, bool checked);
 
     // What the module shows and holds, for the hub and for tests.
-    const QList<BroadcastDevInfo>& BroadcastList() const { return m_lstBroadcast; }
+    // The broadcast list's devices with their sessions and states.
+    const TalkBroadcastList& Broadcasts() const { return m_broadcast; }
     bool IsDisconnected() const { return m_bDisconnected; }
     bool IsTalkRequestPending() const { return m_bTalkRequest; }
     int StreamTypeInUse() const { return m_bAutoAdapt ? 1 : m_nStreamType; }
@@ -163,17 +174,9 @@ private:
     void SetupVideoWnd(QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action);
     int RunStatus() const;
     QString TalkingDevice() const;
-    bool ReadDevice(const QString& devId, DeviceInfo* out) const;
-    static QString DeviceAddress(const DeviceInfo& dev);
     // The device id of a device or an accepted channel; empty for other items.
     QString DeviceIdOf(TreeItem* item) const;
     bool IsAcceptedChannel(TreeItem* item) const;
-    bool IsOnline(const QString& devId) const;
-    bool MakeEntry(const QString& devId, BroadcastDevInfo* out) const;
-    int IndexOf(const QString& devId) const;
-    int RowOf(const QString& devId) const;
-    void SetRowState(int row, int state);
-    void SetRowSound(int row, int value);
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus);
@@ -223,7 +226,8 @@ private:
 
     QStandardItemModel* m_pModel = nullptr;
     QTalkTableDelegate* m_pDelegate = nullptr;
-    QList<BroadcastDevInfo> m_lstBroadcast;
+    TalkBroadcastList m_broadcast; // the list, shown by m_pModel
+    TalkDevices m_devices;         // with m_pDeviceInfo
     QNotifyDlg* m_pNotifyDlg = nullptr;
     QMenu* m_pTalkMenu = nullptr;
     QString m_strMenuDevice; // the device of the talk tree's last menu

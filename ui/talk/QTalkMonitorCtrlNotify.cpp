@@ -41,6 +41,7 @@ int QTalkMonitorCtrl::UnInitModule()
     m_pEntity = nullptr;
     m_pTalk = nullptr;
     m_pDeviceInfo = nullptr;
+    m_devices.SetDeviceInfo(nullptr);
     m_pRender = nullptr;
     m_ports.Bind(nullptr, nullptr);
     m_pLive = nullptr;
@@ -57,7 +58,7 @@ int QTalkMonitorCtrl::OnCmsDisconnected()
         StopCurrentTalk();
     else if (status == TALK_BROADCASTING)
         StopBroadcastAndReset();
-    m_lstBroadcast.clear();
+    m_broadcast.Entries().clear();
     RefreshBroadcastTable();
     for (QDeviceTreeWnd* t : {m_pTalkTreeWnd, m_pBCTreeWnd, m_pFavTreeWnd})
         if (t)
@@ -125,14 +126,14 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
         }
         int lastPort = -1;
         bool removed = false;
-        for (int i = m_lstBroadcast.size() - 1; i >= 0; --i) {
-            if (m_lstBroadcast[i].strDevId == devId) {
-                lastPort = m_lstBroadcast[i].nPort;
-                m_lstBroadcast.removeAt(i);
+        for (int i = m_broadcast.Entries().size() - 1; i >= 0; --i) {
+            if (m_broadcast.Entries()[i].strDevId == devId) {
+                lastPort = m_broadcast.Entries()[i].nPort;
+                m_broadcast.Entries().removeAt(i);
                 removed = true;
             }
         }
-        if (removed && m_lstBroadcast.isEmpty() && RunStatus() == TALK_BROADCASTING) {
+        if (removed && m_broadcast.Entries().isEmpty() && RunStatus() == TALK_BROADCASTING) {
             StopBroadcastAndReset();
             RefreshBroadcastButton();
             if (lastPort > 0)
@@ -163,7 +164,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
     }
     const int status = RunStatus();
     DeviceInfo dev;
-    const bool known = ReadDevice(devId, &dev);
+    const bool known = m_devices.ReadDevice(devId, &dev);
     if (status == TALK_TALKING && TalkingDevice() == devId) {
         int online = 0;
         m_pDeviceInfo->GetDeviceStatus(devIdText, &online);
@@ -176,11 +177,11 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
     }
     bool changed = false;
     if (known) {
-        for (BroadcastDevInfo& e : m_lstBroadcast) {
+        for (BroadcastDevInfo& e : m_broadcast.Entries()) {
             if (e.strDevId != devId)
                 continue;
             e.strDevName = QString::fromStdString(dev.strName);
-            e.strLocation = DeviceAddress(dev);
+            e.strLocation = TalkDevices::DeviceAddress(dev);
             e.nDevType = dev.nType;
             changed = true;
         }
@@ -206,13 +207,14 @@ int QTalkMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
             m_ports.ReleaseTalkPort(session);
         } else if (status == TALK_BROADCASTING) {
             bool changed = false;
-            for (BroadcastDevInfo& e : m_lstBroadcast) {
+            for (BroadcastDevInfo& e : m_broadcast.Entries()) {
                 if (e.strDevId != devId)
                     continue;
                 m_pTalk->StopTalk(id, 1);
                 e.nState = BroadcastDevInfo::Offline;
                 changed = true;
-                QBX_INFO("talk", "broadcast device %s: %s", id, StateText(e.nState).toUtf8().constData());
+                QBX_INFO("talk", "broadcast device %s: %s", id,
+                         TalkBroadcastList::StateText(e.nState).toUtf8().constData());
             }
             if (changed)
                 RefreshBroadcastTable();
@@ -220,7 +222,7 @@ int QTalkMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
         CloseDeviceWnds(devId);
     } else if (online == 1 && status == TALK_BROADCASTING) {
         bool changed = false;
-        for (BroadcastDevInfo& e : m_lstBroadcast) {
+        for (BroadcastDevInfo& e : m_broadcast.Entries()) {
             if (e.strDevId == devId) {
                 e.nState = BroadcastDevInfo::FailToOpen;
                 changed = true;

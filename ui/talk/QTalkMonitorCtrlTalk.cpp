@@ -43,19 +43,6 @@ QString QTalkMonitorCtrl::TalkingDevice() const
     return QString::fromStdString(id);
 }
 
-bool QTalkMonitorCtrl::ReadDevice(const QString& devId, DeviceInfo* out) const
-{
-    if (!m_pDeviceInfo || devId.isEmpty())
-        return false;
-    const QByteArray id = devId.toUtf8();
-    return m_pDeviceInfo->GetDeviceInfo(id.constData(), out) == 0;
-}
-
-QString QTalkMonitorCtrl::DeviceAddress(const DeviceInfo& dev)
-{
-    return QString::fromStdString(dev.strDeviceIp.empty() ? dev.strIp : dev.strDeviceIp);
-}
-
 int QTalkMonitorCtrl::RunMediaDialog(int mode)
 {
     QTalkMediaTranDlg dlg(this);
@@ -243,9 +230,9 @@ void QTalkMonitorCtrl::HandleTalkStartOutcome(const QString& devId, int result, 
         m_pBar->SetTalkChecked(false);
     } else {
         DeviceInfo dev;
-        if (ReadDevice(devId, &dev)) {
+        if (m_devices.ReadDevice(devId, &dev)) {
             emit sgnShowResult(QStringLiteral("%1:%2   %3:%4       %5")
-                                   .arg(tr("Device IP"), DeviceAddress(dev), tr("Device Name"),
+                                   .arg(tr("Device IP"), TalkDevices::DeviceAddress(dev), tr("Device Name"),
                                         QString::fromStdString(dev.strName), tr("SoundTalking")));
             m_bTalkRequest = false;
             m_pBar->SetTalkChecked(true);
@@ -281,7 +268,7 @@ void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevID)
     if (!m_pDeviceInfo)
         return;
     DeviceInfo dev;
-    if (!ReadDevice(strDevID, &dev))
+    if (!m_devices.ReadDevice(strDevID, &dev))
         return;
     EncChannelInfo channel;
     const QByteArray id = strDevID.toUtf8();
@@ -336,7 +323,7 @@ long QTalkMonitorCtrl::OnTalkStreamException(int result, long nSessionId, QStrin
     if (status == TALK_TALKING) {
         m_ports.ReleaseTalkPort(int(nSessionId));
     } else if (status == TALK_BROADCASTING) {
-        for (BroadcastDevInfo& e : m_lstBroadcast) {
+        for (BroadcastDevInfo& e : m_broadcast.Entries()) {
             if (e.strDevId != camid)
                 continue;
             const int port = e.nPort;
@@ -347,19 +334,19 @@ long QTalkMonitorCtrl::OnTalkStreamException(int result, long nSessionId, QStrin
                 continue;
             // The shared port is gone: no entry may free it again (its number may be handed out anew).
             m_ports.ReleasePort(port);
-            for (BroadcastDevInfo& holder : m_lstBroadcast)
+            for (BroadcastDevInfo& holder : m_broadcast.Entries())
                 if (holder.nPort == port)
                     holder.nPort = -1;
         }
         bool anyOpen = false;
-        for (const BroadcastDevInfo& e : m_lstBroadcast)
+        for (const BroadcastDevInfo& e : m_broadcast.Entries())
             anyOpen = anyOpen || e.nState == BroadcastDevInfo::Opened;
         if (!anyOpen) {
             m_pTalk->StopBroadCast();
             m_pBar->SetBroadcastChecked(false);
         }
-        for (int row = 0; row < m_lstBroadcast.size(); ++row)
-            SetRowSound(row, 0);
+        for (int row = 0; row < m_broadcast.Entries().size(); ++row)
+            m_broadcast.SetRowSound(row, 0);
     }
     emit sgnHandleTalkException(status, camid);
     return 0;
@@ -373,15 +360,15 @@ void QTalkMonitorCtrl::OnHandleTalkException(int nStatus, QString camid)
         emit sgnShowNotifyDlg(tr("Talk Exception"));
         emit sgnCloseVideoWnd();
     } else if (nStatus == TALK_BROADCASTING) {
-        const int i = IndexOf(camid);
+        const int i = m_broadcast.IndexOf(camid);
         if (i >= 0) {
-            m_lstBroadcast[i].nSessionId = -1;
-            m_lstBroadcast[i].bSoundOn = false;
-            m_lstBroadcast[i].nState = BroadcastDevInfo::TalkException;
+            m_broadcast.Entries()[i].nSessionId = -1;
+            m_broadcast.Entries()[i].bSoundOn = false;
+            m_broadcast.Entries()[i].nState = BroadcastDevInfo::TalkException;
         }
-        const int row = RowOf(camid);
+        const int row = m_broadcast.RowOf(camid);
         if (row >= 0)
-            SetRowState(row, BroadcastDevInfo::TalkException);
+            m_broadcast.SetRowState(row, BroadcastDevInfo::TalkException);
     }
 }
 
@@ -404,9 +391,9 @@ void QTalkMonitorCtrl::RefreshTalkStatus()
         if (status == TALK_TALKING) {
             m_pBar->SetTalkChecked(true);
             DeviceInfo dev;
-            if (ReadDevice(TalkingDevice(), &dev))
+            if (m_devices.ReadDevice(TalkingDevice(), &dev))
                 text = QStringLiteral("%1:%2   %3:%4    %5")
-                           .arg(tr("Device IP"), DeviceAddress(dev), tr("Device Name"),
+                           .arg(tr("Device IP"), TalkDevices::DeviceAddress(dev), tr("Device Name"),
                                 QString::fromStdString(dev.strName),
                                 m_bTalkRequest ? tr("is request SoundTalk") : tr("SoundTalk"));
         } else if (status == TALK_BROADCASTING) {
