@@ -44,13 +44,12 @@ void TalkBroadcastList::SetRowSound(int row, int value)
 
 QString TalkBroadcastList::StateText(int state)
 {
-    const char* const context = "Wyn::QTalkMonitorCtrl";
     switch (state) {
-    case BroadcastDevInfo::NotOpened: return QCoreApplication::translate(context, "Not Opened");
-    case BroadcastDevInfo::Requesting: return QCoreApplication::translate(context, "Requesting");
-    case BroadcastDevInfo::Opened: return QCoreApplication::translate(context, "Opened");
-    case BroadcastDevInfo::FailToOpen: return QCoreApplication::translate(context, "Fail to open");
-    case BroadcastDevInfo::TalkException: return QCoreApplication::translate(context, "Talk Exception");
+    case BroadcastDevInfo::NotOpened: return QCoreApplication::translate("Wyn::QTalkMonitorCtrl", "Not Opened");
+    case BroadcastDevInfo::Requesting: return QCoreApplication::translate("Wyn::QTalkMonitorCtrl", "Requesting");
+    case BroadcastDevInfo::Opened: return QCoreApplication::translate("Wyn::QTalkMonitorCtrl", "Opened");
+    case BroadcastDevInfo::FailToOpen: return QCoreApplication::translate("Wyn::QTalkMonitorCtrl", "Fail to open");
+    case BroadcastDevInfo::TalkException: return QCoreApplication::translate("Wyn::QTalkMonitorCtrl", "Talk Exception");
     case BroadcastDevInfo::Offline: return QCoreApplication::translate("QObject", "Device is offline");
     case BroadcastDevInfo::NoRight: return QCoreApplication::translate("QObject", "No Right to Talk");
     default: return QString();

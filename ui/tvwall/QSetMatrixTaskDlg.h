@@ -220,7 +220,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildForm();
     void SendScreenClear(int screenId);
     void PlaceColumnPopup(int column);
     void ApplyStayTimeToAll(const QString& seconds, bool toLayout);
