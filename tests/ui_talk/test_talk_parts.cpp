@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QStandardItemModel>
+#include <QThread>
 #include <algorithm>
 
 #include "TalkModuleFixture.h"
 #include "ui/talk/TalkAudioPorts.h"
 #include "ui/talk/TalkBroadcastList.h"
 #include "ui/talk/TalkDevices.h"
+#include "ui/talk/TalkUiThread.h"
 
 namespace talktest {
 namespace {
@@ -200,6 +202,30 @@ TEST(TalkDevices, RecordsOnlineAndEntries)
     EXPECT_FALSE(devices.MakeEntry(QStringLiteral("D9"), &e));
     Wyn::DeviceInfo dev;
     EXPECT_FALSE(devices.ReadDevice(QString(), &dev));
+}
+
+// A reaction runs at once on the owner's thread, and is queued to it from another one.
+TEST(TalkUiThread, RunsOnTheOwnersThread)
+{
+    QObject owner;
+    EXPECT_TRUE(Wyn::TalkUiThread::IsCurrent(&owner));
+    EXPECT_FALSE(Wyn::TalkUiThread::IsCurrent(nullptr));
+    QThread* ranOn = nullptr;
+    Wyn::TalkUiThread::Run(&owner, [&] { ranOn = QThread::currentThread(); });
+    EXPECT_EQ(owner.thread(), ranOn) << "at once";
+
+    ranOn = nullptr;
+    bool currentThere = true;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        currentThere = Wyn::TalkUiThread::IsCurrent(&owner);
+        Wyn::TalkUiThread::Run(&owner, [&] { ranOn = QThread::currentThread(); });
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(5000));
+    EXPECT_FALSE(currentThere);
+    EXPECT_EQ(nullptr, ranOn) << "queued, not run on the worker";
+    EXPECT_TRUE(WaitUntil([&] { return ranOn != nullptr; }));
+    EXPECT_EQ(owner.thread(), ranOn);
 }
 
 } // namespace

@@ -430,22 +430,6 @@ void QTalkMonitorCtrl::OnBtnClickedFav()
     m_pStkTreeWnds->setCurrentWidget(m_pPgTreeFav);
 }
 
-bool QTalkMonitorCtrl::IsAcceptedChannel(TreeItem* item) const
-{
-    return item && m_pBCTreeWnd && item->IsChannel() && m_pBCTreeWnd->IsChannelShown(item);
-}
-
-QString QTalkMonitorCtrl::DeviceIdOf(TreeItem* item) const
-{
-    if (!item || item->IsTypeUnset())
-        return QString();
-    if (item->IsDevice())
-        return item->GetId();
-    if (IsAcceptedChannel(item))
-        return item->GetChnlDevId();
-    return QString();
-}
-
 void QTalkMonitorCtrl::OnTalkItemDBClick(TreeItem* item, QWidget* tree)
 {
     int window = -1;
@@ -616,19 +600,6 @@ QString QTalkMonitorCtrl::GetAudioTypeText(int type)
     case 102: return tr("G711mu");
     default: return QString();
     }
-}
-
-bool QTalkMonitorCtrl::OnUiThread() const
-{
-    return QThread::currentThread() == thread();
-}
-
-void QTalkMonitorCtrl::OnUi(std::function<void()> f)
-{
-    if (OnUiThread())
-        f();
-    else
-        QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
 }
 
 } // namespace Wyn

@@ -174,17 +174,11 @@ private:
     void SetupVideoWnd(QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action);
     int RunStatus() const;
     QString TalkingDevice() const;
-    // The device id of a device or an accepted channel; empty for other items.
-    QString DeviceIdOf(TreeItem* item) const;
-    bool IsAcceptedChannel(TreeItem* item) const;
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus);
     void CloseDeviceWnds(const QString& devId);
-    bool OnUiThread() const;
     int RunMediaDialog(int mode);
-    // Runs f on the user-interface thread (at once when already there).
-    void OnUi(std::function<void()> f);
 
     // form
     QStackedWidget* m_pStkSoundtaskBroadcast = nullptr;

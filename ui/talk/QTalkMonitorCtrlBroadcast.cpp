@@ -76,11 +76,11 @@ void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* item, bool checked, QW
     }
     if (item->IsDepartment2() || item->IsDepartment()) {
         ApplyBroadcastCheck(item, checked);
-    } else if (item->IsChannel() && !IsAcceptedChannel(item)) {
+    } else if (item->IsChannel() && !TalkDevices::IsAcceptedChannel(item, m_pBCTreeWnd)) {
         if (checked)
             m_pBCTreeWnd->SetItemChecked(item, false, 1);
-    } else if (item->IsDevice() || IsAcceptedChannel(item)) {
-        const QString devId = DeviceIdOf(item);
+    } else if (item->IsDevice() || TalkDevices::IsAcceptedChannel(item, m_pBCTreeWnd)) {
+        const QString devId = TalkDevices::DeviceIdOf(item, m_pBCTreeWnd);
         if (m_devices.IsOnline(devId)) {
             BroadcastDevInfo entry;
             const bool made = m_devices.MakeEntry(devId, &entry);
@@ -120,9 +120,9 @@ void QTalkMonitorCtrl::ApplyBroadcastCheck(TreeItem* root, bool checked)
         stack.pop_back();
         if (item->IsDepartment() || item->IsDepartment2()) {
             m_pBCTreeWnd->SetItemChecked(item, checked, 1);
-        } else if (item->IsDevice() || IsAcceptedChannel(item)) {
+        } else if (item->IsDevice() || TalkDevices::IsAcceptedChannel(item, m_pBCTreeWnd)) {
             m_pBCTreeWnd->SetItemChecked(item, checked, 1);
-            const QString devId = DeviceIdOf(item);
+            const QString devId = TalkDevices::DeviceIdOf(item, m_pBCTreeWnd);
             if (m_devices.IsOnline(devId)) {
                 BroadcastDevInfo entry;
                 const bool made = m_devices.MakeEntry(devId, &entry);

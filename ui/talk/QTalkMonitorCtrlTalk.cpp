@@ -13,6 +13,7 @@
 #include "ui/talk/QTalkMediaTranDlg.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkUiThread.h"
 #include "model/ChannelInfo.h"
 
 namespace Wyn {
@@ -72,7 +73,7 @@ void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* item, QWidget* tree)
 {
     if (!item || !tree)
         return;
-    const QString devId = DeviceIdOf(item);
+    const QString devId = TalkDevices::DeviceIdOf(item, m_pBCTreeWnd);
     if (devId.isEmpty())
         return;
     const bool talking = devId == TalkingDevice();
@@ -116,7 +117,7 @@ int QTalkMonitorCtrl::StartTalkWithSelection()
     TreeItem* item = m_pTalkTreeWnd->GetCurrentItem();
     if (!item)
         return refuse(tr("Please Select one device!"), -1);
-    const QString devId = DeviceIdOf(item);
+    const QString devId = TalkDevices::DeviceIdOf(item, m_pBCTreeWnd);
     if (devId.isEmpty())
         return refuse(tr("Please Select one device!"), -1);
     if (item->GetStatus() == 0)
@@ -187,8 +188,10 @@ long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSession
 {
     if (!m_pLive || !m_pDeviceInfo || !m_pRender)
         return -1;
-    if (!OnUiThread()) {
-        OnUi([=] { OnStartTalkResult(result, camid, nSessionId, nAudioType, nBitsPerSam, nSamPerSec, callbackstate); });
+    if (!TalkUiThread::IsCurrent(this)) {
+        TalkUiThread::Run(this, [=] {
+            OnStartTalkResult(result, camid, nSessionId, nAudioType, nBitsPerSam, nSamPerSec, callbackstate);
+        });
         return 0;
     }
     if (RunStatus() == TALK_BROADCASTING) {
@@ -282,8 +285,8 @@ long QTalkMonitorCtrl::OnStopTalkResult(int result, QString camid, long callback
 {
     if (!m_pTalk || !m_pDeviceInfo)
         return -1;
-    if (!OnUiThread()) {
-        OnUi([=] { OnStopTalkResult(result, camid, callbackstate); });
+    if (!TalkUiThread::IsCurrent(this)) {
+        TalkUiThread::Run(this, [=] { OnStopTalkResult(result, camid, callbackstate); });
         return 0;
     }
     // The component ends the talk before it reports the stop: the stop of the
@@ -315,8 +318,8 @@ long QTalkMonitorCtrl::OnTalkStreamException(int result, long nSessionId, QStrin
 {
     if (!m_pTalk || !m_pRender)
         return -1;
-    if (!OnUiThread()) {
-        OnUi([=] { OnTalkStreamException(result, nSessionId, camid, callbackstate); });
+    if (!TalkUiThread::IsCurrent(this)) {
+        TalkUiThread::Run(this, [=] { OnTalkStreamException(result, nSessionId, camid, callbackstate); });
         return 0;
     }
     const int status = RunStatus();

@@ -2,6 +2,8 @@
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "model/ChannelInfo.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeItem.h"
 
 namespace Wyn {
 
@@ -37,6 +39,22 @@ bool TalkDevices::MakeEntry(const QString& devId, BroadcastDevInfo* out) const
     out->strLocation = DeviceAddress(dev);
     out->nDevType = dev.nType;
     return true;
+}
+
+bool TalkDevices::IsAcceptedChannel(TreeItem* item, const QDeviceTreeWnd* broadcastTree)
+{
+    return item && broadcastTree && item->IsChannel() && broadcastTree->IsChannelShown(item);
+}
+
+QString TalkDevices::DeviceIdOf(TreeItem* item, const QDeviceTreeWnd* broadcastTree)
+{
+    if (!item || item->IsTypeUnset())
+        return QString();
+    if (item->IsDevice())
+        return item->GetId();
+    if (IsAcceptedChannel(item, broadcastTree))
+        return item->GetChnlDevId();
+    return QString();
 }
 
 } // namespace Wyn

@@ -1,6 +1,7 @@
 #pragma once
 // The device records the talk module reads: a device's record, address and
-// online state, and the broadcast entry made of a device.
+// online state, the broadcast entry made of a device, and the device of a
+// broadcast tree item.
 #include <QString>
 
 #include "ui/talk/BroadcastDevInfo.h"
@@ -8,6 +9,8 @@
 namespace Wyn {
 
 class IDeviceInfoComponent;
+class QDeviceTreeWnd;
+class TreeItem;
 struct DeviceInfo;
 
 class TalkDevices {
@@ -23,6 +26,11 @@ public:
     bool IsOnline(const QString& devId) const;
     // Id, name, address and type of the device; false for an unknown device.
     bool MakeEntry(const QString& devId, BroadcastDevInfo* out) const;
+
+    // A channel the broadcast tree shows.
+    static bool IsAcceptedChannel(TreeItem* item, const QDeviceTreeWnd* broadcastTree);
+    // The device id of a device or of an accepted channel; empty for other items.
+    static QString DeviceIdOf(TreeItem* item, const QDeviceTreeWnd* broadcastTree);
 
 private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
