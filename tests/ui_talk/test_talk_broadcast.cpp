@@ -261,7 +261,7 @@ TEST_F(Broadcast, Notifications)
 
     // Login completion without a loss changes nothing.
     EXPECT_EQ(0, module->OnLoginComplete());
-    EXPECT_FALSE(module->IsDisconnected());
+    EXPECT_FALSE(module->State().IsDisconnected());
     // Server loss empties list, table and trees and disables the bar.
     EXPECT_EQ(0, module->OnCmsDisconnected());
     EXPECT_TRUE(module->Broadcasts().Entries().isEmpty());
@@ -272,7 +272,7 @@ TEST_F(Broadcast, Notifications)
     EXPECT_FALSE(RightBar(module.get())->m_pTalkRadioBtn->isEnabled());
     EXPECT_EQ(0, module->OnCmsDisconnected()); // a second loss: nothing
     EXPECT_EQ(0, module->OnLoginComplete());
-    EXPECT_FALSE(module->IsDisconnected());
+    EXPECT_FALSE(module->State().IsDisconnected());
     EXPECT_TRUE(Bar(module.get())->m_pBCBtn->isEnabled());
     EXPECT_TRUE(TableView(module.get())->isEnabled());
     EXPECT_TRUE(RightBar(module.get())->m_pTalkRadioBtn->isEnabled());

@@ -10,6 +10,7 @@
 #include "ui/talk/TalkAudioPorts.h"
 #include "ui/talk/TalkBroadcastList.h"
 #include "ui/talk/TalkDevices.h"
+#include "ui/talk/TalkModuleState.h"
 #include "ui/talk/TalkUiThread.h"
 
 namespace talktest {
@@ -226,6 +227,25 @@ TEST(TalkUiThread, RunsOnTheOwnersThread)
     EXPECT_EQ(nullptr, ranOn) << "queued, not run on the worker";
     EXPECT_TRUE(WaitUntil([&] { return ranOn != nullptr; }));
     EXPECT_EQ(owner.thread(), ranOn);
+}
+
+// Auto adapt opens the main stream whatever type is set.
+TEST(TalkModuleState, StreamTypeInUse)
+{
+    const struct {
+        bool autoAdapt;
+        int type, used;
+    } cases[] = {{false, 1, 1}, {false, 2, 2}, {false, 3, 3}, {true, 2, 1}, {true, 3, 1}};
+    for (const auto& c : cases) {
+        Wyn::TalkModuleState s(5);
+        s.SetStreamType(c.type);
+        s.SetAutoAdapt(c.autoAdapt);
+        EXPECT_EQ(c.used, s.StreamTypeInUse()) << c.autoAdapt << " " << c.type;
+        EXPECT_EQ(5, s.CallbackState());
+    }
+    Wyn::TalkModuleState fresh;
+    EXPECT_EQ(1, fresh.StreamTypeInUse());
+    EXPECT_FALSE(fresh.IsDisconnected() || fresh.IsTalkRequestPending());
 }
 
 } // namespace

@@ -87,7 +87,7 @@ const auto kDirect = Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnect
 
 } // namespace
 
-QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_nCallbackState(g_nextState++)
+QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_state(g_nextState++)
 {
     BuildForm();
     showResult(tr("Soundtalk is free now"));
@@ -357,10 +357,10 @@ int QTalkMonitorCtrl::LoadBaseSettings(const QString& path)
             break;
         const QByteArray text = item.second.toUtf8();
         if (item.first == adaptName) {
-            m_bAutoAdapt = LocalConfigSection::Number(text.constData()) != 0;
+            m_state.SetAutoAdapt(LocalConfigSection::Number(text.constData()) != 0);
             adaptSeen = true;
         } else if (item.first == typeName) {
-            m_nStreamType = LocalConfigSection::Number(text.constData());
+            m_state.SetStreamType(LocalConfigSection::Number(text.constData()));
             typeSeen = true;
         }
     }
@@ -369,13 +369,13 @@ int QTalkMonitorCtrl::LoadBaseSettings(const QString& path)
 
 int QTalkMonitorCtrl::SetAutoAdapt(bool on)
 {
-    m_bAutoAdapt = on;
+    m_state.SetAutoAdapt(on);
     return 0;
 }
 
 int QTalkMonitorCtrl::SetStreamType(int type)
 {
-    m_nStreamType = type;
+    m_state.SetStreamType(type);
     return 0;
 }
 
@@ -494,8 +494,8 @@ void QTalkMonitorCtrl::OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& 
         const QByteArray id = item->GetId().toUtf8();
         if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &dev) != 0)
             return;
-        wnd->OpenVideo(item->GetId(), StreamTypeInUse(), QString::fromStdString(dev.strManufacturer).toInt(), window,
-                       1);
+        wnd->OpenVideo(item->GetId(), m_state.StreamTypeInUse(), QString::fromStdString(dev.strManufacturer).toInt(),
+                       window, 1);
         if (moveFocus)
             wnd->SelectNextWnd(window);
         ++window;

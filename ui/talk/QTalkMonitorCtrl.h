@@ -15,6 +15,7 @@
 #include "ui/talk/TalkAudioPorts.h"
 #include "ui/talk/TalkBroadcastList.h"
 #include "ui/talk/TalkDevices.h"
+#include "ui/talk/TalkModuleState.h"
 
 class QLabel;
 class QMenu;
@@ -115,11 +116,8 @@ public:
     // What the module shows and holds, for the hub and for tests.
     // The broadcast list's devices with their sessions and states.
     const TalkBroadcastList& Broadcasts() const { return m_broadcast; }
-    bool IsDisconnected() const { return m_bDisconnected; }
-    bool IsTalkRequestPending() const { return m_bTalkRequest; }
-    int StreamTypeInUse() const { return m_bAutoAdapt ? 1 : m_nStreamType; }
-    // The callback state the module's own talks carry.
-    int CallbackState() const { return m_nCallbackState; }
+    // The server, talk request and stream settings state.
+    const TalkModuleState& State() const { return m_state; }
     // Runs the format dialog (tests answer it): its result.
     void SetDialogRunner(std::function<int(QTalkMediaTranDlg*)> runner) { m_dialogRunner = std::move(runner); }
     // Pops the talk tree's menu up (tests answer it).
@@ -233,12 +231,8 @@ private:
     int m_nAudioType = 1;
     int m_nBitsPerSam = 8;
     int m_nSamPerSec = 8000;
-    bool m_bDisconnected = false;
-    bool m_bTalkRequest = false;
-    int m_nStreamType = 1;
-    bool m_bAutoAdapt = false;
+    TalkModuleState m_state;
     bool m_bMultiCast = false;
-    int m_nCallbackState = 0;
     std::function<int(QTalkMediaTranDlg*)> m_dialogRunner;
     std::function<void(QMenu*)> m_menuRunner;
 };

@@ -50,9 +50,9 @@ int QTalkMonitorCtrl::UnInitModule()
 
 int QTalkMonitorCtrl::OnCmsDisconnected()
 {
-    if (m_bDisconnected)
+    if (m_state.IsDisconnected())
         return 0;
-    m_bDisconnected = true;
+    m_state.SetDisconnected(true);
     const int status = RunStatus();
     if (status == TALK_TALKING)
         StopCurrentTalk();
@@ -73,9 +73,9 @@ int QTalkMonitorCtrl::OnCmsDisconnected()
 
 int QTalkMonitorCtrl::OnLoginComplete()
 {
-    if (!m_bDisconnected)
+    if (!m_state.IsDisconnected())
         return 0;
-    m_bDisconnected = false;
+    m_state.SetDisconnected(false);
     m_pTableBCInfo->setEnabled(true);
     m_pBar->SetBarEnabled(true);
     m_pRightBarWnd->SetButtonsEnabled(true);

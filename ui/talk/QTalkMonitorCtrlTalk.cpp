@@ -61,9 +61,9 @@ void QTalkMonitorCtrl::OnBnClickedCheckStartTalk()
         return;
     if (RunStatus() == TALK_TALKING) {
         StopCurrentTalk();
-        m_bTalkRequest = false;
+        m_state.SetTalkRequest(false);
     } else {
-        m_bTalkRequest = true;
+        m_state.SetTalkRequest(true);
         StartTalkWithSelection();
     }
     RefreshTalkStatus();
@@ -94,15 +94,15 @@ void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* item, QWidget* tree)
 
 void QTalkMonitorCtrl::OnMenuStartTalk()
 {
-    m_bTalkRequest = true;
-    m_bTalkRequest = StartTalkWithSelection() != -2;
+    m_state.SetTalkRequest(true);
+    m_state.SetTalkRequest(StartTalkWithSelection() != -2);
     RefreshTalkStatus();
 }
 
 void QTalkMonitorCtrl::OnMenuCloseTalk()
 {
     StopCurrentTalk();
-    m_bTalkRequest = false;
+    m_state.SetTalkRequest(false);
     RefreshTalkStatus();
 }
 
@@ -157,8 +157,8 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
         m_pTalk->SetDefaultMediaTran(1, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
     }
     const QByteArray id = devId.toUtf8();
-    const int session =
-        m_pTalk->StartTalk(id.constData(), streamType, m_dataCallback, m_pRender->GetDataUser(), m_nCallbackState);
+    const int session = m_pTalk->StartTalk(id.constData(), streamType, m_dataCallback, m_pRender->GetDataUser(),
+                                           m_state.CallbackState());
     // The component numbers its sessions from 0.
     if (session >= 0)
         m_strTalkDevice = devId;
@@ -237,9 +237,9 @@ void QTalkMonitorCtrl::HandleTalkStartOutcome(const QString& devId, int result, 
             emit sgnShowResult(QStringLiteral("%1:%2   %3:%4       %5")
                                    .arg(tr("Device IP"), TalkDevices::DeviceAddress(dev), tr("Device Name"),
                                         QString::fromStdString(dev.strName), tr("SoundTalking")));
-            m_bTalkRequest = false;
+            m_state.SetTalkRequest(false);
             m_pBar->SetTalkChecked(true);
-            if (callbackState == m_nCallbackState)
+            if (callbackState == m_state.CallbackState())
                 emit sgnOpenVideoByDevId(devId);
         }
     }
@@ -277,7 +277,7 @@ void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevID)
     const QByteArray id = strDevID.toUtf8();
     if (m_pDeviceInfo->GetChannelByIndex(id.constData(), 1, 0, 0, &channel) != 0)
         return;
-    m_pSoundTalkMonitor->OpenVideo(QString::fromStdString(channel.strChannelId), StreamTypeInUse(),
+    m_pSoundTalkMonitor->OpenVideo(QString::fromStdString(channel.strChannelId), m_state.StreamTypeInUse(),
                                    QString::fromStdString(dev.strManufacturer).toInt(), -1, 1);
 }
 
@@ -398,7 +398,7 @@ void QTalkMonitorCtrl::RefreshTalkStatus()
                 text = QStringLiteral("%1:%2   %3:%4    %5")
                            .arg(tr("Device IP"), TalkDevices::DeviceAddress(dev), tr("Device Name"),
                                 QString::fromStdString(dev.strName),
-                                m_bTalkRequest ? tr("is request SoundTalk") : tr("SoundTalk"));
+                                m_state.IsTalkRequestPending() ? tr("is request SoundTalk") : tr("SoundTalk"));
         } else if (status == TALK_BROADCASTING) {
             text = tr("Client is broadcasting");
         } else {
