@@ -1,5 +1,6 @@
 // The talk module's form, components, trees and video windows, modes and settings.
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkVideoWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,14 +86,25 @@ const char kFormStyle[] =
 std::atomic<int> g_nextState{0x7A10};
 const auto kDirect = Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection);
 
+// A grid's title bar and right-click action, and its 64 windows.
+void SetupVideoWnd(QWidget* module, QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action)
+{
+    *bar = new QTalkMonitorCtrlBtnMgr(nullptr);
+    (*bar)->CreateButtons();
+    *action = new QTMRClickAction(module, nullptr);
+    wnd->SetBtnMgr(*bar);
+    wnd->CreateWnds(64);
+    (*action)->SetWndCtrl(wnd);
+    wnd->OnSWRClick(true, *action);
+}
 } // namespace
 
 QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_state(g_nextState++)
 {
     BuildForm();
     showResult(tr("Soundtalk is free now"));
-    SetupVideoWnd(m_pSoundTalkMonitor, &m_pTalkBar, &m_pTalkAction);
-    SetupVideoWnd(m_pBroadCastMonitor, &m_pBCBar, &m_pBCAction);
+    SetupVideoWnd(this, m_pSoundTalkMonitor, &m_pTalkBar, &m_pTalkAction);
+    SetupVideoWnd(this, m_pBroadCastMonitor, &m_pBCBar, &m_pBCAction);
 
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnBroadItemDBClick);
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemCheck, this, &QTalkMonitorCtrl::OnBCTreeItemCheckChanged);
@@ -231,17 +243,6 @@ void QTalkMonitorCtrl::BuildForm()
     m_pBar->setFixedHeight(80);
     m_pBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     top->addWidget(m_pBar);
-}
-
-void QTalkMonitorCtrl::SetupVideoWnd(QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action)
-{
-    *bar = new QTalkMonitorCtrlBtnMgr(nullptr);
-    (*bar)->CreateButtons();
-    *action = new QTMRClickAction(this, nullptr);
-    wnd->SetBtnMgr(*bar);
-    wnd->CreateWnds(64);
-    (*action)->SetWndCtrl(wnd);
-    wnd->OnSWRClick(true, *action);
 }
 
 int QTalkMonitorCtrl::SetComponents(Pavo::IPavoEntity* entity, ITalkStreamComponent* talk,
@@ -475,34 +476,14 @@ void QTalkMonitorCtrl::OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& win
     int focus = -1;
     if (!tree || !item || m_pSoundTalkMonitor->GetFocusWnd(&focus, nullptr) != 0)
         return;
-    OpenItemVideo(m_pSoundTalkMonitor, item, window, false);
+    TalkVideoWindows::OpenItemVideo(m_pSoundTalkMonitor, item, window, false, m_pDeviceInfo, m_state.StreamTypeInUse());
 }
 
 void QTalkMonitorCtrl::OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window)
 {
     if (!tree || !item)
         return;
-    OpenItemVideo(m_pBroadCastMonitor, item, window, true);
-}
-
-void QTalkMonitorCtrl::OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus)
-{
-    if (item->IsVideoChannel() && item->GetStatus() != 0) {
-        if (window >= wnd->GetSplitNum() || !m_pDeviceInfo)
-            return;
-        DeviceInfo dev;
-        const QByteArray id = item->GetId().toUtf8();
-        if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &dev) != 0)
-            return;
-        wnd->OpenVideo(item->GetId(), m_state.StreamTypeInUse(), QString::fromStdString(dev.strManufacturer).toInt(),
-                       window, 1);
-        if (moveFocus)
-            wnd->SelectNextWnd(window);
-        ++window;
-        return;
-    }
-    for (int i = 0; i < item->childCount(); ++i)
-        OpenItemVideo(wnd, item->child(i), window, moveFocus);
+    TalkVideoWindows::OpenItemVideo(m_pBroadCastMonitor, item, window, true, m_pDeviceInfo, m_state.StreamTypeInUse());
 }
 
 void QTalkMonitorCtrl::OnTalkMonWndClick(int nWndNum, int, int)

@@ -169,13 +169,10 @@ public slots:
 
 private:
     void BuildForm();
-    void SetupVideoWnd(QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action);
     int RunStatus() const;
     QString TalkingDevice() const;
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
-    void OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus);
-    void CloseDeviceWnds(const QString& devId);
     int RunMediaDialog(int mode);
 
     // form

@@ -10,6 +10,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkVideoWindows.h"
 #include "ui/talk/QTalkMonitorRightPartWnd.h"
 
 #include <QTableView>
@@ -101,25 +102,14 @@ int QTalkMonitorCtrl::OnGrantChange()
     return 0;
 }
 
-void QTalkMonitorCtrl::CloseDeviceWnds(const QString& devId)
-{
-    for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
-        for (int i = 0; i < w->WndCount(); ++i) {
-            RealWndInfo info;
-            if (w->GetWndInfo(i, &info) == 0 && BelongsTo(info.strCameraId, devId) &&
-                info.nVideoState == RealWndInfo::VideoShown)
-                w->CloseVideoByWnd(i);
-        }
-    }
-}
-
 int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
 {
     if (!m_pSoundTalkMonitor || !m_pBroadCastMonitor || !m_pTalk || !m_pDeviceInfo || !m_pRender || !devIdText)
         return -1;
     const QString devId = QString::fromUtf8(devIdText);
     if (changeType == 1) {
-        CloseDeviceWnds(devId);
+        for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
+            TalkVideoWindows::CloseDeviceVideos(w, devId);
         if (RunStatus() == TALK_TALKING && TalkingDevice() == devId) {
             const int session = m_pTalk->StopTalk(devIdText, 1);
             m_ports.ReleaseTalkPort(session);
@@ -219,7 +209,8 @@ int QTalkMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
             if (changed)
                 RefreshBroadcastTable();
         }
-        CloseDeviceWnds(devId);
+        for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
+            TalkVideoWindows::CloseDeviceVideos(w, devId);
     } else if (online == 1 && status == TALK_BROADCASTING) {
         bool changed = false;
         for (BroadcastDevInfo& e : m_broadcast.Entries()) {
