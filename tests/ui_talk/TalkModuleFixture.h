@@ -126,7 +126,7 @@ protected:
         auto* oprLog = reinterpret_cast<Wyn::IOprLogHandleComponent*>(&m_marker);
         auto* worker = reinterpret_cast<Wyn::CTreeMsgTransfer*>(&m_marker);
         ASSERT_EQ(0, module->SetComponents(entity, &talk, &org, &render, &live, oprLog, worker));
-        module->SetDialogRunner([this](Wyn::QTalkMediaTranDlg* dlg) {
+        module->Prompts().SetDialogRunner([this](Wyn::QTalkMediaTranDlg* dlg) {
             ++dialogs;
             if (dialogAnswer)
                 dialogAnswer(dlg);

@@ -248,7 +248,7 @@ TEST_F(TalkModule, TalkTreeMenu)
 {
     TalkMode({{"D1", 1}, {"D2", 0}});
     QStringList shown;
-    module->SetMenuRunner([&](QMenu* menu) {
+    module->Prompts().SetMenuRunner([&](QMenu* menu) {
         for (QAction* a : menu->actions())
             shown << QStringLiteral("%1:%2").arg(a->text()).arg(a->isEnabled());
     });

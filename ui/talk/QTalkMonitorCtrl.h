@@ -16,6 +16,7 @@
 #include "ui/talk/TalkBroadcastList.h"
 #include "ui/talk/TalkDevices.h"
 #include "ui/talk/TalkModuleState.h"
+#include "ui/talk/TalkPrompts.h"
 
 class QLabel;
 class QMenu;
@@ -118,10 +119,8 @@ public:
     const TalkBroadcastList& Broadcasts() const { return m_broadcast; }
     // The server, talk request and stream settings state.
     const TalkModuleState& State() const { return m_state; }
-    // Runs the format dialog (tests answer it): its result.
-    void SetDialogRunner(std::function<int(QTalkMediaTranDlg*)> runner) { m_dialogRunner = std::move(runner); }
-    // Pops the talk tree's menu up (tests answer it).
-    void SetMenuRunner(std::function<void(QMenu*)> runner) { m_menuRunner = std::move(runner); }
+    // The format dialog and the talk tree's menu (tests answer them).
+    TalkPrompts& Prompts() { return m_prompts; }
 
 signals:
     void sgnShowNotifyDlg(QString text);
@@ -173,7 +172,6 @@ private:
     QString TalkingDevice() const;
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
-    int RunMediaDialog(int mode);
 
     // form
     QStackedWidget* m_pStkSoundtaskBroadcast = nullptr;
@@ -230,8 +228,7 @@ private:
     int m_nSamPerSec = 8000;
     TalkModuleState m_state;
     bool m_bMultiCast = false;
-    std::function<int(QTalkMediaTranDlg*)> m_dialogRunner;
-    std::function<void(QMenu*)> m_menuRunner;
+    TalkPrompts m_prompts;
 };
 
 } // namespace Wyn

@@ -235,7 +235,7 @@ void QTalkMonitorCtrl::StartBroadcast()
     if (soundPort >= 1)
         return refuse(tr("Audio is open,can't broadcast!"));
     m_pTalk->GetDefaultMediaTran(&m_nAudioType, &m_nBitsPerSam, &m_nSamPerSec);
-    if (RunMediaDialog(1) != 1)
+    if (m_prompts.RunFormatDialog(this, 1, &m_nSamPerSec, &m_nBitsPerSam, &m_nAudioType) != 1)
         return;
     m_pTalk->SetDefaultMediaTran(1, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
     m_pTalk->ClearBroadCastCam();

@@ -44,17 +44,6 @@ QString QTalkMonitorCtrl::TalkingDevice() const
     return QString::fromStdString(id);
 }
 
-int QTalkMonitorCtrl::RunMediaDialog(int mode)
-{
-    QTalkMediaTranDlg dlg(this);
-    dlg.SetMediaParam(m_nSamPerSec, m_nBitsPerSam, m_nAudioType, mode);
-    const int result = m_dialogRunner ? m_dialogRunner(&dlg) : dlg.exec();
-    if (result != 1)
-        return result;
-    dlg.GetMediaParam(&m_nSamPerSec, &m_nBitsPerSam, &m_nAudioType);
-    return 1;
-}
-
 void QTalkMonitorCtrl::OnBnClickedCheckStartTalk()
 {
     if (!m_pTalk)
@@ -86,10 +75,7 @@ void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* item, QWidget* tree)
     open->setEnabled(online && !talking);
     close->setEnabled(online && talking);
     m_strMenuDevice = devId;
-    if (m_menuRunner)
-        m_menuRunner(m_pTalkMenu);
-    else
-        m_pTalkMenu->popup(QCursor::pos());
+    m_prompts.PopUp(m_pTalkMenu);
 }
 
 void QTalkMonitorCtrl::OnMenuStartTalk()
@@ -152,7 +138,7 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
     }
     m_pTalk->GetDefaultMediaTran(&m_nAudioType, &m_nBitsPerSam, &m_nSamPerSec);
     if (!m_bAutoAdjustTalk) {
-        if (RunMediaDialog(0) != 1)
+        if (m_prompts.RunFormatDialog(this, 0, &m_nSamPerSec, &m_nBitsPerSam, &m_nAudioType) != 1)
             return -1;
         m_pTalk->SetDefaultMediaTran(1, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
     }
