@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStandardItemModel>
+#include <QMenu>
 #include <QThread>
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "ui/talk/TalkBroadcastList.h"
 #include "ui/talk/TalkDevices.h"
 #include "ui/talk/TalkModuleState.h"
+#include "ui/talk/TalkPrompts.h"
 #include "ui/talk/TalkUiThread.h"
 
 namespace talktest {
@@ -246,6 +248,38 @@ TEST(TalkModuleState, StreamTypeInUse)
     Wyn::TalkModuleState fresh;
     EXPECT_EQ(1, fresh.StreamTypeInUse());
     EXPECT_FALSE(fresh.IsDisconnected() || fresh.IsTalkRequestPending());
+}
+
+// The format the operator confirms replaces the one shown; a cancel keeps it.
+TEST(TalkPrompts, FormatDialogWritesTheChosenFormatBack)
+{
+    Wyn::TalkPrompts prompts;
+    int shownMode = -1;
+    int answer = 1;
+    prompts.SetDialogRunner([&](Wyn::QTalkMediaTranDlg* dlg) {
+        int r = 0, b = 0, t = 0;
+        dlg->GetMediaParam(&r, &b, &t);
+        EXPECT_EQ(8000, r);
+        EXPECT_EQ(8, b);
+        EXPECT_EQ(1, t);
+        shownMode = 1;
+        dlg->SetMediaParam(16000, 16, 2, 1);
+        return answer;
+    });
+    for (int a : {0, 1}) {
+        answer = a;
+        int rate = 8000, bits = 8, type = 1;
+        EXPECT_EQ(a, prompts.RunFormatDialog(nullptr, 1, &rate, &bits, &type));
+        EXPECT_EQ(1, shownMode);
+        EXPECT_EQ(a == 1 ? 16000 : 8000, rate) << a;
+        EXPECT_EQ(a == 1 ? 16 : 8, bits) << a;
+        EXPECT_EQ(a == 1 ? 2 : 1, type) << a;
+    }
+    QMenu* popped = nullptr;
+    prompts.SetMenuRunner([&](QMenu* m) { popped = m; });
+    QMenu menu;
+    prompts.PopUp(&menu);
+    EXPECT_EQ(&menu, popped);
 }
 
 } // namespace
