@@ -237,7 +237,7 @@ struct OpenWall {
         // Each tile's picture through its own paint path: a new content redraws it.
         int drawn = 0;
         QPainter painter(&canvas);
-        for (Wyn::QScreenThumbnail* thumb : Editor()->TaskThumbs()) {
+        for (Wyn::QScreenThumbnail* thumb : Editor()->Thumbs().Tasks()) {
             Wyn::QThumbnailButton* picture = thumb->Picture();
             picture->Paint(painter);
             drawn += picture->Rects().size();
@@ -258,7 +258,7 @@ static void BM_TvWallOpen_Ours(benchmark::State& state)
 {
     App();
     OpenWall wall;
-    if (wall.Editor()->CurTVWallId() != kWall) {
+    if (wall.Editor()->State().CurTVWallId() != kWall) {
         state.SkipWithError("the wall did not become current");
         return;
     }

@@ -15,6 +15,7 @@
 
 #include "FileTransit.h"
 #include "TalkFakes.h"
+#include "TalkParts.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -132,7 +133,7 @@ protected:
         auto* oprLog = reinterpret_cast<Wyn::IOprLogHandleComponent*>(&m_marker);
         auto* worker = reinterpret_cast<Wyn::CTreeMsgTransfer*>(&m_marker);
         ASSERT_EQ(0, module->SetComponents(entity, &talk, &org, &render, &live, oprLog, worker));
-        module->SetDialogRunner([this](Wyn::QTalkMediaTranDlg* dlg) {
+        module->Prompts().SetDialogRunner([this](Wyn::QTalkMediaTranDlg* dlg) {
             ++dialogs;
             if (dialogAnswer)
                 dialogAnswer(dlg);
@@ -165,17 +166,17 @@ protected:
         for (const auto& d : devices)
             org.Add(d.first, d.second);
         module->OnBnClickedTalk();
-        ASSERT_TRUE(LoadTree(module->TalkTree(), OrgDoc(devices)));
+        ASSERT_TRUE(LoadTree(TalkTree(module.get()), OrgDoc(devices)));
     }
-    void Select(const std::string& id) { module->TalkTree()->SetCurrentItem(module->TalkTree()->FindItem(id)); }
+    void Select(const std::string& id) { TalkTree(module.get())->SetCurrentItem(TalkTree(module.get())->FindItem(id)); }
     QString Cell(int row, int column) const
     {
-        QStandardItem* c = module->TableModel()->item(row, column);
+        QStandardItem* c = TableModel(module.get())->item(row, column);
         return c ? c->text() : QString();
     }
     int Sound(int row) const
     {
-        QStandardItem* c = module->TableModel()->item(row, Wyn::QTalkMonitorCtrl::ColSound);
+        QStandardItem* c = TableModel(module.get())->item(row, Wyn::QTalkMonitorCtrl::ColSound);
         return c ? c->data(Qt::UserRole).toInt() : -1;
     }
 

@@ -43,19 +43,19 @@ protected:
             dep += "</Department>";
         }
         module->OnBnClickedBroadcast();
-        ASSERT_TRUE(LoadTree(module->BroadcastTree(), OrgDoc(devices, dep)));
+        ASSERT_TRUE(LoadTree(BroadcastTree(module.get()), OrgDoc(devices, dep)));
     }
     void Tick(const std::string& id, bool on = true)
     {
-        Wyn::TreeItem* item = module->BroadcastTree()->FindItem(id);
+        Wyn::TreeItem* item = BroadcastTree(module.get())->FindItem(id);
         ASSERT_NE(nullptr, item) << id;
-        module->BroadcastTree()->SetItemChecked(item, on, 1);
-        module->OnBCTreeItemCheckChanged(item, on, module->BroadcastTree());
+        BroadcastTree(module.get())->SetItemChecked(item, on, 1);
+        module->OnBCTreeItemCheckChanged(item, on, BroadcastTree(module.get()));
     }
     QStringList Column(int column) const
     {
         QStringList out;
-        for (int r = 0; r < module->TableModel()->rowCount(); ++r)
+        for (int r = 0; r < TableModel(module.get())->rowCount(); ++r)
             out << Cell(r, column);
         return out;
     }
@@ -72,29 +72,29 @@ TEST_F(TalkModule, TalkTreeItemsOpenTheFirstOnlineChannelInTheFocusedWindow)
 {
     TalkMode({{"D1", 0}, {"D2", 1}, {"D3", 1}, {"D4", 1}});
     org.liveRights = {"D1$1$0$1", "D2$1$0$1", "D3$1$0$1"};
-    Wyn::QRealMonitorWnd* wnd = module->TalkWnd();
+    Wyn::QRealMonitorWnd* wnd = TalkWnd(module.get());
     ASSERT_EQ(1, wnd->GetSplitNum());
-    Wyn::TreeItem* dep = module->TalkTree()->FindItem("001");
-    Wyn::TreeItem* third = module->TalkTree()->FindItem("D3$1$0$1");
+    Wyn::TreeItem* dep = TalkTree(module.get())->FindItem("001");
+    Wyn::TreeItem* third = TalkTree(module.get())->FindItem("D3$1$0$1");
     ASSERT_NE(nullptr, dep);
     ASSERT_NE(nullptr, third);
     // Only from the talk tree.
-    module->OnTalkItemDBClick(dep, module->BroadcastTree());
-    module->OnTalkItemDBClick(nullptr, module->TalkTree());
+    module->OnTalkItemDBClick(dep, BroadcastTree(module.get()));
+    module->OnTalkItemDBClick(nullptr, TalkTree(module.get()));
     EXPECT_EQ(QString(), Opened(wnd, 0));
     // A department opens its first online video channel; split 1 holds one.
-    emit module->TalkTree()->sgnItemDbClicked(dep, module->TalkTree());
+    emit TalkTree(module.get())->sgnItemDbClicked(dep, TalkTree(module.get()));
     EXPECT_EQ(QStringLiteral("D2$1$0$1"), Opened(wnd, 0));
     EXPECT_EQ(QString(), Opened(wnd, 1));
     // A drag from another tree, or off the windows, opens nothing.
     const QPoint inside(wnd->width() / 2, wnd->height() / 2);
-    module->OnTalkItemDrag(third, inside.x(), inside.y(), module->BroadcastTree());
-    module->OnTalkItemDrag(third, -50, -50, module->TalkTree());
+    module->OnTalkItemDrag(third, inside.x(), inside.y(), BroadcastTree(module.get()));
+    module->OnTalkItemDrag(third, -50, -50, TalkTree(module.get()));
     EXPECT_EQ(QStringLiteral("D2$1$0$1"), Opened(wnd, 0));
-    module->OnTalkItemDrag(third, inside.x(), inside.y(), module->TalkTree());
+    module->OnTalkItemDrag(third, inside.x(), inside.y(), TalkTree(module.get()));
     EXPECT_EQ(QStringLiteral("D3$1$0$1"), Opened(wnd, 0));
     // A channel without the live right is refused: the window is left empty.
-    emit module->TalkTree()->sgnItemDbClicked(module->TalkTree()->FindItem("D4$1$0$1"), module->TalkTree());
+    emit TalkTree(module.get())->sgnItemDbClicked(TalkTree(module.get())->FindItem("D4$1$0$1"), TalkTree(module.get()));
     EXPECT_EQ(QString(), Opened(wnd, 0));
 }
 
@@ -102,14 +102,14 @@ TEST_F(Broadcast, BroadcastTreeItemsFillTheWindowsFromTheFocusedOne)
 {
     Show(3, {2});
     org.liveRights = {"D1$1$0$1", "D2$1$0$1", "D3$1$0$1"};
-    Wyn::QRealMonitorWnd* wnd = module->BroadcastWnd();
+    Wyn::QRealMonitorWnd* wnd = BroadcastWnd(module.get());
     ASSERT_EQ(0, wnd->SetSplitNum(4)); // as the hub's set-up leaves it
-    Wyn::TreeItem* dep = module->BroadcastTree()->FindItem("001");
+    Wyn::TreeItem* dep = BroadcastTree(module.get())->FindItem("001");
     ASSERT_NE(nullptr, dep);
-    module->OnBroadItemDBClick(dep, module->TalkTree());
+    module->OnBroadItemDBClick(dep, TalkTree(module.get()));
     EXPECT_EQ(QString(), Opened(wnd, 0));
     ASSERT_EQ(0, wnd->SetFocusWnd(0));
-    emit module->BroadcastTree()->sgnItemDbClicked(dep, module->BroadcastTree());
+    emit BroadcastTree(module.get())->sgnItemDbClicked(dep, BroadcastTree(module.get()));
     // The offline D2 is passed over; the focus moves on behind each channel.
     EXPECT_EQ(QStringLiteral("D1$1$0$1"), Opened(wnd, 0));
     EXPECT_EQ(QStringLiteral("D3$1$0$1"), Opened(wnd, 1));
@@ -119,9 +119,9 @@ TEST_F(Broadcast, BroadcastTreeItemsFillTheWindowsFromTheFocusedOne)
     EXPECT_EQ(2, focus);
     // Dropped on the last window: the second channel has no window left.
     const QPoint last(wnd->width() * 3 / 4, wnd->height() * 3 / 4);
-    module->OnBroadItemDrag(dep, last.x(), last.y(), module->TalkTree());
+    module->OnBroadItemDrag(dep, last.x(), last.y(), TalkTree(module.get()));
     EXPECT_EQ(QString(), Opened(wnd, 3));
-    module->OnBroadItemDrag(dep, last.x(), last.y(), module->BroadcastTree());
+    module->OnBroadItemDrag(dep, last.x(), last.y(), BroadcastTree(module.get()));
     EXPECT_EQ(QStringLiteral("D1$1$0$1"), Opened(wnd, 3));
     EXPECT_EQ(QStringLiteral("D3$1$0$1"), Opened(wnd, 1));
     EXPECT_EQ(QString(), Opened(wnd, 4));
@@ -138,9 +138,9 @@ TEST_F(Broadcast, TickedDevicesComeFirstAndTheListHoldsFifty)
     EXPECT_EQ(QStringList({"IPC", "IPC"}), Column(QTalkMonitorCtrl::ColType));
     EXPECT_EQ(QStringList({"Not Opened", "Not Opened"}), Column(QTalkMonitorCtrl::ColState));
     Tick("D1$1$0$1"); // a channel counts as its device
-    EXPECT_EQ(2, module->TableModel()->rowCount());
+    EXPECT_EQ(2, TableModel(module.get())->rowCount());
     Tick("D3"); // offline: unticked again
-    EXPECT_EQ(2, module->TableModel()->rowCount());
+    EXPECT_EQ(2, TableModel(module.get())->rowCount());
     Tick("D1", false);
     EXPECT_EQ(QStringList({"Device 2"}), Column(QTalkMonitorCtrl::ColName));
 }
@@ -150,18 +150,18 @@ TEST_F(Broadcast, FullListAndDepartmentWalk)
     Show(2, {}, 55);
     Tick("D1");
     // The department's devices come in walk order ahead of D1 until the list is full.
-    Wyn::TreeItem* dep = module->BroadcastTree()->FindItem("002");
+    Wyn::TreeItem* dep = BroadcastTree(module.get())->FindItem("002");
     ASSERT_NE(nullptr, dep);
-    module->OnBCTreeItemCheckChanged(dep, true, module->BroadcastTree());
+    module->OnBCTreeItemCheckChanged(dep, true, BroadcastTree(module.get()));
     EXPECT_EQ(QStringList{"Broadcast list is full!"}, boxes);
-    ASSERT_EQ(50, module->BroadcastList().size());
-    EXPECT_EQ("M1", module->BroadcastList()[0].strDevId);
-    EXPECT_EQ("M49", module->BroadcastList()[48].strDevId);
-    EXPECT_EQ("D1", module->BroadcastList()[49].strDevId);
+    ASSERT_EQ(50, module->Broadcasts().Entries().size());
+    EXPECT_EQ("M1", module->Broadcasts().Entries()[0].strDevId);
+    EXPECT_EQ("M49", module->Broadcasts().Entries()[48].strDevId);
+    EXPECT_EQ("D1", module->Broadcasts().Entries()[49].strDevId);
     boxes.clear();
     Tick("D2");
     EXPECT_EQ(QStringList{"Broadcast list is full!"}, boxes);
-    EXPECT_EQ(50, module->TableModel()->rowCount());
+    EXPECT_EQ(50, TableModel(module.get())->rowCount());
 }
 
 TEST_F(Broadcast, StartResultsSoundCellOfflineAndException)
@@ -171,15 +171,15 @@ TEST_F(Broadcast, StartResultsSoundCellOfflineAndException)
     Tick("D1");
     Tick("D2");
     Tick("D3"); // rows: D3, D2, D1
-    module->Bar()->m_pBCBtn->click();
+    Bar(module.get())->m_pBCBtn->click();
     EXPECT_EQ(1, dialogs);
     EXPECT_EQ(std::vector<std::string>({"D3", "D1"}), talk.broadcast);
     EXPECT_EQ(QStringList({"Requesting", "No Right to Talk", "Requesting"}), Column(QTalkMonitorCtrl::ColState));
-    EXPECT_TRUE(module->Bar()->m_pBCBtn->isChecked());
+    EXPECT_TRUE(Bar(module.get())->m_pBCBtn->isChecked());
     // Ticks are refused while broadcasting.
     Tick("D1", false);
     EXPECT_EQ(QStringList{"Broadcasting,can't add to broadcast list!"}, boxes);
-    EXPECT_EQ(3, module->BroadcastList().size());
+    EXPECT_EQ(3, module->Broadcasts().Entries().size());
 
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
         l->OnStartTalkResult(0, "D3", 31, 3, 16, 8000, -1);
@@ -195,7 +195,7 @@ TEST_F(Broadcast, StartResultsSoundCellOfflineAndException)
     }
 
     // One device is heard at a time.
-    QAbstractItemModel* m = module->TableModel();
+    QAbstractItemModel* m = TableModel(module.get());
     module->OnTableViewClicked(m->index(0, QTalkMonitorCtrl::ColSound));
     EXPECT_EQ(1, Sound(0));
     module->OnTableViewClicked(m->index(2, QTalkMonitorCtrl::ColSound));
@@ -220,14 +220,14 @@ TEST_F(Broadcast, StartResultsSoundCellOfflineAndException)
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnTalkException(-1, 11, "D1", -1); });
     ASSERT_TRUE(WaitUntil([&] { return Cell(2, QTalkMonitorCtrl::ColState) == "Talk Exception"; }));
     EXPECT_EQ(1, talk.broadcastStops);
-    EXPECT_FALSE(module->Bar()->m_pBCBtn->isChecked());
+    EXPECT_FALSE(Bar(module.get())->m_pBCBtn->isChecked());
     EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
 }
 
 TEST_F(Broadcast, StartRefusals)
 {
     Show(1);
-    module->Bar()->m_pBCBtn->click();
+    Bar(module.get())->m_pBCBtn->click();
     EXPECT_EQ(QStringList{"Please Select one device!"}, boxes);
     Tick("D1");
     boxes.clear();
@@ -261,45 +261,45 @@ TEST_F(Broadcast, Notifications)
 
     // Login completion without a loss changes nothing.
     EXPECT_EQ(0, module->OnLoginComplete());
-    EXPECT_FALSE(module->IsDisconnected());
+    EXPECT_FALSE(module->State().IsDisconnected());
     // Server loss empties list, table and trees and disables the bar.
     EXPECT_EQ(0, module->OnCmsDisconnected());
-    EXPECT_TRUE(module->BroadcastList().isEmpty());
-    EXPECT_EQ(0, module->TableModel()->rowCount());
-    EXPECT_EQ(nullptr, module->BroadcastTree()->FindItem("D1"));
-    EXPECT_FALSE(module->Bar()->m_pBCBtn->isEnabled());
-    EXPECT_FALSE(module->TableView()->isEnabled());
-    EXPECT_FALSE(module->RightBar()->m_pTalkRadioBtn->isEnabled());
+    EXPECT_TRUE(module->Broadcasts().Entries().isEmpty());
+    EXPECT_EQ(0, TableModel(module.get())->rowCount());
+    EXPECT_EQ(nullptr, BroadcastTree(module.get())->FindItem("D1"));
+    EXPECT_FALSE(Bar(module.get())->m_pBCBtn->isEnabled());
+    EXPECT_FALSE(TableView(module.get())->isEnabled());
+    EXPECT_FALSE(RightBar(module.get())->m_pTalkRadioBtn->isEnabled());
     EXPECT_EQ(0, module->OnCmsDisconnected()); // a second loss: nothing
     EXPECT_EQ(0, module->OnLoginComplete());
-    EXPECT_FALSE(module->IsDisconnected());
-    EXPECT_TRUE(module->Bar()->m_pBCBtn->isEnabled());
-    EXPECT_TRUE(module->TableView()->isEnabled());
-    EXPECT_TRUE(module->RightBar()->m_pTalkRadioBtn->isEnabled());
+    EXPECT_FALSE(module->State().IsDisconnected());
+    EXPECT_TRUE(Bar(module.get())->m_pBCBtn->isEnabled());
+    EXPECT_TRUE(TableView(module.get())->isEnabled());
+    EXPECT_TRUE(RightBar(module.get())->m_pTalkRadioBtn->isEnabled());
 }
 
 TEST_F(Broadcast, RemovingTheLastDeviceStopsTheBroadcast)
 {
     Show(1);
     Tick("D1");
-    module->Bar()->m_pBCBtn->click();
+    Bar(module.get())->m_pBCBtn->click();
     ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
     EXPECT_EQ(0, module->OnDeviceChange("D1", 1));
     EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
-    EXPECT_FALSE(module->Bar()->m_pBCBtn->isChecked());
-    EXPECT_EQ(0, module->TableModel()->rowCount());
+    EXPECT_FALSE(Bar(module.get())->m_pBCBtn->isChecked());
+    EXPECT_EQ(0, TableModel(module.get())->rowCount());
 }
 
 TEST_F(Broadcast, UninitialiseStopsAndKeepsTheList)
 {
     Show(1);
     Tick("D1");
-    module->Bar()->m_pBCBtn->click();
+    Bar(module.get())->m_pBCBtn->click();
     ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
     EXPECT_EQ(0, module->UnInitModule());
     EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
     EXPECT_EQ(nullptr, talk.listener);
-    EXPECT_EQ(1, module->BroadcastList().size());
+    EXPECT_EQ(1, module->Broadcasts().Entries().size());
 }
 
 // Each broadcast's shared port is freed once, by the broadcast that took it:
@@ -323,11 +323,11 @@ TEST_F(Broadcast, SharedPortIsFreedOnceAndAFailedMicrophoneIsReported)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // A broadcast that ran and stopped first leaves its freed number behind.
-        module->Bar()->m_pBCBtn->click();
+        Bar(module.get())->m_pBCBtn->click();
         ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
-        module->Bar()->m_pBCBtn->click();
+        Bar(module.get())->m_pBCBtn->click();
         ASSERT_EQ(Wyn::TALK_IDLE, talk.status);
-        for (const Wyn::BroadcastDevInfo& e : module->BroadcastList())
+        for (const Wyn::BroadcastDevInfo& e : module->Broadcasts().Entries())
             EXPECT_EQ(-1, e.nPort);
         render.allocated.clear();
         render.freed.clear();
@@ -336,7 +336,7 @@ TEST_F(Broadcast, SharedPortIsFreedOnceAndAFailedMicrophoneIsReported)
         mic.fail = c.failMic;
         render.failCallback = c.failCallback;
         QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
-        module->Bar()->m_pBCBtn->click();
+        Bar(module.get())->m_pBCBtn->click();
         ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         ASSERT_EQ(c.warned ? 1 : 0, notices.count());
@@ -344,7 +344,7 @@ TEST_F(Broadcast, SharedPortIsFreedOnceAndAFailedMicrophoneIsReported)
             EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
         }
         const int held = c.portHeld ? render.allocated.at(0) : -1;
-        for (const Wyn::BroadcastDevInfo& e : module->BroadcastList())
+        for (const Wyn::BroadcastDevInfo& e : module->Broadcasts().Entries())
             EXPECT_EQ(held, e.nPort);
         // The devices open even without the microphone.
         talk.FromComponentThread(
@@ -352,7 +352,7 @@ TEST_F(Broadcast, SharedPortIsFreedOnceAndAFailedMicrophoneIsReported)
         ASSERT_TRUE(WaitUntil([&] { return Cell(1, QTalkMonitorCtrl::ColState) == "Opened"; }));
 
         render.failAlloc = mic.fail = render.failCallback = false;
-        module->Bar()->m_pBCBtn->click();
+        Bar(module.get())->m_pBCBtn->click();
         ASSERT_EQ(Wyn::TALK_IDLE, talk.status);
         // Every port handed out is freed exactly once, and nothing else.
         EXPECT_EQ(render.allocated, render.freed);
@@ -364,7 +364,7 @@ TEST_F(Broadcast, ExtremeResultsAreHandled)
 {
     Show(1);
     Tick("D1");
-    module->Bar()->m_pBCBtn->click();
+    Bar(module.get())->m_pBCBtn->click();
     ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
     QString chinese;
     while (chinese.toUtf8().size() + 3 <= 255)
@@ -379,10 +379,10 @@ TEST_F(Broadcast, ExtremeResultsAreHandled)
     QSignalSpy done(module.get(), &QTalkMonitorCtrl::sgnHandleTalkException);
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ("Opened", Cell(0, QTalkMonitorCtrl::ColState));
-    ASSERT_EQ(1, module->BroadcastList().size());
-    EXPECT_EQ(INT_MAX, module->BroadcastList()[0].nSessionId);
+    ASSERT_EQ(1, module->Broadcasts().Entries().size());
+    EXPECT_EQ(INT_MAX, module->Broadcasts().Entries()[0].nSessionId);
     EXPECT_EQ(Wyn::TALK_BROADCASTING, talk.status);
-    module->Bar()->m_pBCBtn->click();
+    Bar(module.get())->m_pBCBtn->click();
     EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
     EXPECT_EQ(render.allocated, render.freed);
 }
@@ -393,15 +393,15 @@ TEST_F(Broadcast, ModeButtonDrawsItsPicture)
     Show(1);
     auto blue = [&](QCheckBox* b) {
         QCoreApplication::processEvents();
-        const QImage img = module->Bar()->grab().toImage();
-        const QColor c = img.pixelColor(b->mapTo(module->Bar(), QPoint(24, 8)));
+        const QImage img = Bar(module.get())->grab().toImage();
+        const QColor c = img.pixelColor(b->mapTo(Bar(module.get()), QPoint(24, 8)));
         return c.blue() > c.red() + 60;
     };
-    EXPECT_TRUE(blue(module->Bar()->m_pBCBtn));
+    EXPECT_TRUE(blue(Bar(module.get())->m_pBCBtn));
     module->OnBnClickedTalk();
-    EXPECT_TRUE(blue(module->Bar()->m_pSoundTalkBtn));
+    EXPECT_TRUE(blue(Bar(module.get())->m_pSoundTalkBtn));
     module->OnBnClickedBroadcast();
-    EXPECT_TRUE(blue(module->Bar()->m_pBCBtn));
+    EXPECT_TRUE(blue(Bar(module.get())->m_pBCBtn));
 }
 } // namespace
 } // namespace talktest

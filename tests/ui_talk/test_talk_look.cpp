@@ -46,14 +46,14 @@ TEST_F(TalkModule, TextsReadAgainstTheirGroundInsideTheConsole)
     shown->InitTreesAndWindows();
     control.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
-    ASSERT_TRUE(talktest::LoadTree(shown->BroadcastTree(), talktest::OrgDoc({{"D7", 1}})));
+    ASSERT_TRUE(talktest::LoadTree(talktest::BroadcastTree(shown.get()), talktest::OrgDoc({{"D7", 1}})));
     QApplication::processEvents();
 
     const QImage shot = control.grab().toImage();
     shot.save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR")).filePath(QStringLiteral("talk_broadcast.png")));
     auto* table = shown->findChild<QTableView*>(QStringLiteral("m_pTableBCInfo"));
     ASSERT_NE(nullptr, table);
-    Wyn::QDeviceTreeWnd* tree = shown->BroadcastTree();
+    Wyn::QDeviceTreeWnd* tree = talktest::BroadcastTree(shown.get());
     const QRect top = tree->TreeCtrl()->visualRect(tree->TreeCtrl()->model()->index(0, 0));
     struct Text {
         const char* what;

@@ -41,7 +41,7 @@ TEST_F(TalkModule, RefusalsOfAStart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.select ? c.select : "none");
-        module->TalkTree()->TreeCtrl()->setCurrentIndex(QModelIndex());
+        TalkTree(module.get())->TreeCtrl()->setCurrentIndex(QModelIndex());
         if (c.select)
             Select(c.select);
         talk.status = c.status;
@@ -63,7 +63,7 @@ TEST_F(TalkModule, RefusalsOfAStart)
             render.FreePort(port, nullptr);
         }
         if (c.rc == 0) {
-            EXPECT_EQ(module->CallbackState(), talk.lastState);
+            EXPECT_EQ(module->State().CallbackState(), talk.lastState);
             module->StopCurrentTalk(); // releases the talk's port
         }
         talk.status = 0;
@@ -123,7 +123,7 @@ TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
     mic.fail = true;
     QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
-        l->OnStartTalkResult(17, "D1", talk.session, 2, 16, 16000, module->CallbackState());
+        l->OnStartTalkResult(17, "D1", talk.session, 2, 16, 16000, module->State().CallbackState());
     });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
     EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
@@ -137,10 +137,10 @@ TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
 TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)
 {
     TalkMode({{"D1", 1}});
-    module->Bar()->m_pSoundTalkBtn->click();
+    Bar(module.get())->m_pSoundTalkBtn->click();
     EXPECT_EQ(QStringList{"Please Select one device!"}, boxes);
-    EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
-    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+    EXPECT_EQ("Soundtalk is free now", ResultLabel(module.get())->toolTip());
+    EXPECT_FALSE(Bar(module.get())->m_pSoundTalkBtn->isChecked());
 }
 
 TEST_F(TalkModule, StartResultsAndTheirNotices)
@@ -180,7 +180,7 @@ TEST_F(TalkModule, StartResultsAndTheirNotices)
         if (c.result != 0)
             talk.status = 0; // the component drops a refused talk
         talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
-            l->OnStartTalkResult(c.result, "D1", talk.session, c.type, 16, c.rate, module->CallbackState());
+            l->OnStartTalkResult(c.result, "D1", talk.session, c.type, 16, c.rate, module->State().CallbackState());
         });
         if (c.notice.isEmpty()) {
             ASSERT_TRUE(WaitUntil([&] { return talk.starts.size() == 1; }));
@@ -192,12 +192,12 @@ TEST_F(TalkModule, StartResultsAndTheirNotices)
             ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
             EXPECT_EQ(c.notice, notices[0][0].toString());
             EXPECT_TRUE(talk.starts.empty());
-            EXPECT_EQ(c.result == 0, module->Bar()->m_pSoundTalkBtn->isChecked());
+            EXPECT_EQ(c.result == 0, Bar(module.get())->m_pSoundTalkBtn->isChecked());
         }
         if (c.result == 0) {
-            EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1       SoundTalking", module->ResultLabel()->toolTip());
+            EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1       SoundTalking", ResultLabel(module.get())->toolTip());
         } else if (!c.notice.isEmpty()) {
-            EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
+            EXPECT_EQ("Soundtalk is free now", ResultLabel(module.get())->toolTip());
         }
         module->StopCurrentTalk();
         talk.status = 0;
@@ -208,39 +208,39 @@ TEST_F(TalkModule, StopExceptionAndTimeOut)
 {
     TalkMode({{"D1", 1}});
     Select("D1");
-    module->Bar()->m_pSoundTalkBtn->click();
+    Bar(module.get())->m_pSoundTalkBtn->click();
     ASSERT_EQ(1u, talk.starts.size());
-    EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1    is request SoundTalk", module->ResultLabel()->toolTip());
-    EXPECT_TRUE(module->IsTalkRequestPending());
+    EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1    is request SoundTalk", ResultLabel(module.get())->toolTip());
+    EXPECT_TRUE(module->State().IsTalkRequestPending());
     QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
     talk.FromComponentThread(
-        [&](Wyn::ITalkStreamListener* l) { l->OnStartTalkResult(0, "D1", 7, 1, 8, 8000, module->CallbackState()); });
+        [&](Wyn::ITalkStreamListener* l) { l->OnStartTalkResult(0, "D1", 7, 1, 8, 8000, module->State().CallbackState()); });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
-    EXPECT_FALSE(module->IsTalkRequestPending());
+    EXPECT_FALSE(module->State().IsTalkRequestPending());
 
     // The stop: the button asks, the result answers.
-    module->Bar()->m_pSoundTalkBtn->click();
+    Bar(module.get())->m_pSoundTalkBtn->click();
     ASSERT_EQ(std::vector<std::string>{"D1"}, talk.stops);
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnStopTalkResult(0, "D1", 0); });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 2; }));
     EXPECT_EQ("Succeed to close SoundTalk", notices[1][0].toString());
-    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
-    EXPECT_EQ("Soundtalk is free now", module->ResultLabel()->toolTip());
+    EXPECT_FALSE(Bar(module.get())->m_pSoundTalkBtn->isChecked());
+    EXPECT_EQ("Soundtalk is free now", ResultLabel(module.get())->toolTip());
 
     // An exception while talking.
-    module->Bar()->SetTalkChecked(true);
+    Bar(module.get())->SetTalkChecked(true);
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnTalkException(-1, 7, "D1", 0); });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 3; }));
     EXPECT_EQ("Talk Exception", notices[2][0].toString());
-    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+    EXPECT_FALSE(Bar(module.get())->m_pSoundTalkBtn->isChecked());
 
     // A time-out while broadcasting still resets the talk button.
     talk.status = Wyn::TALK_BROADCASTING;
-    module->Bar()->SetTalkChecked(true);
+    Bar(module.get())->SetTalkChecked(true);
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnTalkTimeout(0, "D1", 0); });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 4; }));
     EXPECT_EQ("Opening SoundTalk is timeout", notices[3][0].toString());
-    EXPECT_FALSE(module->Bar()->m_pSoundTalkBtn->isChecked());
+    EXPECT_FALSE(Bar(module.get())->m_pSoundTalkBtn->isChecked());
     talk.status = 0;
 }
 
@@ -248,7 +248,7 @@ TEST_F(TalkModule, TalkTreeMenu)
 {
     TalkMode({{"D1", 1}, {"D2", 0}});
     QStringList shown;
-    module->SetMenuRunner([&](QMenu* menu) {
+    module->Prompts().SetMenuRunner([&](QMenu* menu) {
         for (QAction* a : menu->actions())
             shown << QStringLiteral("%1:%2").arg(a->text()).arg(a->isEnabled());
     });
@@ -266,14 +266,14 @@ TEST_F(TalkModule, TalkTreeMenu)
         talk.status = c.status;
         talk.camera = "D1";
         shown.clear();
-        module->OnTalkTreeItemRClicked(module->TalkTree()->FindItem(c.item), module->TalkTree());
+        module->OnTalkTreeItemRClicked(TalkTree(module.get())->FindItem(c.item), TalkTree(module.get()));
         EXPECT_EQ(c.entries, shown);
     }
     // From the menu while a talk runs: the request is not left pending.
     Select("D1");
     talk.status = 1;
     module->OnMenuStartTalk();
-    EXPECT_FALSE(module->IsTalkRequestPending());
+    EXPECT_FALSE(module->State().IsTalkRequestPending());
     EXPECT_EQ(QStringList{"Device is soundtalking!"}, boxes);
     talk.status = 0;
 }
@@ -284,7 +284,7 @@ TEST_F(TalkModule, BadInputIsHandled)
     QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
     // A result for an unknown session and a device outside the organisation.
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
-        l->OnStartTalkResult(0, "NOPE", 12345, 1, 8, 8000, module->CallbackState());
+        l->OnStartTalkResult(0, "NOPE", 12345, 1, 8, 8000, module->State().CallbackState());
         l->OnStopTalkResult(0, "NOPE", 0);
         l->OnTalkException(3, 999, "NOPE", 0);
     });
@@ -297,11 +297,11 @@ TEST_F(TalkModule, BadInputIsHandled)
 
 TEST_F(TalkModule, SettingsAndTexts)
 {
-    EXPECT_EQ(1, module->StreamTypeInUse());
+    EXPECT_EQ(1, module->State().StreamTypeInUse());
     module->SetStreamType(3);
-    EXPECT_EQ(3, module->StreamTypeInUse());
+    EXPECT_EQ(3, module->State().StreamTypeInUse());
     module->SetAutoAdapt(true);
-    EXPECT_EQ(1, module->StreamTypeInUse());
+    EXPECT_EQ(1, module->State().StreamTypeInUse());
     module->SetAutoAdjustTalk(true);
     EXPECT_TRUE(talk.autoAdjust);
     EXPECT_EQ(0, module->SetMultiCast(true));
@@ -349,7 +349,7 @@ TEST_F(TalkModule, BaseSettingsFromTheSettingsFile)
         }
         Wyn::QTalkMonitorCtrl fresh;
         EXPECT_EQ(c.rc, fresh.LoadBaseSettings(path));
-        EXPECT_EQ(c.streamType, fresh.StreamTypeInUse());
+        EXPECT_EQ(c.streamType, fresh.State().StreamTypeInUse());
     }
     QFile::remove(path);
     EXPECT_EQ(-1, module->LoadBaseSettings(QString()));

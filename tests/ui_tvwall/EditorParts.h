@@ -4,10 +4,13 @@
 #include <QLatin1String>
 #include <QList>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QWidget>
 
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
@@ -72,6 +75,26 @@ inline QStandardItemModel* Model(const QWidget* e)
 inline Wyn::QDeviceTreeWnd* TempTree(const QWidget* e)
 {
     return Named<Wyn::QDeviceTreeWnd>(e, "m_pTemTree");
+}
+// The tree the editor works on: the one of the tree page its mode shows.
+inline Wyn::QDeviceTreeWnd* Tree(const QWidget* e)
+{
+    auto* stack = Named<QStackedWidget>(e, "stackedWidget");
+    QWidget* page = stack ? stack->currentWidget() : nullptr;
+    if (!page)
+        return nullptr;
+    const QList<Wyn::QDeviceTreeWnd*> trees = page->findChildren<Wyn::QDeviceTreeWnd*>();
+    return trees.size() == 1 ? trees.front() : nullptr;
+}
+// The tree's own right-click action (display and sorting), the first the editor made.
+inline Wyn::QDevTreeRClickAction* TreeRClick(const QWidget* e)
+{
+    return e ? e->findChildren<Wyn::QDevTreeRClickAction*>(QString(), Qt::FindDirectChildrenOnly).value(0) : nullptr;
+}
+// The preview menu of a channel in the tree.
+inline QMenu* TreeMenu(const QWidget* e)
+{
+    return e ? e->findChild<QMenu*>(QStringLiteral("m_pWndMenu"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 inline QWidget* WndBk(const QWidget* e)
 {

@@ -193,21 +193,21 @@ TEST(TvWallDialog, ChannelsWaitForTheTreeAndBindNeedsAWindow)
     c.InitInto(dlg);
     QSetMatrixTaskDlg* editor = dlg.Hosted()->Editor();
     ASSERT_NE(nullptr, editor);
-    EXPECT_EQ(TempTree(editor), editor->Tree()) << "mode 1 works on the temporary tree";
+    EXPECT_EQ(TempTree(editor), Tree(editor)) << "mode 1 works on the temporary tree";
     // Without a tree worker the temporary tree never gets its top item: the list waits.
     std::vector<std::string> channels{"ch-1", "ch-2"};
     dlg.SetChannels(channels);
     EXPECT_TRUE(channels.empty()) << "the list is swapped into the pending list";
-    EXPECT_EQ((std::vector<std::string>{"ch-1", "ch-2"}), editor->PendingTreeItems());
+    EXPECT_EQ((std::vector<std::string>{"ch-1", "ch-2"}), editor->State().PendingTreeItems());
     std::vector<std::string> again{"ch-3"};
     dlg.SetChannels(again);
     EXPECT_EQ((std::vector<std::string>{"ch-1", "ch-2"}), again) << "the earlier list comes back";
-    EXPECT_EQ((std::vector<std::string>{"ch-3"}), editor->PendingTreeItems());
+    EXPECT_EQ((std::vector<std::string>{"ch-3"}), editor->State().PendingTreeItems());
     EXPECT_EQ(-1, dlg.Hosted()->BoundChnlToWnd("ch-1")) << "no window";
     dlg.SetTreeLoaded(false);
-    EXPECT_FALSE(editor->CheckDevice());
+    EXPECT_FALSE(editor->State().CheckDevice());
     dlg.SetTreeLoaded(true);
-    EXPECT_TRUE(editor->CheckDevice());
+    EXPECT_TRUE(editor->State().CheckDevice());
 }
 
 // Mode 1 shows the temporary tree's page and hides the online-mode and plan buttons.
@@ -220,7 +220,7 @@ TEST(TvWallDialog, HostedEditorOfModeOne)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QSetMatrixTaskDlg* editor = dlg.Hosted()->Editor();
     ASSERT_NE(nullptr, editor);
-    EXPECT_EQ(TempTree(editor), editor->Tree()) << "mode 1 works on the temporary tree";
+    EXPECT_EQ(TempTree(editor), Tree(editor)) << "mode 1 works on the temporary tree";
     EXPECT_TRUE(TempTree(editor)->isVisible());
     EXPECT_FALSE(PlanButton(editor)->isVisible());
     EXPECT_FALSE(ModelLineButton(editor)->isVisible());

@@ -124,8 +124,8 @@ protected:
         editor = module->Editor();
         ASSERT_NE(nullptr, editor);
         ASSERT_TRUE(WaitFor([&] { return Canvas(editor)->Screens().size() == 4; }));
-        ASSERT_TRUE(WaitFor([&] { return editor->Tree()->FindItem(kCamera) != nullptr; }))
-            << "tree loaded " << editor->Tree()->IsTreeLoaded();
+        ASSERT_TRUE(WaitFor([&] { return Tree(editor)->FindItem(kCamera) != nullptr; }))
+            << "tree loaded " << Tree(editor)->IsTreeLoaded();
         sim.command("tvwall clear-records");
         // Message boxes are answered and their texts kept.
         QObject::connect(&answer, &QTimer::timeout, [this] {
@@ -164,15 +164,15 @@ protected:
 
 TEST_F(EditorSim, TheFirstDemoWallFillsTheModule)
 {
-    EXPECT_EQ(1, editor->CurTVWallId());
+    EXPECT_EQ(1, editor->State().CurTVWallId());
     EXPECT_EQ(QStringLiteral("Control Room Wall"), WallListButton(editor)->GetFullText());
     EXPECT_EQ(module->rect(), editor->geometry());
     EXPECT_EQ(2u, editor->Book().Walls().size());
-    EXPECT_EQ(2, editor->WallThumbs().size());
+    EXPECT_EQ(2, editor->Thumbs().Walls().size());
     // The wall's seeded tasks are read without a parse error.
     EXPECT_TRUE(notices.Wait("613 0 1"));
     EXPECT_FALSE(notices.Has("613 -"));
-    EXPECT_TRUE(editor->TaskThumbs().contains(11) && editor->TaskThumbs().contains(12));
+    EXPECT_TRUE(editor->Thumbs().Tasks().contains(11) && editor->Thumbs().Tasks().contains(12));
     QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
     WaitFor([] { return false; }, 300);
     EXPECT_TRUE(module->grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/editor_module.png")));
@@ -199,7 +199,7 @@ TEST_F(EditorSim, ThePageCallBindsAKnownChannelAndRefusesOthers)
     EXPECT_EQ(QStringLiteral("10"), Cell(0, 3));
     EXPECT_EQ(QStringLiteral("Main Stream"), Cell(0, 4));
     EXPECT_EQ(QStringLiteral("null"), Cell(0, 7));
-    EXPECT_TRUE(editor->IsModified());
+    EXPECT_TRUE(editor->State().IsModified());
     WaitFor([] { return false; }, 500);
     EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
 }
@@ -207,7 +207,7 @@ TEST_F(EditorSim, ThePageCallBindsAKnownChannelAndRefusesOthers)
 TEST_F(EditorSim, OnlineABoundChannelGoesToTheDecoderAndItsResultEnablesStart)
 {
     QTest::mouseClick(ModelLineButton(editor), Qt::LeftButton);
-    ASSERT_TRUE(editor->IsOnline());
+    ASSERT_TRUE(editor->State().IsOnline());
     EXPECT_FALSE(MatrixButton(editor)->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
     sim.command("tvwall clear-records");
@@ -226,7 +226,7 @@ TEST_F(EditorSim, OnlineABoundChannelGoesToTheDecoderAndItsResultEnablesStart)
 
 TEST_F(EditorSim, ADragOfADemoCameraOntoWindowZeroBindsIt)
 {
-    QDeviceTreeWnd* tree = editor->Tree();
+    QDeviceTreeWnd* tree = Tree(editor);
     TreeItem* item = tree->FindItem(kCamera);
     ASSERT_NE(nullptr, item);
     tree->LocateItem(kCamera);
@@ -265,9 +265,9 @@ TEST_F(EditorSim, SavingAsksANameAndTheSimListsTheNewTask)
     });
     answer.start(200);
     editor->OnBnClickSaveTask();
-    ASSERT_GE(editor->CurTaskId(), 0);
-    EXPECT_FALSE(editor->IsModified());
-    EXPECT_TRUE(editor->TaskThumbs().contains(editor->CurTaskId()));
+    ASSERT_GE(editor->State().CurTaskId(), 0);
+    EXPECT_FALSE(editor->State().IsModified());
+    EXPECT_TRUE(editor->Thumbs().Tasks().contains(editor->State().CurTaskId()));
     EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(":Morning") != std::string::npos; }))
         << sim.command("tvwall tasks 1");
 }
@@ -296,8 +296,8 @@ TEST_F(EditorSim, APlanOfTwoTasksIsStoredStartedAndStopped)
         editor->SelectTask(-1, false);
         ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
         editor->OnBnClickSaveTask();
-        ASSERT_GE(editor->CurTaskId(), 0) << task;
-        ids.push_back(editor->CurTaskId());
+        ASSERT_GE(editor->State().CurTaskId(), 0) << task;
+        ids.push_back(editor->State().CurTaskId());
     }
     ASSERT_NE(ids[0], ids[1]);
 
@@ -394,8 +394,8 @@ TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
     for (const auto& c : cases) {
         ASSERT_NE(std::string::npos, sim.command(c.command).find("ok tvwall notify")) << c.command;
         EXPECT_TRUE(WaitFor([&] { return hasWall(c.wall, c.listed ? c.name : "") == c.listed; }, 15000)) << c.command;
-        EXPECT_EQ(c.listed, editor->WallThumbs().contains(c.wall)) << c.command;
-        EXPECT_TRUE(WaitFor([&] { return editor->CurTVWallId() == c.current; }, 15000)) << c.command;
+        EXPECT_EQ(c.listed, editor->Thumbs().Walls().contains(c.wall)) << c.command;
+        EXPECT_TRUE(WaitFor([&] { return editor->State().CurTVWallId() == c.current; }, 15000)) << c.command;
         if (c.notice) {
             EXPECT_TRUE(noticed(QString::fromLatin1(c.notice))) << c.command;
         }
@@ -407,8 +407,8 @@ TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
 
     // Organisation change 9: the walls are asked again and the first becomes current.
     ASSERT_NE(std::string::npos, sim.command("tvwall notify org-change").find("ok tvwall notify"));
-    EXPECT_TRUE(WaitFor([&] { return editor->Book().Walls().size() == 2u && editor->CurTVWallId() == 1; }, 20000))
-        << editor->Book().Walls().size() << " walls, current " << editor->CurTVWallId();
+    EXPECT_TRUE(WaitFor([&] { return editor->Book().Walls().size() == 2u && editor->State().CurTVWallId() == 1; }, 20000))
+        << editor->Book().Walls().size() << " walls, current " << editor->State().CurTVWallId();
     EXPECT_EQ(QStringLiteral("Control Room Wall"), WallListButton(editor)->GetFullText());
 }
 
@@ -428,11 +428,11 @@ TEST_F(EditorSim, ATasksThumbnailRenamesAndDeletesItOnThePlatform)
     });
     boxes.start(20);
     editor->OnBnClickSaveTask();
-    const int id = editor->CurTaskId();
+    const int id = editor->State().CurTaskId();
     ASSERT_GE(id, 0);
     const std::string key = std::to_string(id) + ":";
     ASSERT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key + "Morning") != std::string::npos; }));
-    QScreenThumbnail* thumb = editor->TaskThumbs().value(id);
+    QScreenThumbnail* thumb = editor->Thumbs().Tasks().value(id);
     ASSERT_NE(nullptr, thumb);
 
     thumb->LineInfo()->setReadOnly(false);
@@ -445,8 +445,8 @@ TEST_F(EditorSim, ATasksThumbnailRenamesAndDeletesItOnThePlatform)
     thumb->RemoveButton()->click();
     EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key) == std::string::npos; }))
         << sim.command("tvwall tasks 1");
-    EXPECT_FALSE(editor->TaskThumbs().contains(id));
-    EXPECT_EQ(-1, editor->CurTaskId());
+    EXPECT_FALSE(editor->Thumbs().Tasks().contains(id));
+    EXPECT_EQ(-1, editor->State().CurTaskId());
 }
 
 // Two TV-wall views on the one component: a wall or a task chosen in one is
@@ -463,26 +463,26 @@ TEST_F(EditorSim, TwoViewsFollowEachOtherWithinTheCall)
     second.Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
     QSetMatrixTaskDlg* other = second.Editor();
     ASSERT_NE(nullptr, other);
-    ASSERT_TRUE(WaitFor([&] { return other->CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return other->State().CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
 
     editor->SwitchTVWall(2, true);
-    EXPECT_EQ(2, editor->CurTVWallId());
-    EXPECT_EQ(2, other->CurTVWallId()) << "switched inside the call";
+    EXPECT_EQ(2, editor->State().CurTVWallId());
+    EXPECT_EQ(2, other->State().CurTVWallId()) << "switched inside the call";
     EXPECT_FALSE(WallListButton(other)->GetFullText().isEmpty());
     EXPECT_EQ(WallListButton(editor)->GetFullText(), WallListButton(other)->GetFullText());
 
     // The seeded task of wall 2, chosen from the first view's thumbnail.
-    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(21) && other->TaskThumbs().contains(21); }))
+    ASSERT_TRUE(WaitFor([&] { return editor->Thumbs().Tasks().contains(21) && other->Thumbs().Tasks().contains(21); }))
         << "the wall's task list";
     editor->SelectTaskFromThumb(21, true);
-    EXPECT_EQ(21, editor->CurTaskId());
-    EXPECT_EQ(21, other->CurTaskId()) << "chosen inside the call";
+    EXPECT_EQ(21, editor->State().CurTaskId());
+    EXPECT_EQ(21, other->State().CurTaskId()) << "chosen inside the call";
 
     // Back to wall 1 from the second view.
     other->SwitchTVWall(1, true);
-    EXPECT_EQ(1, other->CurTVWallId());
-    EXPECT_EQ(1, editor->CurTVWallId());
-    EXPECT_EQ(-1, editor->CurTaskId());
+    EXPECT_EQ(1, other->State().CurTVWallId());
+    EXPECT_EQ(1, editor->State().CurTVWallId());
+    EXPECT_EQ(-1, editor->State().CurTaskId());
     second.UnInitModule();
 }
 
@@ -520,7 +520,7 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
     popup.Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
     QSetMatrixTaskDlg* other = popup.Editor();
     ASSERT_NE(nullptr, other);
-    ASSERT_EQ(TempTree(other), other->Tree());
+    ASSERT_EQ(TempTree(other), Tree(other));
     // A camera, a second camera, an unknown id and a device id (not a channel).
     const char* const second = "1000002$1$0$1";
     std::vector<std::string> channels{kCamera, "1000999$1$0$9", second, "1000004"};
@@ -549,15 +549,15 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
     EXPECT_EQ(QString::fromLatin1(kCamera), top->child(0)->GetId());
 
     // The module's view and the pop-up's follow each other inside the choosing call.
-    ASSERT_TRUE(WaitFor([&] { return other->CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return other->State().CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
     editor->SwitchTVWall(2, true);
-    EXPECT_EQ(2, other->CurTVWallId()) << "switched inside the call";
-    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(21) && other->TaskThumbs().contains(21); }));
+    EXPECT_EQ(2, other->State().CurTVWallId()) << "switched inside the call";
+    ASSERT_TRUE(WaitFor([&] { return editor->Thumbs().Tasks().contains(21) && other->Thumbs().Tasks().contains(21); }));
     other->SelectTaskFromThumb(21, true);
-    EXPECT_EQ(21, other->CurTaskId());
-    EXPECT_EQ(21, editor->CurTaskId()) << "chosen inside the call";
+    EXPECT_EQ(21, other->State().CurTaskId());
+    EXPECT_EQ(21, editor->State().CurTaskId()) << "chosen inside the call";
     other->SwitchTVWall(1, true);
-    EXPECT_EQ(1, editor->CurTVWallId());
+    EXPECT_EQ(1, editor->State().CurTVWallId());
     popup.UnInitModule();
 }
 
@@ -565,16 +565,16 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
 // send button; its answer enables the start box, which starts it on the wall.
 TEST_F(EditorSim, ASentStoredTaskEnablesStart)
 {
-    ASSERT_FALSE(editor->IsOnline());
-    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(11); }));
+    ASSERT_FALSE(editor->State().IsOnline());
+    ASSERT_TRUE(WaitFor([&] { return editor->Thumbs().Tasks().contains(11); }));
     QTest::mouseClick(TaskListButton(editor), Qt::LeftButton);
     ASSERT_TRUE(ListArea(editor)->isVisible());
-    QScreenThumbnail* tile = editor->TaskThumbs().value(11);
+    QScreenThumbnail* tile = editor->Thumbs().Tasks().value(11);
     ASSERT_NE(nullptr, tile);
     ASSERT_TRUE(tile->isVisible());
     tile->Picture()->click();
     EXPECT_TRUE(BusyIndicator(editor)->isVisible()) << "busy while the task's content is fetched";
-    ASSERT_TRUE(WaitFor([&] { return editor->CurTaskId() == 11; }));
+    ASSERT_TRUE(WaitFor([&] { return editor->State().CurTaskId() == 11; }));
     EXPECT_TRUE(WaitFor([&] { return !BusyIndicator(editor)->isVisible(); })) << "closed when it arrived";
     EXPECT_FALSE(StartBox(editor)->isEnabled());
     QTest::mouseClick(MatrixButton(editor), Qt::LeftButton);
@@ -621,7 +621,7 @@ TEST_F(EditorSim, TheHeaderButtonsOpenTheBatchPopups)
     EXPECT_FALSE(stay->isVisible());
     EXPECT_EQ(QStringLiteral("30"), Cell(0, 3));
     EXPECT_EQ(QStringLiteral("30"), Cell(1, 3));
-    EXPECT_TRUE(editor->IsModified());
+    EXPECT_TRUE(editor->State().IsModified());
 
     clickSection(5);
     auto* osd = qobject_cast<QMulitSetOsdEnableDlg*>(BatchPopup(editor, 5));
@@ -677,7 +677,7 @@ TEST_F(EditorSim, TableCellsAreEditedInPlace)
         }
         EXPECT_EQ(nullptr, table->indexWidget(Model(editor)->index(0, 3)));
     }
-    EXPECT_TRUE(editor->IsModified());
+    EXPECT_TRUE(editor->State().IsModified());
 
     const int osd = Model(editor)->index(0, 5).data(Qt::UserRole).toInt();
     clickCell(5);
@@ -797,7 +797,7 @@ TEST_F(EditorSim, ThePresetCellOffersTheCamerasPresets)
     EXPECT_EQ(nullptr, TableView(editor)->indexWidget(Model(editor)->index(0, 7)));
     EXPECT_EQ(QStringLiteral("5"), Cell(0, 7));
     EXPECT_EQ(5, preset());
-    EXPECT_TRUE(editor->IsModified());
+    EXPECT_TRUE(editor->State().IsModified());
 
     combo = ClickCombo(editor, 0, 7);
     ASSERT_NE(nullptr, combo);
@@ -847,8 +847,8 @@ void RightClickItem(QDeviceTreeWnd* tree, TreeItem* item)
 // following the instant-playback setting.
 TEST_F(EditorSim, TheTreeRightClickOffersTheTreeMenuAndThePreviewMenu)
 {
-    QDeviceTreeWnd* tree = editor->Tree();
-    ASSERT_NE(nullptr, editor->TreeRClick()) << "the tree's right-click action";
+    QDeviceTreeWnd* tree = Tree(editor);
+    ASSERT_NE(nullptr, TreeRClick(editor)) << "the tree's right-click action";
     TreeItem* top = nullptr;
     for (int i = 0; i < tree->GetRootItem()->childCount() && !top; ++i)
         if (tree->GetRootItem()->child(i)->IsDepartment2())
@@ -861,7 +861,7 @@ TEST_F(EditorSim, TheTreeRightClickOffersTheTreeMenuAndThePreviewMenu)
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (QWidget* p = QApplication::activePopupWidget()) {
-            shown = shown || p == editor->TreeRClick()->Menu();
+            shown = shown || p == TreeRClick(editor)->Menu();
             p->close();
         }
     });
@@ -869,18 +869,18 @@ TEST_F(EditorSim, TheTreeRightClickOffersTheTreeMenuAndThePreviewMenu)
     RightClickItem(tree, top);
     ASSERT_TRUE(WaitFor([&] { return shown; }, 10000)) << "the display menu";
     QStringList texts;
-    for (QAction* a : editor->TreeRClick()->Menu()->actions())
+    for (QAction* a : TreeRClick(editor)->Menu()->actions())
         if (!a->isSeparator() && a->isVisible())
             texts << a->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Sort Up"))) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(editor->TreeMenu()->isVisible()) << "no preview menu on a department";
+    EXPECT_FALSE(TreeMenu(editor)->isVisible()) << "no preview menu on a department";
     closer.stop();
 
     TreeItem* camera = tree->FindItem(kCamera);
     ASSERT_NE(nullptr, camera);
     const int status = camera->GetStatus();
     ASSERT_NE(0, status);
-    QMenu* menu = editor->TreeMenu();
+    QMenu* menu = TreeMenu(editor);
     const struct {
         bool instant;
         int status;
@@ -934,7 +934,7 @@ TEST_F(EditorSim, ADeletedRowLeavesTheNextRowCurrent)
             EXPECT_EQ(QLatin1String(c.first), Cell(0, 2));
         }
     }
-    EXPECT_TRUE(editor->IsModified());
+    EXPECT_TRUE(editor->State().IsModified());
 }
 
 namespace {
@@ -1049,7 +1049,7 @@ TEST_F(EditorSim, OnlineASplitFromTheToolBarGoesToTheDecoder)
     EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
 
     QTest::mouseClick(ModelLineButton(editor), Qt::LeftButton);
-    ASSERT_TRUE(editor->IsOnline());
+    ASSERT_TRUE(editor->State().IsOnline());
     ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
     sim.command("tvwall clear-records");
     QTest::mouseClick(screen->Grid(), Qt::LeftButton, {}, screen->Grid()->rect().center());
@@ -1093,7 +1093,7 @@ TEST_F(EditorSim, TheCountButtonsFollowTheScreenAndReportItsLimits)
     ASSERT_GT(limit, 1);
     QTest::mouseClick(button("m_btnOpenWnd_16"), Qt::LeftButton);
     EXPECT_EQ(std::min(16, limit), first->OpenWndCount());
-    EXPECT_TRUE(editor->IsModified());
+    EXPECT_TRUE(editor->State().IsModified());
     if (first->OpenWndCount() == limit) {
         messages.clear();
         QTest::mouseClick(button("m_btnOpenWnd_1"), Qt::LeftButton);
@@ -1193,10 +1193,10 @@ TEST_F(EditorSim, ThePageCallTakesTheDefaultStreamTheEncoderHas)
 TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
 {
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
-    ASSERT_TRUE(editor->IsModified());
+    ASSERT_TRUE(editor->State().IsModified());
     const auto pick = [&](int wallId) {
         WallListButton(editor)->click();
-        QScreenThumbnail* tile = editor->WallThumbs().value(wallId);
+        QScreenThumbnail* tile = editor->Thumbs().Walls().value(wallId);
         ASSERT_NE(nullptr, tile);
         tile->Picture()->click();
     };
@@ -1206,9 +1206,9 @@ TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
     pick(2);
     ASSERT_EQ(1, messages.size());
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Task has been modified,give up or not"))) << messages[0].toStdString();
-    EXPECT_EQ(1, editor->CurTVWallId()) << "Cancel keeps the wall";
+    EXPECT_EQ(1, editor->State().CurTVWallId()) << "Cancel keeps the wall";
     EXPECT_EQ(1, Model(editor)->rowCount());
-    EXPECT_TRUE(editor->IsModified());
+    EXPECT_TRUE(editor->State().IsModified());
 
     answer.stop();
     QTimer ok;
@@ -1218,8 +1218,8 @@ TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
     });
     ok.start(100);
     pick(2);
-    EXPECT_EQ(2, editor->CurTVWallId()) << "OK gives the changes up";
-    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(2, editor->State().CurTVWallId()) << "OK gives the changes up";
+    EXPECT_FALSE(editor->State().IsModified());
     EXPECT_EQ(0, Model(editor)->rowCount());
 }
 
@@ -1233,12 +1233,12 @@ TEST_F(EditorSim, TasksChangedElsewhereReachTheThumbnailsWithANotice)
     Canvas(editor)->SaveTaskToComponent();
     const int id = task.AddTask("From elsewhere", 1, "", &notices);
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(WaitFor([&] { return editor->TaskThumbs().contains(id); }));
+    ASSERT_TRUE(WaitFor([&] { return editor->Thumbs().Tasks().contains(id); }));
     EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("add TvWall task!")) ||
                                       box->CurrentNotice() == QStringLiteral("add TvWall task!"); }));
     ASSERT_EQ(0, task.ModifyTaskBaseInfo(id, "Renamed elsewhere", 0, &notices));
     EXPECT_TRUE(WaitFor([&] {
-        QScreenThumbnail* t = editor->TaskThumbs().value(id);
+        QScreenThumbnail* t = editor->Thumbs().Tasks().value(id);
         int got = 0;
         QString text;
         if (t)
@@ -1248,7 +1248,7 @@ TEST_F(EditorSim, TasksChangedElsewhereReachTheThumbnailsWithANotice)
     EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("Modify TvWall task!")) ||
                                       box->CurrentNotice() == QStringLiteral("Modify TvWall task!"); }));
     ASSERT_EQ(0, task.DeleteTask(id, &notices));
-    EXPECT_TRUE(WaitFor([&] { return !editor->TaskThumbs().contains(id); }));
+    EXPECT_TRUE(WaitFor([&] { return !editor->Thumbs().Tasks().contains(id); }));
     EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("Delete TvWall task!")) ||
                                       box->CurrentNotice() == QStringLiteral("Delete TvWall task!"); }));
 }
@@ -1343,7 +1343,7 @@ TEST_F(EditorSim, ClearingAllScreensAsksAndLeavesTheDefaultWindows)
     EXPECT_EQ(0, Model(editor)->rowCount());
     EXPECT_FALSE(oper->isChecked());
     EXPECT_FALSE(lock->isChecked());
-    EXPECT_FALSE(editor->IsModified()) << "a new layout";
+    EXPECT_FALSE(editor->State().IsModified()) << "a new layout";
     for (int id : {1, 2, 4})
         EXPECT_EQ(1, Canvas(editor)->FindScreenDlg(id)->OpenWndCount()) << "screen " << id;
     WaitFor([] { return false; }, 300);
@@ -1355,7 +1355,7 @@ TEST_F(EditorSim, ClearingAllScreensAsksAndLeavesTheDefaultWindows)
 TEST_F(EditorSim, AScreenWithoutASelectedWindowTakesNoChannel)
 {
     QGraphicConfigWnd* canvas = Canvas(editor);
-    TreeItem* item = editor->Tree()->FindItem(kCamera);
+    TreeItem* item = Tree(editor)->FindItem(kCamera);
     ASSERT_NE(nullptr, item);
     QCommonScreenDlg* screen = canvas->FindScreenDlg(2);
     auto* title = screen->findChild<QCommonTitleDlg*>();
@@ -1364,7 +1364,7 @@ TEST_F(EditorSim, AScreenWithoutASelectedWindowTakesNoChannel)
     ASSERT_EQ(2, canvas->CurScreen());
     ASSERT_LT(screen->GetSelectedWnd(), 0);
     messages.clear();
-    editor->OnItemDbClicked(item, editor->Tree());
+    editor->OnItemDbClicked(item, Tree(editor));
     ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 2000));
     EXPECT_TRUE(messages[0].trimmed().startsWith(QStringLiteral("please selsct a Screen"))) << messages[0].toStdString();
     EXPECT_EQ(0, Model(editor)->rowCount());
@@ -1373,5 +1373,5 @@ TEST_F(EditorSim, AScreenWithoutASelectedWindowTakesNoChannel)
     WaitFor([] { return false; }, 400);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(0, Model(editor)->rowCount());
-    EXPECT_FALSE(editor->IsModified());
+    EXPECT_FALSE(editor->State().IsModified());
 }

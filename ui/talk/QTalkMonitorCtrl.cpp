@@ -1,5 +1,6 @@
 // The talk module's form, components, trees and video windows, modes and settings.
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkVideoWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,14 +86,25 @@ const char kFormStyle[] =
 std::atomic<int> g_nextState{0x7A10};
 const auto kDirect = Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection);
 
+// A grid's title bar and right-click action, and its 64 windows.
+void SetupVideoWnd(QWidget* module, QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action)
+{
+    *bar = new QTalkMonitorCtrlBtnMgr(nullptr);
+    (*bar)->CreateButtons();
+    *action = new QTMRClickAction(module, nullptr);
+    wnd->SetBtnMgr(*bar);
+    wnd->CreateWnds(64);
+    (*action)->SetWndCtrl(wnd);
+    wnd->OnSWRClick(true, *action);
+}
 } // namespace
 
-QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_nCallbackState(g_nextState++)
+QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_state(g_nextState++)
 {
     BuildForm();
     showResult(tr("Soundtalk is free now"));
-    SetupVideoWnd(m_pSoundTalkMonitor, &m_pTalkBar, &m_pTalkAction);
-    SetupVideoWnd(m_pBroadCastMonitor, &m_pBCBar, &m_pBCAction);
+    SetupVideoWnd(this, m_pSoundTalkMonitor, &m_pTalkBar, &m_pTalkAction);
+    SetupVideoWnd(this, m_pBroadCastMonitor, &m_pBCBar, &m_pBCAction);
 
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnBroadItemDBClick);
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemCheck, this, &QTalkMonitorCtrl::OnBCTreeItemCheckChanged);
@@ -130,7 +142,7 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_nCallba
 
 QTalkMonitorCtrl::~QTalkMonitorCtrl()
 {
-    m_lstBroadcast.clear();
+    m_broadcast.Entries().clear();
 }
 
 void QTalkMonitorCtrl::BuildForm()
@@ -233,17 +245,6 @@ void QTalkMonitorCtrl::BuildForm()
     top->addWidget(m_pBar);
 }
 
-void QTalkMonitorCtrl::SetupVideoWnd(QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action)
-{
-    *bar = new QTalkMonitorCtrlBtnMgr(nullptr);
-    (*bar)->CreateButtons();
-    *action = new QTMRClickAction(this, nullptr);
-    wnd->SetBtnMgr(*bar);
-    wnd->CreateWnds(64);
-    (*action)->SetWndCtrl(wnd);
-    wnd->OnSWRClick(true, *action);
-}
-
 int QTalkMonitorCtrl::SetComponents(Pavo::IPavoEntity* entity, ITalkStreamComponent* talk,
                                     IDeviceInfoComponent* deviceInfo, IRenderComponent* render,
                                     IRealStreamComponent* live, IOprLogHandleComponent* oprLog,
@@ -254,7 +255,9 @@ int QTalkMonitorCtrl::SetComponents(Pavo::IPavoEntity* entity, ITalkStreamCompon
     m_pEntity = entity;
     m_pTalk = talk;
     m_pDeviceInfo = deviceInfo;
+    m_devices.SetDeviceInfo(deviceInfo);
     m_pRender = render;
+    m_ports.Bind(render, talk);
     m_pLive = live;
     m_pTreeWorker = treeWorker;
     for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
@@ -355,10 +358,10 @@ int QTalkMonitorCtrl::LoadBaseSettings(const QString& path)
             break;
         const QByteArray text = item.second.toUtf8();
         if (item.first == adaptName) {
-            m_bAutoAdapt = LocalConfigSection::Number(text.constData()) != 0;
+            m_state.SetAutoAdapt(LocalConfigSection::Number(text.constData()) != 0);
             adaptSeen = true;
         } else if (item.first == typeName) {
-            m_nStreamType = LocalConfigSection::Number(text.constData());
+            m_state.SetStreamType(LocalConfigSection::Number(text.constData()));
             typeSeen = true;
         }
     }
@@ -367,13 +370,13 @@ int QTalkMonitorCtrl::LoadBaseSettings(const QString& path)
 
 int QTalkMonitorCtrl::SetAutoAdapt(bool on)
 {
-    m_bAutoAdapt = on;
+    m_state.SetAutoAdapt(on);
     return 0;
 }
 
 int QTalkMonitorCtrl::SetStreamType(int type)
 {
-    m_nStreamType = type;
+    m_state.SetStreamType(type);
     return 0;
 }
 
@@ -393,13 +396,6 @@ int QTalkMonitorCtrl::SetAutoAdjustTalk(bool on)
     if (m_pTalk)
         m_pTalk->SetAutoAdjust(on);
     return 0;
-}
-
-void QTalkMonitorCtrl::GetAudioFormat(int* type, int* bits, int* rate) const
-{
-    *type = m_nAudioType;
-    *bits = m_nBitsPerSam;
-    *rate = m_nSamPerSec;
 }
 
 void QTalkMonitorCtrl::OnBnClickedBroadcast()
@@ -433,22 +429,6 @@ void QTalkMonitorCtrl::OnBtnClickedFav()
 {
     m_nFavPage = 1;
     m_pStkTreeWnds->setCurrentWidget(m_pPgTreeFav);
-}
-
-bool QTalkMonitorCtrl::IsAcceptedChannel(TreeItem* item) const
-{
-    return item && m_pBCTreeWnd && item->IsChannel() && m_pBCTreeWnd->IsChannelShown(item);
-}
-
-QString QTalkMonitorCtrl::DeviceIdOf(TreeItem* item) const
-{
-    if (!item || item->IsTypeUnset())
-        return QString();
-    if (item->IsDevice())
-        return item->GetId();
-    if (IsAcceptedChannel(item))
-        return item->GetChnlDevId();
-    return QString();
 }
 
 void QTalkMonitorCtrl::OnTalkItemDBClick(TreeItem* item, QWidget* tree)
@@ -496,34 +476,14 @@ void QTalkMonitorCtrl::OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& win
     int focus = -1;
     if (!tree || !item || m_pSoundTalkMonitor->GetFocusWnd(&focus, nullptr) != 0)
         return;
-    OpenItemVideo(m_pSoundTalkMonitor, item, window, false);
+    TalkVideoWindows::OpenItemVideo(m_pSoundTalkMonitor, item, window, false, m_pDeviceInfo, m_state.StreamTypeInUse());
 }
 
 void QTalkMonitorCtrl::OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window)
 {
     if (!tree || !item)
         return;
-    OpenItemVideo(m_pBroadCastMonitor, item, window, true);
-}
-
-void QTalkMonitorCtrl::OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus)
-{
-    if (item->IsVideoChannel() && item->GetStatus() != 0) {
-        if (window >= wnd->GetSplitNum() || !m_pDeviceInfo)
-            return;
-        DeviceInfo dev;
-        const QByteArray id = item->GetId().toUtf8();
-        if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &dev) != 0)
-            return;
-        wnd->OpenVideo(item->GetId(), StreamTypeInUse(), QString::fromStdString(dev.strManufacturer).toInt(), window,
-                       1);
-        if (moveFocus)
-            wnd->SelectNextWnd(window);
-        ++window;
-        return;
-    }
-    for (int i = 0; i < item->childCount(); ++i)
-        OpenItemVideo(wnd, item->child(i), window, moveFocus);
+    TalkVideoWindows::OpenItemVideo(m_pBroadCastMonitor, item, window, true, m_pDeviceInfo, m_state.StreamTypeInUse());
 }
 
 void QTalkMonitorCtrl::OnTalkMonWndClick(int nWndNum, int, int)
@@ -621,33 +581,6 @@ QString QTalkMonitorCtrl::GetAudioTypeText(int type)
     case 102: return tr("G711mu");
     default: return QString();
     }
-}
-
-QString QTalkMonitorCtrl::StateText(int state)
-{
-    switch (state) {
-    case BroadcastDevInfo::NotOpened: return tr("Not Opened");
-    case BroadcastDevInfo::Requesting: return tr("Requesting");
-    case BroadcastDevInfo::Opened: return tr("Opened");
-    case BroadcastDevInfo::FailToOpen: return tr("Fail to open");
-    case BroadcastDevInfo::TalkException: return tr("Talk Exception");
-    case BroadcastDevInfo::Offline: return QCoreApplication::translate("QObject", "Device is offline");
-    case BroadcastDevInfo::NoRight: return QCoreApplication::translate("QObject", "No Right to Talk");
-    default: return QString();
-    }
-}
-
-bool QTalkMonitorCtrl::OnUiThread() const
-{
-    return QThread::currentThread() == thread();
-}
-
-void QTalkMonitorCtrl::OnUi(std::function<void()> f)
-{
-    if (OnUiThread())
-        f();
-    else
-        QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
 }
 
 } // namespace Wyn

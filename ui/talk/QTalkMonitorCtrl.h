@@ -12,6 +12,11 @@
 #include "sdk/Src/PavoRecordsBase.h"
 #include "ui/talk/BroadcastDevInfo.h"
 #include "ui/talk/ITalkCtrl.h"
+#include "ui/talk/TalkAudioPorts.h"
+#include "ui/talk/TalkBroadcastList.h"
+#include "ui/talk/TalkDevices.h"
+#include "ui/talk/TalkModuleState.h"
+#include "ui/talk/TalkPrompts.h"
 
 class QLabel;
 class QMenu;
@@ -50,7 +55,16 @@ class QTalkMonitorCtrl : public QWidget, public IModuleComponent, public ITalkCt
     Q_OBJECT
 public:
     enum { MaxBroadcast = 50 };
-    enum Column { ColSequence = 0, ColName, ColLocation, ColType, ColState, ColSound, ColCount };
+    // The broadcast table's columns.
+    enum Column {
+        ColSequence = TalkBroadcastList::ColSequence,
+        ColName = TalkBroadcastList::ColName,
+        ColLocation = TalkBroadcastList::ColLocation,
+        ColType = TalkBroadcastList::ColType,
+        ColState = TalkBroadcastList::ColState,
+        ColSound = TalkBroadcastList::ColSound,
+        ColCount = TalkBroadcastList::ColCount
+    };
 
     explicit QTalkMonitorCtrl(QWidget* parent = nullptr);
     ~QTalkMonitorCtrl() override;
@@ -81,7 +95,6 @@ public:
 
     static QString GetDevTypeText(int type);
     static QString GetAudioTypeText(int type);
-    static QString StateText(int state);
 
     // Talk (one device).
     int StartTalkWithSelection();
@@ -102,31 +115,12 @@ public:
     void ApplyBroadcastCheck(TreeItem* item, bool checked);
 
     // What the module shows and holds, for the hub and for tests.
-    const QList<BroadcastDevInfo>& BroadcastList() const { return m_lstBroadcast; }
-    QStandardItemModel* TableModel() const { return m_pModel; }
-    QTableView* TableView() const { return m_pTableBCInfo; }
-    QLabel* ResultLabel() const { return m_labelResult; }
-    QTalkMonitorBar* Bar() const { return m_pBar; }
-    QTalkMonitorRightPartWnd* RightBar() const { return m_pRightBarWnd; }
-    QRealMonitorWnd* TalkWnd() const { return m_pSoundTalkMonitor; }
-    QRealMonitorWnd* BroadcastWnd() const { return m_pBroadCastMonitor; }
-    QDeviceTreeWnd* TalkTree() const { return m_pTalkTreeWnd; }
-    QDeviceTreeWnd* BroadcastTree() const { return m_pBCTreeWnd; }
-    QDeviceTreeWnd* FavTree() const { return m_pFavTreeWnd; }
-    QTMRClickAction* TalkWndAction() const { return m_pTalkAction; }
-    QMenu* TalkTreeMenu() const { return m_pTalkMenu; }
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
-    int Mode() const { return m_nMode; }
-    bool IsDisconnected() const { return m_bDisconnected; }
-    bool IsTalkRequestPending() const { return m_bTalkRequest; }
-    int StreamTypeInUse() const { return m_bAutoAdapt ? 1 : m_nStreamType; }
-    void GetAudioFormat(int* type, int* bits, int* rate) const;
-    // The callback state the module's own talks carry.
-    int CallbackState() const { return m_nCallbackState; }
-    // Runs the format dialog (tests answer it): its result.
-    void SetDialogRunner(std::function<int(QTalkMediaTranDlg*)> runner) { m_dialogRunner = std::move(runner); }
-    // Pops the talk tree's menu up (tests answer it).
-    void SetMenuRunner(std::function<void(QMenu*)> runner) { m_menuRunner = std::move(runner); }
+    // The broadcast list's devices with their sessions and states.
+    const TalkBroadcastList& Broadcasts() const { return m_broadcast; }
+    // The server, talk request and stream settings state.
+    const TalkModuleState& State() const { return m_state; }
+    // The format dialog and the talk tree's menu (tests answer them).
+    TalkPrompts& Prompts() { return m_prompts; }
 
 signals:
     void sgnShowNotifyDlg(QString text);
@@ -174,36 +168,10 @@ public slots:
 
 private:
     void BuildForm();
-    void SetupVideoWnd(QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr** bar, QTMRClickAction** action);
     int RunStatus() const;
     QString TalkingDevice() const;
-    bool ReadDevice(const QString& devId, DeviceInfo* out) const;
-    static QString DeviceAddress(const DeviceInfo& dev);
-    // The device id of a device or an accepted channel; empty for other items.
-    QString DeviceIdOf(TreeItem* item) const;
-    bool IsAcceptedChannel(TreeItem* item) const;
-    bool IsOnline(const QString& devId) const;
-    bool MakeEntry(const QString& devId, BroadcastDevInfo* out) const;
-    int IndexOf(const QString& devId) const;
-    int RowOf(const QString& devId) const;
-    void SetRowState(int row, int state);
-    void SetRowSound(int row, int value);
-    int SetUpTalkPort(int session, int type, int bits, int rate);
-    // Plays the port's sound and opens its microphone, fed to the SDK: true when
-    // the microphone opened; *fed tells whether its data reaches the SDK.
-    bool StartPortAudio(int port, int type, int bits, int rate, bool* fed);
-    int SetUpBroadcastPort(int* port);
-    void WarnMicrophoneFailed();
-    void ReleaseTalkPort(int session);
-    void ReleasePort(int port);
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
-    void OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus);
-    void CloseDeviceWnds(const QString& devId);
-    bool OnUiThread() const;
-    int RunMediaDialog(int mode);
-    // Runs f on the user-interface thread (at once when already there).
-    void OnUi(std::function<void()> f);
 
     // form
     QStackedWidget* m_pStkSoundtaskBroadcast = nullptr;
@@ -232,6 +200,7 @@ private:
     QDevTreeRClickAction* m_pTalkTreeAction = nullptr;
     QTalkStreamListener* m_pListener = nullptr;
     Subscription m_listening; // m_pListener's, with m_pTalk
+    TalkAudioPorts m_ports;   // with m_pRender and m_pTalk
 
     Pavo::IPavoEntity* m_pEntity = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
@@ -244,7 +213,8 @@ private:
 
     QStandardItemModel* m_pModel = nullptr;
     QTalkTableDelegate* m_pDelegate = nullptr;
-    QList<BroadcastDevInfo> m_lstBroadcast;
+    TalkBroadcastList m_broadcast; // the list, shown by m_pModel
+    TalkDevices m_devices;         // with m_pDeviceInfo
     QNotifyDlg* m_pNotifyDlg = nullptr;
     QMenu* m_pTalkMenu = nullptr;
     QString m_strMenuDevice; // the device of the talk tree's last menu
@@ -256,14 +226,9 @@ private:
     int m_nAudioType = 1;
     int m_nBitsPerSam = 8;
     int m_nSamPerSec = 8000;
-    bool m_bDisconnected = false;
-    bool m_bTalkRequest = false;
-    int m_nStreamType = 1;
-    bool m_bAutoAdapt = false;
+    TalkModuleState m_state;
     bool m_bMultiCast = false;
-    int m_nCallbackState = 0;
-    std::function<int(QTalkMediaTranDlg*)> m_dialogRunner;
-    std::function<void(QMenu*)> m_menuRunner;
+    TalkPrompts m_prompts;
 };
 
 } // namespace Wyn

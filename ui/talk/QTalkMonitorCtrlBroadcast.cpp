@@ -24,6 +24,7 @@ void QTalkMonitorCtrl::InitBroadcastTable()
     m_pDelegate = new QTalkTableDelegate(this);
     m_pTableBCInfo->setItemDelegate(m_pDelegate);
     m_pModel = new QStandardItemModel(0, ColCount, this);
+    m_broadcast.Attach(m_pModel);
     m_pModel->setHorizontalHeaderLabels(
         {tr("Sequence"), tr("Device Name"), tr("Location"), tr("Device Type"), tr("State"), tr("Sound")});
     m_pTableBCInfo->setModel(m_pModel);
@@ -46,13 +47,14 @@ void QTalkMonitorCtrl::InitBroadcastTable()
 void QTalkMonitorCtrl::RefreshBroadcastTable()
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
-    for (int i = 0; i < m_lstBroadcast.size(); ++i) {
-        const BroadcastDevInfo& e = m_lstBroadcast[i];
+    for (int i = 0; i < m_broadcast.Entries().size(); ++i) {
+        const BroadcastDevInfo& e = m_broadcast.Entries()[i];
         QList<QStandardItem*> row;
         auto* seq = new QStandardItem(QString::number(i + 1));
         seq->setData(e.strDevId, Qt::UserRole);
         row << seq << new QStandardItem(e.strDevName) << new QStandardItem(e.strLocation)
-            << new QStandardItem(GetDevTypeText(e.nDevType)) << new QStandardItem(StateText(e.nState));
+            << new QStandardItem(GetDevTypeText(e.nDevType))
+            << new QStandardItem(TalkBroadcastList::StateText(e.nState));
         for (QStandardItem* c : row)
             c->setTextAlignment(Qt::AlignCenter);
         auto* sound = new QStandardItem;
@@ -60,59 +62,6 @@ void QTalkMonitorCtrl::RefreshBroadcastTable()
         row << sound;
         m_pModel->appendRow(row);
     }
-}
-
-int QTalkMonitorCtrl::IndexOf(const QString& devId) const
-{
-    for (int i = 0; i < m_lstBroadcast.size(); ++i)
-        if (m_lstBroadcast[i].strDevId == devId)
-            return i;
-    return -1;
-}
-
-int QTalkMonitorCtrl::RowOf(const QString& devId) const
-{
-    for (int row = 0; row < m_pModel->rowCount(); ++row)
-        if (m_pModel->item(row, ColSequence)->data(Qt::UserRole).toString() == devId)
-            return row;
-    return -1;
-}
-
-void QTalkMonitorCtrl::SetRowState(int row, int state)
-{
-    QStandardItem* c = m_pModel->item(row, ColState);
-    if (!c)
-        return;
-    c->setText(StateText(state));
-    const QString devId = m_pModel->item(row, ColSequence)->data(Qt::UserRole).toString();
-    QBX_INFO("talk", "broadcast device %s: %s", devId.toUtf8().constData(), c->text().toUtf8().constData());
-}
-
-void QTalkMonitorCtrl::SetRowSound(int row, int value)
-{
-    if (QStandardItem* c = m_pModel->item(row, ColSound))
-        c->setData(value, Qt::UserRole);
-}
-
-bool QTalkMonitorCtrl::IsOnline(const QString& devId) const
-{
-    int status = 0;
-    const QByteArray id = devId.toUtf8();
-    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceStatus(id.constData(), &status) != 0)
-        return false;
-    return status != 0 && status != 2;
-}
-
-bool QTalkMonitorCtrl::MakeEntry(const QString& devId, BroadcastDevInfo* out) const
-{
-    DeviceInfo dev;
-    if (!ReadDevice(devId, &dev))
-        return false;
-    out->strDevId = devId;
-    out->strDevName = QString::fromStdString(dev.strName);
-    out->strLocation = DeviceAddress(dev);
-    out->nDevType = dev.nType;
-    return true;
 }
 
 void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* item, bool checked, QWidget*)
@@ -127,31 +76,31 @@ void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* item, bool checked, QW
     }
     if (item->IsDepartment2() || item->IsDepartment()) {
         ApplyBroadcastCheck(item, checked);
-    } else if (item->IsChannel() && !IsAcceptedChannel(item)) {
+    } else if (item->IsChannel() && !TalkDevices::IsAcceptedChannel(item, m_pBCTreeWnd)) {
         if (checked)
             m_pBCTreeWnd->SetItemChecked(item, false, 1);
-    } else if (item->IsDevice() || IsAcceptedChannel(item)) {
-        const QString devId = DeviceIdOf(item);
-        if (IsOnline(devId)) {
+    } else if (item->IsDevice() || TalkDevices::IsAcceptedChannel(item, m_pBCTreeWnd)) {
+        const QString devId = TalkDevices::DeviceIdOf(item, m_pBCTreeWnd);
+        if (m_devices.IsOnline(devId)) {
             BroadcastDevInfo entry;
-            const bool made = MakeEntry(devId, &entry);
+            const bool made = m_devices.MakeEntry(devId, &entry);
             if (!checked) {
-                const int i = IndexOf(devId);
+                const int i = m_broadcast.IndexOf(devId);
                 if (i >= 0)
-                    m_lstBroadcast.removeAt(i);
-            } else if (IndexOf(devId) < 0) {
-                if (m_lstBroadcast.size() >= MaxBroadcast) {
+                    m_broadcast.Entries().removeAt(i);
+            } else if (m_broadcast.IndexOf(devId) < 0) {
+                if (m_broadcast.Entries().size() >= MaxBroadcast) {
                     m_pBCTreeWnd->SetItemChecked(item, false, 1);
                     QCommon::ShowMessageBox(this, tr("Broadcast list is full!"), QCommon::MsgOk);
                     return;
                 }
                 if (made)
-                    m_lstBroadcast.prepend(entry);
+                    m_broadcast.Entries().prepend(entry);
             }
         } else if (!checked) {
-            const int i = IndexOf(devId);
+            const int i = m_broadcast.IndexOf(devId);
             if (i >= 0)
-                m_lstBroadcast.removeAt(i);
+                m_broadcast.Entries().removeAt(i);
         } else {
             m_pBCTreeWnd->SetItemChecked(item, false, 1);
         }
@@ -164,42 +113,43 @@ void QTalkMonitorCtrl::ApplyBroadcastCheck(TreeItem* root, bool checked)
     if (!m_pBCTreeWnd || !m_pDeviceInfo || !root)
         return;
     // New devices go in walk order in front of the entry that was first when the walk began.
-    const QString firstBefore = m_lstBroadcast.isEmpty() ? QString() : m_lstBroadcast.first().strDevId;
+    const QString firstBefore = m_broadcast.Entries().isEmpty() ? QString() : m_broadcast.Entries().first().strDevId;
     std::vector<TreeItem*> stack{root};
     while (!stack.empty()) {
         TreeItem* item = stack.back();
         stack.pop_back();
         if (item->IsDepartment() || item->IsDepartment2()) {
             m_pBCTreeWnd->SetItemChecked(item, checked, 1);
-        } else if (item->IsDevice() || IsAcceptedChannel(item)) {
+        } else if (item->IsDevice() || TalkDevices::IsAcceptedChannel(item, m_pBCTreeWnd)) {
             m_pBCTreeWnd->SetItemChecked(item, checked, 1);
-            const QString devId = DeviceIdOf(item);
-            if (IsOnline(devId)) {
+            const QString devId = TalkDevices::DeviceIdOf(item, m_pBCTreeWnd);
+            if (m_devices.IsOnline(devId)) {
                 BroadcastDevInfo entry;
-                const bool made = MakeEntry(devId, &entry);
+                const bool made = m_devices.MakeEntry(devId, &entry);
                 if (checked) {
-                    if (IndexOf(devId) < 0) {
-                        if (m_lstBroadcast.size() >= MaxBroadcast) {
+                    if (m_broadcast.IndexOf(devId) < 0) {
+                        if (m_broadcast.Entries().size() >= MaxBroadcast) {
                             m_pBCTreeWnd->SetItemChecked(item, false, 1);
                             QCommon::ShowMessageBox(this, tr("Broadcast list is full!"), QCommon::MsgOk);
                             return;
                         }
                         if (made) {
-                            const int at = firstBefore.isEmpty() ? m_lstBroadcast.size() : IndexOf(firstBefore);
-                            m_lstBroadcast.insert(at < 0 ? m_lstBroadcast.size() : at, entry);
+                            const int at =
+                                firstBefore.isEmpty() ? m_broadcast.Entries().size() : m_broadcast.IndexOf(firstBefore);
+                            m_broadcast.Entries().insert(at < 0 ? m_broadcast.Entries().size() : at, entry);
                         }
                     }
                 } else {
-                    const int i = IndexOf(devId);
+                    const int i = m_broadcast.IndexOf(devId);
                     if (i >= 0)
-                        m_lstBroadcast.removeAt(i);
+                        m_broadcast.Entries().removeAt(i);
                 }
             } else if (checked) {
                 m_pBCTreeWnd->SetItemChecked(item, false, 1);
             } else {
-                const int i = IndexOf(devId);
+                const int i = m_broadcast.IndexOf(devId);
                 if (i >= 0)
-                    m_lstBroadcast.removeAt(i);
+                    m_broadcast.Entries().removeAt(i);
             }
         }
         for (int c = item->childCount() - 1; c >= 0; --c)
@@ -218,7 +168,7 @@ void QTalkMonitorCtrl::OnReCreateTreeCallback(bool, QWidget*)
         stack.pop_back();
         if (item->IsTypeUnset())
             continue;
-        if (item->IsDevice() && IndexOf(item->GetId()) >= 0)
+        if (item->IsDevice() && m_broadcast.IndexOf(item->GetId()) >= 0)
             m_pBCTreeWnd->SetItemChecked(item, true, 1);
         for (int c = item->childCount() - 1; c >= 0; --c)
             stack.push_back(item->child(c));
@@ -272,7 +222,7 @@ void QTalkMonitorCtrl::StartBroadcast()
     if (!m_pTalk || !m_pDeviceInfo || !m_pRender)
         return;
     auto refuse = [this](const QString& text) { QCommon::ShowMessageBox(this, text, QCommon::MsgOk); };
-    if (m_lstBroadcast.isEmpty())
+    if (m_broadcast.Entries().isEmpty())
         return refuse(tr("Please Select one device!"));
     const int status = RunStatus();
     if (status == TALK_TALKING)
@@ -285,12 +235,12 @@ void QTalkMonitorCtrl::StartBroadcast()
     if (soundPort >= 1)
         return refuse(tr("Audio is open,can't broadcast!"));
     m_pTalk->GetDefaultMediaTran(&m_nAudioType, &m_nBitsPerSam, &m_nSamPerSec);
-    if (RunMediaDialog(1) != 1)
+    if (m_prompts.RunFormatDialog(this, 1, &m_nSamPerSec, &m_nBitsPerSam, &m_nAudioType) != 1)
         return;
     m_pTalk->SetDefaultMediaTran(1, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
     m_pTalk->ClearBroadCastCam();
     std::vector<bool> right;
-    for (const BroadcastDevInfo& e : m_lstBroadcast) {
+    for (const BroadcastDevInfo& e : m_broadcast.Entries()) {
         right.push_back(HasTalkRight(e.strDevId));
         if (right.back()) {
             const QByteArray id = e.strDevId.toUtf8();
@@ -299,50 +249,34 @@ void QTalkMonitorCtrl::StartBroadcast()
     }
     if (m_pTalk->StartBroadCast(m_dataCallback, m_pRender->GetDataUser(), -1) != 0)
         return refuse(tr("Fail to broadcast!"));
-    for (int i = 0; i < m_lstBroadcast.size(); ++i) {
+    for (int i = 0; i < m_broadcast.Entries().size(); ++i) {
         const int state = right[size_t(i)] ? BroadcastDevInfo::Requesting : BroadcastDevInfo::NoRight;
-        const int row = RowOf(m_lstBroadcast[i].strDevId);
+        const int row = m_broadcast.RowOf(m_broadcast.Entries()[i].strDevId);
         if (row >= 0)
-            SetRowState(row, state);
+            m_broadcast.SetRowState(row, state);
     }
     RefreshBroadcastButton();
-    for (int i = 0; i < m_lstBroadcast.size(); ++i)
-        m_lstBroadcast[i].nState = right[size_t(i)] ? BroadcastDevInfo::Requesting : BroadcastDevInfo::NoRight;
+    for (int i = 0; i < m_broadcast.Entries().size(); ++i)
+        m_broadcast.Entries()[i].nState = right[size_t(i)] ? BroadcastDevInfo::Requesting : BroadcastDevInfo::NoRight;
     int port = -1;
-    if (SetUpBroadcastPort(&port) != 0)
-        WarnMicrophoneFailed();
-    for (BroadcastDevInfo& e : m_lstBroadcast)
+    if (m_ports.SetUpBroadcastPort(&port, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) != 0)
+        emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
+    for (BroadcastDevInfo& e : m_broadcast.Entries())
         e.nPort = port;
-}
-
-int QTalkMonitorCtrl::SetUpBroadcastPort(int* port)
-{
-    int allocated = 0;
-    if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &allocated, 0, 0, 0) != 0)
-        return -1;
-    bool fed = false;
-    const bool micOpen = StartPortAudio(allocated, m_nAudioType, m_nBitsPerSam, m_nSamPerSec, &fed);
-    if (!fed) {
-        ReleasePort(allocated);
-        return -1;
-    }
-    // Without the microphone the port still plays the device that is listened to.
-    *port = allocated;
-    return micOpen ? 0 : -1;
 }
 
 void QTalkMonitorCtrl::OnBroadcastStartResult(const QString& devId, int session, int result)
 {
-    for (BroadcastDevInfo& e : m_lstBroadcast) {
+    for (BroadcastDevInfo& e : m_broadcast.Entries()) {
         if (e.strDevId != devId)
             continue;
         e.nSessionId = result == 0 ? session : -1;
         e.nState = result == 0 ? BroadcastDevInfo::Opened : BroadcastDevInfo::FailToOpen;
     }
-    const int row = RowOf(devId);
+    const int row = m_broadcast.RowOf(devId);
     if (row >= 0) {
-        SetRowState(row, result == 0 ? BroadcastDevInfo::Opened : BroadcastDevInfo::FailToOpen);
-        SetRowSound(row, result == 0 ? 2 : 0);
+        m_broadcast.SetRowState(row, result == 0 ? BroadcastDevInfo::Opened : BroadcastDevInfo::FailToOpen);
+        m_broadcast.SetRowSound(row, result == 0 ? 2 : 0);
     }
     emit sgnChangeBCBtnState();
 }
@@ -352,12 +286,12 @@ void QTalkMonitorCtrl::OnTableViewClicked(QModelIndex index)
     if (!index.isValid() || index.column() != ColSound)
         return;
     QStandardItem* seq = m_pModel->item(index.row(), ColSequence);
-    const int i = seq ? IndexOf(seq->data(Qt::UserRole).toString()) : -1;
-    if (RunStatus() == TALK_BROADCASTING && i >= 0 && m_lstBroadcast[i].nSessionId != -1) {
+    const int i = seq ? m_broadcast.IndexOf(seq->data(Qt::UserRole).toString()) : -1;
+    if (RunStatus() == TALK_BROADCASTING && i >= 0 && m_broadcast.Entries()[i].nSessionId != -1) {
         m_pTableBCInfo->setCurrentIndex(index);
         ChangeTableSoundStatus();
     } else {
-        SetRowSound(index.row(), 0);
+        m_broadcast.SetRowSound(index.row(), 0);
     }
 }
 
@@ -369,23 +303,23 @@ void QTalkMonitorCtrl::ChangeTableSoundStatus()
     const int row = current.row();
     for (int r = 0; r < m_pModel->rowCount(); ++r)
         if (r != row && m_pModel->item(r, ColSound)->data(Qt::UserRole).toInt() == 1)
-            SetRowSound(r, 2);
-    for (BroadcastDevInfo& e : m_lstBroadcast)
+            m_broadcast.SetRowSound(r, 2);
+    for (BroadcastDevInfo& e : m_broadcast.Entries())
         e.bSoundOn = false;
-    const int i = IndexOf(m_pModel->item(row, ColSequence)->data(Qt::UserRole).toString());
+    const int i = m_broadcast.IndexOf(m_pModel->item(row, ColSequence)->data(Qt::UserRole).toString());
     if (i < 0)
         return;
-    BroadcastDevInfo& e = m_lstBroadcast[i];
+    BroadcastDevInfo& e = m_broadcast.Entries()[i];
     const int value = m_pModel->item(row, ColSound)->data(Qt::UserRole).toInt();
     if (value == 2) {
         m_pRender->BindPortSession(e.nPort, e.nSessionId);
         e.bSoundOn = true;
-        SetRowSound(row, 1);
+        m_broadcast.SetRowSound(row, 1);
     } else {
         m_pRender->BindPortSession(e.nPort, -1);
         e.bSoundOn = false;
         if (value == 1)
-            SetRowSound(row, 2);
+            m_broadcast.SetRowSound(row, 2);
     }
 }
 
@@ -395,20 +329,20 @@ void QTalkMonitorCtrl::StopBroadcastAndReset()
         return;
     m_pTalk->StopBroadCast();
     int released = 0;
-    for (BroadcastDevInfo& e : m_lstBroadcast) {
+    for (BroadcastDevInfo& e : m_broadcast.Entries()) {
         e.nSessionId = -1;
         e.bSoundOn = false;
         e.nState = BroadcastDevInfo::NotOpened;
         // Every entry holds the one shared port; once freed its number may be handed out anew.
         if (e.nPort > 0 && e.nPort != released) {
-            ReleasePort(e.nPort);
+            m_ports.ReleasePort(e.nPort);
             released = e.nPort;
         }
         e.nPort = -1;
     }
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        SetRowState(row, BroadcastDevInfo::NotOpened);
-        SetRowSound(row, 0);
+        m_broadcast.SetRowState(row, BroadcastDevInfo::NotOpened);
+        m_broadcast.SetRowSound(row, 0);
     }
 }
 

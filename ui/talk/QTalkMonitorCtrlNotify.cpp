@@ -10,6 +10,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkVideoWindows.h"
 #include "ui/talk/QTalkMonitorRightPartWnd.h"
 
 #include <QTableView>
@@ -41,22 +42,24 @@ int QTalkMonitorCtrl::UnInitModule()
     m_pEntity = nullptr;
     m_pTalk = nullptr;
     m_pDeviceInfo = nullptr;
+    m_devices.SetDeviceInfo(nullptr);
     m_pRender = nullptr;
+    m_ports.Bind(nullptr, nullptr);
     m_pLive = nullptr;
     return 0;
 }
 
 int QTalkMonitorCtrl::OnCmsDisconnected()
 {
-    if (m_bDisconnected)
+    if (m_state.IsDisconnected())
         return 0;
-    m_bDisconnected = true;
+    m_state.SetDisconnected(true);
     const int status = RunStatus();
     if (status == TALK_TALKING)
         StopCurrentTalk();
     else if (status == TALK_BROADCASTING)
         StopBroadcastAndReset();
-    m_lstBroadcast.clear();
+    m_broadcast.Entries().clear();
     RefreshBroadcastTable();
     for (QDeviceTreeWnd* t : {m_pTalkTreeWnd, m_pBCTreeWnd, m_pFavTreeWnd})
         if (t)
@@ -71,9 +74,9 @@ int QTalkMonitorCtrl::OnCmsDisconnected()
 
 int QTalkMonitorCtrl::OnLoginComplete()
 {
-    if (!m_bDisconnected)
+    if (!m_state.IsDisconnected())
         return 0;
-    m_bDisconnected = false;
+    m_state.SetDisconnected(false);
     m_pTableBCInfo->setEnabled(true);
     m_pBar->SetBarEnabled(true);
     m_pRightBarWnd->SetButtonsEnabled(true);
@@ -99,43 +102,32 @@ int QTalkMonitorCtrl::OnGrantChange()
     return 0;
 }
 
-void QTalkMonitorCtrl::CloseDeviceWnds(const QString& devId)
-{
-    for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
-        for (int i = 0; i < w->WndCount(); ++i) {
-            RealWndInfo info;
-            if (w->GetWndInfo(i, &info) == 0 && BelongsTo(info.strCameraId, devId) &&
-                info.nVideoState == RealWndInfo::VideoShown)
-                w->CloseVideoByWnd(i);
-        }
-    }
-}
-
 int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
 {
     if (!m_pSoundTalkMonitor || !m_pBroadCastMonitor || !m_pTalk || !m_pDeviceInfo || !m_pRender || !devIdText)
         return -1;
     const QString devId = QString::fromUtf8(devIdText);
     if (changeType == 1) {
-        CloseDeviceWnds(devId);
+        for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
+            TalkVideoWindows::CloseDeviceVideos(w, devId);
         if (RunStatus() == TALK_TALKING && TalkingDevice() == devId) {
             const int session = m_pTalk->StopTalk(devIdText, 1);
-            ReleaseTalkPort(session);
+            m_ports.ReleaseTalkPort(session);
         }
         int lastPort = -1;
         bool removed = false;
-        for (int i = m_lstBroadcast.size() - 1; i >= 0; --i) {
-            if (m_lstBroadcast[i].strDevId == devId) {
-                lastPort = m_lstBroadcast[i].nPort;
-                m_lstBroadcast.removeAt(i);
+        for (int i = m_broadcast.Entries().size() - 1; i >= 0; --i) {
+            if (m_broadcast.Entries()[i].strDevId == devId) {
+                lastPort = m_broadcast.Entries()[i].nPort;
+                m_broadcast.Entries().removeAt(i);
                 removed = true;
             }
         }
-        if (removed && m_lstBroadcast.isEmpty() && RunStatus() == TALK_BROADCASTING) {
+        if (removed && m_broadcast.Entries().isEmpty() && RunStatus() == TALK_BROADCASTING) {
             StopBroadcastAndReset();
             RefreshBroadcastButton();
             if (lastPort > 0)
-                ReleasePort(lastPort);
+                m_ports.ReleasePort(lastPort);
         }
         if (removed)
             RefreshBroadcastTable();
@@ -162,24 +154,24 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
     }
     const int status = RunStatus();
     DeviceInfo dev;
-    const bool known = ReadDevice(devId, &dev);
+    const bool known = m_devices.ReadDevice(devId, &dev);
     if (status == TALK_TALKING && TalkingDevice() == devId) {
         int online = 0;
         m_pDeviceInfo->GetDeviceStatus(devIdText, &online);
         if (online == 0 || online == 2) {
             const int session = m_pTalk->StopTalk(devIdText, 1);
-            ReleaseTalkPort(session);
+            m_ports.ReleaseTalkPort(session);
         } else if (online == 4) {
             RefreshTalkStatus();
         }
     }
     bool changed = false;
     if (known) {
-        for (BroadcastDevInfo& e : m_lstBroadcast) {
+        for (BroadcastDevInfo& e : m_broadcast.Entries()) {
             if (e.strDevId != devId)
                 continue;
             e.strDevName = QString::fromStdString(dev.strName);
-            e.strLocation = DeviceAddress(dev);
+            e.strLocation = TalkDevices::DeviceAddress(dev);
             e.nDevType = dev.nType;
             changed = true;
         }
@@ -202,24 +194,26 @@ int QTalkMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     if (online == 0 || online == 2) {
         if (status == TALK_TALKING && TalkingDevice() == devId) {
             const int session = m_pTalk->StopTalk(id, 1);
-            ReleaseTalkPort(session);
+            m_ports.ReleaseTalkPort(session);
         } else if (status == TALK_BROADCASTING) {
             bool changed = false;
-            for (BroadcastDevInfo& e : m_lstBroadcast) {
+            for (BroadcastDevInfo& e : m_broadcast.Entries()) {
                 if (e.strDevId != devId)
                     continue;
                 m_pTalk->StopTalk(id, 1);
                 e.nState = BroadcastDevInfo::Offline;
                 changed = true;
-                QBX_INFO("talk", "broadcast device %s: %s", id, StateText(e.nState).toUtf8().constData());
+                QBX_INFO("talk", "broadcast device %s: %s", id,
+                         TalkBroadcastList::StateText(e.nState).toUtf8().constData());
             }
             if (changed)
                 RefreshBroadcastTable();
         }
-        CloseDeviceWnds(devId);
+        for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
+            TalkVideoWindows::CloseDeviceVideos(w, devId);
     } else if (online == 1 && status == TALK_BROADCASTING) {
         bool changed = false;
-        for (BroadcastDevInfo& e : m_lstBroadcast) {
+        for (BroadcastDevInfo& e : m_broadcast.Entries()) {
             if (e.strDevId == devId) {
                 e.nState = BroadcastDevInfo::FailToOpen;
                 changed = true;

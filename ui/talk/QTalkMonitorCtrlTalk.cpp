@@ -13,6 +13,7 @@
 #include "ui/talk/QTalkMediaTranDlg.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkUiThread.h"
 #include "model/ChannelInfo.h"
 
 namespace Wyn {
@@ -43,84 +44,15 @@ QString QTalkMonitorCtrl::TalkingDevice() const
     return QString::fromStdString(id);
 }
 
-bool QTalkMonitorCtrl::ReadDevice(const QString& devId, DeviceInfo* out) const
-{
-    if (!m_pDeviceInfo || devId.isEmpty())
-        return false;
-    const QByteArray id = devId.toUtf8();
-    return m_pDeviceInfo->GetDeviceInfo(id.constData(), out) == 0;
-}
-
-QString QTalkMonitorCtrl::DeviceAddress(const DeviceInfo& dev)
-{
-    return QString::fromStdString(dev.strDeviceIp.empty() ? dev.strIp : dev.strDeviceIp);
-}
-
-int QTalkMonitorCtrl::RunMediaDialog(int mode)
-{
-    QTalkMediaTranDlg dlg(this);
-    dlg.SetMediaParam(m_nSamPerSec, m_nBitsPerSam, m_nAudioType, mode);
-    const int result = m_dialogRunner ? m_dialogRunner(&dlg) : dlg.exec();
-    if (result != 1)
-        return result;
-    dlg.GetMediaParam(&m_nSamPerSec, &m_nBitsPerSam, &m_nAudioType);
-    return 1;
-}
-
-int QTalkMonitorCtrl::SetUpTalkPort(int session, int type, int bits, int rate)
-{
-    int port = 0;
-    if (m_pRender->AllocPort(IRenderComponent::PORT_TALK, &port, 0, 0, 0) != 0)
-        return -1;
-    if (m_pRender->BindPortSession(port, session) != 0) {
-        // Unbound, no release by session would ever find it.
-        m_pRender->FreePort(port, nullptr);
-        return -1;
-    }
-    // The port's player plays the device's audio once it runs; a port whose
-    // microphone failed stays bound and is released with the talk.
-    bool fed = false;
-    const bool micOpen = StartPortAudio(port, type, bits, rate, &fed);
-    return micOpen && fed ? 0 : -1;
-}
-
-bool QTalkMonitorCtrl::StartPortAudio(int port, int type, int bits, int rate, bool* fed)
-{
-    m_pRender->PlayPort(port);
-    m_pRender->OpenSound(port);
-    const bool micOpen = m_pRender->OpenAudioCapture(port, type, bits, rate) == 0;
-    *fed = m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser()) == 0;
-    return micOpen;
-}
-
-void QTalkMonitorCtrl::WarnMicrophoneFailed()
-{
-    emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
-}
-
-void QTalkMonitorCtrl::ReleasePort(int port)
-{
-    m_pRender->CloseSound(port, false);
-    m_pRender->CloseAudioCapture(port);
-    m_pRender->FreePort(port, nullptr);
-}
-
-void QTalkMonitorCtrl::ReleaseTalkPort(int session)
-{
-    int port = 0;
-    if (session >= 0 && m_pRender && m_pRender->GetPortBySession(session, &port) == 0)
-        ReleasePort(port);
-}
-
 void QTalkMonitorCtrl::OnBnClickedCheckStartTalk()
 {
     if (!m_pTalk)
         return;
     if (RunStatus() == TALK_TALKING) {
         StopCurrentTalk();
-        m_bTalkRequest = false;
+        m_state.SetTalkRequest(false);
     } else {
-        m_bTalkRequest = true;
+        m_state.SetTalkRequest(true);
         StartTalkWithSelection();
     }
     RefreshTalkStatus();
@@ -130,7 +62,7 @@ void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* item, QWidget* tree)
 {
     if (!item || !tree)
         return;
-    const QString devId = DeviceIdOf(item);
+    const QString devId = TalkDevices::DeviceIdOf(item, m_pBCTreeWnd);
     if (devId.isEmpty())
         return;
     const bool talking = devId == TalkingDevice();
@@ -143,23 +75,20 @@ void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* item, QWidget* tree)
     open->setEnabled(online && !talking);
     close->setEnabled(online && talking);
     m_strMenuDevice = devId;
-    if (m_menuRunner)
-        m_menuRunner(m_pTalkMenu);
-    else
-        m_pTalkMenu->popup(QCursor::pos());
+    m_prompts.PopUp(m_pTalkMenu);
 }
 
 void QTalkMonitorCtrl::OnMenuStartTalk()
 {
-    m_bTalkRequest = true;
-    m_bTalkRequest = StartTalkWithSelection() != -2;
+    m_state.SetTalkRequest(true);
+    m_state.SetTalkRequest(StartTalkWithSelection() != -2);
     RefreshTalkStatus();
 }
 
 void QTalkMonitorCtrl::OnMenuCloseTalk()
 {
     StopCurrentTalk();
-    m_bTalkRequest = false;
+    m_state.SetTalkRequest(false);
     RefreshTalkStatus();
 }
 
@@ -174,7 +103,7 @@ int QTalkMonitorCtrl::StartTalkWithSelection()
     TreeItem* item = m_pTalkTreeWnd->GetCurrentItem();
     if (!item)
         return refuse(tr("Please Select one device!"), -1);
-    const QString devId = DeviceIdOf(item);
+    const QString devId = TalkDevices::DeviceIdOf(item, m_pBCTreeWnd);
     if (devId.isEmpty())
         return refuse(tr("Please Select one device!"), -1);
     if (item->GetStatus() == 0)
@@ -209,13 +138,13 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
     }
     m_pTalk->GetDefaultMediaTran(&m_nAudioType, &m_nBitsPerSam, &m_nSamPerSec);
     if (!m_bAutoAdjustTalk) {
-        if (RunMediaDialog(0) != 1)
+        if (m_prompts.RunFormatDialog(this, 0, &m_nSamPerSec, &m_nBitsPerSam, &m_nAudioType) != 1)
             return -1;
         m_pTalk->SetDefaultMediaTran(1, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
     }
     const QByteArray id = devId.toUtf8();
-    const int session =
-        m_pTalk->StartTalk(id.constData(), streamType, m_dataCallback, m_pRender->GetDataUser(), m_nCallbackState);
+    const int session = m_pTalk->StartTalk(id.constData(), streamType, m_dataCallback, m_pRender->GetDataUser(),
+                                           m_state.CallbackState());
     // The component numbers its sessions from 0.
     if (session >= 0)
         m_strTalkDevice = devId;
@@ -224,8 +153,8 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
         emit sgnShowResult(tr("Soundtalk is free now"));
         return -1;
     }
-    if (SetUpTalkPort(session, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) != 0) {
-        WarnMicrophoneFailed();
+    if (m_ports.SetUpTalkPort(session, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) != 0) {
+        emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
         return -1;
     }
     return 0;
@@ -237,7 +166,7 @@ void QTalkMonitorCtrl::StopCurrentTalk()
         return;
     const QByteArray id = TalkingDevice().toUtf8();
     const int session = m_pTalk->StopTalk(id.constData(), 1);
-    ReleaseTalkPort(session);
+    m_ports.ReleaseTalkPort(session);
 }
 
 long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSessionId, long nAudioType, long nBitsPerSam,
@@ -245,8 +174,10 @@ long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSession
 {
     if (!m_pLive || !m_pDeviceInfo || !m_pRender)
         return -1;
-    if (!OnUiThread()) {
-        OnUi([=] { OnStartTalkResult(result, camid, nSessionId, nAudioType, nBitsPerSam, nSamPerSec, callbackstate); });
+    if (!TalkUiThread::IsCurrent(this)) {
+        TalkUiThread::Run(this, [=] {
+            OnStartTalkResult(result, camid, nSessionId, nAudioType, nBitsPerSam, nSamPerSec, callbackstate);
+        });
         return 0;
     }
     if (RunStatus() == TALK_BROADCASTING) {
@@ -255,7 +186,7 @@ long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSession
     }
     QString notice = tr("Succeed to open SoundTalk");
     if (result != 0) {
-        ReleaseTalkPort(nSessionId);
+        m_ports.ReleaseTalkPort(nSessionId);
         if (result == TALK_RESULT_BAD_AUDIO) {
             if (m_bAutoAdjustTalk) {
                 if (IsOfferedFormat(nSamPerSec, nBitsPerSam, nAudioType)) {
@@ -288,13 +219,13 @@ void QTalkMonitorCtrl::HandleTalkStartOutcome(const QString& devId, int result, 
         m_pBar->SetTalkChecked(false);
     } else {
         DeviceInfo dev;
-        if (ReadDevice(devId, &dev)) {
+        if (m_devices.ReadDevice(devId, &dev)) {
             emit sgnShowResult(QStringLiteral("%1:%2   %3:%4       %5")
-                                   .arg(tr("Device IP"), DeviceAddress(dev), tr("Device Name"),
+                                   .arg(tr("Device IP"), TalkDevices::DeviceAddress(dev), tr("Device Name"),
                                         QString::fromStdString(dev.strName), tr("SoundTalking")));
-            m_bTalkRequest = false;
+            m_state.SetTalkRequest(false);
             m_pBar->SetTalkChecked(true);
-            if (callbackState == m_nCallbackState)
+            if (callbackState == m_state.CallbackState())
                 emit sgnOpenVideoByDevId(devId);
         }
     }
@@ -317,8 +248,8 @@ void QTalkMonitorCtrl::RestartTalkWithParams(int rate, int bits, int audioType, 
         emit sgnShowResult(tr("Soundtalk is free now"));
         return;
     }
-    if (SetUpTalkPort(session, audioType, bits, rate) != 0)
-        WarnMicrophoneFailed();
+    if (m_ports.SetUpTalkPort(session, audioType, bits, rate) != 0)
+        emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
 }
 
 void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevID)
@@ -326,13 +257,13 @@ void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevID)
     if (!m_pDeviceInfo)
         return;
     DeviceInfo dev;
-    if (!ReadDevice(strDevID, &dev))
+    if (!m_devices.ReadDevice(strDevID, &dev))
         return;
     EncChannelInfo channel;
     const QByteArray id = strDevID.toUtf8();
     if (m_pDeviceInfo->GetChannelByIndex(id.constData(), 1, 0, 0, &channel) != 0)
         return;
-    m_pSoundTalkMonitor->OpenVideo(QString::fromStdString(channel.strChannelId), StreamTypeInUse(),
+    m_pSoundTalkMonitor->OpenVideo(QString::fromStdString(channel.strChannelId), m_state.StreamTypeInUse(),
                                    QString::fromStdString(dev.strManufacturer).toInt(), -1, 1);
 }
 
@@ -340,8 +271,8 @@ long QTalkMonitorCtrl::OnStopTalkResult(int result, QString camid, long callback
 {
     if (!m_pTalk || !m_pDeviceInfo)
         return -1;
-    if (!OnUiThread()) {
-        OnUi([=] { OnStopTalkResult(result, camid, callbackstate); });
+    if (!TalkUiThread::IsCurrent(this)) {
+        TalkUiThread::Run(this, [=] { OnStopTalkResult(result, camid, callbackstate); });
         return 0;
     }
     // The component ends the talk before it reports the stop: the stop of the
@@ -373,15 +304,15 @@ long QTalkMonitorCtrl::OnTalkStreamException(int result, long nSessionId, QStrin
 {
     if (!m_pTalk || !m_pRender)
         return -1;
-    if (!OnUiThread()) {
-        OnUi([=] { OnTalkStreamException(result, nSessionId, camid, callbackstate); });
+    if (!TalkUiThread::IsCurrent(this)) {
+        TalkUiThread::Run(this, [=] { OnTalkStreamException(result, nSessionId, camid, callbackstate); });
         return 0;
     }
     const int status = RunStatus();
     if (status == TALK_TALKING) {
-        ReleaseTalkPort(int(nSessionId));
+        m_ports.ReleaseTalkPort(int(nSessionId));
     } else if (status == TALK_BROADCASTING) {
-        for (BroadcastDevInfo& e : m_lstBroadcast) {
+        for (BroadcastDevInfo& e : m_broadcast.Entries()) {
             if (e.strDevId != camid)
                 continue;
             const int port = e.nPort;
@@ -391,20 +322,20 @@ long QTalkMonitorCtrl::OnTalkStreamException(int result, long nSessionId, QStrin
             if (port <= 0)
                 continue;
             // The shared port is gone: no entry may free it again (its number may be handed out anew).
-            ReleasePort(port);
-            for (BroadcastDevInfo& holder : m_lstBroadcast)
+            m_ports.ReleasePort(port);
+            for (BroadcastDevInfo& holder : m_broadcast.Entries())
                 if (holder.nPort == port)
                     holder.nPort = -1;
         }
         bool anyOpen = false;
-        for (const BroadcastDevInfo& e : m_lstBroadcast)
+        for (const BroadcastDevInfo& e : m_broadcast.Entries())
             anyOpen = anyOpen || e.nState == BroadcastDevInfo::Opened;
         if (!anyOpen) {
             m_pTalk->StopBroadCast();
             m_pBar->SetBroadcastChecked(false);
         }
-        for (int row = 0; row < m_lstBroadcast.size(); ++row)
-            SetRowSound(row, 0);
+        for (int row = 0; row < m_broadcast.Entries().size(); ++row)
+            m_broadcast.SetRowSound(row, 0);
     }
     emit sgnHandleTalkException(status, camid);
     return 0;
@@ -418,22 +349,22 @@ void QTalkMonitorCtrl::OnHandleTalkException(int nStatus, QString camid)
         emit sgnShowNotifyDlg(tr("Talk Exception"));
         emit sgnCloseVideoWnd();
     } else if (nStatus == TALK_BROADCASTING) {
-        const int i = IndexOf(camid);
+        const int i = m_broadcast.IndexOf(camid);
         if (i >= 0) {
-            m_lstBroadcast[i].nSessionId = -1;
-            m_lstBroadcast[i].bSoundOn = false;
-            m_lstBroadcast[i].nState = BroadcastDevInfo::TalkException;
+            m_broadcast.Entries()[i].nSessionId = -1;
+            m_broadcast.Entries()[i].bSoundOn = false;
+            m_broadcast.Entries()[i].nState = BroadcastDevInfo::TalkException;
         }
-        const int row = RowOf(camid);
+        const int row = m_broadcast.RowOf(camid);
         if (row >= 0)
-            SetRowState(row, BroadcastDevInfo::TalkException);
+            m_broadcast.SetRowState(row, BroadcastDevInfo::TalkException);
     }
 }
 
 long QTalkMonitorCtrl::OnTalkStreamTimeOut(int nSessonid, QString, long)
 {
     const QString notice = QCoreApplication::translate("QObject", "Opening SoundTalk is timeout");
-    ReleaseTalkPort(nSessonid);
+    m_ports.ReleaseTalkPort(nSessonid);
     m_pBar->SetTalkChecked(false);
     emit sgnShowResult(QCoreApplication::translate("QObject", "Soundtalk is free now"));
     emit sgnCloseVideoWnd();
@@ -449,11 +380,11 @@ void QTalkMonitorCtrl::RefreshTalkStatus()
         if (status == TALK_TALKING) {
             m_pBar->SetTalkChecked(true);
             DeviceInfo dev;
-            if (ReadDevice(TalkingDevice(), &dev))
+            if (m_devices.ReadDevice(TalkingDevice(), &dev))
                 text = QStringLiteral("%1:%2   %3:%4    %5")
-                           .arg(tr("Device IP"), DeviceAddress(dev), tr("Device Name"),
+                           .arg(tr("Device IP"), TalkDevices::DeviceAddress(dev), tr("Device Name"),
                                 QString::fromStdString(dev.strName),
-                                m_bTalkRequest ? tr("is request SoundTalk") : tr("SoundTalk"));
+                                m_state.IsTalkRequestPending() ? tr("is request SoundTalk") : tr("SoundTalk"));
         } else if (status == TALK_BROADCASTING) {
             text = tr("Client is broadcasting");
         } else {

@@ -69,6 +69,224 @@ QWidget* Row(QWidget* parent, const char* name, int height)
     l->setSpacing(2);
     return w;
 }
+
+// The widgets of the form the editor keeps.
+struct EditorForm {
+    QTVPushButton* m_btnTVWallList = nullptr;
+    QTVPushButton* m_btnTVTaskList = nullptr;
+    QPushButton* m_btnSaveTask = nullptr;
+    QPushButton* m_btnTvPlan = nullptr;
+    QWidget* m_wgtWndBk = nullptr;
+    QGraphicConfigWnd* m_pWndGraphicConfig = nullptr;
+    QPushButton* m_btnModelLine = nullptr;
+    QPushButton* m_btnMatrix = nullptr;
+    QCheckBox* m_btnStart = nullptr;
+    QMap<QPushButton*, int> m_openButtons = {};
+    QPushButton* m_btnClean = nullptr;
+    QPushButton* m_btnSwitch = nullptr;
+    QCheckBox* m_chAddFrame = nullptr;
+    QPushButton* m_btnSet = nullptr;
+    QPushButton* m_btnOperator = nullptr;
+    QPushButton* m_btnLock = nullptr;
+    QWidget* m_wgtVideoTable = nullptr;
+    QPushButton* m_btnHide = nullptr;
+    QTVMatrixTableView* m_tableViewVideo = nullptr;
+    QWidget* m_wgtVideoTableShowBtn = nullptr;
+    QPushButton* m_btnShow = nullptr;
+    QStackedWidget* m_stackedWidget = nullptr;
+    QDeviceTreeWnd* m_pTreeWnd = nullptr;
+    QDeviceTreeWnd* m_pTemTree = nullptr;
+    QLabel* m_VideoPreview = nullptr;
+    QRealMonitorWnd* m_pRealMonitorWnd = nullptr;
+    QWidget* m_wgtPtzCtrl = nullptr;
+};
+
+EditorForm BuildForm(QSetMatrixTaskDlg* editor)
+{
+    EditorForm f;
+    auto* outer = new QVBoxLayout(editor);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* wgtBg = new QWidget(editor);
+    wgtBg->setObjectName(QStringLiteral("wgtBg"));
+    wgtBg->setAttribute(Qt::WA_StyledBackground);
+    outer->addWidget(wgtBg);
+    auto* top = new QHBoxLayout(wgtBg);
+    top->setContentsMargins(4, 4, 4, 4);
+
+    auto* left = new QWidget(wgtBg);
+    left->setObjectName(QStringLiteral("widget_12"));
+    auto* leftL = new QVBoxLayout(left);
+    leftL->setContentsMargins(0, 0, 0, 0);
+    leftL->setSpacing(2);
+
+    QWidget* bar = Row(left, "widget_6", 30);
+    auto* wall = Row(bar, "wgtTVWall", 0);
+    wall->setMinimumWidth(200);
+    f.m_btnTVWallList = new QTVPushButton(wall);
+    f.m_btnTVWallList->setObjectName(QStringLiteral("m_btnTVWallList"));
+    f.m_btnTVWallList->setMaximumSize(100, 24);
+    f.m_btnTVWallList->setMinimumHeight(24);
+    f.m_btnTVTaskList = new QTVPushButton(wall);
+    f.m_btnTVTaskList->setObjectName(QStringLiteral("m_btnTVTaskList"));
+    f.m_btnTVTaskList->setFixedSize(100, 24);
+    wall->layout()->addWidget(f.m_btnTVWallList);
+    wall->layout()->addWidget(f.m_btnTVTaskList);
+    QWidget* save = Row(bar, "wgtSave", 0);
+    f.m_btnSaveTask = new QPushButton(save);
+    f.m_btnSaveTask->setObjectName(QStringLiteral("m_btnSaveTask"));
+    save->layout()->addWidget(f.m_btnSaveTask);
+    QWidget* plan = Row(bar, "widget_8", 0);
+    f.m_btnTvPlan = new QPushButton(QSetMatrixTaskDlg::tr("PushButton"), plan);
+    f.m_btnTvPlan->setObjectName(QStringLiteral("m_btnTvPlan"));
+    plan->layout()->addWidget(f.m_btnTvPlan);
+    bar->layout()->addWidget(wall);
+    bar->layout()->addWidget(save);
+    bar->layout()->addWidget(plan);
+    static_cast<QHBoxLayout*>(bar->layout())->addStretch(1);
+    leftL->addWidget(bar);
+
+    f.m_wgtWndBk = new QWidget(left);
+    f.m_wgtWndBk->setObjectName(QStringLiteral("wgtWndBk"));
+    f.m_pWndGraphicConfig = new QGraphicConfigWnd(f.m_wgtWndBk);
+    f.m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
+    // The editor's canvas in both modes (the canvas's mode 1 is the screen-switch canvas).
+    f.m_pWndGraphicConfig->SetMode(0);
+    leftL->addWidget(f.m_wgtWndBk, 1);
+
+    QWidget* tools = Row(left, "widget_4", 30);
+    QWidget* matrix = Row(tools, "wgtMartix", 0);
+    matrix->setFixedWidth(102);
+    f.m_btnModelLine = ToolButton(matrix, "m_btnModelLine", QSetMatrixTaskDlg::tr("wall"));
+    f.m_btnMatrix = ToolButton(matrix, "m_btnMatrix", QSetMatrixTaskDlg::tr("wall"));
+    f.m_btnStart = new QCheckBox(matrix);
+    f.m_btnStart->setObjectName(QStringLiteral("m_btnStart"));
+    f.m_btnStart->setFixedSize(24, 24);
+    for (QWidget* w : {static_cast<QWidget*>(f.m_btnModelLine), static_cast<QWidget*>(f.m_btnMatrix),
+                       static_cast<QWidget*>(f.m_btnStart)})
+        matrix->layout()->addWidget(w);
+    QWidget* open = Row(tools, "wgtOpenWind", 0);
+    open->setFixedWidth(350);
+    const struct {
+        const char* name;
+        int count;
+    } counts[] = {{"m_btnOpenWnd_1", 1},   {"m_btnOpenWnd_4", 4},   {"m_btnOpenWnd_6", 6},
+                  {"m_btnOpenWnd_8", 8},   {"m_btnOpenWnd_9", 9},   {"m_btnOpenWnd_16", 16},
+                  {"m_btnOpenWnd_36", 36}, {"m_btnOpenWnd_64", 64}, {"m_btnCustomNum", kCustomOpenWndCount}};
+    for (const auto& c : counts) {
+        QPushButton* b = ToolButton(open, c.name);
+        f.m_openButtons.insert(b, c.count);
+        open->layout()->addWidget(b);
+    }
+    f.m_btnClean = ToolButton(open, "m_btnClean");
+    f.m_btnSwitch = ToolButton(open, "m_btnSwitch");
+    f.m_chAddFrame = new QCheckBox(open);
+    f.m_chAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
+    open->layout()->addWidget(f.m_btnClean);
+    open->layout()->addWidget(f.m_btnSwitch);
+    open->layout()->addWidget(f.m_chAddFrame);
+    QWidget* oper = Row(tools, "wgtOperator", 0);
+    oper->setFixedWidth(102);
+    f.m_btnSet = ToolButton(oper, "m_btnSet", QSetMatrixTaskDlg::tr("wall"));
+    f.m_btnOperator = ToolButton(oper, "m_btnOperator", QSetMatrixTaskDlg::tr("PushButton"));
+    f.m_btnLock = ToolButton(oper, "m_btnLock", QSetMatrixTaskDlg::tr("PushButton"));
+    for (QWidget* w : {f.m_btnSet, f.m_btnOperator, f.m_btnLock})
+        oper->layout()->addWidget(w);
+    tools->layout()->addWidget(matrix);
+    tools->layout()->addWidget(open);
+    tools->layout()->addWidget(oper);
+    static_cast<QHBoxLayout*>(tools->layout())->addStretch(1);
+    leftL->addWidget(tools);
+
+    auto* w7 = new QWidget(left);
+    w7->setObjectName(QStringLiteral("widget_7"));
+    auto* w7L = new QVBoxLayout(w7);
+    w7L->setContentsMargins(0, 0, 0, 0);
+    f.m_wgtVideoTable = new QWidget(w7);
+    f.m_wgtVideoTable->setObjectName(QStringLiteral("wgtVideoTable"));
+    f.m_wgtVideoTable->setFixedHeight(150);
+    auto* tableL = new QVBoxLayout(f.m_wgtVideoTable);
+    tableL->setContentsMargins(0, 0, 0, 0);
+    tableL->setSpacing(0);
+    auto* showBk = new QWidget(f.m_wgtVideoTable);
+    showBk->setObjectName(QStringLiteral("m_pShowBtnBk"));
+    auto* showBkL = new QHBoxLayout(showBk);
+    showBkL->setContentsMargins(0, 0, 0, 0);
+    f.m_btnHide = new QPushButton(showBk);
+    f.m_btnHide->setObjectName(QStringLiteral("m_btnHide"));
+    f.m_btnHide->setFixedSize(30, 8);
+    showBkL->addWidget(f.m_btnHide, 0, Qt::AlignHCenter);
+    f.m_tableViewVideo = new QTVMatrixTableView(f.m_wgtVideoTable);
+    f.m_tableViewVideo->setObjectName(QStringLiteral("m_tableViewVideo"));
+    tableL->addWidget(showBk);
+    tableL->addWidget(f.m_tableViewVideo, 1);
+    f.m_wgtVideoTableShowBtn = new QWidget(w7);
+    f.m_wgtVideoTableShowBtn->setObjectName(QStringLiteral("wgtVideoTableShowBtn"));
+    f.m_wgtVideoTableShowBtn->setFixedHeight(15);
+    auto* showBtnL = new QHBoxLayout(f.m_wgtVideoTableShowBtn);
+    showBtnL->setContentsMargins(0, 0, 0, 0);
+    auto* hideBk = new QWidget(f.m_wgtVideoTableShowBtn);
+    hideBk->setObjectName(QStringLiteral("m_pHideBtnBk"));
+    auto* hideBkL = new QHBoxLayout(hideBk);
+    hideBkL->setContentsMargins(0, 0, 0, 0);
+    f.m_btnShow = new QPushButton(hideBk);
+    f.m_btnShow->setObjectName(QStringLiteral("m_btnShow"));
+    f.m_btnShow->setFixedSize(30, 8);
+    hideBkL->addWidget(f.m_btnShow, 0, Qt::AlignHCenter);
+    showBtnL->addWidget(hideBk);
+    w7L->addWidget(f.m_wgtVideoTable);
+    w7L->addWidget(f.m_wgtVideoTableShowBtn);
+    leftL->addWidget(w7);
+
+    auto* right = new QWidget(wgtBg);
+    right->setObjectName(QStringLiteral("widget_9"));
+    right->setFixedWidth(190);
+    auto* rightL = new QVBoxLayout(right);
+    rightL->setContentsMargins(0, 0, 0, 0);
+    auto* treeTop = new QWidget(right);
+    treeTop->setObjectName(QStringLiteral("wgtTreeTop"));
+    auto* treeL = new QVBoxLayout(treeTop);
+    treeL->setContentsMargins(0, 0, 0, 0);
+    f.m_stackedWidget = new QStackedWidget(treeTop);
+    f.m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    auto* page = new QWidget(f.m_stackedWidget);
+    page->setObjectName(QStringLiteral("page"));
+    auto* pageL = new QVBoxLayout(page);
+    pageL->setContentsMargins(0, 0, 0, 0);
+    f.m_pTreeWnd = new QDeviceTreeWndOrg(page);
+    f.m_pTreeWnd->setObjectName(QStringLiteral("m_pTreeWnd"));
+    pageL->addWidget(f.m_pTreeWnd);
+    auto* page2 = new QWidget(f.m_stackedWidget);
+    page2->setObjectName(QStringLiteral("page_2"));
+    auto* page2L = new QVBoxLayout(page2);
+    page2L->setContentsMargins(0, 0, 0, 0);
+    f.m_pTemTree = new QDeviceTreeWnd(page2, 3);
+    f.m_pTemTree->setObjectName(QStringLiteral("m_pTemTree"));
+    page2L->addWidget(f.m_pTemTree);
+    f.m_stackedWidget->addWidget(page);
+    f.m_stackedWidget->addWidget(page2);
+    treeL->addWidget(f.m_stackedWidget);
+    rightL->addWidget(treeTop, 1);
+    auto* video = new QWidget(right);
+    video->setObjectName(QStringLiteral("widgetvideo"));
+    auto* videoL = new QVBoxLayout(video);
+    videoL->setContentsMargins(0, 0, 0, 0);
+    f.m_VideoPreview = new QLabel(QSetMatrixTaskDlg::tr("video preview"), video);
+    f.m_VideoPreview->setObjectName(QStringLiteral("m_VideoPreview"));
+    f.m_pRealMonitorWnd = new QRealMonitorWnd(video);
+    f.m_pRealMonitorWnd->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
+    f.m_pRealMonitorWnd->setFixedSize(193, 150);
+    auto* ptz = new QPtzCtrlerWgt(video);
+    ptz->setObjectName(QStringLiteral("wgtPtzCtrl"));
+    f.m_wgtPtzCtrl = ptz;
+    videoL->addWidget(f.m_VideoPreview);
+    videoL->addWidget(f.m_pRealMonitorWnd);
+    videoL->addWidget(ptz);
+    rightL->addWidget(video);
+
+    top->addWidget(left, 1);
+    top->addWidget(right);
+    return f;
+}
 } // namespace
 
 QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent), m_nMode(mode)
@@ -85,7 +303,34 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
             QStringLiteral("skin/theme/QTVMatrixTaskCtrl/") + objectName() + QStringLiteral(".qss"), qss))
         qss = QStringLiteral("QWidget,QDialog{background:transparent;} #wgtBg{background-color:#DBDDE1;}");
     setStyleSheet(qss);
-    BuildForm();
+    const EditorForm form = BuildForm(this);
+    m_btnTVWallList = form.m_btnTVWallList;
+    m_btnTVTaskList = form.m_btnTVTaskList;
+    m_btnSaveTask = form.m_btnSaveTask;
+    m_btnTvPlan = form.m_btnTvPlan;
+    m_wgtWndBk = form.m_wgtWndBk;
+    m_pWndGraphicConfig = form.m_pWndGraphicConfig;
+    m_btnModelLine = form.m_btnModelLine;
+    m_btnMatrix = form.m_btnMatrix;
+    m_btnStart = form.m_btnStart;
+    m_openButtons = form.m_openButtons;
+    m_btnClean = form.m_btnClean;
+    m_btnSwitch = form.m_btnSwitch;
+    m_chAddFrame = form.m_chAddFrame;
+    m_btnSet = form.m_btnSet;
+    m_btnOperator = form.m_btnOperator;
+    m_btnLock = form.m_btnLock;
+    m_wgtVideoTable = form.m_wgtVideoTable;
+    m_btnHide = form.m_btnHide;
+    m_tableViewVideo = form.m_tableViewVideo;
+    m_wgtVideoTableShowBtn = form.m_wgtVideoTableShowBtn;
+    m_btnShow = form.m_btnShow;
+    m_stackedWidget = form.m_stackedWidget;
+    m_pTreeWnd = form.m_pTreeWnd;
+    m_pTemTree = form.m_pTemTree;
+    m_VideoPreview = form.m_VideoPreview;
+    m_pRealMonitorWnd = form.m_pRealMonitorWnd;
+    m_wgtPtzCtrl = form.m_wgtPtzCtrl;
 
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnReloadCurWndConfig, this,
             &QSetMatrixTaskDlg::OnReloadCurWndConfig);
@@ -106,6 +351,7 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     m_pScreenSwitchDlg = new QTVWallScreenSwitchDlg(this);
     m_pScreenSwitchDlg->hide();
     m_pListShowArea = new QListShowArea(this);
+    m_thumbs.Attach(m_pListShowArea, this);
     m_pListShowArea->hide();
     m_pOneKeyChangeDlg = new QOneKeyChangeDlg(this);
     m_pOneKeyChangeDlg->hide();
@@ -120,6 +366,8 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* parent, int mode) : QWidget(parent
     connect(m_pEyeControlDlg, &QEyeControlDlg::sgnEyePosChange, this, &QSetMatrixTaskDlg::OnEyePosChange);
     connect(m_pEyeControlDlg, &QEyeControlDlg::sgnWheelEvent, this, &QSetMatrixTaskDlg::OnEyeControlWheelEvent);
     connect(m_pBtnEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
+    m_floating.SetParts(
+        {this, m_wgtWndBk, m_pWndGraphicConfig, m_pListShowArea, m_pOneKeyChangeDlg, m_pBtnEye, m_pEyeControlDlg});
 
     connect(m_btnTVWallList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVWallListClick);
     connect(m_btnTVTaskList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVTaskListClick);
@@ -176,202 +424,9 @@ void QSetMatrixTaskDlg::OnBtnSetClick()
     m_pOneKeyChangeDlg->SetValues(TVWallChannelRules::DefaultStreamType(), TVWallChannelRules::DefaultStayTime());
 }
 
-void QSetMatrixTaskDlg::CloseBusyIndicator()
-{
-    if (!m_pWaitingWidget->isVisible())
-        return;
-    m_pWaitingWidget->StopWaiting();
-    m_pWaitingWidget->close();
-}
-
 QSetMatrixTaskDlg::~QSetMatrixTaskDlg()
 {
     delete m_pModel;
-}
-
-void QSetMatrixTaskDlg::BuildForm()
-{
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* wgtBg = new QWidget(this);
-    wgtBg->setObjectName(QStringLiteral("wgtBg"));
-    wgtBg->setAttribute(Qt::WA_StyledBackground);
-    outer->addWidget(wgtBg);
-    auto* top = new QHBoxLayout(wgtBg);
-    top->setContentsMargins(4, 4, 4, 4);
-
-    auto* left = new QWidget(wgtBg);
-    left->setObjectName(QStringLiteral("widget_12"));
-    auto* leftL = new QVBoxLayout(left);
-    leftL->setContentsMargins(0, 0, 0, 0);
-    leftL->setSpacing(2);
-
-    QWidget* bar = Row(left, "widget_6", 30);
-    auto* wall = Row(bar, "wgtTVWall", 0);
-    wall->setMinimumWidth(200);
-    m_btnTVWallList = new QTVPushButton(wall);
-    m_btnTVWallList->setObjectName(QStringLiteral("m_btnTVWallList"));
-    m_btnTVWallList->setMaximumSize(100, 24);
-    m_btnTVWallList->setMinimumHeight(24);
-    m_btnTVTaskList = new QTVPushButton(wall);
-    m_btnTVTaskList->setObjectName(QStringLiteral("m_btnTVTaskList"));
-    m_btnTVTaskList->setFixedSize(100, 24);
-    wall->layout()->addWidget(m_btnTVWallList);
-    wall->layout()->addWidget(m_btnTVTaskList);
-    QWidget* save = Row(bar, "wgtSave", 0);
-    m_btnSaveTask = new QPushButton(save);
-    m_btnSaveTask->setObjectName(QStringLiteral("m_btnSaveTask"));
-    save->layout()->addWidget(m_btnSaveTask);
-    QWidget* plan = Row(bar, "widget_8", 0);
-    m_btnTvPlan = new QPushButton(tr("PushButton"), plan);
-    m_btnTvPlan->setObjectName(QStringLiteral("m_btnTvPlan"));
-    plan->layout()->addWidget(m_btnTvPlan);
-    bar->layout()->addWidget(wall);
-    bar->layout()->addWidget(save);
-    bar->layout()->addWidget(plan);
-    static_cast<QHBoxLayout*>(bar->layout())->addStretch(1);
-    leftL->addWidget(bar);
-
-    m_wgtWndBk = new QWidget(left);
-    m_wgtWndBk->setObjectName(QStringLiteral("wgtWndBk"));
-    m_pWndGraphicConfig = new QGraphicConfigWnd(m_wgtWndBk);
-    m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
-    // The editor's canvas in both modes (the canvas's mode 1 is the screen-switch canvas).
-    m_pWndGraphicConfig->SetMode(0);
-    leftL->addWidget(m_wgtWndBk, 1);
-
-    QWidget* tools = Row(left, "widget_4", 30);
-    QWidget* matrix = Row(tools, "wgtMartix", 0);
-    matrix->setFixedWidth(102);
-    m_btnModelLine = ToolButton(matrix, "m_btnModelLine", tr("wall"));
-    m_btnMatrix = ToolButton(matrix, "m_btnMatrix", tr("wall"));
-    m_btnStart = new QCheckBox(matrix);
-    m_btnStart->setObjectName(QStringLiteral("m_btnStart"));
-    m_btnStart->setFixedSize(24, 24);
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_btnModelLine), static_cast<QWidget*>(m_btnMatrix), static_cast<QWidget*>(m_btnStart)})
-        matrix->layout()->addWidget(w);
-    QWidget* open = Row(tools, "wgtOpenWind", 0);
-    open->setFixedWidth(350);
-    const struct {
-        const char* name;
-        int count;
-    } counts[] = {{"m_btnOpenWnd_1", 1},   {"m_btnOpenWnd_4", 4},   {"m_btnOpenWnd_6", 6},
-                  {"m_btnOpenWnd_8", 8},   {"m_btnOpenWnd_9", 9},   {"m_btnOpenWnd_16", 16},
-                  {"m_btnOpenWnd_36", 36}, {"m_btnOpenWnd_64", 64}, {"m_btnCustomNum", 65}};
-    for (const auto& c : counts) {
-        QPushButton* b = ToolButton(open, c.name);
-        m_openButtons.insert(b, c.count);
-        open->layout()->addWidget(b);
-    }
-    m_btnClean = ToolButton(open, "m_btnClean");
-    m_btnSwitch = ToolButton(open, "m_btnSwitch");
-    m_chAddFrame = new QCheckBox(open);
-    m_chAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
-    open->layout()->addWidget(m_btnClean);
-    open->layout()->addWidget(m_btnSwitch);
-    open->layout()->addWidget(m_chAddFrame);
-    QWidget* oper = Row(tools, "wgtOperator", 0);
-    oper->setFixedWidth(102);
-    m_btnSet = ToolButton(oper, "m_btnSet", tr("wall"));
-    m_btnOperator = ToolButton(oper, "m_btnOperator", tr("PushButton"));
-    m_btnLock = ToolButton(oper, "m_btnLock", tr("PushButton"));
-    for (QWidget* w : {m_btnSet, m_btnOperator, m_btnLock})
-        oper->layout()->addWidget(w);
-    tools->layout()->addWidget(matrix);
-    tools->layout()->addWidget(open);
-    tools->layout()->addWidget(oper);
-    static_cast<QHBoxLayout*>(tools->layout())->addStretch(1);
-    leftL->addWidget(tools);
-
-    auto* w7 = new QWidget(left);
-    w7->setObjectName(QStringLiteral("widget_7"));
-    auto* w7L = new QVBoxLayout(w7);
-    w7L->setContentsMargins(0, 0, 0, 0);
-    m_wgtVideoTable = new QWidget(w7);
-    m_wgtVideoTable->setObjectName(QStringLiteral("wgtVideoTable"));
-    m_wgtVideoTable->setFixedHeight(150);
-    auto* tableL = new QVBoxLayout(m_wgtVideoTable);
-    tableL->setContentsMargins(0, 0, 0, 0);
-    tableL->setSpacing(0);
-    auto* showBk = new QWidget(m_wgtVideoTable);
-    showBk->setObjectName(QStringLiteral("m_pShowBtnBk"));
-    auto* showBkL = new QHBoxLayout(showBk);
-    showBkL->setContentsMargins(0, 0, 0, 0);
-    m_btnHide = new QPushButton(showBk);
-    m_btnHide->setObjectName(QStringLiteral("m_btnHide"));
-    m_btnHide->setFixedSize(30, 8);
-    showBkL->addWidget(m_btnHide, 0, Qt::AlignHCenter);
-    m_tableViewVideo = new QTVMatrixTableView(m_wgtVideoTable);
-    m_tableViewVideo->setObjectName(QStringLiteral("m_tableViewVideo"));
-    tableL->addWidget(showBk);
-    tableL->addWidget(m_tableViewVideo, 1);
-    m_wgtVideoTableShowBtn = new QWidget(w7);
-    m_wgtVideoTableShowBtn->setObjectName(QStringLiteral("wgtVideoTableShowBtn"));
-    m_wgtVideoTableShowBtn->setFixedHeight(15);
-    auto* showBtnL = new QHBoxLayout(m_wgtVideoTableShowBtn);
-    showBtnL->setContentsMargins(0, 0, 0, 0);
-    auto* hideBk = new QWidget(m_wgtVideoTableShowBtn);
-    hideBk->setObjectName(QStringLiteral("m_pHideBtnBk"));
-    auto* hideBkL = new QHBoxLayout(hideBk);
-    hideBkL->setContentsMargins(0, 0, 0, 0);
-    m_btnShow = new QPushButton(hideBk);
-    m_btnShow->setObjectName(QStringLiteral("m_btnShow"));
-    m_btnShow->setFixedSize(30, 8);
-    hideBkL->addWidget(m_btnShow, 0, Qt::AlignHCenter);
-    showBtnL->addWidget(hideBk);
-    w7L->addWidget(m_wgtVideoTable);
-    w7L->addWidget(m_wgtVideoTableShowBtn);
-    leftL->addWidget(w7);
-
-    auto* right = new QWidget(wgtBg);
-    right->setObjectName(QStringLiteral("widget_9"));
-    right->setFixedWidth(190);
-    auto* rightL = new QVBoxLayout(right);
-    rightL->setContentsMargins(0, 0, 0, 0);
-    auto* treeTop = new QWidget(right);
-    treeTop->setObjectName(QStringLiteral("wgtTreeTop"));
-    auto* treeL = new QVBoxLayout(treeTop);
-    treeL->setContentsMargins(0, 0, 0, 0);
-    m_stackedWidget = new QStackedWidget(treeTop);
-    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    auto* page = new QWidget(m_stackedWidget);
-    page->setObjectName(QStringLiteral("page"));
-    auto* pageL = new QVBoxLayout(page);
-    pageL->setContentsMargins(0, 0, 0, 0);
-    m_pTreeWnd = new QDeviceTreeWndOrg(page);
-    m_pTreeWnd->setObjectName(QStringLiteral("m_pTreeWnd"));
-    pageL->addWidget(m_pTreeWnd);
-    auto* page2 = new QWidget(m_stackedWidget);
-    page2->setObjectName(QStringLiteral("page_2"));
-    auto* page2L = new QVBoxLayout(page2);
-    page2L->setContentsMargins(0, 0, 0, 0);
-    m_pTemTree = new QDeviceTreeWnd(page2, 3);
-    m_pTemTree->setObjectName(QStringLiteral("m_pTemTree"));
-    page2L->addWidget(m_pTemTree);
-    m_stackedWidget->addWidget(page);
-    m_stackedWidget->addWidget(page2);
-    treeL->addWidget(m_stackedWidget);
-    rightL->addWidget(treeTop, 1);
-    auto* video = new QWidget(right);
-    video->setObjectName(QStringLiteral("widgetvideo"));
-    auto* videoL = new QVBoxLayout(video);
-    videoL->setContentsMargins(0, 0, 0, 0);
-    m_VideoPreview = new QLabel(tr("video preview"), video);
-    m_VideoPreview->setObjectName(QStringLiteral("m_VideoPreview"));
-    m_pRealMonitorWnd = new QRealMonitorWnd(video);
-    m_pRealMonitorWnd->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
-    m_pRealMonitorWnd->setFixedSize(193, 150);
-    auto* ptz = new QPtzCtrlerWgt(video);
-    ptz->setObjectName(QStringLiteral("wgtPtzCtrl"));
-    m_wgtPtzCtrl = ptz;
-    videoL->addWidget(m_VideoPreview);
-    videoL->addWidget(m_pRealMonitorWnd);
-    videoL->addWidget(ptz);
-    rightL->addWidget(video);
-
-    top->addWidget(left, 1);
-    top->addWidget(right);
 }
 
 void QSetMatrixTaskDlg::OnBnClickShow()
@@ -418,7 +473,7 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The drawing fills the area it sits in.
     m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
-    PlaceFloatingWidgets();
+    m_floating.Place([this](int column) { PlaceColumnPopup(column); });
 }
 
 bool QSetMatrixTaskDlg::eventFilter(QObject* watched, QEvent* event)
@@ -430,7 +485,7 @@ bool QSetMatrixTaskDlg::eventFilter(QObject* watched, QEvent* event)
         m_btnSet->setChecked(false);
     if (watched == m_wgtWndBk && event->type() == QEvent::Resize) {
         m_pWndGraphicConfig->setGeometry(m_wgtWndBk->rect());
-        PlaceFloatingWidgets();
+        m_floating.Place([this](int column) { PlaceColumnPopup(column); });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -456,7 +511,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
                                                                20, 21, 22, 23, 24, 38, 45, 46, 48, 49, 50, 51}),
                                            false, false, 5, 0, true, std::string(), 0);
             m_pCurTree->ReloadTree(true);
-            m_bCheckDevice = true;
+            m_state.SetCheckDevice(true);
         } else {
             m_pCurTree->SetHistoryTitle(tr("tempTree"));
             m_pCurTree->SetMaxHistory(99999);
@@ -519,6 +574,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
     }
     if (!m_pWndMenu) {
         m_pWndMenu = new QMenu(this);
+        m_pWndMenu->setObjectName(QStringLiteral("m_pWndMenu"));
         auto* open = new QMenu(m_pWndMenu);
         m_pActOpenMain = open->addAction(tr("open video by main stream"));
         m_pActOpenSub = open->addAction(tr("open video by sub stream"));
@@ -536,12 +592,6 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
     DeviceAbility::PushOpenWindowLimits(tvWall);
     DeviceAbility::PushBigSourceFlag(tvWall);
     return 0;
-}
-
-void QSetMatrixTaskDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
-{
-    if (manager)
-        (m_nMode == 0 ? m_pTreeWnd : m_pTemTree)->SetTreeDataManager(manager);
 }
 
 void QSetMatrixTaskDlg::UnInit()
@@ -573,7 +623,7 @@ void QSetMatrixTaskDlg::ResetAll()
     m_pScreenSwitchDlg->ClearSwitchWall();
     ClearTaskTable();
     m_pWndGraphicConfig->ClearScreens();
-    m_nCurTVWallId = -1;
+    m_state.SetCurTVWallId(-1);
     if (m_pTVMatrixTask)
         m_pTVMatrixTask->GetTVWallList();
 }
@@ -584,9 +634,7 @@ int QSetMatrixTaskDlg::ClearTaskTable()
     m_btnMatrix->setEnabled(true);
     m_btnModelLine->setChecked(false);
     m_pWndGraphicConfig->ClearTask();
-    m_bModified = false;
-    m_nCurTaskId = -1;
-    m_bOnline = false;
+    m_state.ClearTask();
     m_pWndGraphicConfig->SetOnlineMode(false);
     m_btnStart->setChecked(false);
     m_btnOperator->setChecked(false);
@@ -610,7 +658,7 @@ void QSetMatrixTaskDlg::SetOnlineState(bool online)
         b->setChecked(false);
         b->setEnabled(online);
     }
-    m_btnStart->setEnabled(online && m_nCurTaskId != -1);
+    m_btnStart->setEnabled(online && m_state.CurTaskId() != -1);
     m_pBtnEye->setChecked(false);
     m_pBtnEye->setEnabled(online);
     if (m_pEyeControlDlg->isVisible())
@@ -659,14 +707,6 @@ int QSetMatrixTaskDlg::ChangeConfigInfo(bool instantPlayback)
     m_pTVMatrixTask->SetInstantPlayback(instantPlayback);
     m_pRealMonitorWnd->SetInstantPlaybackEnable(instantPlayback);
     return 0;
-}
-
-void QSetMatrixTaskDlg::QueueNotice(const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    m_pNotifyDlg->ShowNotify(text);
-    m_pNotifyDlg->show();
 }
 
 } // namespace Wyn

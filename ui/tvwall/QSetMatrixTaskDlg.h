@@ -18,9 +18,13 @@
 #include "components/Common/Subscription.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
+#include "ui/tvwall/TVWallCellEditors.h"
 #include "ui/tvwall/TVWallChannelRules.h"
+#include "ui/tvwall/TVWallEditState.h"
+#include "ui/tvwall/TVWallFloatingWidgets.h"
 #include "ui/tvwall/TVWallTaskBook.h"
 #include "ui/tvwall/TVWallTaskSender.h"
+#include "ui/tvwall/TVWallThumbs.h"
 
 class QAction;
 class QCheckBox;
@@ -59,6 +63,7 @@ class QRealMonitorWnd;
 class QScreenThumbnail;
 class QSetMatrixPlanDlg;
 class QTVMatrixTableView;
+class QTVMatrixTaskCtrl;
 class QTVPushButton;
 class QTVWallScreenSwitchDlg;
 class QTVWallSetOpenWndNumDlg;
@@ -67,8 +72,15 @@ class QTaskSaveDlg;
 class TreeItem;
 class WaitingWidget;
 
+// The window count of the custom rows-by-columns button.
+constexpr int kCustomOpenWndCount = 65;
+
 class QSetMatrixTaskDlg : public QWidget {
     Q_OBJECT
+    // The module sets the device checks and the tree's data, and closes the
+    // busy indicator of a fetch that failed (the editor is the module's body).
+    friend class QTVMatrixTaskCtrl;
+
 public:
     QSetMatrixTaskDlg(QWidget* parent, int mode);
     ~QSetMatrixTaskDlg() override;
@@ -77,8 +89,6 @@ public:
     int Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent* deviceInfo, IRealStreamComponent* live,
              IRenderComponent* render, IOprLogHandleComponent* oprLog, CTreeMsgTransfer* transfer,
              IClientInitComponent* login, IPtzComponent* ptz, QMatrixTaskListener* listener, int userNo);
-    // The hub's tree data manager the tree reads from (before Init).
-    void SetTreeDataManager(ITreeDataMgrComponent* manager);
     void UnInit();
     void ResetAll();
     int ClearTaskTable();
@@ -98,8 +108,6 @@ public:
     void OnTVWallConfigLoaded(int wallId);
     void LoadTaskList();
     void OnTaskInfoLoaded();
-    // Stops and closes the busy indicator of a task being fetched, when it shows.
-    void CloseBusyIndicator();
     void SelectTVWall(int wallId);
     void SwitchTVWall(int wallId, bool broadcast);
     void SelectTask(int taskId, bool query);
@@ -122,9 +130,6 @@ public:
     // The tree node type of a channel with its name and tree state; a null
     // type for a channel the tree does not take.
     NodeTypeMask GetChannelNodeType(const std::string& channelId, std::string* name, int* state);
-    void SetCheckDevice(bool on) { m_bCheckDevice = on; }
-    bool CheckDevice() const { return m_bCheckDevice; }
-    const std::vector<std::string>& PendingTreeItems() const { return m_vecPendingItems; }
     // The temporary tree's history file, "" when refused.
     const std::string& HistoryFile() const { return m_strHistoryFile; }
 
@@ -134,17 +139,12 @@ public:
     void SendCurWndToWall();
     void ClearCurWndOnWall();
 
-    int CurTVWallId() const { return m_nCurTVWallId; }
-    int CurTaskId() const { return m_nCurTaskId; }
-    bool IsModified() const { return m_bModified; }
-    bool IsOnline() const { return m_bOnline; }
+    // What is being edited: the current wall and task and the edit's flags.
+    const TVWallEditState& State() const { return m_state; }
     // The walls offered and the current wall's stored tasks.
     const TVWallTaskBook& Book() const { return m_book; }
-    QDeviceTreeWnd* Tree() const { return m_pCurTree; }
-    QDevTreeRClickAction* TreeRClick() const { return m_pTreeRClick; }
-    QMenu* TreeMenu() const { return m_pWndMenu; }
-    const QMap<int, QScreenThumbnail*>& WallThumbs() const { return m_mapWallThumb; }
-    const QMap<int, QScreenThumbnail*>& TaskThumbs() const { return m_mapTaskThumb; }
+    // The wall and task thumbnails of the list area by id.
+    const TVWallThumbs& Thumbs() const { return m_thumbs; }
 
 signals:
     void sgnOperSequence(int sequence);
@@ -220,21 +220,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildForm();
-    void PlaceFloatingWidgets();
     void SendScreenClear(int screenId);
-    void InitBatchPopups();
-    QLineEdit* TakeCellEditor();
-    QWidget* TakeCellWidget(int column);
-    void RetireCellWidget(const QModelIndex& index, QWidget* w);
-    QWidget* ColumnPopup(int column) const;
     void PlaceColumnPopup(int column);
     void ApplyStayTimeToAll(const QString& seconds, bool toLayout);
     void SetTableStreamType(int type, bool apply);
     void InitTaskTable();
     void FillChannelRow(int row, const TVWallChannel_t& channel);
     int ReloadChannelTable();
-    void AppendChannelRow(const TVWallChannel_t& channel);
     void BindTreeItem(TreeItem* item, bool showNoWnd);
     void UpdateOpenWndButtons(const QStringList& counts, int kind);
     void OnBnClickOpenSpliteWnd(int kind, int count, int screenId);
@@ -243,15 +235,11 @@ private:
     void SplitScreenWindows(int count, int screenId);
     void OpenWndByCount(int count);
     void MakeWallCurrent(int wallId);
-    QScreenThumbnail* NewThumb(int kind, int id, const QString& title);
-    void RemoveThumb(QMap<int, QScreenThumbnail*>& map, int id, bool shownKind);
     void ClearWallThumbs();
     void ClearTaskThumbs();
     void RefreshWallThumbList();
     void RefreshTaskThumbList();
     void OnThumbnailSelected(int kind, int id);
-    void QueueNotice(const QString& text);
-    void OpenPreview(int streamType);
 
     int m_nMode;
     ITVMatrixTaskComponent* m_pTVMatrixTask = nullptr;
@@ -262,16 +250,11 @@ private:
     QDevTreeRClickAction* m_pTreeRClick = nullptr;
     QTaskMonitorBtnMgr* m_pBtnMgr = nullptr;
     QMatrixTaskListener* m_pMatrixListener = nullptr;
-    int m_nCurTVWallId = -1;
-    int m_nCurTaskId = -1;
+    TVWallEditState m_state;
     int m_nRunningTaskId = -1;
     int m_nStartedWallId = -1;
-    bool m_bModified = false;
-    bool m_bOnline = false;
-    bool m_bCheckDevice = false;
     bool m_bInstantPlayback = false;
     bool m_bFirstTree = true;
-    std::vector<std::string> m_vecPendingItems;
     std::string m_strHistoryFile;
     int m_clickedDeviceType = 0;
     bool m_clickedCombined = false;
@@ -279,8 +262,7 @@ private:
     TVWallTaskBook m_book;
     TVWallTaskSender m_sender;
     TVWallChannelRules m_rules;
-    QMap<int, QScreenThumbnail*> m_mapWallThumb;
-    QMap<int, QScreenThumbnail*> m_mapTaskThumb;
+    TVWallThumbs m_thumbs;
 
     QWidget* m_wgtWndBk = nullptr;
     QWidget* m_wgtVideoTable = nullptr;
@@ -322,7 +304,8 @@ private:
     QMultiDeleteTV* m_pMultiDeleteDlg = nullptr;
     ::QMultiSetStreamTypeDlgTV* m_pMultiStreamDlg = nullptr;
     QMulitSetOsdEnableDlg* m_pMultiOsdDlg = nullptr;
-    QPointer<QWidget> m_pRetiredEditor;
+    TVWallCellEditors m_cellEditors;
+    TVWallFloatingWidgets m_floating;
     int m_nEditRow = -1;
     int m_nEditCol = -1;
     QTVWallSetOpenWndNumDlg* m_pOpenWndNumDlg = nullptr;

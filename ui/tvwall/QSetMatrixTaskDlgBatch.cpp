@@ -10,61 +10,22 @@
 #include "ui/tvwall/QMultiDealWithTV.h"
 #include "ui/tvwall/QMultiDeleteTV.h"
 #include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
+#include "ui/tvwall/TVWallNotice.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 
 namespace Wyn {
 
 namespace {
-const int kStayColumn = 3, kStreamColumn = 4, kOsdColumn = 5, kDeleteColumn = 8;
+const int kStayColumn = TVWallFloatingWidgets::kStayColumn, kStreamColumn = TVWallFloatingWidgets::kStreamColumn,
+          kOsdColumn = TVWallFloatingWidgets::kOsdColumn, kDeleteColumn = TVWallFloatingWidgets::kDeleteColumn;
 } // namespace
-
-void QSetMatrixTaskDlg::InitBatchPopups()
-{
-    if (!m_pMultiDelayDlg) {
-        m_pMultiDelayDlg = new QMultiDealWithTV(this);
-        m_pMultiDelayDlg->hide();
-        connect(m_pMultiDelayDlg, &QMultiDealWithTV::SetFinished, this,
-                &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
-    }
-    if (!m_pMultiDeleteDlg) {
-        m_pMultiDeleteDlg = new QMultiDeleteTV(this);
-        m_pMultiDeleteDlg->hide();
-        connect(m_pMultiDeleteDlg, &QMultiDeleteTV::SetDeleteAllFinished, this,
-                &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
-    }
-    if (!m_pMultiStreamDlg) {
-        m_pMultiStreamDlg = new QMultiSetStreamTypeDlgTV(this);
-        m_pMultiStreamDlg->hide();
-        connect(m_pMultiStreamDlg, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
-                &QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished);
-    }
-    if (!m_pMultiOsdDlg) {
-        m_pMultiOsdDlg = new QMulitSetOsdEnableDlg(this);
-        m_pMultiOsdDlg->hide();
-        connect(m_pMultiOsdDlg, &QMulitSetOsdEnableDlg::sgnSetOsdEnable, this,
-                &QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished);
-    }
-    if (auto* header = qobject_cast<QButtonHeaderTV*>(m_tableViewVideo->horizontalHeader()))
-        connect(header, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
-}
-
-QWidget* QSetMatrixTaskDlg::ColumnPopup(int column) const
-{
-    switch (column) {
-    case kStayColumn: return m_pMultiDelayDlg;
-    case kStreamColumn: return m_pMultiStreamDlg;
-    case kOsdColumn: return m_pMultiOsdDlg;
-    case kDeleteColumn: return m_pMultiDeleteDlg;
-    default: return nullptr;
-    }
-}
 
 void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int logindex, bool)
 {
     PlaceColumnPopup(logindex);
     for (int column : {kStayColumn, kDeleteColumn, kStreamColumn, kOsdColumn})
-        if (QWidget* popup = ColumnPopup(column)) {
+        if (QWidget* popup = m_floating.ColumnPopup(column)) {
             popup->setVisible(column == logindex);
             if (column == logindex)
                 popup->raise();
@@ -73,7 +34,7 @@ void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int logindex, bool)
 
 void QSetMatrixTaskDlg::PlaceColumnPopup(int column)
 {
-    QWidget* popup = ColumnPopup(column);
+    QWidget* popup = m_floating.ColumnPopup(column);
     if (!popup)
         return;
     const int c = m_tableViewVideo->columnViewportPosition(column);
@@ -100,7 +61,7 @@ void QSetMatrixTaskDlg::ApplyStayTimeToAll(const QString& seconds, bool toLayout
 {
     if (m_pModel->rowCount() == 0)
         return;
-    m_bModified = true;
+    m_state.SetModified(true);
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         QStandardItem* cell = m_pModel->item(row, kStayColumn);
         if (cell && cell->text() == seconds)
@@ -130,7 +91,7 @@ void QSetMatrixTaskDlg::SetTableStreamType(int type, bool apply)
     case 5: text = tr("Loacl Signal"); break;
     default: break;
     }
-    m_bModified = true;
+    m_state.SetModified(true);
     bool refused = false;
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         if (!IsStreamTypeSupported(row, type)) {
@@ -146,10 +107,10 @@ void QSetMatrixTaskDlg::SetTableStreamType(int type, bool apply)
         return;
     if (refused) {
         switch (type) {
-        case 1: QueueNotice(tr("Some devices have not set any stream!")); break;
-        case 2: QueueNotice(tr("Some devices have not set sub stream!")); break;
-        case 3: QueueNotice(tr("Some devices have not set sub stream 2!")); break;
-        case 5: QueueNotice(tr("Only K72 have Local signal!")); break;
+        case 1: TVWallNotice::Queue(m_pNotifyDlg, tr("Some devices have not set any stream!")); break;
+        case 2: TVWallNotice::Queue(m_pNotifyDlg, tr("Some devices have not set sub stream!")); break;
+        case 3: TVWallNotice::Queue(m_pNotifyDlg, tr("Some devices have not set sub stream 2!")); break;
+        case 5: TVWallNotice::Queue(m_pNotifyDlg, tr("Only K72 have Local signal!")); break;
         default: break;
         }
     }
@@ -182,7 +143,7 @@ void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
     if (!m_pMultiDeleteDlg)
         return;
     if (m_pModel->rowCount() > 0) {
-        m_bModified = true;
+        m_state.SetModified(true);
         while (m_pModel->rowCount() > 0) {
             m_pModel->removeRow(0);
             m_pWndGraphicConfig->RemoveChannel(0);

@@ -18,6 +18,11 @@
 #include "ui/common/TextWidth.h"
 #include "ui/tvwall/QButtonHeaderTV.h"
 #include "ui/tvwall/QGraphicConfigWnd.h"
+#include "ui/tvwall/QMulitSetOsdEnableDlg.h"
+#include "ui/tvwall/QMultiDealWithTV.h"
+#include "ui/tvwall/QMultiDeleteTV.h"
+#include "ui/tvwall/QMultiSetStreamTypeDlgTV.h"
+#include "ui/tvwall/TVWallNotice.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/StreamTypeRule.h"
 #include "ui/tvwall/TVWallChannelRules.h"
@@ -49,6 +54,13 @@ QStandardItem* Cell(const QString& text, bool tip = true)
         item->setToolTip(text);
     return item;
 }
+// A new last row with its sequence number (from 1); its row index.
+int AppendSequenceRow(QStandardItemModel* model)
+{
+    const int row = model->rowCount();
+    model->setItem(row, 0, Cell(QString::asprintf("%d", row + 1), false));
+    return row;
+}
 } // namespace
 
 void QSetMatrixTaskDlg::InitTaskTable()
@@ -67,6 +79,7 @@ void QSetMatrixTaskDlg::InitTaskTable()
         header->SetSectionChecked(section, false);
     m_tableViewVideo->setHorizontalHeader(header);
     m_tableViewVideo->setModel(m_pModel);
+    m_cellEditors.Attach(m_tableViewVideo, this);
     header->setDefaultAlignment(Qt::AlignCenter);
     m_tableViewVideo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableViewVideo->verticalHeader()->hide();
@@ -97,12 +110,38 @@ void QSetMatrixTaskDlg::InitTaskTable()
         QT_TR_NOOP("OpenOneScreen"),       QT_TR_NOOP("OpenFourScreen"),      QT_TR_NOOP("OpenSixScreen"),
         QT_TR_NOOP("OpenEightScreen"),     QT_TR_NOOP("OpenNineScreen"),      QT_TR_NOOP("OpenSixteenScreen"),
         QT_TR_NOOP("OpenthirtysixScreen"), QT_TR_NOOP("OpensixtyfourScreen"), QT_TR_NOOP("OpenCustomScreen")};
-    const int order[] = {1, 4, 6, 8, 9, 16, 36, 64, 65};
+    const int order[] = {1, 4, 6, 8, 9, 16, 36, 64, kCustomOpenWndCount};
     for (int i = 0; i < 9; ++i)
         m_openButtons.key(order[i])->setToolTip(tr(tips[i]));
     m_chAddFrame->setToolTip(tr("Add Frame"));
     m_btnLock->setToolTip(tr("Lock TVwall"));
-    InitBatchPopups();
+    // The four batch popups of the header's buttons, hidden.
+    if (!m_pMultiDelayDlg) {
+        m_pMultiDelayDlg = new QMultiDealWithTV(this);
+        m_pMultiDelayDlg->hide();
+        connect(m_pMultiDelayDlg, &QMultiDealWithTV::SetFinished, this,
+                &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
+    }
+    if (!m_pMultiDeleteDlg) {
+        m_pMultiDeleteDlg = new QMultiDeleteTV(this);
+        m_pMultiDeleteDlg->hide();
+        connect(m_pMultiDeleteDlg, &QMultiDeleteTV::SetDeleteAllFinished, this,
+                &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
+    }
+    if (!m_pMultiStreamDlg) {
+        m_pMultiStreamDlg = new QMultiSetStreamTypeDlgTV(this);
+        m_pMultiStreamDlg->hide();
+        connect(m_pMultiStreamDlg, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
+                &QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished);
+    }
+    if (!m_pMultiOsdDlg) {
+        m_pMultiOsdDlg = new QMulitSetOsdEnableDlg(this);
+        m_pMultiOsdDlg->hide();
+        connect(m_pMultiOsdDlg, &QMulitSetOsdEnableDlg::sgnSetOsdEnable, this,
+                &QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished);
+    }
+    connect(header, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
+    m_floating.SetBatchPopups(m_pMultiDelayDlg, m_pMultiStreamDlg, m_pMultiOsdDlg, m_pMultiDeleteDlg);
 }
 
 void QSetMatrixTaskDlg::FillChannelRow(int row, const TVWallChannel_t& c)
@@ -128,20 +167,13 @@ void QSetMatrixTaskDlg::FillChannelRow(int row, const TVWallChannel_t& c)
     m_pModel->setItem(row, 7, Cell(known ? QStringLiteral("%1").arg(c.presetPos) : tr("null"), false));
 }
 
-void QSetMatrixTaskDlg::AppendChannelRow(const TVWallChannel_t& c)
-{
-    const int row = m_pModel->rowCount();
-    m_pModel->setItem(row, 0, Cell(QString::asprintf("%d", row + 1), false));
-    FillChannelRow(row, c);
-}
-
 int QSetMatrixTaskDlg::ReloadChannelTable()
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
     std::vector<TVWallChannel_t> list;
     m_pWndGraphicConfig->CopyCurWndChannels(&list);
     for (const TVWallChannel_t& c : list)
-        AppendChannelRow(c);
+        FillChannelRow(AppendSequenceRow(m_pModel), c);
     if (m_pModel->rowCount() > 0)
         m_tableViewVideo->selectRow(0);
     return m_pModel->rowCount();
@@ -218,7 +250,7 @@ void QSetMatrixTaskDlg::AddTreeItemToWindow(TreeItem* item)
     if (!item->IsChannel()) {
         for (int i = 0; i < item->childCount(); ++i) {
             AddTreeItemToWindow(item->child(i));
-            if (m_bOnline)
+            if (m_state.IsOnline())
                 break;
         }
         return;
@@ -298,15 +330,15 @@ void QSetMatrixTaskDlg::AddChannelToWindow(const TVWallChannel_t& channel)
     // The camera's presets arrive later and fill its rows then.
     if (m_pPtz)
         m_pPtz->QueryAllPrePoint(channel.channelId.c_str());
-    if (m_bOnline) {
+    if (m_state.IsOnline()) {
         for (int i = m_pModel->rowCount(); i > 0; --i)
             m_pWndGraphicConfig->RemoveChannel(0);
         m_pModel->removeRows(0, m_pModel->rowCount());
     }
     const int added = m_pWndGraphicConfig->AddChannelToCurWnd(channel);
-    m_bModified = true;
+    m_state.SetModified(true);
     if (added == 0)
-        AppendChannelRow(channel);
+        FillChannelRow(AppendSequenceRow(m_pModel), channel);
 }
 
 bool QSetMatrixTaskDlg::IsStreamTypeSupported(int row, int type)
@@ -350,7 +382,7 @@ void QSetMatrixTaskDlg::OnBnClickedMoveUp()
             FillChannelRow(r, c);
     }
     m_tableViewVideo->setCurrentIndex(m_pModel->index(a - 1, 8));
-    m_bModified = true;
+    m_state.SetModified(true);
     SendCurWndToWall();
 }
 
@@ -367,7 +399,7 @@ void QSetMatrixTaskDlg::OnBnClickedMoveDown()
             FillChannelRow(r, c);
     }
     m_tableViewVideo->setCurrentIndex(m_pModel->index(b + 1, 8));
-    m_bModified = true;
+    m_state.SetModified(true);
     SendCurWndToWall();
 }
 
@@ -382,7 +414,7 @@ void QSetMatrixTaskDlg::OnBnClickedDelete()
     for (int r = row; r < m_pModel->rowCount(); ++r)
         m_pModel->setItem(r, 0, Cell(QString::asprintf("%d", r + 1), false));
     m_pWndGraphicConfig->UpdateCurWndChnlNum();
-    m_bModified = true;
+    m_state.SetModified(true);
     if (m_pModel->rowCount() == 0)
         ClearCurWndOnWall();
     else
@@ -403,13 +435,13 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         const bool fits = m_pWndGraphicConfig->SetAllStreamType(streamType, &selected, all);
         if (selected)
             SetTableStreamType(streamType, false);
-        m_bModified = true;
+        m_state.SetModified(true);
         TVWallChannelRules::SetDefaultStreamType(streamType);
         if (!fits) {
             if (streamType >= 1 && streamType <= 3)
-                QueueNotice(tr(notices[streamType]));
+                TVWallNotice::Queue(m_pNotifyDlg, tr(notices[streamType]));
             else if (streamType == 5)
-                QueueNotice(tr("Only K72 have Local signal!"));
+                TVWallNotice::Queue(m_pNotifyDlg, tr("Only K72 have Local signal!"));
         }
     }
     if (!stayTime.isEmpty()) {
@@ -418,28 +450,28 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int streamType, QString stayTime)
         m_pWndGraphicConfig->SetAllStayTime(seconds, &selected, all);
         if (selected)
             ApplyStayTimeToAll(stayTime, false);
-        m_bModified = true;
+        m_state.SetModified(true);
         TVWallChannelRules::SetDefaultStayTime(seconds);
     }
 }
 
 void QSetMatrixTaskDlg::SendCurWndToWall()
 {
-    if (!m_bOnline || !m_pTVMatrixTask || m_nCurTVWallId < 0)
+    if (!m_state.IsOnline() || !m_pTVMatrixTask || m_state.CurTVWallId() < 0)
         return;
     int screenId = 0, wnd = 0;
     if (m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
         return;
     m_pWndGraphicConfig->SaveTaskToComponent();
-    emit sgnOperSequence(m_sender.SendWindow(m_nCurTVWallId, screenId, wnd));
+    emit sgnOperSequence(m_sender.SendWindow(m_state.CurTVWallId(), screenId, wnd));
 }
 
 void QSetMatrixTaskDlg::ClearCurWndOnWall()
 {
     int screenId = 0, wnd = 0;
-    if (!m_bOnline || !m_pTVMatrixTask || m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
+    if (!m_state.IsOnline() || !m_pTVMatrixTask || m_pWndGraphicConfig->GetCurSelWnd(&screenId, &wnd) != 0)
         return;
-    m_sender.ClearWindow(m_nCurTVWallId, screenId, wnd);
+    m_sender.ClearWindow(m_state.CurTVWallId(), screenId, wnd);
 }
 
 } // namespace Wyn

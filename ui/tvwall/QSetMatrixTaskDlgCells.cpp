@@ -36,48 +36,12 @@ QLineEdit* CellEditor(QWidget* table, const QString& text)
 }
 } // namespace
 
-QWidget* QSetMatrixTaskDlg::TakeCellWidget(int column)
-{
-    if (m_nEditRow < 0 || m_nEditCol != column || column == kOperationColumn)
-        return nullptr;
-    const QModelIndex index = m_pModel->index(m_nEditRow, m_nEditCol);
-    QWidget* w = m_tableViewVideo->indexWidget(index);
-    if (!w)
-        return nullptr;
-    RetireCellWidget(index, w);
-    return w;
-}
-
-void QSetMatrixTaskDlg::RetireCellWidget(const QModelIndex& index, QWidget* w)
-{
-    // The editor is still inside its own signal and a message box may run an
-    // event loop before that returns, so the view's deferred deletion of it
-    // is withdrawn: it goes at the next click on the table.
-    m_tableViewVideo->setIndexWidget(index, nullptr);
-    QCoreApplication::removePostedEvents(w, QEvent::DeferredDelete);
-    w->hide();
-    w->setParent(this);
-    m_pRetiredEditor = w;
-}
-
-QLineEdit* QSetMatrixTaskDlg::TakeCellEditor()
-{
-    if (m_nEditRow < 0 || m_nEditCol < 0 || m_nEditCol == kOperationColumn)
-        return nullptr;
-    const QModelIndex index = m_pModel->index(m_nEditRow, m_nEditCol);
-    auto* edit = qobject_cast<QLineEdit*>(m_tableViewVideo->indexWidget(index));
-    if (!edit)
-        return nullptr;
-    RetireCellWidget(index, edit);
-    return edit;
-}
-
 void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
 {
     const int r = index.row(), c = index.column();
     if (r < 0 || c < 0)
         return;
-    delete m_pRetiredEditor.data();
+    m_cellEditors.DeleteRetired();
     if (m_nEditRow != -1 && m_nEditCol != -1 && m_nEditCol != kOperationColumn &&
         (r != m_nEditRow || c != m_nEditCol)) {
         QWidget* open = m_tableViewVideo->indexWidget(m_pModel->index(m_nEditRow, m_nEditCol));
@@ -142,7 +106,7 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
 
 void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(const QString&)
 {
-    auto* combo = qobject_cast<QComboBox*>(TakeCellWidget(kStreamColumn));
+    auto* combo = qobject_cast<QComboBox*>(m_cellEditors.Take(m_nEditRow, m_nEditCol, kStreamColumn));
     if (!combo)
         return;
     const int row = m_nEditRow;
@@ -167,14 +131,14 @@ void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(const QString&)
     cell->setText(text);
     cell->setToolTip(text);
     m_pWndGraphicConfig->SetChannelStreamType(row, w);
-    m_bModified = true;
+    m_state.SetModified(true);
     if (m_pModel->rowCount() > 0)
         SendCurWndToWall();
 }
 
 void QSetMatrixTaskDlg::CboxPrepointIndexChanged(int)
 {
-    auto* combo = qobject_cast<QComboBox*>(TakeCellWidget(kPresetColumn));
+    auto* combo = qobject_cast<QComboBox*>(m_cellEditors.Take(m_nEditRow, m_nEditCol, kPresetColumn));
     if (!combo)
         return;
     const int row = m_nEditRow;
@@ -190,7 +154,7 @@ void QSetMatrixTaskDlg::CboxPrepointIndexChanged(int)
     cell->setText(text);
     // "null" reads as no preset.
     m_pWndGraphicConfig->SetChannelPreset(row, int(text.toUInt()));
-    m_bModified = true;
+    m_state.SetModified(true);
     SendCurWndToWall();
 }
 
@@ -206,7 +170,7 @@ void QSetMatrixTaskDlg::OnQueryPrePointEx(IPtzComponent*, QString cameraId)
 
 void QSetMatrixTaskDlg::OnEditingFinishedTableView()
 {
-    QLineEdit* edit = TakeCellEditor();
+    QLineEdit* edit = m_cellEditors.TakeLineEdit(m_nEditRow, m_nEditCol);
     if (!edit)
         return;
     const QString text = edit->text();
@@ -225,14 +189,14 @@ void QSetMatrixTaskDlg::OnEditingFinishedTableView()
     cell->setText(text);
     cell->setToolTip(text);
     m_pWndGraphicConfig->SetChannelStayTime(m_nEditRow, int(n));
-    m_bModified = true;
+    m_state.SetModified(true);
     if (m_pModel->rowCount() > 0)
         SendCurWndToWall();
 }
 
 void QSetMatrixTaskDlg::OnEidtOsdText()
 {
-    QLineEdit* edit = TakeCellEditor();
+    QLineEdit* edit = m_cellEditors.TakeLineEdit(m_nEditRow, m_nEditCol);
     if (!edit)
         return;
     const QString text = edit->text();

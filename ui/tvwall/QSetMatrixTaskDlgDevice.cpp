@@ -28,14 +28,14 @@ bool IsEncoderType(int type)
 
 int QSetMatrixTaskDlg::OnStatusChange(QString id, int kind, int)
 {
-    if (m_nCurTVWallId < 0 || !m_pDeviceInfo || id.isEmpty() || kind != 1)
+    if (m_state.CurTVWallId() < 0 || !m_pDeviceInfo || id.isEmpty() || kind != 1)
         return 0;
     return OnDeviceInfoChanged(id.toUtf8().constData());
 }
 
 int QSetMatrixTaskDlg::OnDeviceChange(int kind, QString, QString devId, QString, QString)
 {
-    if (m_nCurTVWallId < 0 || !m_pDeviceInfo || devId.isEmpty() || kind != 2)
+    if (m_state.CurTVWallId() < 0 || !m_pDeviceInfo || devId.isEmpty() || kind != 2)
         return 0;
     return OnDeviceInfoChanged(devId.toUtf8().constData());
 }

@@ -27,21 +27,6 @@ void RefreshEyeLayout(ITVMatrixTaskComponent* tvWall, QGraphicConfigWnd* drawing
 }
 } // namespace
 
-void QSetMatrixTaskDlg::PlaceFloatingWidgets()
-{
-    const QRect bk = m_wgtWndBk->geometry();
-    m_pListShowArea->setGeometry(bk.left() + 16, bk.top() + 9, bk.right() - bk.left() + 1, 140);
-    PlaceOneKeyPopup(this, m_wgtWndBk, m_pOneKeyChangeDlg);
-    m_pBtnEye->setGeometry(QRect(QPoint(bk.right() - 7, bk.bottom() - 13), QPoint(bk.right() + 16, bk.bottom() + 10)));
-    m_pEyeControlDlg->move(bk.right() + 16 - m_pEyeControlDlg->width() + 1,
-                           bk.bottom() + 10 - m_pEyeControlDlg->height() + 1);
-    if (m_pEyeControlDlg->isVisible())
-        TVWallEyeView::ShowView(m_pEyeControlDlg, m_pWndGraphicConfig->geometry(), m_wgtWndBk->rect());
-    for (int column : {3, 4, 8, 5})
-        if (QWidget* popup = ColumnPopup(column); popup && popup->isVisible())
-            PlaceColumnPopup(column);
-}
-
 void QSetMatrixTaskDlg::OnBtnEyeClick()
 {
     if (!m_pBtnEye->isChecked()) {

@@ -51,47 +51,47 @@ bool QSetMatrixTaskDlg::HasRunningPlan(int wallId)
 
 void QSetMatrixTaskDlg::OnBnClickSendToWall()
 {
-    if (!m_bOnline && HasRunningPlan(m_nCurTVWallId) &&
+    if (!m_state.IsOnline() && HasRunningPlan(m_state.CurTVWallId()) &&
         QCommon::ShowMessageBox(this, tr("Current TVWall has plan running,is cancel the plan?"),
                                 QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
-    if (m_nCurTVWallId < 0)
+    if (m_state.CurTVWallId() < 0)
         return;
     m_pWndGraphicConfig->SaveTaskToComponent();
     if (!m_pTVMatrixTask)
         return;
-    emit sgnOperSequence(m_sender.SendWholeTask(m_nCurTVWallId, m_nCurTaskId));
-    m_nRunningTaskId = m_nCurTaskId;
-    for (auto it = m_mapTaskThumb.cbegin(); it != m_mapTaskThumb.cend(); ++it)
-        it.value()->SetOnline(it.key() == m_nCurTaskId);
+    emit sgnOperSequence(m_sender.SendWholeTask(m_state.CurTVWallId(), m_state.CurTaskId()));
+    m_nRunningTaskId = m_state.CurTaskId();
+    for (auto it = m_thumbs.Tasks().cbegin(); it != m_thumbs.Tasks().cend(); ++it)
+        it.value()->SetOnline(it.key() == m_state.CurTaskId());
 }
 
 void QSetMatrixTaskDlg::OnBnClickedModeOnline()
 {
-    if (!m_bOnline && HasRunningPlan(m_nCurTVWallId) &&
+    if (!m_state.IsOnline() && HasRunningPlan(m_state.CurTVWallId()) &&
         QCommon::ShowMessageBox(this, tr("Current TVWall has plan running,is cancel the plan?"),
                                 QCommon::MsgOkCancel) != QCommon::AnswerOk) {
         m_btnModelLine->setChecked(false);
         return;
     }
-    m_bOnline = !m_bOnline;
-    m_pWndGraphicConfig->SetOnlineMode(m_bOnline);
-    m_btnMatrix->setEnabled(!m_bOnline);
+    m_state.SetOnline(!m_state.IsOnline());
+    m_pWndGraphicConfig->SetOnlineMode(m_state.IsOnline());
+    m_btnMatrix->setEnabled(!m_state.IsOnline());
     SetTaskRunState(false);
-    if (m_bOnline)
+    if (m_state.IsOnline())
         OnBnClickSendToWall();
     m_nRunningTaskId = -1;
 }
 
 void QSetMatrixTaskDlg::OnBnClickSaveTask()
 {
-    if (m_nCurTVWallId < 0 || !m_pTVMatrixTask) {
+    if (m_state.CurTVWallId() < 0 || !m_pTVMatrixTask) {
         QCommon::ShowMessageBox(this, tr("No TVWall for save task!"), QCommon::MsgOk);
         return;
     }
     TVWallScreenMap screens;
     m_pTVMatrixTask->GetWallScreens(&screens);
-    if (m_nCurTaskId == -1) {
+    if (m_state.CurTaskId() == -1) {
         if (!m_sender.HasDecoders()) {
             QCommon::ShowMessageBox(this, tr("No decoder binded"), QCommon::MsgOk);
             return;
@@ -102,40 +102,41 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
             return;
         const QString name = dlg.GetTaskName();
         m_pWndGraphicConfig->SaveTaskToComponent();
-        const int id = m_pTVMatrixTask->AddTask(name.toUtf8().constData(), m_nCurTVWallId, "", m_pMatrixListener);
+        const int id =
+            m_pTVMatrixTask->AddTask(name.toUtf8().constData(), m_state.CurTVWallId(), "", m_pMatrixListener);
         if (id < 0) {
             QCommon::ShowMessageBox(
                 this, id == int(TaskAddFailure::NoDecoder) ? tr("No decoder binded") : tr("Fail to create task"),
                 QCommon::MsgOk);
             return;
         }
-        m_bModified = false;
-        m_nCurTaskId = id;
-        QScreenThumbnail* t = NewThumb(1, id, name);
+        m_state.SetModified(false);
+        m_state.SetCurTaskId(id);
+        QScreenThumbnail* t = m_thumbs.Make(TVWallThumbs::kTaskThumb, id, name);
         TVWallWndChannelMap channels;
         TVWallScreenWndMap layout;
         m_pTVMatrixTask->GetTVWallTaskInfo(&channels, &layout);
         t->SetScreenLayout(screens, layout);
-        delete m_mapTaskThumb.value(id);
-        m_mapTaskThumb.insert(id, t);
+        delete m_thumbs.Tasks().value(id);
+        m_thumbs.Tasks().insert(id, t);
         std::list<TVWallTaskRef> tasks;
         m_pTVMatrixTask->GetTaskList(tasks);
         m_book.SetTasks(tasks);
         m_btnTVTaskList->SetElidedText(name);
     } else {
         m_pWndGraphicConfig->SaveTaskToComponent();
-        const QString name = QString::fromStdString(m_pTVMatrixTask->GetTaskName(m_nCurTaskId));
-        if (m_pTVMatrixTask->ModifyTask(m_nCurTaskId) < 0) {
+        const QString name = QString::fromStdString(m_pTVMatrixTask->GetTaskName(m_state.CurTaskId()));
+        if (m_pTVMatrixTask->ModifyTask(m_state.CurTaskId()) < 0) {
             QCommon::ShowMessageBox(this, tr("task modify failed!"), QCommon::MsgOk);
             return;
         }
-        m_bModified = false;
-        if (QScreenThumbnail* t = m_mapTaskThumb.value(m_nCurTaskId)) {
+        m_state.SetModified(false);
+        if (QScreenThumbnail* t = m_thumbs.Tasks().value(m_state.CurTaskId())) {
             TVWallWndChannelMap channels;
             TVWallScreenWndMap layout;
             m_pTVMatrixTask->GetTVWallTaskInfo(&channels, &layout);
             t->SetScreenLayout(screens, layout);
-            t->SetScreenInfo(m_nCurTaskId, name, QString());
+            t->SetScreenInfo(m_state.CurTaskId(), name, QString());
         }
     }
     RefreshTaskThumbList();
@@ -145,23 +146,23 @@ void QSetMatrixTaskDlg::DeleteTask(int taskId)
 {
     if (taskId == -1 || !m_pTVMatrixTask)
         return;
-    if (taskId == m_nCurTaskId &&
+    if (taskId == m_state.CurTaskId() &&
         QCommon::ShowMessageBox(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"),
                                 QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
-    if (m_pTVMatrixTask->IsTaskUsedByPlan(m_nCurTVWallId, taskId)) {
+    if (m_pTVMatrixTask->IsTaskUsedByPlan(m_state.CurTVWallId(), taskId)) {
         QCommon::ShowMessageBox(this, QObject::tr("TVWall project is using current task, can not delete!"),
                                 QCommon::MsgOk);
         return;
     }
     m_pTVMatrixTask->DeleteTask(taskId, m_pMatrixListener);
     m_book.RemoveTask(taskId);
-    if (taskId == m_nCurTaskId) {
-        m_bModified = false;
-        m_nCurTaskId = -1;
+    if (taskId == m_state.CurTaskId()) {
+        m_state.SetModified(false);
+        m_state.SetCurTaskId(-1);
         SelectTask(-1, true);
     }
-    RemoveThumb(m_mapTaskThumb, taskId, m_btnTVTaskList->isChecked());
+    m_thumbs.Remove(m_thumbs.Tasks(), taskId, m_btnTVTaskList->isChecked());
     RefreshTaskThumbList();
 }
 
@@ -181,7 +182,7 @@ void QSetMatrixTaskDlg::RenameTask(int taskId, QWidget* thumb, const QString& na
     m_pTVMatrixTask->ModifyTaskBaseInfo(taskId, name.toUtf8().constData(), 0, m_pMatrixListener);
     const std::string stored = m_pTVMatrixTask->GetTaskName(taskId);
     m_book.RenameTask(taskId, stored);
-    if (QScreenThumbnail* t = m_mapTaskThumb.value(taskId))
+    if (QScreenThumbnail* t = m_thumbs.Tasks().value(taskId))
         t->SetScreenInfo(taskId, QString::fromStdString(stored), QString());
     RefreshTaskThumbList();
 }
@@ -203,7 +204,8 @@ bool QSetMatrixTaskDlg::CheckTaskName(const QString& raw)
 
 void QSetMatrixTaskDlg::SetTaskRunState(bool running)
 {
-    m_btnStart->setEnabled(running && TVWallTaskSender::CanDriveWall(m_bOnline, m_nRunningTaskId, m_nCurTaskId));
+    m_btnStart->setEnabled(running &&
+                           TVWallTaskSender::CanDriveWall(m_state.IsOnline(), m_nRunningTaskId, m_state.CurTaskId()));
     m_btnStart->setChecked(false);
     m_btnStart->setToolTip(tr("task stop"));
 }
@@ -217,7 +219,7 @@ void QSetMatrixTaskDlg::OnBtnTaskStartClick()
 
 void QSetMatrixTaskDlg::OnTaskStartOrStop(bool start, int wallId, int screenId, int wndId)
 {
-    if (!m_pTVMatrixTask || !TVWallTaskSender::CanDriveWall(m_bOnline, m_nRunningTaskId, m_nCurTaskId))
+    if (!m_pTVMatrixTask || !TVWallTaskSender::CanDriveWall(m_state.IsOnline(), m_nRunningTaskId, m_state.CurTaskId()))
         return;
     m_sender.StartOrStop(start, wallId, screenId, wndId);
     if (start)
@@ -226,7 +228,7 @@ void QSetMatrixTaskDlg::OnTaskStartOrStop(bool start, int wallId, int screenId, 
 
 void QSetMatrixTaskDlg::OnBtnTVPlanClick()
 {
-    if (m_nCurTVWallId < 0) {
+    if (m_state.CurTVWallId() < 0) {
         QCommon::ShowMessageBox(this, tr("No TV wall can be operaorting Plan!"), QCommon::MsgOk);
         return;
     }
@@ -236,7 +238,8 @@ void QSetMatrixTaskDlg::OnBtnTVPlanClick()
         m_pPlanDlg->resize(1024, 700);
         m_pPlanDlg->move(mapToGlobal(QPoint(0, 0)) + QPoint((width() - 1024) / 2, (height() - 700) / 2));
     }
-    m_pPlanDlg->SetTVWall(m_nCurTVWallId, QString::fromStdString(m_book.WallName(m_nCurTVWallId)), m_book.Tasks());
+    m_pPlanDlg->SetTVWall(m_state.CurTVWallId(), QString::fromStdString(m_book.WallName(m_state.CurTVWallId())),
+                          m_book.Tasks());
     m_pPlanDlg->show();
     m_pPlanDlg->raise();
 }
@@ -267,7 +270,8 @@ void QSetMatrixTaskDlg::UpdateOpenWndButtons(const QStringList& counts, int kind
     if (m_btnOperator->isChecked())
         return;
     for (auto it = m_openButtons.cbegin(); it != m_openButtons.cend(); ++it)
-        it.key()->setEnabled(it.value() == 65 ? kind == 0 : counts.contains(QString::number(it.value())));
+        it.key()->setEnabled(it.value() == kCustomOpenWndCount ? kind == 0
+                                                               : counts.contains(QString::number(it.value())));
 }
 
 void QSetMatrixTaskDlg::OnBtnOperatorClick()
@@ -294,7 +298,7 @@ void QSetMatrixTaskDlg::OnBtnOpenWndClick()
 
 void QSetMatrixTaskDlg::OpenWndByCount(int count)
 {
-    if (count == 65) {
+    if (count == kCustomOpenWndCount) {
         if (!m_pOpenWndNumDlg) {
             m_pOpenWndNumDlg = new QTVWallSetOpenWndNumDlg(this);
             connect(m_pOpenWndNumDlg, &QTVWallSetOpenWndNumDlg::sgnSetNumFinish, this,
@@ -348,7 +352,7 @@ void QSetMatrixTaskDlg::CreateNewWindow(int count, int screenId)
         QCommon::ShowMessageBox(this, tr("Please select one available screen"), QCommon::MsgOk);
         return;
     }
-    m_bModified = true;
+    m_state.SetModified(true);
     if (result > 0)
         QCommon::ShowMessageBox(
             this,
@@ -359,15 +363,15 @@ void QSetMatrixTaskDlg::CreateNewWindow(int count, int screenId)
 
 void QSetMatrixTaskDlg::SplitScreenWindows(int count, int screenId)
 {
-    if (m_nCurTVWallId < 0 || !m_pWndGraphicConfig->IsSplitScreen(screenId))
+    if (m_state.CurTVWallId() < 0 || !m_pWndGraphicConfig->IsSplitScreen(screenId))
         return;
     const int before = m_pWndGraphicConfig->GetSplitNum(screenId);
     m_pWndGraphicConfig->SplitScreen(count, screenId);
     const int after = m_pWndGraphicConfig->GetSplitNum(screenId);
-    if (m_bOnline)
+    if (m_state.IsOnline())
         m_pWndGraphicConfig->SendScreenOper(0, after, 3, screenId);
     if (before != after)
-        m_bModified = true;
+        m_state.SetModified(true);
 }
 
 void QSetMatrixTaskDlg::setMatrixOpenNum(int rows, int cols)
@@ -400,7 +404,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int rows, int cols)
 
 void QSetMatrixTaskDlg::OnBnClickedClear()
 {
-    if (m_nCurTVWallId < 0)
+    if (m_state.CurTVWallId() < 0)
         return;
     if (QCommon::ShowMessageBox(this, tr("Are you sure to clear the information of every screen?"),
                                 QCommon::MsgOkCancel) != QCommon::AnswerOk)
@@ -408,11 +412,11 @@ void QSetMatrixTaskDlg::OnBnClickedClear()
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pWndGraphicConfig->ClearTask();
     m_pWndGraphicConfig->OpenDefaultWindows();
-    if (m_bOnline) {
+    if (m_state.IsOnline()) {
         m_btnMatrix->click();
         OnBnClickSendToWall();
     }
-    m_bModified = m_nCurTaskId != -1;
+    m_state.SetModified(m_state.CurTaskId() != -1);
     m_btnOperator->setChecked(false);
     m_btnLock->setChecked(false);
     OnOpenWndChange();
@@ -420,24 +424,24 @@ void QSetMatrixTaskDlg::OnBnClickedClear()
 
 void QSetMatrixTaskDlg::SendScreenClear(int screenId)
 {
-    if (m_nCurTVWallId < 0)
+    if (m_state.CurTVWallId() < 0)
         return;
     m_pWndGraphicConfig->SaveTaskToComponent();
     if (!m_pTVMatrixTask)
         return;
-    emit sgnOperSequence(m_sender.ClearScreen(m_nCurTVWallId, screenId, m_nCurTaskId));
+    emit sgnOperSequence(m_sender.ClearScreen(m_state.CurTVWallId(), screenId, m_state.CurTaskId()));
 }
 
 void QSetMatrixTaskDlg::OnClearSingleScreen(int screenId)
 {
-    if (m_nCurTVWallId < 0)
+    if (m_state.CurTVWallId() < 0)
         return;
     m_pModel->removeRows(0, m_pModel->rowCount());
-    if (m_bOnline) {
+    if (m_state.IsOnline()) {
         m_btnMatrix->click();
         SendScreenClear(screenId);
     }
-    m_bModified = m_nCurTaskId != -1;
+    m_state.SetModified(m_state.CurTaskId() != -1);
     ReloadChannelTable();
     m_btnLock->setChecked(false);
     emit sgnLockBtnChange(false);
@@ -493,34 +497,6 @@ void QSetMatrixTaskDlg::OnBnClickedOpenVideo()
     UpdatePtzPanel();
 }
 
-void QSetMatrixTaskDlg::OpenPreview(int streamType)
-{
-    if (!m_pDeviceInfo || m_strRClickChnlId.empty())
-        return;
-    if (streamType != 1) {
-        EncChannelInfo enc;
-        if (m_pDeviceInfo->GetChnlInfo(m_strRClickChnlId.c_str(), &enc) != 0)
-            return;
-        int n = 0;
-        if (m_pDeviceInfo->GetUnitStreamCount(enc.strDeviceId.c_str(), enc.nUnitIndex, &n) != 0)
-            return;
-        if (streamType == 2 && n <= 1) {
-            QCommon::ShowMessageBox(this, QObject::tr("This device has no AssisStream!"), QCommon::MsgOk);
-            return;
-        }
-        if (streamType == 3 && n != 3) {
-            QCommon::ShowMessageBox(this, QObject::tr("This device has no ThirdStream!"), QCommon::MsgOk);
-            return;
-        }
-    }
-    DeviceInfo dev;
-    if (m_pDeviceInfo->GetChnlDeviceInfoEx(m_strRClickChnlId, &dev) != 0)
-        return;
-    m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strRClickChnlId), streamType,
-                                 std::atoi(dev.strManufacturer.c_str()), -1, 1);
-    UpdatePtzPanel();
-}
-
 void QSetMatrixTaskDlg::UpdatePtzPanel()
 {
     if (!m_pPtz || !m_pDeviceInfo)
@@ -539,17 +515,35 @@ void QSetMatrixTaskDlg::UpdatePtzPanel()
 
 void QSetMatrixTaskDlg::OnMenuOpenVideo()
 {
-    OpenPreview(1);
+    int maker = 0;
+    const char* refusal = nullptr;
+    if (m_rules.PreviewStream(m_strRClickChnlId, 1, &maker, &refusal) == 0) {
+        m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strRClickChnlId), 1, maker, -1, 1);
+        UpdatePtzPanel();
+    } else if (refusal)
+        QCommon::ShowMessageBox(this, QObject::tr(refusal), QCommon::MsgOk);
 }
 
 void QSetMatrixTaskDlg::OnMenuOpenVideoBySub()
 {
-    OpenPreview(2);
+    int maker = 0;
+    const char* refusal = nullptr;
+    if (m_rules.PreviewStream(m_strRClickChnlId, 2, &maker, &refusal) == 0) {
+        m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strRClickChnlId), 2, maker, -1, 1);
+        UpdatePtzPanel();
+    } else if (refusal)
+        QCommon::ShowMessageBox(this, QObject::tr(refusal), QCommon::MsgOk);
 }
 
 void QSetMatrixTaskDlg::OnMenuOpenVideoByThree()
 {
-    OpenPreview(3);
+    int maker = 0;
+    const char* refusal = nullptr;
+    if (m_rules.PreviewStream(m_strRClickChnlId, 3, &maker, &refusal) == 0) {
+        m_pRealMonitorWnd->OpenVideo(QString::fromStdString(m_strRClickChnlId), 3, maker, -1, 1);
+        UpdatePtzPanel();
+    } else if (refusal)
+        QCommon::ShowMessageBox(this, QObject::tr(refusal), QCommon::MsgOk);
 }
 
 void QSetMatrixTaskDlg::OnMenuCloseVideo()
@@ -572,7 +566,7 @@ void QSetMatrixTaskDlg::ReopenPreviewVideos()
     if (!m_pCurTree || !m_pDeviceInfo)
         return;
     m_pRealMonitorWnd->CloseAllVideo(1);
-    if (!m_bCheckDevice || !m_pCurTree->IsSecondTreeShown()) {
+    if (!m_state.CheckDevice() || !m_pCurTree->IsSecondTreeShown()) {
         m_pRealMonitorWnd->ReOpenAllVideo(1);
         UpdatePtzPanel();
         return;

@@ -61,7 +61,7 @@ NodeTypeMask QSetMatrixTaskDlg::GetChannelNodeType(const std::string& channelId,
 void QSetMatrixTaskDlg::FillTempTree(std::vector<std::string>& channels)
 {
     if (!m_pTemTree->GetRootItem()) {
-        channels.swap(m_vecPendingItems);
+        channels.swap(m_state.PendingTreeItems());
         return;
     }
     m_pTemTree->ClearHistoryItems();
@@ -86,8 +86,8 @@ void QSetMatrixTaskDlg::OnReCreateTreeCallback(bool ok, QWidget*)
         return;
     m_bFirstTree = false;
     // The pending list stays: a later rebuild of a search result fills the tree from it again.
-    if (!m_vecPendingItems.empty())
-        FillTempTree(m_vecPendingItems);
+    if (!m_state.PendingTreeItems().empty())
+        FillTempTree(m_state.PendingTreeItems());
 }
 
 } // namespace Wyn

@@ -20,11 +20,13 @@
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/common/WaitingWidget.h"
+#include "ui/tvwall/TVWallNotice.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 
 #include "ui/tvwall/QSetMatrixPlanDlg.h"
 #include "ui/tvwall/QTVPushButton.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+#include "ui/tvwall/TVWallBusyIndicator.h"
 
 namespace Wyn {
 
@@ -42,43 +44,20 @@ void ShowThumbs(QListShowArea* area, const QMap<int, QScreenThumbnail*>& map, in
 }
 } // namespace
 
-QScreenThumbnail* QSetMatrixTaskDlg::NewThumb(int kind, int id, const QString& title)
-{
-    auto* t = new QScreenThumbnail(m_pListShowArea->GetThumbWidget(), kind, 120, 120);
-    t->SetScreenInfo(id, title, QString());
-    t->RefreshScreenButton();
-    t->hide();
-    connect(t, &QScreenThumbnail::sgnThumbnailOperator, this, &QSetMatrixTaskDlg::OnThumbnailOperator);
-    return t;
-}
-
-void QSetMatrixTaskDlg::RemoveThumb(QMap<int, QScreenThumbnail*>& map, int id, bool shownKind)
-{
-    QScreenThumbnail* t = map.take(id);
-    if (!t)
-        return;
-    if (shownKind)
-        m_pListShowArea->RemoveThumb(t);
-    else
-        delete t;
-}
-
 void QSetMatrixTaskDlg::ClearWallThumbs()
 {
-    for (int id : m_mapWallThumb.keys())
-        RemoveThumb(m_mapWallThumb, id, m_btnTVWallList->isChecked());
+    m_thumbs.Clear(m_thumbs.Walls(), m_btnTVWallList->isChecked());
 }
 
 void QSetMatrixTaskDlg::ClearTaskThumbs()
 {
-    for (int id : m_mapTaskThumb.keys())
-        RemoveThumb(m_mapTaskThumb, id, m_btnTVTaskList->isChecked());
+    m_thumbs.Clear(m_thumbs.Tasks(), m_btnTVTaskList->isChecked());
 }
 
 void QSetMatrixTaskDlg::RefreshWallThumbList()
 {
     if (m_btnTVWallList->isChecked())
-        ShowThumbs(m_pListShowArea, m_mapWallThumb, m_nCurTVWallId);
+        ShowThumbs(m_pListShowArea, m_thumbs.Walls(), m_state.CurTVWallId());
 }
 
 void QSetMatrixTaskDlg::RefreshTaskThumbList()
@@ -86,12 +65,12 @@ void QSetMatrixTaskDlg::RefreshTaskThumbList()
     if (m_pPlanDlg && m_pPlanDlg->isVisible())
         m_pPlanDlg->SetTaskList(m_book.Tasks());
     if (m_btnTVTaskList->isChecked())
-        ShowThumbs(m_pListShowArea, m_mapTaskThumb, m_nCurTaskId == -1 ? -2 : m_nCurTaskId);
+        ShowThumbs(m_pListShowArea, m_thumbs.Tasks(), m_state.CurTaskId() == -1 ? -2 : m_state.CurTaskId());
 }
 
 void QSetMatrixTaskDlg::MakeWallCurrent(int wallId)
 {
-    m_nCurTVWallId = wallId;
+    m_state.SetCurTVWallId(wallId);
     m_pWndGraphicConfig->SetTVWallId(wallId);
     m_pScreenSwitchDlg->SetTVWallId(wallId);
     m_pTVMatrixTask->SelectTVWall(wallId);
@@ -117,7 +96,7 @@ void QSetMatrixTaskDlg::LoadTVWallList()
     ClearWallThumbs();
     ClearTaskThumbs();
     for (const TVWallNameEntry& w : m_book.Walls())
-        m_mapWallThumb.insert(w.id, NewThumb(0, w.id, QString::fromStdString(w.name)));
+        m_thumbs.Walls().insert(w.id, m_thumbs.Make(TVWallThumbs::kWallThumb, w.id, QString::fromStdString(w.name)));
     RefreshWallThumbList();
     RefreshTaskThumbList();
 }
@@ -126,7 +105,7 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
 {
     if (!m_pTVMatrixTask)
         return;
-    m_nCurTaskId = -1;
+    m_state.SetCurTaskId(-1);
     if (wallId != -1) {
         m_pTVMatrixTask->GetTaskListFromServer(wallId);
         m_pTVMatrixTask->RequestPlanFile(wallId);
@@ -134,7 +113,7 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
     ClearTaskTable();
     m_pWndGraphicConfig->ClearScreens();
     m_pScreenSwitchDlg->ClearSwitchWall();
-    m_nCurTVWallId = wallId;
+    m_state.SetCurTVWallId(wallId);
     m_pWndGraphicConfig->SetTVWallId(wallId);
     m_pScreenSwitchDlg->SetTVWallId(wallId);
     for (const TVWallNameEntry& w : m_book.Walls()) {
@@ -143,7 +122,7 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
         m_btnTVWallList->SetElidedText(QString::fromStdString(w.name));
         m_btnTVTaskList->SetElidedText(tr("New Task"));
         SetTaskRunState(false);
-        for (auto it = m_mapWallThumb.cbegin(); it != m_mapWallThumb.cend(); ++it)
+        for (auto it = m_thumbs.Walls().cbegin(); it != m_thumbs.Walls().cend(); ++it)
             it.value()->SetSelected(it.key() == wallId);
         break;
     }
@@ -151,15 +130,15 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
 
 void QSetMatrixTaskDlg::SwitchTVWall(int wallId, bool broadcast)
 {
-    CloseBusyIndicator();
-    if (wallId == m_nCurTVWallId)
+    TVWallBusyIndicator::Close(m_pWaitingWidget);
+    if (wallId == m_state.CurTVWallId())
         return;
     if (m_pPlanDlg && m_pPlanDlg->isVisible())
         m_pPlanDlg->hide();
     if (!m_book.HasWall(wallId))
         return;
-    if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"),
-                                               QCommon::MsgOkCancel) != QCommon::AnswerOk)
+    if (m_state.IsModified() && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"),
+                                                        QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     if (broadcast && m_pTVMatrixTask) {
         m_pTVMatrixTask->NotifyTVWallUpdate(wallId, m_pMatrixListener);
@@ -170,7 +149,7 @@ void QSetMatrixTaskDlg::SwitchTVWall(int wallId, bool broadcast)
 
 void QSetMatrixTaskDlg::OnTVWallConfigLoaded(int wallId)
 {
-    if (m_nCurTVWallId == -1)
+    if (m_state.CurTVWallId() == -1)
         return;
     if (m_pTVMatrixTask) {
         m_pWndGraphicConfig->ClearTask();
@@ -179,7 +158,7 @@ void QSetMatrixTaskDlg::OnTVWallConfigLoaded(int wallId)
         m_pWndGraphicConfig->LoadTVWallScreens();
         m_pWndGraphicConfig->OpenDefaultWindows();
         m_pWndGraphicConfig->SetOperatorMode(m_btnOperator->isChecked());
-        if (QScreenThumbnail* t = m_mapWallThumb.value(wallId)) {
+        if (QScreenThumbnail* t = m_thumbs.Walls().value(wallId)) {
             TVWallScreenMap screens;
             m_pTVMatrixTask->GetWallScreens(&screens);
             t->SetScreenLayout(screens, TVWallScreenWndMap());
@@ -195,48 +174,47 @@ void QSetMatrixTaskDlg::LoadTaskList()
     std::list<TVWallTaskRef> tasks;
     m_pTVMatrixTask->GetTaskList(tasks);
     m_book.SetTasks(tasks);
-    m_nCurTaskId = -1;
+    m_state.SetCurTaskId(-1);
     for (const TVWallTaskRef& t : m_book.Tasks())
-        m_pTVMatrixTask->GetTaskInfoFromServer(m_nCurTVWallId, t.id);
+        m_pTVMatrixTask->GetTaskInfoFromServer(m_state.CurTVWallId(), t.id);
     int running = -1;
-    m_pTVMatrixTask->GetCurrentTaskId(m_nCurTVWallId, &running);
+    m_pTVMatrixTask->GetCurrentTaskId(m_state.CurTVWallId(), &running);
     // The tiles of ids listed again are kept, blank until their content comes.
     QMap<int, QScreenThumbnail*> old;
-    old.swap(m_mapTaskThumb);
+    old.swap(m_thumbs.Tasks());
     auto tile = [&](int id, const QString& title) {
         QScreenThumbnail* t = old.take(id);
         if (!t)
-            return NewThumb(1, id, title);
+            return m_thumbs.Make(TVWallThumbs::kTaskThumb, id, title);
         t->SetScreenInfo(id, title, QString());
         t->ShowBlankLayout();
         t->SetSelected(false);
         return t;
     };
-    m_mapTaskThumb.insert(-1, tile(-1, QString()));
+    m_thumbs.Tasks().insert(-1, tile(-1, QString()));
     for (const TVWallTaskRef& t : m_book.Tasks()) {
         QScreenThumbnail* thumb = tile(t.id, QString::fromStdString(t.name));
         thumb->SetOnline(t.id == running);
-        m_mapTaskThumb.insert(t.id, thumb);
+        m_thumbs.Tasks().insert(t.id, thumb);
     }
-    for (int id : old.keys())
-        RemoveThumb(old, id, m_btnTVTaskList->isChecked());
+    m_thumbs.Clear(old, m_btnTVTaskList->isChecked());
     RefreshTaskThumbList();
 }
 
 void QSetMatrixTaskDlg::OnTaskInfoLoaded()
 {
-    CloseBusyIndicator();
+    TVWallBusyIndicator::Close(m_pWaitingWidget);
     if (!m_pTVMatrixTask)
         return;
     // Contents of other tasks arrive too; they must not undo edits of the open one.
-    if (m_nCurTaskId != -1 && !m_bModified) {
-        m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
+    if (m_state.CurTaskId() != -1 && !m_state.IsModified()) {
+        m_pWndGraphicConfig->LoadTask(m_state.CurTaskId());
         ReloadChannelTable();
     }
     // Every arriving task content draws its own thumbnail.
     TVWallScreenMap screens;
     m_pTVMatrixTask->GetWallScreens(&screens);
-    for (auto it = m_mapTaskThumb.begin(); it != m_mapTaskThumb.end(); ++it)
+    for (auto it = m_thumbs.Tasks().begin(); it != m_thumbs.Tasks().end(); ++it)
         if (it.key() != -1)
             it.value()->LoadTaskLayout(*m_pTVMatrixTask, it.key(), screens);
 }
@@ -246,13 +224,13 @@ void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)
     const TVWallTaskRef* record = m_book.FindTask(taskId);
     if (taskId != -1 && !record)
         return;
-    if (m_bModified && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"),
-                                               QCommon::MsgOkCancel) != QCommon::AnswerOk)
+    if (m_state.IsModified() && QCommon::ShowMessageBox(this, tr("Task has been modified,give up or not"),
+                                                        QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
     ClearTaskTable();
     if (taskId == -1) {
         m_btnModelLine->setChecked(false);
-        m_nCurTaskId = -1;
+        m_state.SetCurTaskId(-1);
         m_pWndGraphicConfig->OpenDefaultWindows();
         m_btnTVTaskList->SetElidedText(tr("New Task"));
         SetTaskRunState(false);
@@ -260,16 +238,12 @@ void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)
     }
     m_btnMatrix->setEnabled(!record->online);
     m_btnModelLine->setChecked(record->online != 0);
-    m_nCurTaskId = taskId;
+    m_state.SetCurTaskId(taskId);
     m_btnTVTaskList->SetElidedText(QString::fromStdString(record->name));
     if (query && m_pTVMatrixTask) {
-        m_pTVMatrixTask->GetTaskInfoFromServer(m_nCurTVWallId, taskId);
+        m_pTVMatrixTask->GetTaskInfoFromServer(m_state.CurTVWallId(), taskId);
         // Until the content arrives (or its failure is reported).
-        QRect shown = m_pWaitingWidget->geometry();
-        shown.moveCenter(QApplication::desktop()->availableGeometry(this).center());
-        m_pWaitingWidget->move(shown.topLeft());
-        m_pWaitingWidget->StartWaiting();
-        m_pWaitingWidget->show();
+        TVWallBusyIndicator::Show(m_pWaitingWidget, this);
     } else {
         OnTaskInfoLoaded();
     }
@@ -277,18 +251,18 @@ void QSetMatrixTaskDlg::SelectTask(int taskId, bool query)
 
 void QSetMatrixTaskDlg::SelectTaskFromThumb(int taskId, bool broadcast)
 {
-    if (taskId == m_nCurTaskId)
+    if (taskId == m_state.CurTaskId())
         return;
     if (broadcast && m_pTVMatrixTask)
-        m_pTVMatrixTask->NotifyTaskInfoUpdate(m_nCurTVWallId, taskId, m_pMatrixListener);
+        m_pTVMatrixTask->NotifyTaskInfoUpdate(m_state.CurTVWallId(), taskId, m_pMatrixListener);
     SelectTask(taskId, broadcast);
-    for (auto it = m_mapTaskThumb.cbegin(); it != m_mapTaskThumb.cend(); ++it)
-        it.value()->SetSelected(it.key() == m_nCurTaskId && it.key() == taskId);
+    for (auto it = m_thumbs.Tasks().cbegin(); it != m_thumbs.Tasks().cend(); ++it)
+        it.value()->SetSelected(it.key() == m_state.CurTaskId() && it.key() == taskId);
 }
 
 void QSetMatrixTaskDlg::UpdateTVTaskInfo(int wallId, int taskId)
 {
-    if (wallId != m_nCurTVWallId) {
+    if (wallId != m_state.CurTVWallId()) {
         QBX_ERROR(kLog, "TVWall Id is different");
         return;
     }
@@ -298,16 +272,16 @@ void QSetMatrixTaskDlg::UpdateTVTaskInfo(int wallId, int taskId)
 void QSetMatrixTaskDlg::OnThumbnailOperator(int id, int kind, int operation, QWidget* thumb, QString text)
 {
     switch (operation) {
-    case 0: OnThumbnailSelected(kind, id); break;
-    case 1: DeleteTask(id); break;
-    case 2: RenameTask(id, thumb, text); break;
+    case TVWallThumbs::kThumbClicked: OnThumbnailSelected(kind, id); break;
+    case TVWallThumbs::kThumbDeleted: DeleteTask(id); break;
+    case TVWallThumbs::kThumbRenamed: RenameTask(id, thumb, text); break;
     default: break;
     }
 }
 
 void QSetMatrixTaskDlg::OnThumbnailSelected(int kind, int id)
 {
-    if (kind == 0) {
+    if (kind == TVWallThumbs::kWallThumb) {
         SwitchTVWall(id, true);
         m_btnTVWallList->setChecked(false);
     } else {
@@ -336,7 +310,7 @@ void QSetMatrixTaskDlg::OnBtnTVWallListClick()
     m_pListShowArea->setGeometry(QRect(QPoint(bk.left() + 16, bk.top() + 9), QPoint(bk.right() + 16, bk.top() + 148)));
     m_pListShowArea->show();
     m_pListShowArea->raise();
-    ShowThumbs(m_pListShowArea, m_mapWallThumb, m_nCurTVWallId);
+    ShowThumbs(m_pListShowArea, m_thumbs.Walls(), m_state.CurTVWallId());
 }
 
 void QSetMatrixTaskDlg::OnBtnTVTaskListClick()
@@ -351,7 +325,7 @@ void QSetMatrixTaskDlg::OnBtnTVTaskListClick()
     m_pListShowArea->setGeometry(QRect(QPoint(bk.left() + 16, bk.top() + 9), QPoint(bk.right() + 16, bk.top() + 148)));
     m_pListShowArea->show();
     m_pListShowArea->raise();
-    ShowThumbs(m_pListShowArea, m_mapTaskThumb, m_nCurTaskId == -1 ? -2 : m_nCurTaskId);
+    ShowThumbs(m_pListShowArea, m_thumbs.Tasks(), m_state.CurTaskId() == -1 ? -2 : m_state.CurTaskId());
 }
 
 void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
@@ -366,30 +340,30 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
     if (kind == 0) {
         if (!found || !m_book.AddWall(id, name))
             return;
-        if (m_nCurTVWallId == -1) {
+        if (m_state.CurTVWallId() == -1) {
             MakeWallCurrent(id);
-            QueueNotice(tr("modify tvwall info"));
+            TVWallNotice::Queue(m_pNotifyDlg, tr("modify tvwall info"));
         }
-        m_mapWallThumb.insert(id, NewThumb(0, id, QString::fromStdString(name)));
+        m_thumbs.Walls().insert(id, m_thumbs.Make(TVWallThumbs::kWallThumb, id, QString::fromStdString(name)));
         RefreshWallThumbList();
         return;
     }
     if (kind == 1) {
         if (found)
             m_book.RenameWall(id, name);
-        if (listed && id == m_nCurTVWallId) {
+        if (listed && id == m_state.CurTVWallId()) {
             m_pTVMatrixTask->SelectTVWall(id);
             SelectTVWall(id);
-            QueueNotice(tr("modify tvwall info"));
+            TVWallNotice::Queue(m_pNotifyDlg, tr("modify tvwall info"));
             if (m_pPlanDlg && m_pPlanDlg->isVisible())
                 m_pPlanDlg->SetTVWallName(QString::fromStdString(name));
         }
-        if (QScreenThumbnail* t = m_mapWallThumb.value(id))
+        if (QScreenThumbnail* t = m_thumbs.Walls().value(id))
             t->SetScreenInfo(id, found ? QString::fromStdString(name) : QString(), QString());
         return;
     }
     m_book.RemoveWall(id);
-    if (id == m_nCurTVWallId) {
+    if (id == m_state.CurTVWallId()) {
         ClearTaskThumbs();
         RefreshTaskThumbList();
         m_book.ClearTasks();
@@ -402,37 +376,38 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
         } else {
             SelectTVWall(-1);
         }
-        QueueNotice(kind == 2 ? tr("delete a tvwall") : tr("modify tvwall info"));
+        TVWallNotice::Queue(m_pNotifyDlg, kind == 2 ? tr("delete a tvwall") : tr("modify tvwall info"));
     }
-    RemoveThumb(m_mapWallThumb, id, m_btnTVWallList->isChecked());
+    m_thumbs.Remove(m_thumbs.Walls(), id, m_btnTVWallList->isChecked());
 }
 
 void QSetMatrixTaskDlg::OnTaskUpdateNotify(int kind, int wallId, int taskId)
 {
-    if (!m_pTVMatrixTask || wallId != m_nCurTVWallId)
+    if (!m_pTVMatrixTask || wallId != m_state.CurTVWallId())
         return;
     QString notice;
     if (kind == 0) {
-        if (!m_mapTaskThumb.contains(taskId))
-            m_mapTaskThumb.insert(taskId,
-                                  NewThumb(1, taskId, QString::fromStdString(m_pTVMatrixTask->GetTaskName(taskId))));
+        if (!m_thumbs.Tasks().contains(taskId))
+            m_thumbs.Tasks().insert(taskId,
+                                    m_thumbs.Make(TVWallThumbs::kTaskThumb, taskId,
+                                                  QString::fromStdString(m_pTVMatrixTask->GetTaskName(taskId))));
         notice = tr("add TvWall task!");
     } else if (kind == 1) {
-        if (QScreenThumbnail* t = m_mapTaskThumb.value(taskId); t && taskId != -1)
+        if (QScreenThumbnail* t = m_thumbs.Tasks().value(taskId); t && taskId != -1)
             t->SetScreenInfo(taskId, QString::fromStdString(m_pTVMatrixTask->GetTaskName(taskId)), QString());
         notice = tr("Modify TvWall task!");
     } else if (kind == 2) {
         m_book.RemoveTask(taskId);
-        if (taskId == m_nCurTaskId) {
-            m_bModified = false;
-            m_nCurTaskId = -1;
+        if (taskId == m_state.CurTaskId()) {
+            m_state.SetModified(false);
+            m_state.SetCurTaskId(-1);
             SelectTask(-1, true);
         }
-        RemoveThumb(m_mapTaskThumb, taskId, m_btnTVTaskList->isChecked());
+        m_thumbs.Remove(m_thumbs.Tasks(), taskId, m_btnTVTaskList->isChecked());
         notice = tr("Delete TvWall task!");
     }
     if (isVisible())
-        QueueNotice(notice);
+        TVWallNotice::Queue(m_pNotifyDlg, notice);
     RefreshTaskThumbList();
 }
 
@@ -447,7 +422,7 @@ int QSetMatrixTaskDlg::OnGroupChanged(int type, QString depCode)
 
 int QSetMatrixTaskDlg::CheckPreviewRight()
 {
-    if (!m_pDeviceInfo || !m_pCurTree || !m_bCheckDevice || !m_pCurTree->IsSecondTreeShown())
+    if (!m_pDeviceInfo || !m_pCurTree || !m_state.CheckDevice() || !m_pCurTree->IsSecondTreeShown())
         return 0;
     // Channels that left the organisation leave the task, and the preview
     // of such a camera closes.

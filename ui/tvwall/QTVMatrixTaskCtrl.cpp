@@ -5,9 +5,11 @@
 
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/common/QCommonNames.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
+#include "ui/tvwall/TVWallBusyIndicator.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 
 namespace Wyn {
@@ -65,8 +67,9 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
         m_pTvWall->GetTVWallList();
         m_pTvWall->GetCurrentTask();
     }
-    if (!m_pTaskDlg->Tree())
-        m_pTaskDlg->SetTreeDataManager(treeData);
+    // The tree of the editor's mode reads the hub's tree data, given before the tree is set up.
+    if (!m_pTaskDlg->m_pCurTree && treeData)
+        (m_pTaskDlg->m_nMode == 0 ? m_pTaskDlg->m_pTreeWnd : m_pTaskDlg->m_pTemTree)->SetTreeDataManager(treeData);
     m_pTaskDlg->Init(m_pTvWall, deviceInfo, liveStream, render, oprLog, m_pTreeWorker, login, ptz, m_pListener, flag);
     return 0;
 }
@@ -138,7 +141,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
                 m_pTaskDlg->OnTaskInfoLoaded();
         } else {
             if (ready)
-                m_pTaskDlg->CloseBusyIndicator();
+                TVWallBusyIndicator::Close(m_pTaskDlg->m_pWaitingWidget);
             text = nResult < 0 ? parseText(QT_TR_NOOP("Fail to parse tvwall task xml,errcode="))
                                : tr("Fail to get tvwall task info");
         }
@@ -210,7 +213,7 @@ void QTVMatrixTaskCtrl::OnTaskNotifyUpdate(int kind, int wallId, int taskId)
 
 void QTVMatrixTaskCtrl::OnUpdateTVWallInfo(int wallId)
 {
-    if (m_pTaskDlg && wallId != m_pTaskDlg->CurTVWallId())
+    if (m_pTaskDlg && wallId != m_pTaskDlg->State().CurTVWallId())
         m_pTaskDlg->SwitchTVWall(wallId, false);
 }
 
@@ -242,7 +245,7 @@ int QTVMatrixTaskCtrl::ChangeConfigInfo(bool instantPlayback)
 
 void QTVMatrixTaskCtrl::SetOnline(bool checkDevice)
 {
-    m_pTaskDlg->SetCheckDevice(checkDevice);
+    m_pTaskDlg->m_state.SetCheckDevice(checkDevice);
 }
 
 void QTVMatrixTaskCtrl::ClosePreview()

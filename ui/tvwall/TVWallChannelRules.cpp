@@ -163,4 +163,33 @@ const char* TVWallChannelRules::BindRefusalText(int code, bool showNoWnd)
     }
 }
 
+int TVWallChannelRules::PreviewStream(const std::string& channelId, int streamType, int* manufacturer,
+                                      const char** refusal) const
+{
+    *refusal = nullptr;
+    if (!m_pDeviceInfo || channelId.empty())
+        return -1;
+    if (streamType != 1) {
+        EncChannelInfo enc;
+        if (m_pDeviceInfo->GetChnlInfo(channelId.c_str(), &enc) != 0)
+            return -1;
+        int n = 0;
+        if (m_pDeviceInfo->GetUnitStreamCount(enc.strDeviceId.c_str(), enc.nUnitIndex, &n) != 0)
+            return -1;
+        if (streamType == 2 && n <= 1) {
+            *refusal = QT_TRANSLATE_NOOP("QObject", "This device has no AssisStream!");
+            return -1;
+        }
+        if (streamType == 3 && n != 3) {
+            *refusal = QT_TRANSLATE_NOOP("QObject", "This device has no ThirdStream!");
+            return -1;
+        }
+    }
+    DeviceInfo dev;
+    if (m_pDeviceInfo->GetChnlDeviceInfoEx(channelId, &dev) != 0)
+        return -1;
+    *manufacturer = std::atoi(dev.strManufacturer.c_str());
+    return 0;
+}
+
 } // namespace Wyn

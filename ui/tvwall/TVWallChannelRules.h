@@ -51,6 +51,11 @@ public:
     // The untranslated text of a refusal of the layout's bind check (a
     // TVWallBindCheck), null for none.
     static const char* BindRefusalText(int code, bool showNoWnd);
+    // Whether the preview may open the channel on that stream (1 main, 2 sub,
+    // 3 third): 0 with the device's manufacturer code; -1 without the records,
+    // and for a stream the unit does not have with *refusal set to the
+    // untranslated text (context QObject).
+    int PreviewStream(const std::string& channelId, int streamType, int* manufacturer, const char** refusal) const;
 
 private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;

@@ -1,0 +1,286 @@
+// The talk module's helper classes without the module: the renderer's talk and
+// broadcast ports, the broadcast list with its table rows, and the device records.
+#include <gtest/gtest.h>
+
+#include <QStandardItemModel>
+#include <QMenu>
+#include <QThread>
+#include <algorithm>
+
+#include "TalkModuleFixture.h"
+#include "ui/talk/TalkAudioPorts.h"
+#include "ui/talk/TalkBroadcastList.h"
+#include "ui/talk/TalkDevices.h"
+#include "ui/talk/TalkModuleState.h"
+#include "ui/talk/TalkPrompts.h"
+#include "ui/talk/TalkUiThread.h"
+
+namespace talktest {
+namespace {
+
+struct Ports : ::testing::Test {
+    TestMic mic;
+    TestRender render;
+    FakeTalk talk;
+    Wyn::TalkAudioPorts ports;
+    void SetUp() override
+    {
+        ASSERT_EQ(0, render.StartRender());
+        render.SetAudioCaptureSource(&mic);
+        ports.Bind(&render, &talk);
+    }
+    void TearDown() override { render.StopRender(); }
+    bool Freed(int port) const { return std::count(render.freed.begin(), render.freed.end(), port) > 0; }
+};
+
+// A talk's port: bound to the session, and kept with it when only the
+// microphone or its feed failed; an unbound port is freed at once.
+TEST_F(Ports, TalkPortTable)
+{
+    const struct {
+        const char* name;
+        bool failAlloc, failBind, failMic, failCallback;
+        int result;
+        bool allocated, freed, bound;
+    } cases[] = {
+        {"ok", false, false, false, false, 0, true, false, true},
+        {"no port", true, false, false, false, -1, false, false, false},
+        {"not bound", false, true, false, false, -1, true, true, false},
+        {"no microphone", false, false, true, false, -1, true, false, true},
+        {"no feed", false, false, false, true, -1, true, false, true},
+    };
+    int session = 40;
+    for (const auto& c : cases) {
+        render.allocated.clear();
+        render.freed.clear();
+        render.failAlloc = c.failAlloc;
+        render.failBind = c.failBind;
+        render.failCallback = c.failCallback;
+        mic.fail = c.failMic;
+        ++session;
+        EXPECT_EQ(c.result, ports.SetUpTalkPort(session, 2, 16, 8000)) << c.name;
+        ASSERT_EQ(c.allocated ? 1u : 0u, render.allocated.size()) << c.name;
+        if (!c.allocated)
+            continue;
+        const int port = render.allocated.front();
+        EXPECT_EQ(c.freed, Freed(port)) << c.name;
+        int bound = -1;
+        EXPECT_EQ(c.bound, render.GetPortBySession(session, &bound) == 0 && bound == port) << c.name;
+        if (c.bound) {
+            ports.ReleaseTalkPort(session);
+            EXPECT_TRUE(Freed(port)) << c.name << ": released with the talk";
+        }
+    }
+    render.freed.clear();
+    ports.ReleaseTalkPort(-1);
+    ports.ReleaseTalkPort(999);
+    EXPECT_TRUE(render.freed.empty()) << "no port for these sessions";
+}
+
+// The broadcast's one port: kept without the microphone, freed without the feed.
+TEST_F(Ports, BroadcastPortTable)
+{
+    const struct {
+        const char* name;
+        bool failAlloc, failMic, failCallback;
+        int result;
+        bool handedOut, freed;
+    } cases[] = {
+        {"ok", false, false, false, 0, true, false},
+        {"no microphone", false, true, false, -1, true, false},
+        {"no feed", false, false, true, -1, false, true},
+        {"no port", true, false, false, -1, false, false},
+    };
+    for (const auto& c : cases) {
+        render.allocated.clear();
+        render.freed.clear();
+        render.failAlloc = c.failAlloc;
+        render.failCallback = c.failCallback;
+        mic.fail = c.failMic;
+        int port = -7;
+        EXPECT_EQ(c.result, ports.SetUpBroadcastPort(&port, 2, 16, 8000)) << c.name;
+        EXPECT_EQ(c.handedOut, port != -7) << c.name;
+        if (c.handedOut) {
+            EXPECT_EQ(render.allocated.front(), port) << c.name;
+            EXPECT_FALSE(Freed(port)) << c.name;
+            ports.ReleasePort(port);
+            EXPECT_TRUE(Freed(port)) << c.name;
+        } else if (c.freed) {
+            ASSERT_EQ(1u, render.allocated.size()) << c.name;
+            EXPECT_TRUE(Freed(render.allocated.front())) << c.name;
+        }
+    }
+}
+
+// Without the renderer nothing is set up and nothing breaks.
+TEST(TalkAudioPorts, UnboundRefuses)
+{
+    Wyn::TalkAudioPorts ports;
+    int port = -7;
+    EXPECT_EQ(-1, ports.SetUpTalkPort(1, 2, 16, 8000));
+    EXPECT_EQ(-1, ports.SetUpBroadcastPort(&port, 2, 16, 8000));
+    EXPECT_EQ(-7, port);
+    ports.ReleasePort(3);
+    ports.ReleaseTalkPort(1);
+}
+
+// Entries by device id, rows by the id in their sequence cell.
+TEST(TalkBroadcastList, EntriesAndRows)
+{
+    Wyn::TalkBroadcastList list;
+    EXPECT_EQ(-1, list.RowOf(QStringLiteral("D1"))) << "no table";
+    list.SetRowState(0, Wyn::BroadcastDevInfo::Opened);
+    for (const char* id : {"D1", "D2", "D3"}) {
+        Wyn::BroadcastDevInfo e;
+        e.strDevId = QLatin1String(id);
+        list.Entries().append(e);
+    }
+    EXPECT_EQ(1, list.IndexOf(QStringLiteral("D2")));
+    EXPECT_EQ(-1, list.IndexOf(QStringLiteral("D9")));
+
+    QStandardItemModel model(0, Wyn::TalkBroadcastList::ColCount);
+    list.Attach(&model);
+    for (const char* id : {"D3", "D1"}) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < Wyn::TalkBroadcastList::ColCount; ++c)
+            row << new QStandardItem;
+        row[0]->setData(QLatin1String(id), Qt::UserRole);
+        model.appendRow(row);
+    }
+    EXPECT_EQ(1, list.RowOf(QStringLiteral("D1")));
+    EXPECT_EQ(0, list.RowOf(QStringLiteral("D3")));
+    EXPECT_EQ(-1, list.RowOf(QStringLiteral("D2")));
+    list.SetRowState(1, Wyn::BroadcastDevInfo::FailToOpen);
+    EXPECT_EQ(QStringLiteral("Fail to open"), model.item(1, Wyn::TalkBroadcastList::ColState)->text());
+    list.SetRowSound(0, 2);
+    EXPECT_EQ(2, model.item(0, Wyn::TalkBroadcastList::ColSound)->data(Qt::UserRole).toInt());
+    list.SetRowState(5, Wyn::BroadcastDevInfo::Opened);
+    list.SetRowSound(5, 1);
+    EXPECT_EQ(5, Wyn::TalkBroadcastList::ColSound);
+    EXPECT_EQ(4, Wyn::TalkBroadcastList::ColState);
+}
+
+// The state texts as the table shows them.
+TEST(TalkBroadcastList, StateTexts)
+{
+    const struct {
+        int state;
+        const char* text;
+    } cases[] = {{Wyn::BroadcastDevInfo::NotOpened, "Not Opened"},   {Wyn::BroadcastDevInfo::Requesting, "Requesting"},
+                 {Wyn::BroadcastDevInfo::Opened, "Opened"},          {Wyn::BroadcastDevInfo::FailToOpen, "Fail to open"},
+                 {Wyn::BroadcastDevInfo::TalkException, "Talk Exception"},
+                 {Wyn::BroadcastDevInfo::Offline, "Device is offline"},
+                 {Wyn::BroadcastDevInfo::NoRight, "No Right to Talk"},   {99, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QLatin1String(c.text), Wyn::TalkBroadcastList::StateText(c.state)) << c.state;
+}
+
+// A device is online unless its status is 0 or 2; its address is its own, else its access address.
+TEST(TalkDevices, RecordsOnlineAndEntries)
+{
+    FakeOrg org;
+    org.Add("D1", 1);
+    org.Add("D2", 0);
+    org.Add("D3", 2);
+    org.Add("D4", 3);
+    org.devices["D4"].strDeviceIp = "192.168.1.4";
+    Wyn::TalkDevices devices;
+    EXPECT_FALSE(devices.IsOnline(QStringLiteral("D1"))) << "no component";
+    devices.SetDeviceInfo(&org);
+    const struct {
+        const char* id;
+        bool online;
+    } cases[] = {{"D1", true}, {"D2", false}, {"D3", false}, {"D4", true}, {"D9", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.online, devices.IsOnline(QLatin1String(c.id))) << c.id;
+
+    Wyn::BroadcastDevInfo e;
+    ASSERT_TRUE(devices.MakeEntry(QStringLiteral("D1"), &e));
+    EXPECT_EQ(QStringLiteral("D1"), e.strDevId);
+    EXPECT_EQ(QStringLiteral("Device 1"), e.strDevName);
+    EXPECT_EQ(QStringLiteral("10.0.0.1"), e.strLocation) << "the access address";
+    EXPECT_EQ(2, e.nDevType);
+    ASSERT_TRUE(devices.MakeEntry(QStringLiteral("D4"), &e));
+    EXPECT_EQ(QStringLiteral("192.168.1.4"), e.strLocation) << "the device's own address";
+    EXPECT_FALSE(devices.MakeEntry(QStringLiteral("D9"), &e));
+    Wyn::DeviceInfo dev;
+    EXPECT_FALSE(devices.ReadDevice(QString(), &dev));
+}
+
+// A reaction runs at once on the owner's thread, and is queued to it from another one.
+TEST(TalkUiThread, RunsOnTheOwnersThread)
+{
+    QObject owner;
+    EXPECT_TRUE(Wyn::TalkUiThread::IsCurrent(&owner));
+    EXPECT_FALSE(Wyn::TalkUiThread::IsCurrent(nullptr));
+    QThread* ranOn = nullptr;
+    Wyn::TalkUiThread::Run(&owner, [&] { ranOn = QThread::currentThread(); });
+    EXPECT_EQ(owner.thread(), ranOn) << "at once";
+
+    ranOn = nullptr;
+    bool currentThere = true;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        currentThere = Wyn::TalkUiThread::IsCurrent(&owner);
+        Wyn::TalkUiThread::Run(&owner, [&] { ranOn = QThread::currentThread(); });
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(5000));
+    EXPECT_FALSE(currentThere);
+    EXPECT_EQ(nullptr, ranOn) << "queued, not run on the worker";
+    EXPECT_TRUE(WaitUntil([&] { return ranOn != nullptr; }));
+    EXPECT_EQ(owner.thread(), ranOn);
+}
+
+// Auto adapt opens the main stream whatever type is set.
+TEST(TalkModuleState, StreamTypeInUse)
+{
+    const struct {
+        bool autoAdapt;
+        int type, used;
+    } cases[] = {{false, 1, 1}, {false, 2, 2}, {false, 3, 3}, {true, 2, 1}, {true, 3, 1}};
+    for (const auto& c : cases) {
+        Wyn::TalkModuleState s(5);
+        s.SetStreamType(c.type);
+        s.SetAutoAdapt(c.autoAdapt);
+        EXPECT_EQ(c.used, s.StreamTypeInUse()) << c.autoAdapt << " " << c.type;
+        EXPECT_EQ(5, s.CallbackState());
+    }
+    Wyn::TalkModuleState fresh;
+    EXPECT_EQ(1, fresh.StreamTypeInUse());
+    EXPECT_FALSE(fresh.IsDisconnected() || fresh.IsTalkRequestPending());
+}
+
+// The format the operator confirms replaces the one shown; a cancel keeps it.
+TEST(TalkPrompts, FormatDialogWritesTheChosenFormatBack)
+{
+    Wyn::TalkPrompts prompts;
+    int shownMode = -1;
+    int answer = 1;
+    prompts.SetDialogRunner([&](Wyn::QTalkMediaTranDlg* dlg) {
+        int r = 0, b = 0, t = 0;
+        dlg->GetMediaParam(&r, &b, &t);
+        EXPECT_EQ(8000, r);
+        EXPECT_EQ(8, b);
+        EXPECT_EQ(1, t);
+        shownMode = 1;
+        dlg->SetMediaParam(16000, 16, 2, 1);
+        return answer;
+    });
+    for (int a : {0, 1}) {
+        answer = a;
+        int rate = 8000, bits = 8, type = 1;
+        EXPECT_EQ(a, prompts.RunFormatDialog(nullptr, 1, &rate, &bits, &type));
+        EXPECT_EQ(1, shownMode);
+        EXPECT_EQ(a == 1 ? 16000 : 8000, rate) << a;
+        EXPECT_EQ(a == 1 ? 16 : 8, bits) << a;
+        EXPECT_EQ(a == 1 ? 2 : 1, type) << a;
+    }
+    QMenu* popped = nullptr;
+    prompts.SetMenuRunner([&](QMenu* m) { popped = m; });
+    QMenu menu;
+    prompts.PopUp(&menu);
+    EXPECT_EQ(&menu, popped);
+}
+
+} // namespace
+} // namespace talktest

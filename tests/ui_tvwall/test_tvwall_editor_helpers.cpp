@@ -1,0 +1,288 @@
+// The task editor's helper classes without the editor: its edit state, the
+// thumbnails of the list area, the table's in-place editors, the floating
+// widgets, the busy indicator, the notices and the preview's stream check.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "components/DeviceInfo/DeviceInfoRecords.h"
+#include "model/ChannelInfo.h"
+#include "tests/fakes/DeviceInfoFake.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/common/QThumbWidget.h"
+#include "ui/common/WaitingWidget.h"
+#include "ui/tvwall/QEyeControlDlg.h"
+#include "ui/tvwall/QListShowArea.h"
+#include "ui/tvwall/QScreenThumbnail.h"
+#include "ui/tvwall/TVWallBusyIndicator.h"
+#include "ui/tvwall/TVWallCellEditors.h"
+#include "ui/tvwall/TVWallChannelRules.h"
+#include "ui/tvwall/TVWallEditState.h"
+#include "ui/tvwall/TVWallFloatingWidgets.h"
+#include "ui/tvwall/TVWallNotice.h"
+#include "ui/tvwall/TVWallThumbs.h"
+
+using namespace Wyn;
+
+namespace {
+
+// Clearing the task keeps the wall and the device checks.
+TEST(TvWallEditState, ClearTaskKeepsTheWall)
+{
+    TVWallEditState s;
+    EXPECT_EQ(-1, s.CurTVWallId());
+    EXPECT_EQ(-1, s.CurTaskId());
+    s.SetCurTVWallId(3);
+    s.SetCurTaskId(7);
+    s.SetModified(true);
+    s.SetOnline(true);
+    s.SetCheckDevice(true);
+    s.ClearTask();
+    EXPECT_EQ(3, s.CurTVWallId());
+    EXPECT_EQ(-1, s.CurTaskId());
+    EXPECT_FALSE(s.IsModified());
+    EXPECT_FALSE(s.IsOnline());
+    EXPECT_TRUE(s.CheckDevice());
+}
+
+// The codes a thumbnail's signal carries are the ones its producers send.
+TEST(TvWallThumbs, CodesAndMadeThumbnails)
+{
+    EXPECT_EQ(0, TVWallThumbs::kWallThumb);
+    EXPECT_EQ(1, TVWallThumbs::kTaskThumb);
+    EXPECT_EQ(0, TVWallThumbs::kThumbClicked);
+    EXPECT_EQ(1, TVWallThumbs::kThumbDeleted);
+    EXPECT_EQ(2, TVWallThumbs::kThumbRenamed);
+
+    TVWallThumbs thumbs;
+    EXPECT_EQ(nullptr, thumbs.Make(TVWallThumbs::kWallThumb, 1, QStringLiteral("Hall"))) << "no area yet";
+    QListShowArea area;
+    thumbs.Attach(&area, nullptr);
+    QScreenThumbnail* t = thumbs.Make(TVWallThumbs::kTaskThumb, 4, QStringLiteral("Night"));
+    ASSERT_NE(nullptr, t);
+    EXPECT_EQ(static_cast<QWidget*>(area.GetThumbWidget()), t->parentWidget());
+    EXPECT_TRUE(t->isHidden());
+    EXPECT_EQ(QSize(120, 120), t->size());
+    int id = 0;
+    QString text;
+    t->GetScreenInfo(&id, &text);
+    EXPECT_EQ(4, id);
+    EXPECT_EQ(QStringLiteral("Night"), text);
+}
+
+// A thumbnail leaves its map and is deleted, through the area when it shows
+// that kind; unknown ids change nothing.
+TEST(TvWallThumbs, RemoveAndClearDeleteTheThumbnails)
+{
+    QListShowArea area;
+    TVWallThumbs thumbs;
+    thumbs.Attach(&area, nullptr);
+    for (bool shown : {false, true}) {
+        QPointer<QScreenThumbnail> a = thumbs.Make(TVWallThumbs::kWallThumb, 1, QStringLiteral("a"));
+        QPointer<QScreenThumbnail> b = thumbs.Make(TVWallThumbs::kWallThumb, 2, QStringLiteral("b"));
+        QPointer<QScreenThumbnail> c = thumbs.Make(TVWallThumbs::kWallThumb, 3, QStringLiteral("c"));
+        thumbs.Walls().insert(1, a);
+        thumbs.Walls().insert(2, b);
+        thumbs.Walls().insert(3, c);
+        if (shown) // the area shows the whole map
+            for (QScreenThumbnail* t : thumbs.Walls())
+                area.AddThumb(t);
+        thumbs.Remove(thumbs.Walls(), 9, shown);
+        EXPECT_EQ(3, thumbs.Walls().size()) << shown;
+        thumbs.Remove(thumbs.Walls(), 1, shown);
+        EXPECT_TRUE(a.isNull()) << shown;
+        EXPECT_EQ((QList<int>{2, 3}), thumbs.Walls().keys()) << shown;
+        thumbs.Clear(thumbs.Walls(), shown);
+        EXPECT_TRUE(thumbs.Walls().isEmpty()) << shown;
+        EXPECT_TRUE(b.isNull() && c.isNull()) << shown;
+    }
+}
+
+struct CellTable {
+    QWidget keeper;
+    QTableView view;
+    QStandardItemModel model{3, 9};
+    TVWallCellEditors editors;
+    CellTable()
+    {
+        view.setModel(&model);
+        editors.Attach(&view, &keeper);
+    }
+    QLineEdit* Put(int row, int col)
+    {
+        auto* edit = new QLineEdit(QStringLiteral("12"));
+        view.setIndexWidget(model.index(row, col), edit);
+        return edit;
+    }
+};
+
+// Only the cell being edited gives its widget up, never the operation column.
+TEST(TvWallCellEditors, TakeOnlyTheEditedCell)
+{
+    CellTable t;
+    QLineEdit* stay = t.Put(1, 3);
+    QLineEdit* operation = t.Put(1, 8);
+    const struct {
+        int row, col, wanted;
+    } refused[] = {{-1, 3, -1}, {1, -1, -1}, {1, 3, 4}, {2, 3, -1}, {1, 8, -1}};
+    for (const auto& c : refused)
+        EXPECT_EQ(nullptr, t.editors.Take(c.row, c.col, c.wanted)) << c.row << "," << c.col << " for " << c.wanted;
+    EXPECT_EQ(stay, t.view.indexWidget(t.model.index(1, 3))) << "left in its cell";
+    EXPECT_EQ(nullptr, t.editors.TakeLineEdit(1, 8));
+    EXPECT_EQ(operation, t.view.indexWidget(t.model.index(1, 8))) << "the operation column keeps its widget";
+    EXPECT_EQ(stay, t.editors.Take(1, 3, 3));
+    EXPECT_EQ(nullptr, t.view.indexWidget(t.model.index(1, 3)));
+}
+
+// A taken editor survives the view's deferred deletion and events until the
+// next click deletes it; a cell without a line editor keeps its widget.
+TEST(TvWallCellEditors, ATakenEditorLivesUntilDeleteRetired)
+{
+    CellTable t;
+    QPointer<QLineEdit> edit = t.Put(0, 6);
+    ASSERT_EQ(edit.data(), t.editors.TakeLineEdit(0, 6));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(edit.isNull()) << "the view's deferred deletion was withdrawn";
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_EQ(&t.keeper, edit->parentWidget());
+    t.editors.DeleteRetired();
+    EXPECT_TRUE(edit.isNull());
+
+    auto* other = new QWidget;
+    t.view.setIndexWidget(t.model.index(2, 4), other);
+    EXPECT_EQ(nullptr, t.editors.TakeLineEdit(2, 4));
+    EXPECT_EQ(other, t.view.indexWidget(t.model.index(2, 4)));
+}
+
+// The batch popups by column, and the places of the floating widgets.
+TEST(TvWallFloatingWidgets, ColumnsAndPlaces)
+{
+    QWidget editor;
+    editor.resize(900, 600);
+    QWidget area(&editor), drawing(&area), list(&editor), button(&editor);
+    QEyeControlDlg eye(&editor);
+    area.setGeometry(10, 40, 600, 300);
+    QWidget stay, stream, osd, del;
+    TVWallFloatingWidgets f;
+    f.SetBatchPopups(&stay, &stream, &osd, &del);
+    const std::map<int, QWidget*> popups = {{3, &stay}, {4, &stream}, {5, &osd}, {8, &del}, {0, nullptr},
+                                            {7, nullptr}, {9, nullptr}};
+    for (const auto& p : popups)
+        EXPECT_EQ(p.second, f.ColumnPopup(p.first)) << p.first;
+
+    f.SetParts({&editor, &area, &drawing, &list, nullptr, &button, &eye});
+    std::vector<int> placed;
+    stream.show();
+    del.show();
+    osd.show();
+    f.Place([&](int column) { placed.push_back(column); });
+    EXPECT_EQ((std::vector<int>{4, 8, 5}), placed) << "visible ones, stay time, stream, delete, OSD";
+    const QRect bk = area.geometry();
+    EXPECT_EQ(QRect(bk.left() + 16, bk.top() + 9, bk.width(), 140), list.geometry());
+    EXPECT_EQ(QRect(QPoint(bk.right() - 7, bk.bottom() - 13), QPoint(bk.right() + 16, bk.bottom() + 10)),
+              button.geometry());
+    EXPECT_EQ(QPoint(bk.right() + 16 - eye.width() + 1, bk.bottom() + 10 - eye.height() + 1), eye.pos());
+}
+
+// Closing stops and hides a shown indicator; null and hidden ones are left.
+TEST(TvWallBusyIndicator, ShowThenClose)
+{
+    TVWallBusyIndicator::Close(nullptr);
+    TVWallBusyIndicator::Show(nullptr, nullptr);
+    QWidget editor;
+    WaitingWidget busy(&editor);
+    TVWallBusyIndicator::Close(&busy);
+    EXPECT_FALSE(busy.isVisible());
+    editor.show();
+    TVWallBusyIndicator::Show(&busy, &editor);
+    EXPECT_TRUE(busy.isVisible());
+    TVWallBusyIndicator::Close(&busy);
+    EXPECT_FALSE(busy.isVisible());
+}
+
+// An empty notice shows nothing.
+TEST(TvWallNotice, QueueShowsTheDialogForText)
+{
+    TVWallNotice::Queue(nullptr, QStringLiteral("x"));
+    QWidget host;
+    host.show();
+    QNotifyDlg dlg(&host);
+    dlg.hide();
+    TVWallNotice::Queue(&dlg, QString());
+    EXPECT_FALSE(dlg.isVisible());
+    TVWallNotice::Queue(&dlg, QStringLiteral("delete a tvwall"));
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+// Channels with their unit's stream count and the device's manufacturer.
+class PreviewDevices : public DeviceInfoFake {
+public:
+    std::map<std::string, int> streams; // channel -> stream count of its unit
+    int GetChnlInfo(const char* id, ChannelInfo* out, int unitType) override
+    {
+        if (!streams.count(id) || unitType != 1)
+            return -1;
+        static_cast<EncChannelInfo*>(out)->strDeviceId = std::string("dev-") + id;
+        return 0;
+    }
+    int GetUnitAttr(const char* dev, int, int) override
+    {
+        const std::string d = dev;
+        return d.rfind("dev-", 0) == 0 && streams.count(d.substr(4)) ? streams[d.substr(4)] : -1;
+    }
+    int GetChnlDeviceInfoEx(const std::string& id, DeviceInfo* out) override
+    {
+        if (!streams.count(id))
+            return -1;
+        out->strManufacturer = "7";
+        return 0;
+    }
+};
+
+// Main stream always; the sub stream needs two, the third stream three.
+TEST(TvWallChannelRules, PreviewStreamTable)
+{
+    PreviewDevices devices;
+    devices.streams = {{"one", 1}, {"two", 2}, {"three", 3}};
+    TVWallChannelRules rules;
+    rules.SetComponents(&devices, nullptr);
+    const struct {
+        const char* channel;
+        int stream, result;
+        const char* refusal;
+    } cases[] = {
+        {"one", 1, 0, nullptr},
+        {"one", 2, -1, "This device has no AssisStream!"},
+        {"two", 2, 0, nullptr},
+        {"two", 3, -1, "This device has no ThirdStream!"},
+        {"three", 3, 0, nullptr},
+        {"three", 2, 0, nullptr},
+        {"unknown", 1, -1, nullptr},
+        {"unknown", 2, -1, nullptr},
+        {"", 1, -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        int maker = 0;
+        const char* refusal = "unset";
+        EXPECT_EQ(c.result, rules.PreviewStream(c.channel, c.stream, &maker, &refusal)) << c.channel << c.stream;
+        EXPECT_EQ(c.refusal ? std::string(c.refusal) : std::string(),
+                  refusal ? std::string(refusal) : std::string())
+            << c.channel << c.stream;
+        if (c.result == 0)
+            EXPECT_EQ(7, maker) << c.channel << c.stream;
+    }
+    TVWallChannelRules none;
+    int maker = 0;
+    const char* refusal = nullptr;
+    EXPECT_EQ(-1, none.PreviewStream("one", 1, &maker, &refusal)) << "no component";
+}
+
+} // namespace
