@@ -276,8 +276,9 @@ TEST(TvWallChannelRules, PreviewStreamTable)
         EXPECT_EQ(c.refusal ? std::string(c.refusal) : std::string(),
                   refusal ? std::string(refusal) : std::string())
             << c.channel << c.stream;
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(7, maker) << c.channel << c.stream;
+        }
     }
     TVWallChannelRules none;
     int maker = 0;

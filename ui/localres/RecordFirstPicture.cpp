@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "platform/player/AvDecoder.h"
-#include "platform/player/PictureScaler.h"
+#include "player/AvDecoder.h"
+#include "player/PictureScaler.h"
 #include "streamparser/StreamParser.h"
 
 extern "C" {
