@@ -442,13 +442,13 @@ int QPlaybackCommonCtrl::UpdateCtrlState(int window)
         m_pPlayWnd->GetWndInfo(window, &info);
     }
     const int state = info.nPlayState;
-    m_btnEmapPlay->setEnabled(state != 0 || !info.mapRecordFiles.empty());
-    m_btnEmapPause->setEnabled(state != 0);
-    m_btnStop->setEnabled(state != 0);
-    m_btnFrameForward->setEnabled(state == 1 || state == 3);
-    m_sliderSpeed->setEnabled(state == 1);
-    m_btnEmapPause->setVisible(state == 1);
-    m_btnEmapPlay->setVisible(state != 1);
+    m_btnEmapPlay->setEnabled(state != PLAY_IDLE || !info.mapRecordFiles.empty());
+    m_btnEmapPause->setEnabled(state != PLAY_IDLE);
+    m_btnStop->setEnabled(state != PLAY_IDLE);
+    m_btnFrameForward->setEnabled(state == PLAY_PLAYING || state == PLAY_STEPPING);
+    m_sliderSpeed->setEnabled(state == PLAY_PLAYING);
+    m_btnEmapPause->setVisible(state == PLAY_PLAYING);
+    m_btnEmapPlay->setVisible(state != PLAY_PLAYING);
 
     {
         const QSignalBlocker block(m_sliderSpeed);
@@ -457,7 +457,7 @@ int QPlaybackCommonCtrl::UpdateCtrlState(int window)
     m_labelSpeed->setText(SpeedLabel(info.nSpeed));
 
     const QSignalBlocker block(m_sliderSound);
-    const bool playing = state == 1;
+    const bool playing = state == PLAY_PLAYING;
     m_btnOpenAudio->setEnabled(playing);
     m_btnCloseAudio->setEnabled(playing);
     if (playing && info.bSoundOn) {
