@@ -6,11 +6,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
-QRect AvailableArea()
+QRect AvailableArea(const QWidget* w)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 } // namespace
@@ -30,6 +31,13 @@ QBmpDialog::QBmpDialog(QWidget* parent) : QDialog(parent)
 QBmpDialog::~QBmpDialog()
 {
     m_pBgWidget->deleteLater();
+}
+
+void QBmpDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating) && !event->spontaneous())
+        activateWindow();
 }
 
 void QBmpDialog::mousePressEvent(QMouseEvent* event)
@@ -55,7 +63,7 @@ void QBmpDialog::mouseReleaseEvent(QMouseEvent*)
 void QBmpDialog::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_bDragging && m_bMovable) {
-        const QRect a = AvailableArea();
+        const QRect a = AvailableArea(this);
         int x = event->globalPos().x() - m_ptDragOffset.x();
         int y = event->globalPos().y() - m_ptDragOffset.y();
         const int w = width();
@@ -113,7 +121,7 @@ bool QBmpDialog::UpdateBorderCursor(int code)
 
 void QBmpDialog::ResizeByBorder(int code, const QPoint& local)
 {
-    const QRect a = AvailableArea();
+    const QRect a = AvailableArea(this);
     const QPoint m = mapToParent(local);
     int X = m.x();
     int Y = m.y();
