@@ -267,7 +267,7 @@ void PageHost::PrintWindows()
                 break;
             }
         }
-        printLine(QStringLiteral("window %1 %2 %3 %4 %5 screen %6 %7 %8 %9 frame %10 title %11 %12")
+        printLine(QStringLiteral("window %1 %2 %3 %4 screen %5 %6 %7 %8 frame %9 title %10 %11 %12")
                       .arg(g.x())
                       .arg(g.y())
                       .arg(g.width())

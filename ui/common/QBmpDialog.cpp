@@ -1,5 +1,6 @@
 #include "ui/common/QBmpDialog.h"
 
+#include <QAbstractButton>
 #include <QBitmap>
 #include <QDir>
 #include <QGuiApplication>
@@ -33,9 +34,47 @@ QBmpDialog::~QBmpDialog()
     m_pBgWidget->deleteLater();
 }
 
+void QBmpDialog::AddTitleBand()
+{
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->isHidden() && child->objectName().contains(QLatin1String("title"), Qt::CaseInsensitive) &&
+            child->mapTo(this, QPoint(0, 0)).y() < 40)
+            return;
+    }
+    m_pTitleBand = new QWidget(this);
+    m_pTitleBand->setObjectName(QStringLiteral("m_wgtSkinTitle"));
+    m_pTitleBand->setAttribute(Qt::WA_StyledBackground, true);
+    m_pTitleBand->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_pTitleBand->setStyleSheet(QStringLiteral("QWidget#m_wgtSkinTitle { background-color: #31507a; }"));
+    PlaceTitleBand();
+    m_pTitleBand->show();
+    m_pTitleBand->lower();
+    m_pBgWidget->lower();
+}
+
+void QBmpDialog::PlaceTitleBand()
+{
+    if (!m_pTitleBand)
+        return;
+    // Down to the close button of the title row, when there is one.
+    int bottom = 26;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        const QString name = b->objectName();
+        if (b->isHidden() || !(name == QLatin1String("m_btnClose") || name == QLatin1String("btnClose") ||
+                               name == QLatin1String("closeBtn")))
+            continue;
+        const QRect at(b->mapTo(this, QPoint(0, 0)), b->size());
+        if (at.top() < 40)
+            bottom = qMax(bottom, at.bottom() + 4);
+    }
+    m_pTitleBand->setGeometry(0, 0, width(), bottom);
+}
+
 void QBmpDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (isWindow() && !m_pTitleBand && !event->spontaneous())
+        AddTitleBand();
     if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating) && !event->spontaneous())
         activateWindow();
 }
@@ -164,6 +203,7 @@ void QBmpDialog::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_pBgWidget->setGeometry(0, 0, event->size().width(), event->size().height());
+    PlaceTitleBand();
     UpdateMask();
 }
 

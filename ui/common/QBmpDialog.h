@@ -3,7 +3,8 @@
 // dragged by pressing anywhere, optionally resized by its borders; a drag
 // always leaves a strip of it inside the available area of its screen. Shown as a
 // window of its own it takes the keyboard (unless shown without activating), so
-// that Escape closes it.
+// that Escape closes it; one without a title widget of its own gets the skin's
+// title band behind its caption and close button.
 #include <QDialog>
 #include <QPixmap>
 
@@ -37,6 +38,10 @@ private:
     void ResizeByBorder(int code, const QPoint& local);
     void UpdateMask();
 
+    void AddTitleBand();
+    void PlaceTitleBand();
+
+    QWidget* m_pTitleBand = nullptr;
     QPixmap m_pixBg;
     QPoint m_ptPressPos;
     QPoint m_ptPressGlobal;
