@@ -558,8 +558,7 @@ TEST(SchemeSourcePage, SourceNamesShowWholeWithTheirToolTips)
         option.font = table->font();
         option.fontMetrics = QFontMetrics(table->font());
         const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-        const QString shown =
-            option.fontMetrics.elidedText(name, Qt::ElideRight, option.rect.width() - 2 * margin);
+        const QString shown = option.fontMetrics.elidedText(name, Qt::ElideRight, option.rect.width() - 2 * margin);
         EXPECT_EQ(shown, name) << "cut to " << option.rect.width() << " px";
     }
     EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
