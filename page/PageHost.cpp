@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolTip>
@@ -245,6 +246,44 @@ void PageHost::PrintTabs()
     }
 }
 
+void PageHost::PrintWindows()
+{
+    // The shown top-level windows but the page itself, menus and tool tips: where they
+    // lie, their screen's available area, whether the window manager frames them and
+    // whether a title widget of the skin heads them.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w == m_window || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+            w->windowType() == Qt::SplashScreen || w->objectName() == QLatin1String("ProgressPanel"))
+            continue;
+        const QRect g = w->frameGeometry();
+        const QScreen* screen = w->screen();
+        const QRect avail = screen ? screen->availableGeometry() : QRect();
+        const bool frameless = w->windowFlags().testFlag(Qt::FramelessWindowHint);
+        bool title = false;
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            if (child->isVisible() && child->objectName().contains(QLatin1String("title"), Qt::CaseInsensitive) &&
+                child->mapTo(w, QPoint(0, 0)).y() < 40) {
+                title = true;
+                break;
+            }
+        }
+        printLine(QStringLiteral("window %1 %2 %3 %4 screen %5 %6 %7 %8 frame %9 title %10 %11 %12")
+                      .arg(g.x())
+                      .arg(g.y())
+                      .arg(g.width())
+                      .arg(g.height())
+                      .arg(avail.x())
+                      .arg(avail.y())
+                      .arg(avail.width())
+                      .arg(avail.height())
+                      .arg(frameless ? 0 : 1)
+                      .arg(title ? 1 : 0)
+                      .arg(QLatin1String(w->metaObject()->className()))
+                      .arg(w->objectName()));
+    }
+    printLine(QStringLiteral("windows"));
+}
+
 int PageHost::Call(const QString& method, const QVariantList& args)
 {
     QVariant result;
@@ -323,6 +362,10 @@ void PageHost::HandleLine(const QString& raw)
     }
     if (line == QLatin1String("tabs")) {
         PrintTabs();
+        return;
+    }
+    if (line == QLatin1String("windows")) {
+        PrintWindows();
         return;
     }
     if (line == QLatin1String("text-fit")) {

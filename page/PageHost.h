@@ -38,6 +38,7 @@ public:
     void PrintTables();
     // Prints "tab X Y W H TEXT" for every enabled tab of every visible tab bar.
     void PrintTabs();
+    void PrintWindows();
 
 private slots:
     void readInput();

@@ -461,12 +461,10 @@ void WynData::LayoutModules()
         if (w)
             w->setGeometry(control->rect());
     }
-    // The linkage window (a window of its own) keeps its size; its left and top
-    // both stand at the control's top plus 150.
-    if (auto* link = qobject_cast<QWidget*>(Module(MOD_ALARM_LINK))) {
-        const int at = control->mapToGlobal(QPoint(0, 0)).y() + 150;
-        link->move(at, at);
-    }
+    // The linkage window (a window of its own) keeps its size; it stands 150 pixels
+    // into the control from its left and its top, over the control and not beside it.
+    if (auto* link = qobject_cast<QWidget*>(Module(MOD_ALARM_LINK)))
+        link->move(control->mapToGlobal(QPoint(150, 150)));
 }
 
 void WynData::OpenAnprMonitor(QString strCameraId, QPoint point, QWidget* pParent, int)

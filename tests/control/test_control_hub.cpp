@@ -1064,13 +1064,14 @@ TEST_F(Hub, TheAlarmModulesReachThePage)
     // The linkage window has no parent and stands 100 pixels into the control.
     EXPECT_EQ(link->parentWidget(), nullptr);
     EXPECT_EQ(link->pos(), control->mapToGlobal(QPoint(100, 100)));
-    // At every resize of the control it moves to the control's top plus 150, keeping its size.
+    // At every resize of the control it moves 150 pixels into the control from its left and its
+    // top, keeping its size.
     const QSize linkSize = link->size();
+    control->move(170, 40);
     control->show();
     control->resize(control->width() + 20, control->height() + 10);
     settle();
-    const int at = control->mapToGlobal(QPoint(0, 0)).y() + 150;
-    EXPECT_EQ(link->pos(), QPoint(at, at));
+    EXPECT_EQ(link->pos(), control->mapToGlobal(QPoint(150, 150)));
     EXPECT_EQ(link->size(), linkSize);
 
     QSignalSpy sound(control, &TolvaOcxQt::EnbaleAlarmSound);

@@ -2,9 +2,11 @@
 // them (menu, clicks, right-click menus, keys, the simulator's alarms) in
 // English and in Chinese on a 1440 x 860 screen against tolva-sim: no shown
 // text is cut or elided without its whole text in the tool tip, no text key
-// is shown, no picture button draws one flat colour. Screenshots of each
-// dialog under screens/.
+// is shown, no picture button draws one flat colour; every dialog is framed,
+// lies inside the screen's available area and clear of the page's menu, and
+// closes with Escape. Screenshots of each dialog under screens/.
 #include <QImage>
+#include <tuple>
 
 #include "tests/fakes/PictureLook.h"
 #include "tests/page/PageWalk.h"
@@ -20,10 +22,57 @@ int XOfHour(double h)
     return 342 + int(h * (1383 - 342) / 24.0);
 }
 const int kRowY = 784;
+// The page's menu column at the left of the screen.
+const int kMenuWidth = 170;
 
 class PageDialogTexts : public pagewalk::PageWalk {
 protected:
     PageDialogTexts() { m_kinds << QStringLiteral("blank"); }
+
+    // The texts checked (as the walk's Check), then every shown dialog: framed by the
+    // window manager or headed by a title widget of the skin, inside its screen's
+    // available area, clear of the page's menu. Faults noted under shown.
+    void Check(const QString& shown, const QString& shot)
+    {
+        pagewalk::PageWalk::Check(shown, shot);
+        CheckWindows(shown);
+    }
+    void CheckWindows(const QString& shown)
+    {
+        // "window X Y W H screen X Y W H frame F title T CLASS NAME"
+        for (const QString& l : page.Ask(QStringLiteral("windows"), {QStringLiteral("window")})) {
+            const QStringList v = l.split(QLatin1Char(' '));
+            if (v.size() < 15)
+                continue;
+            const QRect at(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt());
+            const QRect screen(v[6].toInt(), v[7].toInt(), v[8].toInt(), v[9].toInt());
+            const QString what = v.mid(14).join(QLatin1Char(' '));
+            const QString where =
+                QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+            if (!screen.contains(at))
+                report << QStringLiteral("%1: %2 partly off screen at %3").arg(shown, what, where);
+            if (v[11] == QLatin1String("0") && v[13] == QLatin1String("0"))
+                report << QStringLiteral("%1: %2 has no frame").arg(shown, what);
+            if (at.left() < screen.left() + kMenuWidth)
+                report << QStringLiteral("%1: %2 over the page's menu at %3").arg(shown, what, where);
+        }
+    }
+    // Escape pressed: the widget of that name (one of the dialog in front) goes with its
+    // dialog. When it stays, the fault is noted under shown and the button of that name
+    // closes the dialog instead.
+    void Escape(const char* name, const QString& shown, const char* button)
+    {
+        ASSERT_TRUE(page.Key(QStringLiteral("Escape")));
+        ASSERT_TRUE(page.Sync());
+        QElapsedTimer closing;
+        closing.start();
+        while (!Wait(name, 0).isNull() && closing.elapsed() < 5000)
+            QThread::msleep(200);
+        if (Wait(name, 0).isNull())
+            return;
+        report << QStringLiteral("%1: Escape does not close it").arg(shown);
+        ASSERT_TRUE(Press(button));
+    }
 
     // The visible widget of that object name (or button text), waited for up to ms.
     QRect Wait(const char* name, int ms = 20000) { return page.LocateButton(QLatin1String(name), ms); }
@@ -95,12 +144,13 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     ASSERT_TRUE(Press("addButton"));
     ASSERT_FALSE(Wait("cancelButton").isNull());
     Check(QStringLiteral("Live view / preset"), QStringLiteral("ptzpreset"));
+    // The preset and cruise dialogs take every key by their own rule: Escape leaves them.
     ASSERT_TRUE(Press("cancelButton"));
     // Deleting the chosen preset asks first.
     ASSERT_TRUE(Press("deleteButton"));
     ASSERT_FALSE(Wait("m_btnCancel").isNull()) << "no question";
     Check(QStringLiteral("Live view / preset delete question"), QStringLiteral("ptzpreset_delete"));
-    ASSERT_TRUE(Press("m_btnCancel"));
+    Escape("m_btnCancel", QStringLiteral("Live view / preset delete question"), "m_btnCancel");
     // The cruise page, from the panel's list of pages.
     ASSERT_TRUE(Press("cmbPtzOptions"));
     ASSERT_TRUE(page.Key(QStringLiteral("Down")));
@@ -129,7 +179,7 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     // "Alarm out control" (tenth entry: the disabled IVS cover is passed over) lists the outputs.
     ASSERT_FALSE(ByMenu(window1, 10, "m_btnOk").isNull()) << "no output list";
     Check(QStringLiteral("Live view / alarm outputs"), QStringLiteral("alarmouts"));
-    ASSERT_TRUE(Press("m_btnCancel"));
+    Escape("m_btnOk", QStringLiteral("Live view / alarm outputs"), "m_btnCancel");
 
     // Local resources: the snapshot searched, its preview, the question before deleting it.
     ASSERT_TRUE(Show("Local resources"));
@@ -167,12 +217,12 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
                                                  "click", "--repeat", "2", "--delay", "80", "1"}));
     ASSERT_FALSE(Wait("QPicPreviewCtrl/m_btnSaveInfo").isNull()) << "no preview";
     Check(QStringLiteral("Local resources / preview"), QStringLiteral("preview"));
-    ASSERT_TRUE(Press("QPicPreviewCtrl/m_btnClose"));
+    Escape("QPicPreviewCtrl/m_btnSaveInfo", QStringLiteral("Local resources / preview"), "QPicPreviewCtrl/m_btnClose");
     // The picture's menu: Copy, Cut, Delete.
     ASSERT_TRUE(page.Click(cell));
     ASSERT_FALSE(ByMenu(cell, 3, "m_btnCancel").isNull()) << "no question";
     Check(QStringLiteral("Local resources / delete question"), QStringLiteral("delete_question"));
-    ASSERT_TRUE(Press("m_btnCancel"));
+    Escape("m_btnCancel", QStringLiteral("Local resources / delete question"), "m_btnCancel");
 
     // Playback: Roof North searched for the day's recordings.
     ASSERT_TRUE(Show("Playback"));
@@ -194,7 +244,7 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     ASSERT_TRUE(MenuEntry(QPoint(XOfHour(8.0 + 10 / 60.0), kRowY), 3));
     ASSERT_FALSE(ByMenu(QPoint(XOfHour(8.0 + 20 / 60.0), kRowY), 4, "m_btnLock").isNull()) << "no lock dialog";
     Check(QStringLiteral("Playback / lock"), QStringLiteral("lock"));
-    ASSERT_TRUE(Press("m_btnCancel"));
+    Escape("m_btnLock", QStringLiteral("Playback / lock"), "m_btnCancel");
     // The noon recording played, then window 1's tag button.
     QRect tag;
     for (int attempt = 0; attempt < 5 && tag.isNull(); ++attempt) {
@@ -207,7 +257,28 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     ASSERT_TRUE(page.Click(tag.center()));
     ASSERT_FALSE(Wait("okBtn").isNull()) << "no tag dialog";
     Check(QStringLiteral("Playback / tag"), QStringLiteral("tag"));
-    ASSERT_TRUE(Press("cancelBtn"));
+    Escape("okBtn", QStringLiteral("Playback / tag"), "cancelBtn");
+    // The window's tag manager, then its download dialog, from its title bar; the record list
+    // from the playback bar.
+    for (const auto& opened :
+         {std::make_tuple("btnTagMgr", "QTagMgrDlg/m_btnClose", "Playback / tag manager", "tagmgr"),
+          std::make_tuple("btnDownload", "QDownloadByDlg/m_btnClose", "Playback / download", "download"),
+          std::make_tuple("btnDownloadMgr", "QDownLoadMgrDlg/m_btnClose", "Playback / record list", "downloadlist")}) {
+        const QString shown = QLatin1String(std::get<2>(opened));
+        QRect dialog;
+        for (int attempt = 0; attempt < 5 && dialog.isNull(); ++attempt) {
+            ASSERT_TRUE(page.MoveMouse(QPoint(400, 60)));
+            QThread::msleep(300);
+            const QRect button = Wait(std::get<0>(opened), 3000);
+            if (!button.isNull() && page.Click(button.center()) && page.Sync())
+                dialog = Wait(std::get<1>(opened), 3000);
+        }
+        ASSERT_FALSE(dialog.isNull()) << "no dialog: " << shown.toStdString();
+        // Their frame and place; the tag manager's column titles are left to the texts' own walk.
+        CheckWindows(shown);
+        page.Shot(QStringLiteral("%1_%2.png").arg(QLatin1String(std::get<3>(opened)), Language()));
+        Escape(std::get<1>(opened), shown, std::get<1>(opened));
+    }
 
     // TV wall: the save-task dialog, the plan list and a fixed-time plan.
     ASSERT_TRUE(Show("TV wall"));
@@ -233,7 +304,7 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     ASSERT_TRUE(Press("saveBtn"));
     ASSERT_FALSE(Wait("m_btnCancel").isNull()) << "no question";
     Check(QStringLiteral("Settings / save question"), QStringLiteral("settings_question"));
-    ASSERT_TRUE(Press("m_btnCancel"));
+    Escape("m_btnCancel", QStringLiteral("Settings / save question"), "m_btnCancel");
     // The capture page's folder chooser.
     ASSERT_TRUE(Press("btnSetCapture"));
     ASSERT_TRUE(Press("picPathBtn"));
@@ -261,7 +332,7 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
                              {"mousemove", "700", "110", "click", "--repeat", "2", "--delay", "80", "1"}));
     ASSERT_FALSE(Wait("m_radioRecordInfo").isNull()) << "no detail window";
     Check(QStringLiteral("Alarm centre / detail"), QStringLiteral("alarmdetail"));
-    ASSERT_TRUE(Press("m_btnClose"));
+    Escape("m_radioRecordInfo", QStringLiteral("Alarm centre / detail"), "m_btnClose");
 
     EXPECT_TRUE(report.isEmpty()) << report.join(QLatin1Char('\n')).toStdString();
 }

@@ -441,7 +441,7 @@ TEST_F(AlarmCentre, DoubleClickOpensTheDetailWindow)
     EXPECT_EQ(analyse.pictures.size(), 1u) << "a path that climbs is refused";
 }
 
-// The detail window keeps its fixed size and the centre's place for it (100, 200) as far as the
+// The detail window keeps its fixed size and the centre's place for it (100, 200 inside it) as far as the
 // screen allows: it never runs past the screen's bottom or right edge, nor above its top.
 TEST_F(AlarmCentre, DetailWindowStaysOnTheScreen)
 {
@@ -449,9 +449,10 @@ TEST_F(AlarmCentre, DetailWindowStaysOnTheScreen)
     ASSERT_NE(detail, nullptr);
     const QRect room = detail->screen()->availableGeometry();
     const QRect at = detail->frameGeometry();
+    const QPoint wanted = centre.mapToGlobal(QPoint(100, 200));
     EXPECT_EQ(at.size(), QSize(800, 700));
-    EXPECT_EQ(at.top(), qMax(room.top(), qMin(200, room.bottom() + 1 - at.height())));
-    EXPECT_EQ(at.left(), qMax(room.left(), qMin(100, room.right() + 1 - at.width())));
+    EXPECT_EQ(at.top(), qMax(room.top(), qMin(wanted.y(), room.bottom() + 1 - at.height())));
+    EXPECT_EQ(at.left(), qMax(room.left(), qMin(wanted.x(), room.right() + 1 - at.width())));
 }
 
 // The multicast setting kept by the centre reaches the detail window's live

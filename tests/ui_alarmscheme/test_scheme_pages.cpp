@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -486,6 +489,82 @@ public:
         return 0;
     }
 };
+
+// One encoder of 27 alarm inputs, named alike but for their ends.
+class RoofOrganisation : public Organisation {
+public:
+    int GetDeviceInfo(const char* id, Wyn::DeviceInfo* out) override
+    {
+        out->strDeviceId = id;
+        out->strName = "HQ Roof Encoder";
+        return 0;
+    }
+    int GetChnlInfoByIndex(const char*, int unitType, int, int pos, Wyn::ChannelInfo* out, int) override
+    {
+        if (unitType != 3)
+            return -1;
+        out->nChannelIndex = pos;
+        out->strName = "Roof North Door " + std::to_string(pos);
+        return 0;
+    }
+};
+
+// Inside the console's sheet the source table shows each source's name whole, so that
+// names alike but for their ends are told apart, and each name has its whole text as
+// tool tip for when the table is narrower.
+TEST(SchemeSourcePage, SourceNamesShowWholeWithTheirToolTips)
+{
+    QFile console(QStringLiteral("skin/theme/style.qss"));
+    ASSERT_TRUE(console.open(QIODevice::ReadOnly));
+    QWidget control;
+    control.setStyleSheet(QString::fromUtf8(console.readAll()));
+    control.resize(1007, 570);
+    Provider provider;
+    RoofOrganisation organisation;
+    auto* transfer = new Wyn::CTreeMsgTransfer;
+    auto* page = new Wyn::QAlarmSchemeSourceDlg(&control);
+    page->SetConfigProvider(&provider);
+    page->Init(&organisation, Login(), transfer);
+    Wyn::AlarmTypeSoundMap types;
+    types[2] = {2, "", ""};
+    const Wyn::SourceAlarmTypeMap sources;
+    page->LoadScheme(&types, &sources);
+    page->resize(1007, 570);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    for (int i = 1; i <= 27; ++i) {
+        Wyn::AlarmSchemeSource_t s;
+        s.strDeviceId = "D1";
+        s.strName = "x";
+        s.nAlarmType = 2;
+        s.nInputIndex = i;
+        provider.scheme.lstSources.push_back(s);
+    }
+    page->RefreshSourceTable(nullptr, -1);
+    QTableView* table = page->findChild<QTableView*>(QStringLiteral("m_listCtrlSource"));
+    ASSERT_NE(nullptr, table);
+    ASSERT_EQ(table->model()->rowCount(), 27);
+    QStringList names;
+    for (int r = 0; r < 27; ++r) {
+        const QModelIndex cell = table->model()->index(r, 1);
+        const QString name = cell.data().toString();
+        names << name;
+        EXPECT_TRUE(name.endsWith(QStringLiteral("Roof North Door %1").arg(r + 1))) << name.toStdString();
+        EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), name);
+        // The text the cell draws: elided to the room the delegate gives it.
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.rect = table->visualRect(cell);
+        option.font = table->font();
+        option.fontMetrics = QFontMetrics(table->font());
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const QString shown = option.fontMetrics.elidedText(name, Qt::ElideRight, option.rect.width() - 2 * margin);
+        EXPECT_EQ(shown, name) << "cut to " << option.rect.width() << " px";
+    }
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
+    page->UnInit();
+    transfer->release();
+}
 
 TEST(SchemeSourcePage, InputsWithoutTheAlarmInRightGetOneNotice)
 {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <QTranslator>
 #include <QWebView>
 
 #include <gtest/gtest.h>
@@ -403,6 +404,80 @@ TEST_F(MonitorTest, DoubleClickedRowOpensTheDetailDialog)
     module->UnInitModule();
     EXPECT_FALSE(detail->isVisible());
 }
+
+// The detail dialog of a double-clicked car in the console's languages: its captions and
+// values, in the dialog's own size, each stand whole and at least 12 pixels clear of one another.
+class DetailLayoutTest : public MonitorTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        const QString language = QLatin1String(GetParam());
+        ASSERT_TRUE(translator.load(qEnvironmentVariable("TOLVA_BIN_DIR") + "/Language/Language_" + language +
+                                    "/UiPlate_" + language + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        MonitorTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MonitorTest::TearDown();
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QTranslator translator;
+};
+
+TEST_P(DetailLayoutTest, LabelsAndValuesNeverOverlap)
+{
+    ASSERT_GE(OpenChannel("D1$1$0$1"), 0);
+    const QByteArray red = Jpeg("car_red.jpg");
+    Car(anpr.session, "D1$1$0$1",
+        "\xE4\xBA\xAC"
+        "A12345",
+        {red});
+    QTableView* table = module->CarList();
+    const QRect row = table->visualRect(module->CarModel()->index(0, 1));
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QPicViewWnd* detail = module->Grid()->DetailDialog();
+    ASSERT_TRUE(WaitFor([&] { return detail->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(detail));
+    detail->grab().save(QDir(qEnvironmentVariable("TOLVA_SCREEN_DIR"))
+                            .filePath(QStringLiteral("plate_detail_fields_%1.png").arg(GetParam())));
+    ASSERT_FALSE(detail->Field("m_editTime")->text().isEmpty());
+    QList<QLabel*> shown;
+    for (QLabel* l : detail->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty() &&
+            (l->objectName().startsWith(QLatin1String("label1")) ||
+             l->objectName().startsWith(QLatin1String("m_edit"))))
+            shown << l;
+    ASSERT_GE(shown.size(), 12);
+    const int kGap = 12;
+    for (QLabel* l : shown) {
+        const QRect at(l->mapTo(detail, QPoint(0, 0)), l->size());
+        const int needs = l->fontMetrics().horizontalAdvance(l->text());
+        EXPECT_GE(l->contentsRect().width(), needs)
+            << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" cut";
+        EXPECT_TRUE(detail->rect().contains(at)) << l->objectName().toStdString();
+        for (QLabel* other : shown) {
+            if (other == l)
+                continue;
+            // What each draws: its text's width from where its alignment puts it.
+            auto drawn = [detail](QLabel* w) {
+                const QRect r(w->mapTo(detail, w->contentsRect().topLeft()), w->contentsRect().size());
+                const int width = qMin(r.width(), w->fontMetrics().horizontalAdvance(w->text()));
+                return w->alignment() & Qt::AlignRight ? QRect(r.right() - width + 1, r.top(), width, r.height())
+                                                       : QRect(r.left(), r.top(), width, r.height());
+            };
+            // Texts side by side keep a clear gap, so that a value never reads into the next caption.
+            EXPECT_FALSE(drawn(l)
+                             .adjusted(-kGap / 2, 0, kGap / 2, 0)
+                             .intersects(drawn(other).adjusted(-kGap / 2, 0, kGap / 2, 0)))
+                << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" runs into "
+                << other->objectName().toStdString() << " \"" << other->text().toStdString() << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DetailLayoutTest, ::testing::Values("en", "zh"));
 
 TEST_F(MonitorTest, DeviceOfflineRemovedAndBackOnline)
 {

@@ -567,8 +567,10 @@ void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
 
 void QAlarmManageCtrl::PlaceDetailWindow()
 {
-    // The window's fixed size prevails; it keeps the centre's place for it as far as its screen allows.
-    m_pDetailDlg->setGeometry(100, 200, qMax(width() - 400, 400), qMax(height() - 200, 300));
+    // The window's fixed size prevails; it keeps the centre's place for it, (100, 200) inside the
+    // centre and so over the control, as far as its screen allows.
+    const QPoint at = mapToGlobal(QPoint(100, 200));
+    m_pDetailDlg->setGeometry(at.x(), at.y(), qMax(width() - 400, 400), qMax(height() - 200, 300));
     KeepOnScreen(m_pDetailDlg);
 }
 

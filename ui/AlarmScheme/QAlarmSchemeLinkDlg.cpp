@@ -227,6 +227,7 @@ void QAlarmSchemeLinkDlg::FillSourceTable(const char* name, int type)
                              new QStandardItem(QCommon::CovertAlarmNameByType(s.nAlarmType))});
     }
     m_pConfigProvider->UnLockConfigAlarmScheme();
+    TextWidth::FitNameColumn(m_listCtrlSource, 1);
 }
 
 AlarmSchemeSource_t* QAlarmSchemeLinkDlg::CurrentSource() const

@@ -593,6 +593,7 @@ void QAlarmSchemeSourceDlg::RefreshSourceTable(const char* name, int type)
         ++it;
     }
     m_pConfigProvider->UnLockConfigAlarmScheme();
+    TextWidth::FitNameColumn(m_listCtrlSource, 1);
 }
 
 void QAlarmSchemeSourceDlg::OnSelectAllSourceRows(int, bool bChecked)

@@ -1,16 +1,18 @@
 #include "ui/common/QBmpDialog.h"
 
+#include <QAbstractButton>
 #include <QBitmap>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
-QRect AvailableArea()
+QRect AvailableArea(const QWidget* w)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 } // namespace
@@ -30,6 +32,51 @@ QBmpDialog::QBmpDialog(QWidget* parent) : QDialog(parent)
 QBmpDialog::~QBmpDialog()
 {
     m_pBgWidget->deleteLater();
+}
+
+void QBmpDialog::AddTitleBand()
+{
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->isHidden() && child->objectName().contains(QLatin1String("title"), Qt::CaseInsensitive) &&
+            child->mapTo(this, QPoint(0, 0)).y() < 40)
+            return;
+    }
+    m_pTitleBand = new QWidget(this);
+    m_pTitleBand->setObjectName(QStringLiteral("m_wgtSkinTitle"));
+    m_pTitleBand->setAttribute(Qt::WA_StyledBackground, true);
+    m_pTitleBand->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_pTitleBand->setStyleSheet(QStringLiteral("QWidget#m_wgtSkinTitle { background-color: #31507a; }"));
+    PlaceTitleBand();
+    m_pTitleBand->show();
+    m_pTitleBand->lower();
+    m_pBgWidget->lower();
+}
+
+void QBmpDialog::PlaceTitleBand()
+{
+    if (!m_pTitleBand)
+        return;
+    // Down to the close button of the title row, when there is one.
+    int bottom = 26;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        const QString name = b->objectName();
+        if (b->isHidden() || !(name == QLatin1String("m_btnClose") || name == QLatin1String("btnClose") ||
+                               name == QLatin1String("closeBtn")))
+            continue;
+        const QRect at(b->mapTo(this, QPoint(0, 0)), b->size());
+        if (at.top() < 40)
+            bottom = qMax(bottom, at.bottom() + 4);
+    }
+    m_pTitleBand->setGeometry(0, 0, width(), bottom);
+}
+
+void QBmpDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (isWindow() && !m_pTitleBand && !event->spontaneous())
+        AddTitleBand();
+    if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating) && !event->spontaneous())
+        activateWindow();
 }
 
 void QBmpDialog::mousePressEvent(QMouseEvent* event)
@@ -55,7 +102,7 @@ void QBmpDialog::mouseReleaseEvent(QMouseEvent*)
 void QBmpDialog::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_bDragging && m_bMovable) {
-        const QRect a = AvailableArea();
+        const QRect a = AvailableArea(this);
         int x = event->globalPos().x() - m_ptDragOffset.x();
         int y = event->globalPos().y() - m_ptDragOffset.y();
         const int w = width();
@@ -113,7 +160,7 @@ bool QBmpDialog::UpdateBorderCursor(int code)
 
 void QBmpDialog::ResizeByBorder(int code, const QPoint& local)
 {
-    const QRect a = AvailableArea();
+    const QRect a = AvailableArea(this);
     const QPoint m = mapToParent(local);
     int X = m.x();
     int Y = m.y();
@@ -156,6 +203,7 @@ void QBmpDialog::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_pBgWidget->setGeometry(0, 0, event->size().width(), event->size().height());
+    PlaceTitleBand();
     UpdateMask();
 }
 

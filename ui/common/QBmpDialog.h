@@ -1,7 +1,10 @@
 #pragma once
 // Base of the skinned dialogs: frameless, shaped by its background picture,
 // dragged by pressing anywhere, optionally resized by its borders; a drag
-// always leaves a strip of it inside the desktop's available area.
+// always leaves a strip of it inside the available area of its screen. Shown as a
+// window of its own it takes the keyboard (unless shown without activating), so
+// that Escape closes it; one without a title widget of its own gets the skin's
+// title band behind its caption and close button.
 #include <QDialog>
 #include <QPixmap>
 
@@ -26,6 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     QWidget* m_pBgWidget = nullptr;
 
@@ -34,6 +38,10 @@ private:
     void ResizeByBorder(int code, const QPoint& local);
     void UpdateMask();
 
+    void AddTitleBand();
+    void PlaceTitleBand();
+
+    QWidget* m_pTitleBand = nullptr;
     QPixmap m_pixBg;
     QPoint m_ptPressPos;
     QPoint m_ptPressGlobal;

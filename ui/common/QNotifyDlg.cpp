@@ -25,6 +25,8 @@ QNotifyDlg::QNotifyDlg(QWidget* parent) : QBmpDialog(parent)
     m_pTitleLabel->setGeometry(8, 3, width() - 16, 20);
     UpdateTitle();
     setAttribute(Qt::WA_MouseTracking);
+    // A notice never takes the keyboard from what the operator works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_label->setAttribute(Qt::WA_MouseTracking);
     m_label->setAlignment(Qt::AlignCenter);
     // The module's own sheet replaces the global one; only one is applied, as a

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -188,6 +189,35 @@ void TextWidth::FieldHolds(QLineEdit* field, const QString& text)
                 field->setMaximumWidth(need);
         },
         true));
+}
+
+void TextWidth::FitNameColumn(QTableView* view, int column)
+{
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (!model || column < 0 || column >= model->columnCount())
+        return;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex cell = model->index(r, column);
+        const QString text = cell.data().toString();
+        if (cell.data(Qt::ToolTipRole).toString() != text)
+            model->setData(cell, text, Qt::ToolTipRole);
+    }
+    QHeaderView* header = view->horizontalHeader();
+    int wanted =
+        qMax(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column), header->sectionSizeHint(column));
+    if (view->isVisible()) {
+        // The other sections keep their widths; a stretched last one keeps its title's.
+        int others = 0;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (c == column || header->isSectionHidden(c))
+                continue;
+            others += header->stretchLastSection() && c == model->columnCount() - 1 ? header->sectionSizeHint(c)
+                                                                                    : header->sectionSize(c);
+        }
+        wanted = qMin(wanted, view->viewport()->width() - others);
+    }
+    if (wanted > header->sectionSize(column))
+        header->resizeSection(column, wanted);
 }
 
 } // namespace Wyn

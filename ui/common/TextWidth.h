@@ -6,6 +6,7 @@ class QHeaderView;
 class QLineEdit;
 class QString;
 class QStringList;
+class QTableView;
 class QWidget;
 
 namespace Wyn {
@@ -32,6 +33,10 @@ public:
     static void GrowToText(QWidget* w);
     // Widens the sections of header that are narrower than their titles.
     static void FitSections(QHeaderView* header);
+    // The names of column in view: the column takes the width its widest name needs (no more than the
+    // view leaves beside its other sections once shown, and never less than it has), and each name
+    // carries its whole text as tool tip for when it is cut.
+    static void FitNameColumn(QTableView* view, int column);
 };
 
 } // namespace Wyn

@@ -134,6 +134,10 @@ void QPicViewWnd::SetupForm()
     auto* grid = new QGridLayout();
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(6);
+    // A value keeps a clear gap before the next caption, and the room left goes to the values.
+    grid->setHorizontalSpacing(16);
+    for (int column = 1; column < 6; column += 2)
+        grid->setColumnStretch(column, 1);
     QFont small;
     small.setPointSize(10);
     for (const Cell& c : kCells) {

@@ -28,8 +28,15 @@ QDownloadByDlg::QDownloadByDlg(QWidget* parent) : QBmpDialog(parent)
     const QMargins m = column->contentsMargins();
     column->setContentsMargins(m.left(), 0, m.right(), m.bottom());
     column->addItem(new QSpacerItem(20, 3, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    auto* title = new QHBoxLayout;
+    // The title row stands on the skin's title band.
+    auto* titleBar = new QWidget(this);
+    titleBar->setObjectName("m_wgtTitle");
+    titleBar->setAttribute(Qt::WA_StyledBackground, true);
+    titleBar->setStyleSheet(
+        "QWidget#m_wgtTitle { background-color: #31507a; } QLabel { color: #ffffff; background: transparent; }");
+    auto* title = new QHBoxLayout(titleBar);
     title->setObjectName("horizontalLayout");
+    title->setContentsMargins(0, 0, 0, 0);
     title->setSpacing(0);
     title->addItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     labelvideodownload = new QLabel(QCoreApplication::translate("QDownloadByDlg", "video download"), this);
@@ -45,7 +52,7 @@ QDownloadByDlg::QDownloadByDlg(QWidget* parent) : QBmpDialog(parent)
     m_btnClose->setFixedSize(36, 23);
     title->addWidget(m_btnClose);
     title->addItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    column->addLayout(title);
+    column->addWidget(titleBar);
     column->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName("tabWidget");

@@ -76,7 +76,11 @@ void QTagMgrDlgForm::setupUi(QDialog* dialog)
     verticalLayout_2->setSpacing(6);
     verticalLayout_2->setContentsMargins(9, 3, 9, 9);
     widget_1 = new QWidget(bgex);
-    widget_1->setObjectName(QStringLiteral("widget_1"));
+    // The title row stands on the skin's title band.
+    widget_1->setObjectName(QStringLiteral("m_wgtTitle"));
+    widget_1->setAttribute(Qt::WA_StyledBackground, true);
+    widget_1->setStyleSheet(QStringLiteral(
+        "QWidget#m_wgtTitle { background-color: #31507a; } QLabel { color: #ffffff; background: transparent; }"));
     horizontalLayout = new QHBoxLayout(widget_1);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(0);
