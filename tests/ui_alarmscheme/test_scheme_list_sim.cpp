@@ -549,8 +549,7 @@ TEST_F(SchemeListSim, ChangeOfTheEditedSchemeByAnotherClientAsksAndReloads)
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text().toStdString(), "Yard");
     ASSERT_EQ(sim.command("notify fun 88 0 10.1.2.3 22 0").rfind("ok", 0), 0u);
-    ASSERT_TRUE(SawMessage(
-        QStringLiteral("The scheme has been modified by 10.1.2.3. Update the data?"), 30000))
+    ASSERT_TRUE(SawMessage(QStringLiteral("The scheme has been modified by 10.1.2.3. Update the data?"), 30000))
         << messages.join('|').toStdString();
     ASSERT_TRUE(WaitFor([&] { return !wizard->isVisible() && Table()->isVisible(); }, 20000));
     EXPECT_EQ(Rows(), 6);
@@ -564,8 +563,7 @@ TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
     filePath = config.filePath(QStringLiteral("package.xml"));
     QWidget* exportButton = Module()->findChild<QWidget*>(QStringLiteral("m_btnExport"));
     ClickAt(exportButton->mapToGlobal(exportButton->rect().center()));
-    ASSERT_TRUE(SawMessage(QStringLiteral("Alarm scheme exported."), 30000))
-        << messages.join('|').toStdString();
+    ASSERT_TRUE(SawMessage(QStringLiteral("Alarm scheme exported."), 30000)) << messages.join('|').toStdString();
     QFile package(filePath);
     ASSERT_TRUE(package.open(QIODevice::ReadOnly));
     EXPECT_TRUE(package.readAll().startsWith("3&"));
@@ -594,8 +592,7 @@ TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     QWidget* importButton = Module()->findChild<QWidget*>(QStringLiteral("m_btnImport"));
     ClickAt(importButton->mapToGlobal(importButton->rect().center()));
-    ASSERT_TRUE(SawMessage(QStringLiteral("Scheme files imported:2."), 30000))
-        << messages.join('|').toStdString();
+    ASSERT_TRUE(SawMessage(QStringLiteral("Scheme files imported:2."), 30000)) << messages.join('|').toStdString();
     EXPECT_TRUE(messages.contains(QStringLiteral("Alarm scheme alpha is on and cannot be deleted")));
     ASSERT_TRUE(
         WaitFor([&] { return fresh.command("schemes journal").find("save:32:Yard") != std::string::npos; }, 30000))

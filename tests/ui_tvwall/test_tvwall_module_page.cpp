@@ -164,7 +164,8 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
         EXPECT_GT(n, 40) << k.button << " shows no picture";
     }
     ASSERT_TRUE(page.Click(QPoint(save.right() - 20, save.bottom() + 136)));
-    EXPECT_FALSE(page.LocateButton(QStringLiteral("m_pRelativeTimeDlg/m_btnAdd"), 20000).isNull()) << "the relative-time editor";
+    EXPECT_FALSE(page.LocateButton(QStringLiteral("m_pRelativeTimeDlg/m_btnAdd"), 20000).isNull())
+        << "the relative-time editor";
     shot = page.Shot(QStringLiteral("editor_plans_relative.png"));
 }
 
