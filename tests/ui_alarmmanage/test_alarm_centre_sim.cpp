@@ -334,10 +334,10 @@ TEST_F(AlarmCentreSim, ReportedAlarmsAndSystemEventsReachTheCentre)
     for (int row = 0; row < 5; ++row) {
         const int level = 5 - row;
         EXPECT_EQ(Cell(Table(0), row, 0), QStringLiteral("%1-1").arg(level)) << row;
-        EXPECT_EQ(Cell(Table(0), row, 1), QStringLiteral("UnProcessed")) << row;
+        EXPECT_EQ(Cell(Table(0), row, 1), QStringLiteral("Unprocessed")) << row;
         EXPECT_EQ(Cell(Table(0), row, 5), QStringLiteral("HQ Reception IPC")) << row;
         EXPECT_EQ(Cell(Table(0), row, 6), QStringLiteral("Reception Dome")) << row;
-        EXPECT_EQ(Cell(Table(0), row, 7), QStringLiteral("Level%1").arg(level)) << row;
+        EXPECT_EQ(Cell(Table(0), row, 7), QStringLiteral("Level %1").arg(level)) << row;
         EXPECT_EQ(Cell(Table(0), row, 8), QStringLiteral("L%1").arg(level)) << row;
         EXPECT_EQ(Centre()->findChild<QLabel*>(QStringLiteral("m_labelLevelNum%1").arg(level))->text(),
                   QStringLiteral("1"));
@@ -372,7 +372,7 @@ TEST_F(AlarmCentreSim, ReportedAlarmsAndSystemEventsReachTheCentre)
     EXPECT_LT(std::abs(icon.blue() - 0x43), 24) << icon.name().toStdString();
     EXPECT_NE(at(other).name(), icon.name());
 
-    // The operator clicks the process icon, picks "resolve", types the idea and confirms.
+    // The operator clicks the process icon, picks "Resolved", types the idea and confirms.
     ClickAt(all->viewport()->mapToGlobal(all->visualRect(operation).center()));
     QWidget* deal = nullptr;
     ASSERT_TRUE(WaitFor(
@@ -416,7 +416,7 @@ TEST_F(AlarmCentreSim, ReportedAlarmsAndSystemEventsReachTheCentre)
     auto* idea = deal->findChild<QTextEdit*>(QStringLiteral("m_editIdea"));
     auto* ok = deal->findChild<QPushButton*>(QStringLiteral("m_btnOK"));
     ASSERT_TRUE(resolve && idea && ok);
-    EXPECT_EQ(resolve->text(), QStringLiteral("resolve"));
+    EXPECT_EQ(resolve->text(), QStringLiteral("Resolved"));
     ClickAt(resolve->mapToGlobal(resolve->rect().center()));
     ASSERT_TRUE(WaitFor([&] { return resolve->isChecked(); }, 5000));
     ClickAt(idea->mapToGlobal(idea->rect().center()));
@@ -439,8 +439,8 @@ TEST_F(AlarmCentreSim, ReportedAlarmsAndSystemEventsReachTheCentre)
         << status;
     EXPECT_NE(status.find(" deal=2 last=L3b:"), std::string::npos) << status;
     EXPECT_EQ(status.substr(status.size() - 8), ":checked") << status;
-    // Its answer turns the row to "Reslove" with the notice.
-    ASSERT_TRUE(WaitFor([&] { return Cell(all, 0, 1) == QLatin1String("Reslove"); }, 20000))
+    // Its answer turns the row to "Resolved" with the notice.
+    ASSERT_TRUE(WaitFor([&] { return Cell(all, 0, 1) == QLatin1String("Resolved"); }, 20000))
         << Cell(all, 0, 1).toStdString();
     EXPECT_EQ(all->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     bool notice = false;
@@ -449,7 +449,7 @@ TEST_F(AlarmCentreSim, ReportedAlarmsAndSystemEventsReachTheCentre)
             QWidget* popup = Centre()->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
             auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
             notice = popup && popup->isVisible() && text &&
-                     text->toPlainText() == QLatin1String("Alarm process successfully!");
+                     text->toPlainText() == QLatin1String("Alarm processed.");
             return notice;
         },
         10000));
@@ -641,11 +641,11 @@ TEST_F(AlarmCentreSim, SystemEventsShowTheirTypesAndDetails)
         const char* type_text;
         const char* shown;
     } cases[] = {
-        {1201, "1,70,2,65", "HighTemprature alarm", "CPU NO.1 70cent CPU NO.2 65cent "},
+        {1201, "1,70,2,65", "High temperature alarm", "CPU No.1 70percent CPU No.2 65percent "},
         {1202, "d3,degraded", nullptr, "Disk(d3)the type isdegraded"},
-        {1203, "srv1,srv2", nullptr, "sever(srv1)auto migrate to host server(srv2)"},
-        {1204, "srv1,srv2", nullptr, "sever(srv1)manual migrate to host server(srv2)"},
-        {1205, "srv1,2,4", nullptr, "sever(srv1)status fromruntooffline"},
+        {1203, "srv1,srv2", nullptr, "server(srv1)auto migrate to host server(srv2)"},
+        {1204, "srv1,srv2", nullptr, "server(srv1)manual migrate to host server(srv2)"},
+        {1205, "srv1,2,4", nullptr, "server(srv1)status fromRunningtoOffline"},
         {1206, "x", nullptr, "Master to backup"},
         {1207, "x", nullptr, "Backup to master"},
         {1208, "x", nullptr, "Backup abnormal"},
@@ -761,8 +761,8 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     QTest::qWait(300);
     EXPECT_EQ(table->model()->rowCount(), 500);
     EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("1"));
-    EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("UnProcessed"));
-    EXPECT_EQ(Cell(table, 0, 4), QStringLiteral("occur"));
+    EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("Unprocessed"));
+    EXPECT_EQ(Cell(table, 0, 4), QStringLiteral("occurred"));
     EXPECT_EQ(Cell(table, 0, 5), QStringLiteral("HQ Reception IPC"));
     EXPECT_EQ(Cell(table, 0, 6), QStringLiteral("Reception Dome"));
     EXPECT_EQ(Cell(table, 499, 0), QStringLiteral("500"));
@@ -802,7 +802,7 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
             QWidget* popup = QueryPage()->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
             auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
             notice = popup && popup->isVisible() && text &&
-                     text->toPlainText().contains(QStringLiteral("channelMain Entrancedon't have any alarm info!"));
+                     text->toPlainText().contains(QStringLiteral("ChannelMain EntranceNo alarms."));
             return notice;
         },
         30000));
@@ -850,7 +850,7 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     EXPECT_EQ(status.substr(status.size() - 7), ":stored") << status;
     ASSERT_TRUE(WaitFor([&] { return Cell(table, 1, 1) == QLatin1String("Ignored"); }, 20000))
         << Cell(table, 1, 1).toStdString();
-    EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("UnProcessed"));
+    EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("Unprocessed"));
 }
 
 TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)
@@ -1073,7 +1073,7 @@ TEST_F(AlarmCentreSim, DoubleClickOpensTheDetailWindowWithTheIvsPictureOverFtp)
             QWidget* popup = pane->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
             auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
             return popup && popup->isVisible() && text &&
-                   text->toPlainText().contains(QStringLiteral("Download IVS alarm picture failed!"));
+                   text->toPlainText().contains(QStringLiteral("Failed to download the IVS alarm picture."));
         },
         30000));
     EXPECT_FALSE(save->isEnabled());

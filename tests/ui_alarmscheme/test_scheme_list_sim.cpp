@@ -517,7 +517,7 @@ TEST_F(SchemeListSim, RefusalsAndTheAnswerWatchdog)
     model->item(RowOf(QStringLiteral("Smoke")), 0)->setCheckState(Qt::Checked);
     QWidget* del = Module()->findChild<QWidget*>(QStringLiteral("m_btnDel"));
     ClickAt(del->mapToGlobal(del->rect().center()));
-    ASSERT_TRUE(SawMessage(QStringLiteral("Alarm scheme: Smoke is opened, can not be deleted"), 20000))
+    ASSERT_TRUE(SawMessage(QStringLiteral("Alarm scheme Smoke is on and cannot be deleted"), 20000))
         << messages.join('|').toStdString();
     EXPECT_GE(RowOf(QStringLiteral("Smoke")), 0);
     EXPECT_EQ(sim.command("schemes journal").find("delete:"), std::string::npos);
@@ -527,7 +527,7 @@ TEST_F(SchemeListSim, RefusalsAndTheAnswerWatchdog)
     ClickCell(RowOf(QStringLiteral("Holiday")), 1);
     QElapsedTimer since;
     since.start();
-    ASSERT_TRUE(SawMessage(QStringLiteral("Too long no saving."), 40000)) << messages.join('|').toStdString();
+    ASSERT_TRUE(SawMessage(QStringLiteral("Not saved for too long."), 40000)) << messages.join('|').toStdString();
     EXPECT_GE(since.elapsed(), 9000);
     ASSERT_EQ("ok hold off", sim.command("hold off"));
 }
@@ -549,8 +549,7 @@ TEST_F(SchemeListSim, ChangeOfTheEditedSchemeByAnotherClientAsksAndReloads)
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text().toStdString(), "Yard");
     ASSERT_EQ(sim.command("notify fun 88 0 10.1.2.3 22 0").rfind("ok", 0), 0u);
-    ASSERT_TRUE(SawMessage(
-        QStringLiteral("The current shceme has been modified by IP:10.1.2.3! Are you want to update data?"), 30000))
+    ASSERT_TRUE(SawMessage(QStringLiteral("The scheme has been modified by 10.1.2.3. Update the data?"), 30000))
         << messages.join('|').toStdString();
     ASSERT_TRUE(WaitFor([&] { return !wizard->isVisible() && Table()->isVisible(); }, 20000));
     EXPECT_EQ(Rows(), 6);
@@ -564,8 +563,7 @@ TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
     filePath = config.filePath(QStringLiteral("package.xml"));
     QWidget* exportButton = Module()->findChild<QWidget*>(QStringLiteral("m_btnExport"));
     ClickAt(exportButton->mapToGlobal(exportButton->rect().center()));
-    ASSERT_TRUE(SawMessage(QStringLiteral("Succeeded to export alarm scheme."), 30000))
-        << messages.join('|').toStdString();
+    ASSERT_TRUE(SawMessage(QStringLiteral("Alarm scheme exported."), 30000)) << messages.join('|').toStdString();
     QFile package(filePath);
     ASSERT_TRUE(package.open(QIODevice::ReadOnly));
     EXPECT_TRUE(package.readAll().startsWith("3&"));
@@ -594,9 +592,8 @@ TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     QWidget* importButton = Module()->findChild<QWidget*>(QStringLiteral("m_btnImport"));
     ClickAt(importButton->mapToGlobal(importButton->rect().center()));
-    ASSERT_TRUE(SawMessage(QStringLiteral("The count of scheme file that Imported is:2."), 30000))
-        << messages.join('|').toStdString();
-    EXPECT_TRUE(messages.contains(QStringLiteral("Alarm scheme: alpha is opened, can not be deleted")));
+    ASSERT_TRUE(SawMessage(QStringLiteral("Scheme files imported:2."), 30000)) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages.contains(QStringLiteral("Alarm scheme alpha is on and cannot be deleted")));
     ASSERT_TRUE(
         WaitFor([&] { return fresh.command("schemes journal").find("save:32:Yard") != std::string::npos; }, 30000))
         << fresh.command("schemes journal");
@@ -646,7 +643,7 @@ TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServer)
         },
         30000))
         << messages.join('|').toStdString() << sim.command("schemes journal");
-    EXPECT_TRUE(messages.contains(QStringLiteral("Sure not to set link info")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("Continue without linkage?")));
     const std::string journal = sim.command("schemes journal");
     const size_t at = journal.find(":Smoke watch:");
     ASSERT_NE(at, std::string::npos) << journal;
@@ -775,13 +772,13 @@ TEST_F(SchemeListSim, WizardSchemeWithLinksDrivesTheEngineLinkage)
     QTest::qWait(200);
     Shot(QStringLiteral("links.png"));
     // The video form on screen: its unit "(10s-12h)", the tree 11 pixels inside the grid, the
-    // table's preset column under "Prepoint".
+    // table's preset column under "Preset".
     auto* unit = video->findChild<QLabel*>(QStringLiteral("m_label4"));
     ASSERT_NE(unit, nullptr);
     EXPECT_TRUE(unit->isVisible());
     EXPECT_EQ(unit->text(), QStringLiteral("(10s-12h)"));
     EXPECT_EQ(video->findChild<QWidget*>(QStringLiteral("widget"))->pos(), QPoint(11, 11));
-    EXPECT_EQ(videos->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Prepoint"));
+    EXPECT_EQ(videos->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Preset"));
 
     ClickWidget(wizard->findChild<QPushButton*>(QStringLiteral("m_btnFinsh")));
     ASSERT_TRUE(WaitFor(

@@ -102,7 +102,7 @@ std::vector<QRect> LivePopups(testkit::PageDriver& page)
 {
     std::vector<QRect> out;
     QByteArray ids;
-    if (!page.RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^QRealPlayWnd$"}, &ids))
+    if (!page.RunTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Live view$"}, &ids))
         return out;
     for (const QByteArray& id : ids.trimmed().split('\n')) {
         QByteArray shell;
@@ -167,8 +167,7 @@ TEST_F(EmapPage, SitePlanWithLiveStates)
     EXPECT_TRUE(SimSays("record lock ", &lock));
     EXPECT_EQ(lock.rfind("record lock 1000001$1$0$1 type 1", 0), 0u) << lock;
     // "HQ Roof Encoder" has 15 characters: cut with three dots.
-    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Device Name:HQ Roof Encoder...\nChannel Name:Roof North Success to "
-                                       "Lock Record"),
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Device Name:HQ Roof Encoder...\nChannel Name:Roof North Record locked"),
                         30000))
         << LogSince().right(2000).toStdString();
 
@@ -195,7 +194,7 @@ TEST_F(EmapPage, LevelTwoUserIsRefusedTheRecordLock)
     Line(QStringLiteral("call UiMainCall(3, \"\")"));
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     Click(Button(4).x(), Button(4).y());
-    EXPECT_TRUE(WaitLog(QStringLiteral("notice: The lower level user can not operator to lock record!"), 30000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: A lower-level user cannot lock records."), 30000));
 }
 
 TEST_F(EmapPage, AlwaysFlashAlarmColoursItsIcon)
@@ -715,7 +714,7 @@ TEST_F(EmapPage, RecordingsOfAChannelPlayInThePlaybackPopup)
     ASSERT_FALSE(save.isNull());
     Shot(QStringLiteral("playback_popup_snapshot.png"));
     Click(save.center());
-    EXPECT_TRUE(WaitLog(QStringLiteral("notice: SaveCapPic Succeed"), 10000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Snapshot saved"), 10000));
     // The picture and its catalogue row; both go again, so that the catalogue stays as other tests expect it.
     QByteArray row;
     QProcess sql;
@@ -882,7 +881,7 @@ TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
     // The first twelve video channels of the plan in one command, Roof North first: it moves to
     // the first place without a new stream, nine more open, the eleventh entry is refused once.
     Click(Button(0).x(), Button(0).y());
-    const QString refused = QStringLiteral("message: The max wnds of Video Played is 10!");
+    const QString refused = QStringLiteral("message: At most 10 windows play video.");
     ASSERT_TRUE(WaitLog(refused, 60000));
     Key("Return");
     EXPECT_EQ(LogSince().count(refused), 1);
@@ -915,7 +914,7 @@ TEST_F(EmapPage, TwelvePopupsLieWhollyOnTheScreenAndClosedOnesStayClosed)
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     QThread::msleep(1000);
     Click(Button(0).x(), Button(0).y());
-    const QString refused = QStringLiteral("message: The max wnds of Video Played is 10!");
+    const QString refused = QStringLiteral("message: At most 10 windows play video.");
     ASSERT_TRUE(WaitLog(refused, 60000));
     // The refusal's box is modal: it goes before the pop-ups are clicked.
     QElapsedTimer boxGone;
@@ -923,8 +922,8 @@ TEST_F(EmapPage, TwelvePopupsLieWhollyOnTheScreenAndClosedOnesStayClosed)
     do {
         Key("Return");
         QThread::msleep(300);
-    } while (!LocateButton(QStringLiteral("Ok"), 500).isNull() && boxGone.elapsed() < 30000);
-    ASSERT_TRUE(LocateButton(QStringLiteral("Ok"), 500).isNull()) << "the refusal's box stays";
+    } while (!LocateButton(QStringLiteral("OK"), 500).isNull() && boxGone.elapsed() < 30000);
+    ASSERT_TRUE(LocateButton(QStringLiteral("OK"), 500).isNull()) << "the refusal's box stays";
     const QRect screen(0, 0, 1440, 860);
     std::vector<QRect> popups;
     QElapsedTimer t;

@@ -82,6 +82,24 @@ void TickChannels(testkit::PageDriver& page, const std::vector<const char*>& cha
     }
 }
 
+// Where the shown tab of that text lies, asked again until ms; null when none reads it.
+// The module menu has a button of the same English as the statistics tab: the tab is
+// looked up among the tabs alone.
+QRect Tab(testkit::PageDriver& page, const QString& text, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        for (const QString& l : page.Ask(QStringLiteral("tabs"), {QStringLiteral("tab")})) {
+            const QStringList v = l.split(QLatin1Char(' '));
+            if (v.size() >= 6 && v.mid(5).join(QLatin1Char(' ')) == text)
+                return QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt());
+        }
+        QThread::msleep(200);
+    } while (t.elapsed() < ms);
+    return QRect();
+}
+
 // The result header: the unit and the names of the channels searched.
 QString Header(testkit::PageDriver& page)
 {
@@ -124,7 +142,7 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.Line(QStringLiteral("call UiMainCall(12, \"\")"));
     ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
-    const QRect tab = page.LocateButton(QStringLiteral("PcStat"));
+    const QRect tab = Tab(page, QStringLiteral("People count"));
     ASSERT_FALSE(tab.isNull()) << page.Output().toStdString();
     ASSERT_TRUE(page.Click(tab.center()));
     ASSERT_NO_FATAL_FAILURE(TickChannels(page, {"东门客流", "西门客流"}));
@@ -144,7 +162,7 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     EXPECT_GT(Count(shot, shot.rect(), kIn), 200);
     EXPECT_GT(Count(shot, shot.rect(), kOut), 200);
 
-    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("histogram")).center()));
+    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("rdioHistogram")).center()));
     // The charts stand below the unit row with its colour swatches beside "In".
     const QRect unitRow = page.LocateButton(QStringLiteral("ckboxIn"));
     ASSERT_FALSE(unitRow.isNull());
@@ -177,7 +195,7 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
 
     // The table of the same result: its first page of 20 rows, the 12th with those
     // 43 people in and 12 and 13 out.
-    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("detail")).center()));
+    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("rdioDetail")).center()));
     QStringList rows;
     t.restart();
     do {
@@ -264,7 +282,9 @@ TEST(IvsPcStatPage, ASilentSessionIsStoppedAfterTenSecondsAndTheNextChannelRuns)
     ASSERT_EQ("ok people silent 1000015$1", page.Sim().command("people silent 1000015$1"));
     page.Line(QStringLiteral("call UiMainCall(12, \"\")"));
     ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
-    ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("PcStat")).center()));
+    const QRect tab = Tab(page, QStringLiteral("People count"));
+    ASSERT_FALSE(tab.isNull()) << page.Output().toStdString();
+    ASSERT_TRUE(page.Click(tab.center()));
     ASSERT_NO_FATAL_FAILURE(TickChannels(page, {"东门客流", "西门客流"}));
     const std::string before = page.Sim().command("ptz");
     const size_t from = size_t(std::atoi(before.c_str() + before.find("count=") + 6));

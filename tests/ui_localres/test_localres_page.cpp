@@ -247,7 +247,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     const QRect search = LocateButton(QStringLiteral("Search"), 10000);
     ASSERT_FALSE(search.isNull());
     ASSERT_TRUE(Click(search.center()));
-    ASSERT_TRUE(WaitShown(QStringLiteral("1/2 Pic:40 Rec:3"), 30000)) << Shown().toStdString();
+    ASSERT_TRUE(WaitShown(QStringLiteral("1/2 Pictures:40 Records:3"), 30000)) << Shown().toStdString();
     EXPECT_TRUE(WaitLog(QStringLiteral("items on show: 32"), 10000));
     QThread::msleep(2000); // thumbnails load one per tick
     QImage shot = Shot(QStringLiteral("resources.png"));
@@ -259,7 +259,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
 
     // The preview of the first picture: its row's texts, then a new reason and remark.
     ASSERT_TRUE(DoubleClick(Cell(0).x(), Cell(0).y()));
-    const QPoint preview = WindowAt(QStringLiteral("QPicPreviewCtrl"), 15000);
+    const QPoint preview = WindowAt(QStringLiteral("Picture preview"), 15000);
     ASSERT_GE(preview.x(), 0) << "no preview";
     QThread::msleep(1500);
     shot = Shot(QStringLiteral("preview.png"));
@@ -280,7 +280,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     EXPECT_EQ(Sql(saved), QStringLiteral("van at the gate"));
     const QString reason =
         Sql(QStringLiteral("SELECT szCatchReason FROM PicCapture WHERE szFileName = '%1';").arg(north[0]));
-    EXPECT_TRUE(QStringList({"daily maintain", "ararm", "others"}).contains(reason)) << reason.toStdString();
+    EXPECT_TRUE(QStringList({"Maintenance", "Alarm", "Others"}).contains(reason)) << reason.toStdString();
     // Previous on the first picture shows the page's last (Roof East), next the first again.
     ASSERT_TRUE(Click(preview.x() + 176, preview.y() + 492));
     QThread::msleep(1500);
@@ -298,7 +298,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     const QRect nextPage = LocateButton(QStringLiteral("m_btnNextPage"), 15000);
     ASSERT_FALSE(nextPage.isNull());
     ASSERT_TRUE(Click(nextPage.center().x(), nextPage.center().y()));
-    ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pic:40 Rec:3"), 15000)) << Shown().toStdString();
+    ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pictures:40 Records:3"), 15000)) << Shown().toStdString();
     // The recordings show their first pictures, their cameras' patterns, not an empty placeholder.
     auto recordingsShown = [](const QImage& page) {
         for (int i = 8; i < 11; ++i) {
@@ -337,7 +337,7 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     ASSERT_TRUE(Click(Cell(8).x() + 50, Cell(8).y() + MenuDelete));
     Answer(QStringLiteral("m_btnOk"), QStringLiteral("resources_delete_question.png"));
     // Items are left on the page: it keeps its place and shows fewer.
-    ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pic:38 Rec:2"), 30000)) << Shown().toStdString();
+    ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pictures:38 Records:2"), 30000)) << Shown().toStdString();
     for (const QString& name : {east[12], east[13]}) {
         EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("Picture/")) + name)) << name.toStdString();
         EXPECT_EQ(Sql(QStringLiteral("SELECT count(*) FROM PicCapture WHERE szFileName = '%1';").arg(name)),

@@ -93,12 +93,12 @@ protected:
         }
         // The panel keeps the source of the last search in the local settings: it is chosen
         // every time.
-        const QRect source = LocateButton(deviceRecords ? QStringLiteral("DeviceRec") : QStringLiteral("CenterRec"), 0);
+        const QRect source = LocateButton(deviceRecords ? QStringLiteral("Device") : QStringLiteral("Centre"), 0);
         ASSERT_FALSE(source.isNull());
         ASSERT_TRUE(Click(source.left() + 6, source.center().y()));
         ASSERT_TRUE(Sync());
         Shot(QStringLiteral("playback_checked.png"));
-        const QRect search = LocateButton(QStringLiteral("SearchRecord"), 0);
+        const QRect search = LocateButton(QStringLiteral("widget_12/m_btnSearch"), 0);
         ASSERT_FALSE(search.isNull());
         ASSERT_TRUE(Click(search.center().x(), search.center().y()));
         // Both rows show the simulator's three recordings of the day: timed (green) at 08-10
@@ -117,8 +117,8 @@ protected:
             EXPECT_EQ(0, Near(img, Band(row, 11.0), kRed)) << row;
         }
         // The panel lists the checked cameras in tree order.
-        ASSERT_TRUE(WaitLog(QStringLiteral("Window1 Channel:Main Entrance"), 1000));
-        ASSERT_TRUE(WaitLog(QStringLiteral("Window2 Channel:Roof North"), 1000));
+        ASSERT_TRUE(WaitLog(QStringLiteral("Window 1 Channel: Main Entrance"), 1000));
+        ASSERT_TRUE(WaitLog(QStringLiteral("Window 2 Channel: Roof North"), 1000));
 
         // The filter window without "Alarm Record" takes the alarm range off both rows.
         const QRect filter = LocateButton(QStringLiteral("m_btnAlarmType"), 0);
@@ -678,7 +678,7 @@ TEST_F(TimePlaybackPage, AChannelWithoutThePlaybackRightIsNotPlayed)
     Line(QStringLiteral("call UiMainCall(1, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(Sync());
-    const QRect centre = LocateButton(QStringLiteral("CenterRec"), 0);
+    const QRect centre = LocateButton(QStringLiteral("Centre"), 0);
     ASSERT_FALSE(centre.isNull());
     ASSERT_TRUE(Click(centre.left() + 6, centre.center().y()));
     Line(QStringLiteral("dblclick-item Tolva Demo Group"));
@@ -695,7 +695,7 @@ TEST_F(TimePlaybackPage, AChannelWithoutThePlaybackRightIsNotPlayed)
     camera = LocateItem(QStringLiteral("Roof East"), 0);
     ASSERT_TRUE(Click(camera.left() + 8, camera.center().y()));
     ASSERT_TRUE(Sync());
-    const QRect search = LocateButton(QStringLiteral("SearchRecord"), 0);
+    const QRect search = LocateButton(QStringLiteral("widget_12/m_btnSearch"), 0);
     ASSERT_FALSE(search.isNull());
     ASSERT_TRUE(Click(search.center().x(), search.center().y()));
     QImage img;

@@ -370,7 +370,7 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
                         for (QAction* a : w->actions())
                             if (a->menu())
                                 for (QAction* sub : a->menu()->actions())
-                                    if (sub->text() == QLatin1String("open video by main stream"))
+                                    if (sub->text() == QLatin1String("Open with main stream"))
                                         openMain = sub;
                 return openMain != nullptr;
             },

@@ -89,6 +89,13 @@ protected:
         ASSERT_TRUE(closed) << "the format dialog stays";
     }
 
+    // A button of the mode pane (talk or broadcast), clicked where the page lays it out.
+    bool ClickMode(const char* button)
+    {
+        const QRect r = LocateButton(QLatin1String(button), 20000);
+        return !r.isNull() && Click(r.center());
+    }
+
     talktest::PulseServer m_pulse;
     QTemporaryDir m_media;
 };
@@ -101,8 +108,8 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     // The page window is 1440 x 860 at the top left, its module menu 170 pixels wide left
     // of the control; the mode pane stands over the trees on the right.
-    ASSERT_TRUE(Click(1300, 17));
-    ASSERT_TRUE(WaitLog(QStringLiteral("status line: Soundtalk is free now"), 10000));
+    ASSERT_TRUE(ClickMode("m_pTalkRadioBtn"));
+    ASSERT_TRUE(WaitLog(QStringLiteral("status line: Voice talk is free"), 10000));
     // The demo IPC stands three departments deep, all closed at first: a double click opens
     // each. A double click on its channel ("Main Entrance") selects it and opens its video;
     // the talk button then opens the format dialog (OK is its default button). On a loaded
@@ -134,7 +141,7 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(WaitLog(
-        QStringLiteral("status line: Device IP:127.0.0.1   Device Name:Main Entrance IPC       SoundTalking"), 60000));
+        QStringLiteral("status line: Device IP:127.0.0.1   Device Name:Main Entrance IPC       Talking"), 60000));
     // The device's video plays in the talk window.
     QImage img;
     QElapsedTimer t;
@@ -168,7 +175,7 @@ TEST_F(TalkPage, TalkWithTheDemoIpc)
         RunTool(QStringLiteral("sox"), {"-n", "-r", "8000", "-c", "1", "-b", "16", tone, "synth", "3", "sine", "1000"}));
     ASSERT_TRUE(RunTool(QStringLiteral("paplay"), {"--device=mic_feed", tone}));
     ASSERT_TRUE(Click(829, 820)); // stop
-    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Succeed to close SoundTalk"), 30000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Voice talk closed"), 30000));
     const QString amr = m_media.path() + QStringLiteral("/talk_1000004.raw");
     t.restart();
     while (!QFile::exists(amr) && t.elapsed() < 30000)
@@ -203,7 +210,7 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
     Line(QStringLiteral("call UiMainCall(8, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(Sync());
-    ASSERT_TRUE(Click(1391, 17)); // broadcast mode
+    ASSERT_TRUE(ClickMode("m_pBroadcastRadioBtn"));
     // The simulator's organisation change a few seconds after login makes the trees fetch
     // the organisation again and rebuild, closed: the ticking waits for that.
     WaitLog(QStringLiteral("organisation to be fetched again"), 20000);
@@ -222,10 +229,16 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
     };
     // The mode choice and the tree read against their ground (WCAG AA).
     const QImage modes = Shot(QStringLiteral("broadcast_mode.png"));
-    for (const char* mode : {"SoundTalk", "BroadCast"}) {
-        const QRect r = LocateButton(QLatin1String(mode), 10000);
-        ASSERT_FALSE(r.isNull()) << mode;
-        EXPECT_GE(looktest::TextContrast(modes.copy(r)), 4.5) << mode;
+    const struct {
+        const char* button;
+        const char* text;
+    } modeButtons[] = {{"m_pTalkRadioBtn", "Voice talk"}, {"m_pBroadcastRadioBtn", "Broadcast"}};
+    for (const auto& m : modeButtons) {
+        // Found by its English as shown, and it is the mode button.
+        const QRect r = LocateButton(QLatin1String(m.text), 10000);
+        ASSERT_FALSE(r.isNull()) << m.text;
+        EXPECT_EQ(r, LocateButton(QLatin1String(m.button), 0)) << m.text;
+        EXPECT_GE(looktest::TextContrast(modes.copy(r)), 4.5) << m.text;
     }
     const QRect top = LocateItem(QStringLiteral("Tolva Demo Group"), 10000);
     ASSERT_FALSE(top.isNull());
@@ -274,7 +287,7 @@ TEST_F(TalkPage, TheDemoHallCameraHasTheRightToBroadcast)
     Line(QStringLiteral("call UiMainCall(8, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(Sync());
-    ASSERT_TRUE(Click(1391, 17)); // broadcast mode
+    ASSERT_TRUE(ClickMode("m_pBroadcastRadioBtn"));
     WaitLog(QStringLiteral("organisation to be fetched again"), 20000);
     Line(QStringLiteral("wait 3000"));
     ASSERT_TRUE(Sync());
@@ -302,6 +315,7 @@ TEST_F(TalkPage, TheDemoHallCameraHasTheRightToBroadcast)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(WaitLog(QStringLiteral("broadcast device 1000011: Opened"), 60000)) << LogSince().toStdString();
+    EXPECT_FALSE(LogSince().contains(QStringLiteral("No right to talk")));
     EXPECT_FALSE(LogSince().contains(QStringLiteral("No Right to Talk")));
     Shot(QStringLiteral("broadcast_hall_opened.png"));
 }
@@ -313,7 +327,7 @@ TEST_F(TalkPage, BroadcastWindowAsksBeforeClosingAllVideo)
     Line(QStringLiteral("call UiMainCall(8, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 30000));
     ASSERT_TRUE(Sync());
-    ASSERT_TRUE(Click(1391, 17)); // broadcast mode
+    ASSERT_TRUE(ClickMode("m_pBroadcastRadioBtn"));
     // The channel of the demo IPC opens in the broadcast window's focused window.
     Line(QStringLiteral("dblclick-item Main Entrance"));
     ASSERT_TRUE(Sync());

@@ -52,7 +52,7 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
     ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
     // The editor's save button, right of the wall and task buttons.
-    const QRect save = page.LocateButton(QStringLiteral("savetask"), 30000);
+    const QRect save = page.LocateButton(QStringLiteral("m_btnSaveTask"), 30000);
     ASSERT_FALSE(save.isNull()) << page.Output().toStdString();
     // The tree of the editor holds the demo cameras.
     EXPECT_FALSE(page.LocateItem(QStringLiteral("Main Entrance"), 30000).isNull());
@@ -134,7 +134,7 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
     // the wall button has taken the width of the walls' names since the save button was first found.
     const QRect plan = page.LocateButton(QStringLiteral("m_btnTvPlan"), 3000);
     ASSERT_FALSE(plan.isNull());
-    const QRect saveNow = page.LocateButton(QStringLiteral("savetask"), 3000);
+    const QRect saveNow = page.LocateButton(QStringLiteral("m_btnSaveTask"), 3000);
     ASSERT_FALSE(saveNow.isNull());
     EXPECT_LT(plan.left() - saveNow.right(), 20);
     EXPECT_GT(plan.left(), saveNow.right());
@@ -164,7 +164,8 @@ TEST(TvWallModulePage, TheEditorFillsTheModuleWithTheFirstDemoWall)
         EXPECT_GT(n, 40) << k.button << " shows no picture";
     }
     ASSERT_TRUE(page.Click(QPoint(save.right() - 20, save.bottom() + 136)));
-    EXPECT_FALSE(page.LocateButton(QStringLiteral("add task"), 20000).isNull()) << "the relative-time editor";
+    EXPECT_FALSE(page.LocateButton(QStringLiteral("m_pRelativeTimeDlg/m_btnAdd"), 20000).isNull())
+        << "the relative-time editor";
     shot = page.Shot(QStringLiteral("editor_plans_relative.png"));
 }
 
@@ -197,7 +198,7 @@ TEST(TvWallModulePage, TheThumbnailsShowTheSelectedAndOnlineMarks)
     EXPECT_EQ("ok tvwall running", page.Sim().command("tvwall running 1 0 11 -"));
     page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
     ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
-    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("m_btnSaveTask"), 30000).isNull()) << page.Output().toStdString();
     const QRgb blue = qRgb(0x2f, 0x7d, 0xd1), green = qRgb(0x2f, 0xb3, 0x44);
     const struct {
         const char* list;
@@ -269,7 +270,7 @@ TEST(TvWallModulePage, OpenAllAndCloseAllSwitchEveryScreenOfTheWall)
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
     ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
-    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("m_btnSaveTask"), 30000).isNull()) << page.Output().toStdString();
     const QRect open = page.LocateButton(QStringLiteral("m_btnSwitch"), 10000);
     ASSERT_FALSE(open.isNull());
     ASSERT_TRUE(page.Click(open.center()));
@@ -342,7 +343,7 @@ TEST(TvWallModulePage, TheGearPopupIsOpaqueAndClosesWithEscape)
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
     ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
-    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("m_btnSaveTask"), 30000).isNull()) << page.Output().toStdString();
     const QRect gear = page.LocateButton(QStringLiteral("m_btnSet"), 10000);
     ASSERT_FALSE(gear.isNull());
     ASSERT_TRUE(page.Click(gear.center()));
@@ -377,7 +378,7 @@ TEST(TvWallModulePage, PickingATaskPutsTheZoomedDrawingBack)
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
     page.Line(QStringLiteral("call UiMainCall(7, \"\")"));
     ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
-    ASSERT_FALSE(page.LocateButton(QStringLiteral("savetask"), 30000).isNull()) << page.Output().toStdString();
+    ASSERT_FALSE(page.LocateButton(QStringLiteral("m_btnSaveTask"), 30000).isNull()) << page.Output().toStdString();
     // The clear button of a screen's title shows where the drawing lies.
     const QRect before = page.LocateButton(QStringLiteral("m_btnClear"), 20000);
     ASSERT_FALSE(before.isNull());
