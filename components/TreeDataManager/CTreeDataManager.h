@@ -81,7 +81,6 @@ public:
     void ClearTree() override;
     int UnInit() override;
     void SetHistoryTag(const char* tag) override;
-    std::string HistoryFileName() override { return GetHistoryFileName(); }
     int UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items) override;
     int SetClientInfo(IClientInfoSource* source) override;
     void ClearHistory() override;

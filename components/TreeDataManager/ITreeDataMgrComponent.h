@@ -47,8 +47,6 @@ public:
     virtual void ClearTree() = 0;
     virtual int UnInit() = 0;
     virtual void SetHistoryTag(const char* tag) = 0;
-    // The history file of the tag set now (empty when the client is not known).
-    virtual std::string HistoryFileName() { return std::string(); }
     virtual int UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items) = 0;
     // Where the server and user of the history file are read.
     virtual int SetClientInfo(IClientInfoSource* source) = 0;

@@ -305,8 +305,9 @@ void QDeviceTreeCtrl::RequestTree()
 void QDeviceTreeCtrl::ReadTree()
 {
     m_bTreeWaiting = false;
-    // Trees with a worker come from its documents.
-    if (m_pTreeMsgTransfer) {
+    // Trees with a worker come from its documents; a history tree of the
+    // manager keeps the manager's record file (the worker's are documents).
+    if (m_pTreeMsgTransfer && !(m_nTreeType == 3 && m_pManager)) {
         m_pTreeMsgTransfer->RequestTree(this);
         return;
     }

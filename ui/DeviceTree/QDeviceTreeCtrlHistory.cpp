@@ -92,7 +92,8 @@ void QDeviceTreeCtrl::NotifyHistory(qbx::DStr historyXml)
 
 void QDeviceTreeCtrl::HandleHistory(const TreeCtrlMsg& m)
 {
-    if (m_nTreeType != 3)
+    // A history tree of the manager is read from the manager's record file.
+    if (m_nTreeType != 3 || m_pManager)
         return;
     const bool change = m.nType != TreeCtrlMsg::ReCreateTree;
     pugi::xml_document doc;

@@ -204,10 +204,9 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     m_nMask1 = mask1;
     m_nMask2 = mask2;
     m_nTreeKind = treeKind;
-    // Favourites and history trees read the worker's documents when there is one.
-    if (m_nWindowType != 1 && m_pTree->TreeMsgTransfer()) {
-        m_pTree->SetTreeMsgTransfer(m_pTree->TreeMsgTransfer(),
-                                    m_nWindowType == 3 && m_pManager ? m_pManager->HistoryFileName() : std::string());
+    // Favourites trees read the worker's documents when there is one; a history
+    // window of the manager keeps the manager's record file, in its own format.
+    if (m_nWindowType == 2 && m_pTree->TreeMsgTransfer()) {
         m_pTree->RequestTree();
         return;
     }
@@ -505,7 +504,8 @@ void QDeviceTreeWnd::ClearHistory()
 {
     if (m_nWindowType != 3)
         return;
-    if (m_pTree->TreeMsgTransfer()) {
+    // A history tree of the manager keeps the manager's record file.
+    if (m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager) {
         m_pTree->ClearHistory();
         return;
     }
@@ -524,7 +524,7 @@ void QDeviceTreeWnd::ClearHistory()
 
 int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
 {
-    if (m_nWindowType == 3 && m_pTree->TreeMsgTransfer())
+    if (m_nWindowType == 3 && m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager)
         return m_pTree->UpdateHistory(items);
     ITreeDataMgrComponent* manager = TreeDataManager();
     if (m_nWindowType != 3 || !manager)
@@ -567,7 +567,7 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
 int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const std::string& id, int status,
                                int unitType, int channelNo)
 {
-    if (m_nWindowType == 3 && m_pTree->TreeMsgTransfer()) {
+    if (m_nWindowType == 3 && m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager) {
         m_pTree->AddHistory(kind, name, QString::fromStdString(id), status, unitType, channelNo);
         return 0;
     }
