@@ -85,10 +85,15 @@ bool IsLoginStep(const QString& context, const QString& source)
     return context == QLatin1String("WynData") && source.contains(step);
 }
 
-// The PTZ's operation-log texts ("Ptz ..."): the server keeps them in its log as they are.
+// The PTZ's operation-log texts ("Ptz ..."), and the keys of the device configuration
+// tool's command line ("DevIP:" ... " DevType:"): the server keeps the first in its log
+// and the tool reads the second, as they are.
 bool IsOperationLogText(const QString& source)
 {
-    return source.startsWith(QLatin1String("Ptz "));
+    static const QStringList toolKeys = {QStringLiteral("DevIP:"), QStringLiteral(" DevPort:"),
+                                         QStringLiteral(" UserName:"), QStringLiteral(" Password:"),
+                                         QStringLiteral(" DevType:")};
+    return source.startsWith(QLatin1String("Ptz ")) || toolKeys.contains(source);
 }
 
 struct Entry {

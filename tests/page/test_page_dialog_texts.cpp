@@ -226,10 +226,9 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
 
     // Playback: Roof North searched for the day's recordings.
     ASSERT_TRUE(Show("Playback"));
-    for (const char* node : {"Tolva Demo Group", "HQ Roof Encoder"}) {
-        page.Line(QStringLiteral("dblclick-item %1").arg(QLatin1String(node)));
-        ASSERT_TRUE(page.Sync());
-    }
+    // Located once to open its parents (whichever the tree shows open), then where it stands.
+    page.LocateItem(QStringLiteral("Roof North"));
+    ASSERT_TRUE(page.Sync());
     const QRect north = page.LocateItem(QStringLiteral("Roof North"));
     ASSERT_FALSE(north.isNull());
     QThread::msleep(500);

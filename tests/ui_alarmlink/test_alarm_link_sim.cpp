@@ -239,7 +239,7 @@ TEST_F(AlarmLinkSim, LinkedAlarmRaisesTheWindowPlaysTheCameraAndSwitchesTheSiren
     // Window 0 shows the dome; the source's camera row reads window 1.
     ASSERT_TRUE(WaitFor([&] { return Videos()->rowCount() == 1 && Videos()->item(0, 1)->text() == "1"; }, 10000));
     EXPECT_EQ(Videos()->item(0, 2)->text(), QLatin1String(kCamera));
-    EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("open success"));
+    EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("Opened")); // "open success" in English
 
     // The preset is called once the stream opened; the siren went on.
     QStringList ptz;
@@ -290,7 +290,7 @@ TEST_F(AlarmLinkSim, LinkedAlarmRaisesTheWindowPlaysTheCameraAndSwitchesTheSiren
     ptz = PtzRequests();
     EXPECT_LT(IndexOf(ptz, "cuControlOut output=1000001$1 command=1"),
               IndexOf(ptz, "cuControlOut output=1000001$1 command=2"));
-    EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("close"));
+    EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("Close")); // "close" in English
 
     // No speech asked, yet the page hears of the alarm sound; closing it there greys the window's
     // sound button; the alarm-manager button asks for the centre.

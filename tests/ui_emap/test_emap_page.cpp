@@ -1110,13 +1110,13 @@ TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
     // Device records of a channel whose device is offline: refused with the device's name.
     Click(deviceRecordsNext.x(), deviceRecordsNext.y());
     Click(Icon(kAisle1).x(), Icon(kAisle1).y());
-    EXPECT_TRUE(WaitLog(QStringLiteral("message: Warehouse A IPC is offline, donot support playbacking!"), 30000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("message: Warehouse A IPC is offline: no playback."), 30000));
     Key("Return");
     // No playback right on the channel.
     const QPoint roofEast = Icon(kRoofNorth + 1);
     Click(recordsNext.x(), recordsNext.y());
     Click(roofEast.x(), roofEast.y());
-    EXPECT_TRUE(WaitLog(QStringLiteral("message: Roof East has no right to playback!"), 30000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("message: Roof East has no right to play back."), 30000));
     Key("Return");
     // Neither opened a pop-up: the plan shows where they would stand.
     QImage img = Shot(QStringLiteral("records_refused.png"));
@@ -1138,7 +1138,7 @@ TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
     const QPoint north = Icon(kRoofNorth);
     Click(recordsNext.x(), recordsNext.y());
     Click(north.x(), north.y());
-    const QString busy = QStringLiteral("message: Querying now,cancel or not!");
+    const QString busy = QStringLiteral("message: Querying. Cancel?");
     const bool asked = WaitLog(busy, 30000);
     EXPECT_EQ(Sim().command("hold off"), "ok hold off");
     ASSERT_TRUE(asked);

@@ -29,6 +29,7 @@
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/ui_query/FakeQueryComponent.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
@@ -944,6 +945,23 @@ public:
 
 } // namespace
 
+// A tree message worker reading the generated organisation of one device with two channels.
+struct OrgWorker {
+    OrgWorker()
+        : entity(treetest::NewOrgEntity(treetest::GeneratedOrgText(1, 1, 2).c_str())), worker(new CTreeMsgTransfer)
+    {
+        worker->Init(entity);
+    }
+    ~OrgWorker()
+    {
+        worker->UnInit();
+        worker->release();
+        treetest::ReleaseOrgEntity(entity);
+    }
+    Pavo::IPavoEntity* entity;
+    CTreeMsgTransfer* worker;
+};
+
 // The windows' channels are looked up in the organisation only once it is
 // loaded: before, every channel would be taken for removed.
 TEST(TimeModuleOrganisation, WindowChannelsAreCheckedOnlyInALoadedOrganisation)
@@ -954,14 +972,15 @@ TEST(TimeModuleOrganisation, WindowChannelsAreCheckedOnlyInALoadedOrganisation)
     querytest::FakeQueryComponent query;
     LockPlayback playback;
     NoOprLog oprLog;
-    // Only its presence matters here: the tree comes from the tree data.
-    qbx::DRef<CTreeMsgTransfer> worker = qbx::DRef<CTreeMsgTransfer>::adopt(new CTreeMsgTransfer);
+    // The organisation tree is read from the worker's document of the same organisation.
+    OrgWorker org;
+    CTreeMsgTransfer* worker = org.worker;
     QTimePlayBackCtrl m;
     TimePlaybackComponents c;
     c.deviceInfo = &devices;
     c.query = &query;
     c.treeData = &tree;
-    c.treeWorker = worker.get();
+    c.treeWorker = worker;
     c.oprLog = &oprLog;
     c.playback = &playback;
     m.SetComponents(c);
@@ -995,13 +1014,14 @@ TEST(TimeModuleOrganisation, TheTicksOfASearchStayAfterItsAnswer)
     querytest::FakeQueryComponent query;
     LockPlayback playback;
     NoOprLog oprLog;
-    qbx::DRef<CTreeMsgTransfer> worker = qbx::DRef<CTreeMsgTransfer>::adopt(new CTreeMsgTransfer);
+    OrgWorker org;
+    CTreeMsgTransfer* worker = org.worker;
     QTimePlayBackCtrl m;
     TimePlaybackComponents c;
     c.deviceInfo = &devices;
     c.query = &query;
     c.treeData = &tree;
-    c.treeWorker = worker.get();
+    c.treeWorker = worker;
     c.oprLog = &oprLog;
     c.playback = &playback;
     m.SetComponents(c);

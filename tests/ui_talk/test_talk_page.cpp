@@ -243,10 +243,10 @@ TEST_F(TalkPage, BroadcastedDeviceGoingOfflineIsMarked)
     const QRect top = LocateItem(QStringLiteral("Tolva Demo Group"), 10000);
     ASSERT_FALSE(top.isNull());
     EXPECT_GE(looktest::TextContrast(modes.copy(top)), 4.5) << "the tree's top item";
-    for (const char* department : {"Tolva Demo Group", "Headquarters", "Lobby and Entrances"}) {
-        Line(QStringLiteral("dblclick-item %1").arg(QLatin1String(department)));
-        ASSERT_TRUE(Sync());
-    }
+    // The demo IPC's department opened, whichever departments the tree shows open: a located
+    // item has its parents opened.
+    LocateItem(QStringLiteral("Main Entrance"), 10000);
+    ASSERT_TRUE(Sync());
     // The pointer rests on the box a moment before the click, as an operator's would.
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "1342", "139", "sleep", "0.5", "click", "1"}));
     QThread::sleep(1);
@@ -291,10 +291,9 @@ TEST_F(TalkPage, TheDemoHallCameraHasTheRightToBroadcast)
     WaitLog(QStringLiteral("organisation to be fetched again"), 20000);
     Line(QStringLiteral("wait 3000"));
     ASSERT_TRUE(Sync());
-    for (const char* department : {"Tolva Demo Group", "南区园区", "一号楼"}) {
-        Line(QStringLiteral("dblclick-item %1").arg(QString::fromUtf8(department)));
-        ASSERT_TRUE(Sync());
-    }
+    // Located once to open its parents (whichever the tree shows open), then where it stands.
+    LocateItem(QStringLiteral("大厅"));
+    ASSERT_TRUE(Sync());
     const QRect hall = LocateItem(QStringLiteral("大厅"));
     ASSERT_FALSE(hall.isNull()) << "the hall camera is not in the broadcast tree";
     // Its check box lies left of its picture.

@@ -968,6 +968,11 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
     case TreeCtrlMsg::FavouriteChange: emit sgnFavouriteChanged(); break;
     default: break;
     }
+    if (whole && m_nTreeType == 1) {
+        // A whole organisation's texts are large: their memory goes back once read.
+        m = TreeCtrlMsg();
+        malloc_trim(0);
+    }
 }
 
 void QDeviceTreeCtrl::HandleState(const TreeCtrlMsg& m)

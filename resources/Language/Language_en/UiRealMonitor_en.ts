@@ -76,22 +76,6 @@
         <translation>Device reboot failed</translation>
     </message>
     <message>
-        <source>DevIP:</source>
-        <translation>Device IP:</translation>
-    </message>
-    <message>
-        <source> DevPort:</source>
-        <translation> Port:</translation>
-    </message>
-    <message>
-        <source> UserName:</source>
-        <translation> User:</translation>
-    </message>
-    <message>
-        <source> DevType:</source>
-        <translation> Type:</translation>
-    </message>
-    <message>
         <source>instant playbacking</source>
         <translation>Instant playback</translation>
     </message>
