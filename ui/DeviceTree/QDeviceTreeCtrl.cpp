@@ -486,7 +486,6 @@ TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int 
     return item;
 }
 
-
 void QDeviceTreeCtrl::ApplyBuilt(Built* built)
 {
     std::unique_ptr<Built> b(built);
@@ -597,7 +596,6 @@ TreeItem* QDeviceTreeCtrl::FirstItemOfId(const QString& id) const
     const QList<TreeItem*> all = m_mapIdItem.values(id);
     return all.isEmpty() ? nullptr : all.last(); // values() lists the latest insert first
 }
-
 
 void QDeviceTreeCtrl::Relabel(TreeItem* dep)
 {
