@@ -27,7 +27,7 @@ TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
     for (int attempt = 0; attempt < 6 && dialog.x() < 0; ++attempt) {
         QThread::msleep(3000);
         ClickWindowMenu(LineSnapshot);
-        dialog = WindowAt(QStringLiteral("QSnapPicCtrl"), 8000);
+        dialog = WindowAt(QStringLiteral("^Snapshot$"), 8000);
         if (dialog.x() < 0)
             RunTool(QStringLiteral("xdotool"), {"key", "Escape"});
     }
@@ -51,7 +51,7 @@ TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
     EXPECT_GT(white, 30);
 
     ASSERT_TRUE(Click(dialog.x() + 629, dialog.y() + 471)); // Save
-    ASSERT_TRUE(WaitLog(QStringLiteral("notice: SaveCapPic Succeed"), 30000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Snapshot saved"), 30000));
     QThread::msleep(500);
     Shot(QStringLiteral("snapshot_saved.png"));
 
@@ -160,7 +160,7 @@ TEST_F(SnapPage, WithMaxTimeOneARecordingEndsAfterSixtySeconds)
     ASSERT_TRUE(started);
     QElapsedTimer t;
     t.start();
-    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Record is Finished"), 120000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Recording finished"), 120000));
     EXPECT_NEAR(t.elapsed() / 1000.0, 60.0, 6.0);
     const QString rows = Sql(QStringLiteral("SELECT nEndTime - nStartTime FROM LocalRec WHERE szFileName = '%1';")
                                  .arg(NewRecords().value(0)));
@@ -183,7 +183,7 @@ TEST_F(SnapPage, TheSnapshotDialogShowsNoUploadButton)
     for (int attempt = 0; attempt < 6 && dialog.x() < 0; ++attempt) {
         QThread::msleep(3000);
         ClickWindowMenu(LineSnapshot);
-        dialog = WindowAt(QStringLiteral("QSnapPicCtrl"), 8000);
+        dialog = WindowAt(QStringLiteral("^Snapshot$"), 8000);
         if (dialog.x() < 0)
             RunTool(QStringLiteral("xdotool"), {"key", "Escape"});
     }
@@ -209,7 +209,7 @@ TEST_F(SnapPage, TheSnapshotDialogShowsNoUploadButton)
     EXPECT_EQ(differing(515), 0);
     EXPECT_GT(differing(600), 40);
     ASSERT_TRUE(Click(dialog.x() + 544, dialog.y() + 471));
-    EXPECT_LT(WindowAt(QStringLiteral("QUploadPicDlg"), 3000).x(), 0) << "an event form opened";
+    EXPECT_LT(WindowAt(QStringLiteral("^Upload picture$"), 3000).x(), 0) << "an event form opened";
     EXPECT_FALSE(Output().contains(QStringLiteral("event UpLoadPicInfo(")));
 }
 
@@ -221,10 +221,10 @@ TEST_F(SnapPage, AContinuousSnapshotSavesAndCataloguesThreePicturesAndRefusesASe
     ASSERT_TRUE(ClickUntilLogged(LineContinuous, QStringLiteral("CaptureMulti:: index = 1,")));
     // Asked again while the first runs (pictures about 0, 2 and 4 s apart): refused.
     ClickWindowMenu(LineContinuous);
-    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Be multisnaping ,please wait!"), 15000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Taking burst snapshots, please wait."), 15000));
     QThread::msleep(300);
     Shot(QStringLiteral("multisnap_busy.png"));
-    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Continue Capture Pic Succeed"), 60000));
+    ASSERT_TRUE(WaitLog(QStringLiteral("notice: Burst snapshots taken"), 60000));
     EXPECT_FALSE(LogSince().contains(QStringLiteral("CaptureMulti:: index = 2,")));
 
     // Three pictures, named after device, channel and time, and their rows.
@@ -252,9 +252,9 @@ TEST_F(SnapPage, WithSilenceSavedASnapshotIsSavedAtOnceWithoutTheDialog)
     ASSERT_TRUE(Sim().startDefault({}));
     ASSERT_TRUE(StartPage()) << Output().toStdString();
     OpenCameras();
-    ASSERT_TRUE(ClickUntilLogged(LineSnapshot, QStringLiteral("notice: SaveCapPic Succeed")))
-        << "dialog shown: " << (WindowAt(QStringLiteral("QSnapPicCtrl"), 100).x() >= 0);
-    EXPECT_LT(WindowAt(QStringLiteral("QSnapPicCtrl"), 1000).x(), 0);
+    ASSERT_TRUE(ClickUntilLogged(LineSnapshot, QStringLiteral("notice: Snapshot saved")))
+        << "dialog shown: " << (WindowAt(QStringLiteral("^Snapshot$"), 100).x() >= 0);
+    EXPECT_LT(WindowAt(QStringLiteral("^Snapshot$"), 1000).x(), 0);
     const QStringList fresh = NewPictures();
     ASSERT_EQ(fresh.size(), 1) << fresh.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(Sql(QStringLiteral("SELECT szChnlTitle || '|' || szCatchReason || '|' || szRemark FROM PicCapture "

@@ -202,7 +202,7 @@ protected:
         ASSERT_FALSE(output.isNull());
         ASSERT_TRUE(Click(output.center().x(), output.center().y()));
         ASSERT_TRUE(Sync());
-        const QRect okButton = LocateButton(QStringLiteral("Ok"), 0);
+        const QRect okButton = LocateButton(QStringLiteral("OK"), 0);
         ASSERT_FALSE(okButton.isNull());
         ASSERT_TRUE(Click(okButton.center().x(), okButton.center().y()));
         ASSERT_TRUE(Sync());
@@ -392,7 +392,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     ASSERT_FALSE(ok.isNull());
     Shot(QStringLiteral("playback_tag.png"));
     ASSERT_TRUE(Click(ok.center().x(), ok.center().y()));
-    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Succeed to tag"), 20000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Tagged"), 20000));
     const std::string tags = Sim().command("tags");
     EXPECT_EQ(0u, tags.rfind("ok tags count=1 201:", 0)) << tags;
     QThread::msleep(1000);
@@ -430,7 +430,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     // one opens the download dialog with the range.
     rowMenu(8.0 + 10 / 60.0, 1);
     rowMenu(8.0 + 10 / 60.0, 2);
-    EXPECT_TRUE(WaitLog(QStringLiteral("notice: endtime must bigger than begintime!"), 10000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: The end time must be after the begin time."), 10000));
     EXPECT_FALSE(WaitLog(QStringLiteral("download of window 0 from"), 500));
     rowMenu(8.0 + 20 / 60.0, 2);
     ASSERT_TRUE(WaitLog(QStringLiteral("download of window 0 from"), 10000));
@@ -445,7 +445,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     ASSERT_TRUE(Sync());
 
     lock("kept");
-    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Success to Lock Record"), 20000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Record locked"), 20000));
     const std::string locks = Sim().command("locks");
     // The parameters as the simulator writes them back (keys in order), times to the
     // minute a click can pick.
@@ -461,7 +461,7 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     // Unanswered, the second lock gives up after ten ticks of the lock timer.
     ASSERT_EQ(0u, Sim().command("locks hold on").rfind("ok locks hold on", 0));
     lock("again");
-    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Lock Record timeout"), 40000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Record lock timed out"), 40000));
     ASSERT_EQ(0u, Sim().command("locks hold off").rfind("ok locks hold off", 0));
     ASSERT_TRUE(Click(XOfHour(12.5), RowY(0), 1, 2));
     shown.restart();
@@ -594,7 +594,7 @@ TEST_F(TimePlaybackPage, ALostStreamIsToldAndOpenedAgain)
     if (HasFatalFailure())
         return;
     ASSERT_EQ(0u, Sim().command("media kill").rfind("ok media kill", 0));
-    EXPECT_TRUE(WaitLog(QStringLiteral("notice: video disconnected"), 15000));
+    EXPECT_TRUE(WaitLog(QStringLiteral("notice: Video disconnected"), 15000));
     EXPECT_TRUE(WaitLog(QStringLiteral("window 0: the stream of 1000004$1$0$1 was lost, reconnecting"), 1000));
     // Stopped: the last picture does not stay.
     EXPECT_FALSE(ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0; }, 5000,
