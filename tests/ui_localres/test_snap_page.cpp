@@ -72,7 +72,7 @@ TEST_F(SnapPage, SnapshotOfTheFirstCameraIsSavedCataloguedAndNoticed)
     EXPECT_EQ(Sql(QStringLiteral("SELECT nType, szDevTitle, szChnlTitle, szCatchReason FROM PicCapture WHERE "
                                  "szFileName = '%1';")
                       .arg(name)),
-              QStringLiteral("0|HQ Roof Encoder|Roof North|daily maintain"));
+              QStringLiteral("0|HQ Roof Encoder|Roof North|Maintenance"));
 }
 
 TEST_F(SnapPage, ALocalRecordingIsWrittenCataloguedAndPlayableAgainAfterASecondLogin)

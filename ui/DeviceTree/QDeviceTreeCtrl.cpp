@@ -909,6 +909,9 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
     const bool whole = m.nType == TreeCtrlMsg::ReCreateTree || m.nType == TreeCtrlMsg::GroupInfo;
     if (whole && m_nTreeType == 1 && !isVisible() && InLateArea(this)) {
         m_bTreeWaiting = true;
+        // Read once shown: the texts' memory goes back now.
+        m = TreeCtrlMsg();
+        malloc_trim(0);
         return;
     }
     switch (m.nType) {
