@@ -17,15 +17,6 @@
 
 namespace Wyn {
 
-namespace {
-bool BelongsTo(const QString& cameraId, const QString& devId)
-{
-    std::string dev;
-    QCommon::GetDeviceIdFromChannelId(cameraId.toStdString(), dev);
-    return !cameraId.isEmpty() && QString::fromStdString(dev) == devId;
-}
-} // namespace
-
 int QTalkMonitorCtrl::UnInitModule()
 {
     const int status = RunStatus();
@@ -138,7 +129,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
     for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
         for (int i = 0; i < w->WndCount(); ++i) {
             RealWndInfo info;
-            if (w->GetWndInfo(i, &info) != 0 || !BelongsTo(info.strCameraId, devId))
+            if (w->GetWndInfo(i, &info) != 0 || !TalkVideoWindows::BelongsTo(info.strCameraId, devId))
                 continue;
             EncChannelInfo channel;
             const QByteArray cam = info.strCameraId.toUtf8();

@@ -11,14 +11,12 @@
 
 namespace Wyn {
 
-namespace {
-bool BelongsTo(const QString& cameraId, const QString& devId)
+bool TalkVideoWindows::BelongsTo(const QString& cameraId, const QString& devId)
 {
     std::string dev;
     QCommon::GetDeviceIdFromChannelId(cameraId.toStdString(), dev);
     return !cameraId.isEmpty() && QString::fromStdString(dev) == devId;
 }
-} // namespace
 
 void TalkVideoWindows::OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus,
                                      IDeviceInfoComponent* deviceInfo, int streamType)

@@ -16,6 +16,8 @@ public:
     // moveFocus the grid's focus moves on first. Any other item: each child, in order.
     static void OpenItemVideo(QRealMonitorWnd* wnd, TreeItem* item, int& window, bool moveFocus,
                               IDeviceInfoComponent* deviceInfo, int streamType);
+    // Whether the camera is a channel of the device.
+    static bool BelongsTo(const QString& cameraId, const QString& devId);
     // Closes every window of the grid that shows a channel of the device.
     static void CloseDeviceVideos(QRealMonitorWnd* wnd, const QString& devId);
 };
