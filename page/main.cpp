@@ -56,6 +56,7 @@ void onProgress(const char* text, int flag, void* user)
 int main(int argc, char** argv)
 {
     qbx::LimitHeapArenas();
+    qbx::MapLargeBlocks();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolva-page"));
 

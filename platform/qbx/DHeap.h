@@ -8,4 +8,10 @@ namespace qbx {
 // pools that the next streams do not reuse, and a long-running console grows.
 void LimitHeapArenas(int count = 2);
 
+// Blocks of at least bytes (4 MB by default) get mappings of their own,
+// handed back to the system when freed. Otherwise the C library raises that
+// threshold after the first large block is freed, and the next whole
+// organisation texts, read once and freed, stay in the pools.
+void MapLargeBlocks(int bytes = 4 << 20);
+
 } // namespace qbx

@@ -44,6 +44,8 @@ public:
     size_t length() const { return m_s.size(); }
     bool empty() const { return m_s.empty(); }
     const std::string& str() const { return m_s; }
+    // The text moved out; this one is left empty.
+    std::string release() { return std::move(m_s); }
     static const size_t npos = static_cast<size_t>(-1);
     DStr& assign(const char* s, size_t len);
     // Remove count characters at pos (to the end when count runs past it).

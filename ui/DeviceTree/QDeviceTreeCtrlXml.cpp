@@ -95,12 +95,24 @@ int QDeviceTreeCtrl::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool check
 
 // ---- worker's thread ----
 
+// A whole organisation's text is large and each tree gets its own copy:
+// an organisation tree keeps the second tree's text only where it may show
+// it, and the first one unless the second is the one read.
+static void KeepReadTree(TreeCtrlMsg& m, qbx::DStr& treeXml, qbx::DStr& secondTreeXml, bool secondRead,
+                         bool orgTree, bool secondAllowed)
+{
+    const bool second = !orgTree || secondAllowed;
+    if (second)
+        m.strData2 = secondTreeXml.release();
+    if (!(second && secondRead))
+        m.strData = treeXml.release();
+}
+
 void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml)
 {
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::ReCreateTree;
-    m.strData = treeXml.str();
-    m.strData2 = secondTreeXml.str();
+    KeepReadTree(m, treeXml, secondTreeXml, false, m_nTreeType == 1, m_bSecondTreeAllowed);
     Push(std::move(m));
 }
 
@@ -108,8 +120,7 @@ void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml
 {
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::GroupInfo;
-    m.strData = treeXml.str();
-    m.strData2 = secondTreeXml.str();
+    KeepReadTree(m, treeXml, secondTreeXml, hasSecondTree, m_nTreeType == 1, m_bSecondTreeAllowed);
     // Read by the pump: the type filter is the user-interface thread's.
     m.bFlag = hasSecondTree;
     Push(std::move(m));
