@@ -180,11 +180,8 @@ protected:
         ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"key", "Return"}));
         ASSERT_TRUE(Sync());
         QThread::msleep(1000);
-        // Its tree opens like the others (the first two rows by double click where the picker
-        // draws them; the query panel holds the same departments).
-        ASSERT_TRUE(Click(698, 266, 1, 2));
-        ASSERT_TRUE(Sync());
-        QThread::msleep(500);
+        // Its tree arrives with the top row open; the second row opens by double click where
+        // the picker draws it (the query panel holds the same departments).
         ASSERT_TRUE(Click(718, 287, 1, 2));
         ASSERT_TRUE(Sync());
         QRect decoder;

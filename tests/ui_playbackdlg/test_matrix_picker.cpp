@@ -13,7 +13,9 @@
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeModel.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/QMessageBoxEx.h"
@@ -193,3 +195,31 @@ TEST_F(MatrixPicker, WithoutDeviceInformationOrEntityTheTreeStaysEmpty)
 }
 
 } // namespace
+
+// The tree arrives with its top row open; the operator opens the others by double clicking them.
+TEST_F(MatrixPicker, TheTopRowArrivesOpenAndDoubleClicksOpenTheOthers)
+{
+    auto w = Open();
+    Wyn::QDeviceTreeCtrl* view = w->m_pTreeWnd->TreeCtrl();
+    Wyn::TreeItem* decoder = w->m_pTreeWnd->FindItem("1000003");
+    ASSERT_NE(nullptr, decoder);
+    std::vector<Wyn::TreeItem*> path;
+    for (Wyn::TreeItem* p = decoder->parent(); p && p->parent(); p = p->parent())
+        path.insert(path.begin(), p);
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_TRUE(view->isExpanded(view->Model()->IndexFromItem(path.front())));
+    for (size_t i = 1; i < path.size(); ++i) {
+        const QModelIndex index = view->Model()->IndexFromItem(path[i]);
+        const QRect rect = view->visualRect(index);
+        ASSERT_FALSE(rect.isEmpty()) << path[i]->GetName().toStdString();
+        EXPECT_FALSE(view->isExpanded(index));
+        // The tree is animated: the row opening before takes its time.
+        QTest::qWait(400);
+        // A double click as the window system gives it: a click, then the second press.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        EXPECT_TRUE(view->isExpanded(index)) << path[i]->GetName().toStdString();
+    }
+    EXPECT_FALSE(view->visualRect(view->Model()->IndexFromItem(decoder)).isEmpty());
+    w->UnInit();
+}
