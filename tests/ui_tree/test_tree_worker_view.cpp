@@ -124,7 +124,8 @@ TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
     w.SetTreeMsgTransfer(worker);
     w.InitDeviceTreeCtrl(0x7, 0, 1);
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
-    EXPECT_EQ((QStringList{"Second (1/2)", "S1 (0/0)", "S2 (0/0)", "Zone 1", "Lobby"}), Labels(w.GetRootItem()));
+    // S1 and S2 hold no device: they are kept out of the tree.
+    EXPECT_EQ((QStringList{"Second (1/2)", "Zone 1", "Lobby"}), Labels(w.GetRootItem()));
     EXPECT_EQ(QStringLiteral("002"), w.GetRootItem()->GetId());
     TreeItem* lobby = w.FindItem("10$1$0$1");
     ASSERT_NE(lobby, nullptr);
