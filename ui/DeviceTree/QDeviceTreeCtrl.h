@@ -395,10 +395,8 @@ private:
     // Every kept department back in the tree; the document empties.
     void ReadDepDocToTree();
     TreeItem* NewDepItem(pugi::xml_node element, TreeItem* parent);
-    // A kept department removed from the document (false when none is kept);
-    // a shown department about to be removed: what is kept below it goes.
+    // A kept department removed from the document; false when none is kept.
     bool ForgetKeptDepartment(const std::string& id);
-    void ForgetShownDepartment(TreeItem* dep);
     void RaiseOnline(TreeItem* from, bool online);
     void Relabel(TreeItem* dep);
     void ShowOrHideDep(TreeItem* dep);

@@ -245,16 +245,6 @@ void QDeviceTreeCtrl::MoveDepartmentToXml(TreeItem* item, pugi::xml_node parent)
     }
     SetAttribute(placed, "name", item->GetName().toStdString());
     SetAttribute(placed, kAfter, after);
-    // Further copies of a shown department's element keep kept departments too: they join it.
-    for (pugi::xml_node top = m_xmlDoc.first_child(); top;) {
-        const pugi::xml_node next = top.next_sibling();
-        if (top != placed && id == top.attribute("id").as_string("")) {
-            for (pugi::xml_node c = top.first_child(); c; c = c.next_sibling())
-                placed.append_copy(c);
-            m_xmlDoc.remove_child(top);
-        }
-        top = next;
-    }
     for (TreeItem* c : item->children())
         MoveDepartmentToXml(c, placed);
 }
@@ -372,27 +362,6 @@ bool QDeviceTreeCtrl::ForgetKeptDepartment(const std::string& id)
         m_mapIdItem.contains(QString::fromUtf8(parent.attribute("id").as_string(""))))
         m_xmlDoc.remove_child(parent);
     return true;
-}
-
-void QDeviceTreeCtrl::ForgetShownDepartment(TreeItem* dep)
-{
-    if (!dep || !dep->parent())
-        return;
-    // The kept siblings that followed it take its place.
-    if (pugi::xml_node siblings = ChildById(m_xmlDoc, IdOf(dep->parent())))
-        Relink(siblings, IdOf(dep), KeptPlace(dep, siblings));
-    // What was kept below it goes with it.
-    std::vector<TreeItem*> stack{dep};
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        if (!IsDepartment(i))
-            continue;
-        while (pugi::xml_node kept = ChildById(m_xmlDoc, IdOf(i)))
-            m_xmlDoc.remove_child(kept);
-        for (TreeItem* c : i->children())
-            stack.push_back(c);
-    }
 }
 
 } // namespace Wyn

@@ -618,14 +618,12 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
         break;
     case 6:
         for (pugi::xml_node d : tops) {
-            if (TreeItem* dep = DepartmentOf(m_mapIdItem, d)) {
-                ForgetShownDepartment(dep);
+            if (TreeItem* dep = DepartmentOf(m_mapIdItem, d))
                 RemoveItem(dep);
-            } else if (m_bShowEmptyDep) {
+            else if (m_bShowEmptyDep)
                 QBX_ERROR(kLog, "Department not found");
-            } else {
+            else
                 ForgetKeptDepartment(d.attribute("id").as_string(""));
-            }
         }
         break;
     default: QBX_ERROR(kLog, "department change %d not known, skipped", m.nCode); return;
