@@ -12,6 +12,7 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 #include "tests/ui_tree/TreeCtrlProbe.h"
+#include "tests/ui_tree/TreeLabels.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -59,17 +60,6 @@ const char* const kKeptOrg = R"XML(<?xml version="1.0" encoding="utf-8"?>
 )XML";
 
 const QStringList kLoaded{"HQ", "Charlie", "Host", "Zone 1", "Gate", "Lobby"};
-
-QStringList Labels(TreeItem* top)
-{
-    QStringList out;
-    if (!top)
-        return out;
-    out << top->data(0);
-    for (TreeItem* c : top->children())
-        out << Labels(c);
-    return out;
-}
 
 class KeptDeps : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
+#include "tests/ui_tree/TreeLabels.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -104,17 +105,6 @@ protected:
     Pavo::IPavoEntity* entity = nullptr;
     Wyn::CTreeMsgTransfer* worker = nullptr;
 };
-
-QStringList Labels(TreeItem* top)
-{
-    QStringList out;
-    if (!top)
-        return out;
-    out << top->data(0);
-    for (TreeItem* c : top->children())
-        out << Labels(c);
-    return out;
-}
 
 TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
 {
