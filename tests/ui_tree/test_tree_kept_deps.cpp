@@ -217,6 +217,16 @@ TEST_F(KeptDeps, MovesAndRemovalsThatEmptyADepartmentKeepIt)
     EXPECT_EQ((QStringList{"HQ", "Alpha", "Bravo", "Inner", "Charlie", "Delta", "Gate", "Lobby"}), Shown());
 }
 
+// A tree sorted again from its own items still knows its kept departments.
+TEST_F(KeptDeps, ASortedTreeKeepsItsKeptDepartments)
+{
+    w.SetSortMode(2);
+    ASSERT_EQ(2, ctrl->SortMode());
+    EXPECT_EQ("001", KeptUnder("001004"));
+    Change(1, "30$001004");
+    EXPECT_EQ((QStringList{"HQ", "Charlie", "Host", "Zone 1", "Delta", "Dock", "Dock 1", "Gate", "Lobby"}), Shown());
+}
+
 TEST_F(KeptDeps, TheShowEmptySettingShowsAndKeepsThemAgain)
 {
     worker->SetShowDepWithoutDev(true);
