@@ -191,6 +191,8 @@ void QDeviceTreeCtrl::CheckDepWithoutDev()
         DeleteItem(dep);
         EndRemoveRows();
     }
+    if (!qbx::DPrintLog::instance()->IsEnabled(qbx::LOG_TRACE))
+        return;
     pugi::xml_string_writer w;
     m_xmlDoc.print(w, "\t");
     QBX_TRACE(kLog, "Empty Dep:\r\n %s", w.result.c_str());
