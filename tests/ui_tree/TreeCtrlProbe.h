@@ -1,5 +1,7 @@
 #pragma once
 // The tree control's state that tests check and no module asks for.
+#include <cstring>
+
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 
 namespace Wyn {
@@ -12,6 +14,13 @@ struct TreeCtrlProbe {
     static bool IsCheckable(const QDeviceTreeCtrl& c) { return c.m_bCheckable; }
     static bool IsCheckAlone(const QDeviceTreeCtrl& c) { return c.m_bCheckAlone; }
     static const QHash<TreeItem*, QString>& CheckedItems(const QDeviceTreeCtrl& c) { return c.m_mapCheckedItems; }
+    // The kept department of that id (kept out of the tree while it holds no device), null when none.
+    static pugi::xml_node Kept(const QDeviceTreeCtrl& c, const char* id)
+    {
+        return c.m_xmlDoc.find_node([id](pugi::xml_node n) {
+            return n.parent().type() == pugi::node_element && std::strcmp(n.attribute("id").as_string(""), id) == 0;
+        });
+    }
 };
 
 } // namespace Wyn

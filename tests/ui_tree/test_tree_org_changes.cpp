@@ -15,6 +15,7 @@
 #include "sdk/Src/PavoModule.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "tests/ui_tree/SecondTreeSimFixture.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -74,6 +75,12 @@ protected:
 QString Label(TreeItem* i)
 {
     return i ? i->data(0) : QStringLiteral("(none)");
+}
+
+// The kept department of that id in a window's tree.
+pugi::xml_node Kept(Wyn::QDeviceTreeWnd* w, const char* id)
+{
+    return Wyn::TreeCtrlProbe::Kept(*w->TreeCtrl(), id);
 }
 
 std::string Parent(TreeItem* i)
@@ -140,19 +147,29 @@ TEST_F(OrgChangeSimTest, EveryChangeTypeUpdatesBothTreesAndTheStoreInPlace)
         {"notify org-change 5 001002001 Depot",
          [&] { return name1("001002001") == "Depot" && Label(first->FindItem("001002001")).startsWith("Depot ("); },
          [&] { return name1("001002001") + " | " + Label(first->FindItem("001002001")).toStdString(); }},
-        // 4 on the second tree, then on the first.
+        // 4 on the second tree, then on the first: new departments hold no
+        // device, and are kept out of the trees below their parents.
         {"notify org-change 4 002002 Evening",
-         [&] { return name2("002002") == "Evening" && Parent(second->FindItem("002002")) == "002"; },
+         [&] {
+             return name2("002002") == "Evening" && !second->FindItem("002002") &&
+                    std::string("002") == Kept(second, "002002").parent().attribute("id").value();
+         },
          [&] { return name2("002002") + " | " + Label(second->FindItem("002002")).toStdString(); }},
         {"notify org-change 4 001001003 Canteen",
-         [&] { return name1("001001003") == "Canteen" && Parent(first->FindItem("001001003")) == "001001"; },
+         [&] {
+             return name1("001001003") == "Canteen" && !first->FindItem("001001003") &&
+                    std::string("001001") == Kept(first, "001001003").parent().attribute("id").value();
+         },
          [&] { return name1("001001003") + " | " + Label(first->FindItem("001001003")).toStdString(); }},
         // 6 on each tree.
         {"notify org-change 6 002002",
-         [&] { return name2("002002") == "(absent)" && !second->FindItem("002002") && name2("002001") == "Late"; },
+         [&] {
+             return name2("002002") == "(absent)" && !Kept(second, "002002") && !second->FindItem("002002") &&
+                    name2("002001") == "Late";
+         },
          [&] { return name2("002002") + " | " + Label(second->FindItem("002002")).toStdString(); }},
         {"notify org-change 6 001001003",
-         [&] { return name1("001001003") == "(absent)" && !first->FindItem("001001003"); },
+         [&] { return name1("001001003") == "(absent)" && !Kept(first, "001001003") && !first->FindItem("001001003"); },
          [&] { return name1("001001003") + " | " + Label(first->FindItem("001001003")).toStdString(); }},
         // 3: the roof encoder leaves both trees.
         {"notify org-change 3 1000001$001",

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 
+#include "tests/ui_tree/TreeLabels.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "tests/ui_tree/TreeCtrlProbe.h"
@@ -40,17 +41,6 @@ const char* const kDockInA = R"XML(<Department id="001001">
     <Channel id="30$1$0$1" name="Dock 1" unit_type="1" device_type="6" chnl_right="1" status="0"/>
   </Device>
 </Department>)XML";
-
-QStringList Labels(TreeItem* top)
-{
-    QStringList out;
-    if (!top)
-        return out;
-    out << top->data(0);
-    for (TreeItem* c : top->children())
-        out << Labels(c);
-    return out;
-}
 
 // An organisation window of departments, NVRs and their cameras, showing the
 // first tree of kFirst with counts.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include "tests/ui_tree/TreeLabels.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -15,18 +16,6 @@ namespace {
 
 using Wyn::NodeTypeMask;
 using Wyn::TreeItem;
-
-// Every label, each before its children.
-QStringList Labels(TreeItem* item)
-{
-    QStringList out;
-    if (!item)
-        return out;
-    out << item->data(0);
-    for (TreeItem* c : item->children())
-        out << Labels(c);
-    return out;
-}
 
 // One department holding: a single-channel network camera (type 2) with a
 // video channel and an alarm input, an NVR (type 6) with two video channels,

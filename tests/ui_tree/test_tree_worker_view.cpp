@@ -8,6 +8,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
+#include "tests/ui_tree/TreeLabels.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -105,17 +106,6 @@ protected:
     Wyn::CTreeMsgTransfer* worker = nullptr;
 };
 
-QStringList Labels(TreeItem* top)
-{
-    QStringList out;
-    if (!top)
-        return out;
-    out << top->data(0);
-    for (TreeItem* c : top->children())
-        out << Labels(c);
-    return out;
-}
-
 TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
@@ -124,7 +114,8 @@ TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
     w.SetTreeMsgTransfer(worker);
     w.InitDeviceTreeCtrl(0x7, 0, 1);
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
-    EXPECT_EQ((QStringList{"Second (1/2)", "S1 (0/0)", "S2 (0/0)", "Zone 1", "Lobby"}), Labels(w.GetRootItem()));
+    // S1 and S2 hold no device: they are kept out of the tree.
+    EXPECT_EQ((QStringList{"Second (1/2)", "Zone 1", "Lobby"}), Labels(w.GetRootItem()));
     EXPECT_EQ(QStringLiteral("002"), w.GetRootItem()->GetId());
     TreeItem* lobby = w.FindItem("10$1$0$1");
     ASSERT_NE(lobby, nullptr);

@@ -92,15 +92,21 @@ QString FavouriteRules::DropRefusal(int treeType, TreeItem* dragged, TreeItem* t
     return QString();
 }
 
-std::string FavouriteRules::HistoryDocument(TreeItem* root)
+pugi::xml_node FavouriteRules::BeginDocument(pugi::xml_document& doc, const char* name)
 {
-    pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "utf-8";
-    pugi::xml_node head = doc.append_child("History");
+    pugi::xml_node head = doc.append_child(name);
     head.append_attribute("version") = 311;
     head.append_attribute("type") = 4;
+    return head;
+}
+
+std::string FavouriteRules::HistoryDocument(TreeItem* root)
+{
+    pugi::xml_document doc;
+    BeginDocument(doc, "History");
     // The entries follow the first element as its siblings.
     if (root)
         for (TreeItem* c : root->children()) {

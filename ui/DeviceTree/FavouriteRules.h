@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "qbx/DXml.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
 
 namespace Wyn {
@@ -28,6 +29,9 @@ public:
     static bool ContainsId(TreeItem* dragged, TreeItem* folder);
     // The history document of the entries under the root, as text.
     static std::string HistoryDocument(TreeItem* root);
+    // A favourites or history document begun: the declaration and the first
+    // element of that name, of version 311 and type 4.
+    static pugi::xml_node BeginDocument(pugi::xml_document& doc, const char* name);
 };
 
 } // namespace Wyn

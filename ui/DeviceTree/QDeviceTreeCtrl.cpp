@@ -522,23 +522,6 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built)
     emit sgnTreeLoaded();
 }
 
-void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
-{
-    if (m_nTreeType != 1 || m_bShowEmptyDep == on)
-        return;
-    m_bShowEmptyDep = on;
-    for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
-        ShowOrHideDep(it.key());
-}
-
-void QDeviceTreeCtrl::CheckDepWithoutDev()
-{
-    if (m_nTreeType != 1)
-        return;
-    for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
-        ShowOrHideDep(it.key());
-}
-
 void QDeviceTreeCtrl::ShowOrHideDep(TreeItem* dep)
 {
     if (m_nTreeType != 1 || !dep || dep == GetRootItem() || !dep->parent())
@@ -660,15 +643,7 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
     TreeItem* parent = item->parent();
     if (!parent)
         return;
-    std::vector<TreeItem*> stack{item};
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        if (CountsAsDevice(i))
-            CountDevice(i, -1);
-        for (TreeItem* c : i->children())
-            stack.push_back(c);
-    }
+    TakeBackCounts(item);
     UnindexSubtree(item);
     const int row = item->row();
     BeginRemoveRows(parent, row, row);
@@ -735,6 +710,7 @@ void QDeviceTreeCtrl::ClearTree()
     if (!top)
         return;
     RemoveItem(top);
+    m_xmlDoc.reset();
 }
 
 void QDeviceTreeCtrl::LocateItem(const std::string& id)

@@ -117,6 +117,12 @@ public:
     bool IsSecondTreeAllowed() const { return m_bSecondTreeAllowed; }
     bool IsSecondTreeShown() const { return m_bSecondTree; }
     bool IsSearchView() const { return m_bSearchView; }
+    // Organisation trees: whether a search result shows.
+    void SetSearchView(bool on)
+    {
+        if (m_nTreeType == 1)
+            m_bSearchView = on;
+    }
     // Reads the whole tree again, off the user-interface thread (the second tree from the worker).
     // A hidden control in an area of late trees reads it once shown.
     void RequestTree();
@@ -129,8 +135,12 @@ public:
     // Organisation trees: false hides the departments that hold no device
     // (they show again once one does); true shows them all.
     void SetShowEmptyDep(bool on);
-    // Hides every department without devices (not the top item).
+    // Moves every department without devices (not the top item) out of the
+    // tree into the document of kept departments, with its place.
     void CheckDepWithoutDev();
+    // A kept department of that id back in the tree, with the kept ones above
+    // it, each at its place; the department's item, null when none was made.
+    TreeItem* ReadDepXMLToTree(const std::string& id);
     void SetShowCount(bool on);
     // 0: devices show their names; otherwise their addresses (names where they have none).
     void SetNameMode(int mode);
@@ -195,6 +205,7 @@ public:
     int BuildFavouritesXml(qbx::DStr& out) const;
     int SaveFavourites();
     void SetFavModified(bool on) { m_bFavModified = on; }
+    bool IsFavModified() const { return m_bFavModified; }
     // History trees: the label of the top item (the manager's name when empty)
     // and the most entries shown, the oldest going first (20 unless set, at
     // least 1; the window gives the limit to its manager's history file too).
@@ -210,6 +221,8 @@ public:
     bool IsHistoryFull(int n) const;
     // Removes the item's row and deletes it with its subtree.
     void RemoveItem(TreeItem* item);
+    // Deletes the item with its subtree, out of the maps and counts; the caller announces the row.
+    void DeleteItem(TreeItem* item);
     // The icon of an item of that kind and status (never null).
     const QIcon* GetIcon(const NodeTypeMask& mask, int status) const;
     // Removes every item (the tree is read again on the next delivery).
@@ -372,6 +385,18 @@ private:
     void IndexItem(TreeItem* item);
     void UnindexSubtree(TreeItem* item);
     void CountDevice(TreeItem* device, int sign);
+    // Lowers the counts above every device of the subtree.
+    void TakeBackCounts(TreeItem* item);
+    // The document of kept departments: a node out with its branch (the
+    // other children along it kept under top-level copies of their parents);
+    // a department item's subtree placed under the parent element.
+    void ExtractXmlNode(pugi::xml_node node);
+    void MoveDepartmentToXml(TreeItem* item, pugi::xml_node parent);
+    // Every kept department back in the tree; the document empties.
+    void ReadDepDocToTree();
+    TreeItem* NewDepItem(pugi::xml_node element, TreeItem* parent);
+    // A kept department removed from the document; false when none is kept.
+    bool ForgetKeptDepartment(const std::string& id);
     void RaiseOnline(TreeItem* from, bool online);
     void Relabel(TreeItem* dep);
     void ShowOrHideDep(TreeItem* dep);
@@ -420,6 +445,10 @@ private:
         int online = 0;
     };
     QHash<TreeItem*, Count> m_mapDepCount;
+    // The departments kept out of an organisation tree while they hold no
+    // device: top-level "Department" elements of shown departments, holding
+    // the kept ones as they nest.
+    pugi::xml_document m_xmlDoc;
     // A tree read off the user-interface thread, swapped in whole.
     struct Built {
         TreeItem* top = nullptr;

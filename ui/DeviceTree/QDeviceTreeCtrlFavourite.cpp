@@ -266,12 +266,7 @@ int QDeviceTreeCtrl::BuildFavouritesXml(qbx::DStr& out) const
     if (m_nTreeType != 2 || !top)
         return -1;
     pugi::xml_document doc;
-    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "utf-8";
-    pugi::xml_node root = doc.append_child("Favourite");
-    root.append_attribute("version") = 311;
-    root.append_attribute("type") = 4;
+    FavouriteRules::BeginDocument(doc, "Favourite");
     for (TreeItem* c : top->children())
         WriteFavouriteNode(c, doc);
     pugi::xml_string_writer w;

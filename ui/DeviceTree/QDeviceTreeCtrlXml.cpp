@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/TreeIconTable.h"
@@ -20,6 +21,19 @@ const char* const kLog = "QDeviceTreeCtrl";
 bool IsDepartment(const TreeItem* item)
 {
     return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
+}
+
+// The fields a device item takes from its element.
+void ReadDeviceFields(TreeItem* dev, const TreeXmlNode& x)
+{
+    dev->SetDeviceType(x.GetType());
+    dev->SetIp(QString::fromStdString(x.GetIp()));
+    dev->SetPort(x.GetPort());
+    dev->SetSn(QString::fromStdString(x.GetSn()));
+    dev->SetProvider(QString::fromStdString(x.GetProvider()));
+    dev->SetModel(QString::fromStdString(x.GetModel()));
+    dev->SetUser(QString::fromStdString(x.GetUser()));
+    dev->SetPassword(QString::fromStdString(x.GetPassword()));
 }
 
 // What the rights tests read of a channel element.
@@ -273,6 +287,8 @@ bool QDeviceTreeCtrl::ReadOrgTree(std::string& text)
     const bool shown = built->top != nullptr;
     if (shown)
         m_nSortMode = 0;
+    // The kept departments are those of the tree read now.
+    m_xmlDoc.reset();
     ApplyBuilt(built);
     if (shown)
         expand(Model()->IndexFromItem(GetRootItem()));
@@ -357,6 +373,13 @@ std::vector<pugi::xml_node> ChangeElements(pugi::xml_document& doc, const std::s
     return ChildElements(doc);
 }
 
+// The element of a kept department of a change element's "id", null when none.
+pugi::xml_node KeptDepartment(pugi::xml_node doc, pugi::xml_node element)
+{
+    pugi::xml_node kept = CTreeXmlBuilder::FindNodeById(doc, "id", element.attribute("id").as_string(""));
+    return kept && kept.parent().type() != pugi::node_document ? kept : pugi::xml_node();
+}
+
 // The department item of a change element's "id", null when none is shown.
 TreeItem* DepartmentOf(const QMultiHash<QString, TreeItem*>& index, pugi::xml_node element)
 {
@@ -389,8 +412,11 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         again.strData = m.strData;
         Push(std::move(again));
     };
+    // A kept department comes back (with those above it) when a device arrives in it.
     auto departmentOf = [&](pugi::xml_node n) {
         TreeItem* dep = DepartmentOf(m_mapIdItem, n);
+        if (!dep && !m_bShowEmptyDep)
+            dep = ReadDepXMLToTree(n.attribute("id").as_string(""));
         if (!dep)
             QBX_ERROR(kLog, "Department not found");
         return dep;
@@ -439,14 +465,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             const int old = dev->GetStatus();
             dev->SetTypeMask(kind);
             dev->SetName(QString::fromStdString(x.GetName()));
-            dev->SetDeviceType(x.GetType());
-            dev->SetIp(QString::fromStdString(x.GetIp()));
-            dev->SetPort(x.GetPort());
-            dev->SetSn(QString::fromStdString(x.GetSn()));
-            dev->SetProvider(QString::fromStdString(x.GetProvider()));
-            dev->SetModel(QString::fromStdString(x.GetModel()));
-            dev->SetUser(QString::fromStdString(x.GetUser()));
-            dev->SetPassword(QString::fromStdString(x.GetPassword()));
+            ReadDeviceFields(dev, x);
             dev->setData(0, DeviceLabel(dev, m_nNameMode));
             dev->SetStatus(x.GetStatus());
             dev->setIcon(0, GetTreeIcon(kind, x.GetStatus(), m_nIconFlags));
@@ -553,8 +572,24 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
         for (pugi::xml_node d : tops) {
             TreeItem* parent = DepartmentOf(m_mapIdItem, d);
             if (!parent) {
-                QBX_ERROR(kLog, "Department not found");
-                return;
+                if (m_bShowEmptyDep) {
+                    QBX_ERROR(kLog, "Department not found");
+                    return;
+                }
+                pugi::xml_node kept = KeptDepartment(m_xmlDoc, d);
+                if (kept && !m_bSecondTree) {
+                    // New departments are empty: they are kept below it.
+                    for (pugi::xml_node c : ChildElements(d)) {
+                        pugi::xml_node e = kept.append_child("Department");
+                        e.append_attribute("id") = c.attribute("id").as_string("");
+                        e.append_attribute("name") = c.attribute("name").as_string("");
+                    }
+                    continue;
+                }
+                if (kept)
+                    parent = ReadDepXMLToTree(d.attribute("id").as_string(""));
+                if (!parent)
+                    return;
             }
             int row = 0;
             while (row < parent->childCount() && IsDepartment(parent->child(row)))
@@ -566,8 +601,22 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
         for (pugi::xml_node d : tops) {
             TreeItem* dep = DepartmentOf(m_mapIdItem, d);
             if (!dep) {
-                QBX_ERROR(kLog, "Department not found");
-                return;
+                if (m_bShowEmptyDep) {
+                    QBX_ERROR(kLog, "Department not found");
+                    return;
+                }
+                pugi::xml_node kept = KeptDepartment(m_xmlDoc, d);
+                if (!kept)
+                    return;
+                if (ChildElements(d).empty()) {
+                    // Renamed where it is kept; the next department is handled too.
+                    pugi::xml_attribute name = kept.attribute("name");
+                    (name ? name : kept.append_attribute("name")) = d.attribute("name").as_string("");
+                    continue;
+                }
+                dep = ReadDepXMLToTree(d.attribute("id").as_string(""));
+                if (!dep)
+                    return;
             }
             dep->SetName(QString::fromUtf8(d.attribute("name").as_string("")));
             Relabel(dep);
@@ -579,9 +628,14 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
         }
         break;
     case 6:
-        for (pugi::xml_node d : tops)
+        for (pugi::xml_node d : tops) {
             if (TreeItem* dep = DepartmentOf(m_mapIdItem, d))
                 RemoveItem(dep);
+            else if (m_bShowEmptyDep)
+                QBX_ERROR(kLog, "Department not found");
+            else
+                ForgetKeptDepartment(d.attribute("id").as_string(""));
+        }
         break;
     default: QBX_ERROR(kLog, "department change %d not known, skipped", m.nCode); return;
     }
@@ -682,14 +736,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
             return readChildren(parent, prev);
         TreeItem* dev = make(kind, parent, prev);
         dev->SetStatus(x.GetStatus());
-        dev->SetDeviceType(x.GetType());
-        dev->SetIp(QString::fromStdString(x.GetIp()));
-        dev->SetPort(x.GetPort());
-        dev->SetSn(QString::fromStdString(x.GetSn()));
-        dev->SetProvider(QString::fromStdString(x.GetProvider()));
-        dev->SetModel(QString::fromStdString(x.GetModel()));
-        dev->SetUser(QString::fromStdString(x.GetUser()));
-        dev->SetPassword(QString::fromStdString(x.GetPassword()));
+        ReadDeviceFields(dev, x);
         dev->setData(0, DeviceLabel(dev, m_nNameMode));
         dev->setIcon(0, GetTreeIcon(kind, dev->GetStatus(), m_nIconFlags));
         CountInBuild(built, dev, dev->GetStatus(), +1);
