@@ -167,9 +167,6 @@ public slots:
     void OnChangeBCBtnState();
 
 private:
-    void BuildForm();
-    int RunStatus() const;
-    QString TalkingDevice() const;
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
 
