@@ -764,14 +764,14 @@ TEST_F(TimeModule, CutPositionsOpenTheDownloadDialog)
     pick(At(8, 10), 0);
     pick(At(8, 10), 1);
     EXPECT_TRUE(Noticed(m, "endtime must bigger than begintime!"));
-    EXPECT_FALSE(m.GetDownloadByDlg()->isVisible());
+    EXPECT_FALSE(m.findChild<QDownloadByDlg*>()->isVisible());
     pick(At(8, 20), 1);
-    EXPECT_TRUE(m.GetDownloadByDlg()->isVisible());
-    m.GetDownloadByDlg()->hide();
+    EXPECT_TRUE(m.findChild<QDownloadByDlg*>()->isVisible());
+    m.findChild<QDownloadByDlg*>()->hide();
     // Both marks are gone: a stop needs a new start.
     pick(At(8, 30), 1);
     EXPECT_TRUE(Noticed(m, "please select begin time first!"));
-    EXPECT_FALSE(m.GetDownloadByDlg()->isVisible());
+    EXPECT_FALSE(m.findChild<QDownloadByDlg*>()->isVisible());
 }
 
 TEST(TimeModuleLocks, TheOperatorIsKeptWithoutPassword)
