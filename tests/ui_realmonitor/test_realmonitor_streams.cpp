@@ -926,6 +926,12 @@ TEST_F(LiveStreams, InstantPlaybackNeedsTheSwitchAPlayingWindowAndTheComponent)
     ASSERT_NE(nullptr, popup);
     emit popup->sgnDownloadRequest(QStringLiteral("7002$1$0$2"), 1, 2);
     EXPECT_TRUE(popup->LastDownloadPath().isEmpty());
+    // At logout the pop-up and the components go: a later request opens nothing.
+    module->UnInitModule();
+    EXPECT_EQ(nullptr, module->findChild<QInstantPlaybackDlg*>());
+    emit grid->sgnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 15);
+    EXPECT_EQ(nullptr, module->findChild<QInstantPlaybackDlg*>());
+    EXPECT_EQ(nullptr, LiveInstantPlayback::Of(grid)) << "only the module's own";
 }
 
 // "Share Video" offers the focused window's video for sharing (the dialog of

@@ -373,14 +373,16 @@ void QTalkMonitorCtrl::OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int
 void QTalkMonitorCtrl::OnTalkMonWndClick(int nWndNum, int, int)
 {
     RealWndInfo info;
-    if (m_pSoundTalkMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != 0 && m_pTalkTreeWnd)
+    if (m_pSoundTalkMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != RealWndInfo::VideoIdle &&
+        m_pTalkTreeWnd)
         m_pTalkTreeWnd->LocateItem(info.strCameraId.toStdString());
 }
 
 void QTalkMonitorCtrl::OnBroCastWndClick(int nWndNum, int, int)
 {
     RealWndInfo info;
-    if (m_pBroadCastMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != 0 && m_pBCTreeWnd)
+    if (m_pBroadCastMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != RealWndInfo::VideoIdle &&
+        m_pBCTreeWnd)
         m_pBCTreeWnd->LocateItem(info.strCameraId.toStdString());
 }
 

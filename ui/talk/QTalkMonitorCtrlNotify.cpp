@@ -136,7 +136,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
             const QByteArray cam = info.strCameraId.toUtf8();
             if (m_pDeviceInfo->GetChnlInfo(cam.constData(), &channel) != 0)
                 continue;
-            if (info.nVideoState != 0 && info.bMultiCast &&
+            if (info.nVideoState != RealWndInfo::VideoIdle && info.bMultiCast &&
                 (QString::fromStdString(channel.strMulticastIp) != info.strMultiCastIp ||
                  channel.nMulticastPort != info.nMultiCastPort)) {
                 w->CloseVideoByWnd(i);
