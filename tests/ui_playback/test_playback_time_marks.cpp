@@ -598,10 +598,10 @@ TEST_F(MarksModule, TheCutMenuCutsAndLocks)
         };
         pick(0, At(8, 10), 0);
         pick(0, At(8, 10), 1);
-        EXPECT_FALSE(mod.GetDownloadByDlg()->isVisible()) << "a stop at the start is refused";
+        EXPECT_FALSE(mod.findChild<QDownloadByDlg*>()->isVisible()) << "a stop at the start is refused";
         pick(0, At(8, 20), 1);
-        EXPECT_TRUE(mod.GetDownloadByDlg()->isVisible());
-        mod.GetDownloadByDlg()->hide();
+        EXPECT_TRUE(mod.findChild<QDownloadByDlg*>()->isVisible());
+        mod.findChild<QDownloadByDlg*>()->hide();
 
         const size_t sent = playback.locks.size();
         QStringList reasons{QStringLiteral("evidence"), QString()};

@@ -46,6 +46,8 @@
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
 #include "tests/ui_playback/TimePlaybackParts.h"
+#include "tests/ui_playbackdlg_download/DownloadFakes.h"
+#include "ui/playbackdlg/QDownLoadMgrDlg.h"
 #include "ui/playbackdlg/QDownloadByDlg.h"
 #include "ui/playbackdlg/QRecFilterWnd.h"
 #include "ui/playbackdlg/QTagMgrDlg.h"
@@ -749,6 +751,38 @@ TEST_F(TimeModule, BadInputIsIgnored)
     EXPECT_TRUE(last.strChannelId.isEmpty());
 }
 
+// The module's download manager answers to the module: deleting a running
+// download stops it and clears it from the module's download dialog too.
+TEST(TimeModuleDownloads, TheManagerDeletesARunningDownloadThroughTheModule)
+{
+    dltest::FakeDownload download;
+    dltest::OrgFake devices;
+    TimePlaybackComponents c;
+    c.download = &download;
+    c.deviceInfo = &devices;
+    QTimePlayBackCtrl m; // goes before its components
+    m.SetComponents(c);
+    m.InitCtrl();
+    auto task = qbx::DRef<PlayBackCtrl_DownLoad_Info>::adopt(new PlayBackCtrl_DownLoad_Info);
+    task->strChannelId = "1000001$1$0$1";
+    task->nDownloadId = 3;
+    task->nState = DOWNLOAD_RUNNING;
+    task->strSerialId = "sn3";
+    download.tasks[3] = task;
+    m.OnClickRecordList();
+    auto* mgr = m.findChild<QDownLoadMgrDlg*>();
+    ASSERT_NE(nullptr, mgr);
+    EXPECT_TRUE(mgr->isVisible());
+    ASSERT_EQ(1, mgr->DownloadingModel()->rowCount());
+    mgr->tabWidget->setCurrentIndex(0);
+    mgr->DownloadingModel()->item(0, 0)->setCheckState(Qt::Checked);
+    mgr->OnDelete();
+    EXPECT_EQ(std::vector<std::string>{"stop 3 1"}, download.calls);
+    EXPECT_TRUE(download.tasks.empty()) << "the module's dialog let the task go";
+    EXPECT_EQ(0, mgr->DownloadingModel()->rowCount());
+    mgr->hide();
+}
+
 TEST_F(TimeModule, CutPositionsOpenTheDownloadDialog)
 {
     Search(1);
@@ -764,14 +798,14 @@ TEST_F(TimeModule, CutPositionsOpenTheDownloadDialog)
     pick(At(8, 10), 0);
     pick(At(8, 10), 1);
     EXPECT_TRUE(Noticed(m, "endtime must bigger than begintime!"));
-    EXPECT_FALSE(m.GetDownloadByDlg()->isVisible());
+    EXPECT_FALSE(m.findChild<QDownloadByDlg*>()->isVisible());
     pick(At(8, 20), 1);
-    EXPECT_TRUE(m.GetDownloadByDlg()->isVisible());
-    m.GetDownloadByDlg()->hide();
+    EXPECT_TRUE(m.findChild<QDownloadByDlg*>()->isVisible());
+    m.findChild<QDownloadByDlg*>()->hide();
     // Both marks are gone: a stop needs a new start.
     pick(At(8, 30), 1);
     EXPECT_TRUE(Noticed(m, "please select begin time first!"));
-    EXPECT_FALSE(m.GetDownloadByDlg()->isVisible());
+    EXPECT_FALSE(m.findChild<QDownloadByDlg*>()->isVisible());
 }
 
 TEST(TimeModuleLocks, TheOperatorIsKeptWithoutPassword)

@@ -11,6 +11,7 @@
 #include "ui/Ptz/QPtzCtrl.h"
 #include "tests/ui_realmonitor/LiveParts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "tests/ui_realmonitor/LiveViewProbe.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 
 using namespace Wyn;
@@ -44,14 +45,14 @@ TEST(PtzInLiveView, TheAreaHostsThePanelAndItsPages)
     EXPECT_TRUE(ptz.Commands().isEmpty());
 
     // The area takes the panel's height, and follows the more-functions area.
-    module.CameraFunArea().SwitchCameraFunPage(0);
+    LiveViewProbe::CameraFunArea(module).SwitchCameraFunPage(0);
     QWidget* area = module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"));
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->maximumHeight(), 235);
     PtzPanelOf(module)->setEnabled(true);
     PtzPanelOf(module)->Form()->btnMoreFun->click();
     EXPECT_EQ(area->maximumHeight(), 340);
-    module.CameraFunArea().SwitchCameraFunPage(2);
+    LiveViewProbe::CameraFunArea(module).SwitchCameraFunPage(2);
     EXPECT_EQ(area->maximumHeight(), 135);
 
     ptz.Clear();

@@ -35,6 +35,8 @@
 #include "tests/ui_realmonitor/LiveParts.h"
 #include "ui/RealMonitor/LiveViewPrompts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "tests/ui_realmonitor/LiveViewProbe.h"
+#include "ui/RealMonitor/LiveTreeKinds.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/VideoWnd/QPtzBtnMgr.h"
 #include "ui/VideoWnd/QRMRClickAction.h"
@@ -663,7 +665,7 @@ TEST_F(LiveModule, CameraFunctionAreaSitsUnderTheTreesAtThePagesHeight)
         int height;
     } cases[] = {{0, "pgPtz", 235}, {1, "pgFishEye", 230}, {2, "pgFocusControl", 135}, {3, nullptr, 0}};
     for (const Case& c : cases) {
-        module.CameraFunArea().SwitchCameraFunPage(c.kind);
+        LiveViewProbe::CameraFunArea(module).SwitchCameraFunPage(c.kind);
         // The page is laid out: the area shows, or not, at its height.
         EXPECT_TRUE(QTest::qWaitFor([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -770,14 +772,14 @@ TEST_F(LiveModule, CameraFunctionPagesSwitchTheFocusWindowsFishEye)
         grid->GetWndInfo(wnd, &info);
         return info;
     };
-    module.CameraFunArea().SwitchCameraFunPage(0);
+    LiveViewProbe::CameraFunArea(module).SwitchCameraFunPage(0);
     EXPECT_FALSE(record(2).bFishRender);
     EXPECT_EQ(3, record(2).nCameraFun) << "a window that never rendered a fish-eye keeps its kind";
-    module.CameraFunArea().SwitchCameraFunPage(1);
+    LiveViewProbe::CameraFunArea(module).SwitchCameraFunPage(1);
     EXPECT_TRUE(record(2).bFishRender);
     EXPECT_EQ(1, record(2).nCameraFun);
     EXPECT_FALSE(record(0).bFishRender) << "only the focused window";
-    module.CameraFunArea().SwitchCameraFunPage(2);
+    LiveViewProbe::CameraFunArea(module).SwitchCameraFunPage(2);
     EXPECT_FALSE(record(2).bFishRender);
     EXPECT_EQ(1, record(2).nCameraFun) << "stopping the rendering keeps the kind";
 }
@@ -858,7 +860,7 @@ TEST_F(LiveModule, OrganisationTreeShowsTheLiveDeviceKinds)
     };
     for (const auto& r : rows)
         EXPECT_EQ(r.shown, OrgTreeOf(module)->IsDeviceTypeShown(r.deviceType)) << r.deviceType;
-    const NodeTypeMask kinds = QRealMonitorCtrl::OrgTreeKinds();
+    const NodeTypeMask kinds = LiveTreeKinds::Organisation();
     for (int bit : {0, 1, 2, 6, 7, 8})
         EXPECT_TRUE(kinds.Test(bit)) << bit;
     for (int bit : {3, 4, 5, 9, 10, 54})

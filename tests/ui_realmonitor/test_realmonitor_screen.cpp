@@ -511,7 +511,9 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     }
 
     // Instant playback of the first window: the pop-up plays the camera's recording with its mark.
-    ASSERT_TRUE(QMetaObject::invokeMethod(live, "OnInstantPlayback", Q_ARG(int, 0),
+    QObject* liveGrid = live->findChild<QObject*>(QStringLiteral("m_pPlayerWnd"));
+    ASSERT_NE(nullptr, liveGrid);
+    ASSERT_TRUE(QMetaObject::invokeMethod(liveGrid, "sgnInstantPlayback", Q_ARG(int, 0),
                                           Q_ARG(QString, QStringLiteral("1000001$1$0$1")), Q_ARG(int, 15)));
     QWidget* instant = nullptr;
     ASSERT_TRUE(WaitFor(

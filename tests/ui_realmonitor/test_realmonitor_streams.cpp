@@ -32,6 +32,7 @@
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "tests/ui_realmonitor/LiveParts.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "tests/ui_realmonitor/LiveViewProbe.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
@@ -194,7 +195,7 @@ protected:
         module->SetDeviceInfoComponent(&devices);
         module->Grid()->SetDeviceInfoComponent(&devices);
         module->SetTaskComponent(&task);
-        ASSERT_EQ(0, module->SetPlaybackComponents(&playback, &download));
+        ASSERT_EQ(0, LiveInstantPlayback::Of(module)->SetComponents(&playback, &download));
         module->resize(1000, 700);
         module->show();
     }
@@ -637,7 +638,7 @@ TEST_F(LivePtzStreams, FishEyeButtonsKeepTheFocusedWindowsModes)
 {
     auto* page = module->findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"));
     ASSERT_NE(nullptr, page);
-    module->CameraFunArea().SwitchCameraFunPage(1);
+    LiveViewProbe::CameraFunArea(*module).SwitchCameraFunPage(1);
     ASSERT_EQ(1, Record(0).nCameraFun);
     ASSERT_TRUE(Record(0).bFishRender);
     ASSERT_EQ(0, grid->FisheyeControl(0, FISHEYE_BTN_UP, 2, 4, 1));
@@ -915,15 +916,22 @@ TEST_F(LiveStreams, InstantPlaybackNeedsTheSwitchAPlayingWindowAndTheComponent)
     EXPECT_EQ(-1, grid->RequestInstantPlayback(0)) << "switch off when the window opened";
     module->SetInstantPlayback(true);
     EXPECT_EQ(-1, grid->RequestInstantPlayback(3)) << "a free window";
-    module->OnInstantPlayback(0, QString(), 15);
-    module->OnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 0);
+    emit grid->sgnInstantPlayback(0, QString(), 15);
+    emit grid->sgnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 0);
     EXPECT_EQ(nullptr, module->findChild<QInstantPlaybackDlg*>());
-    EXPECT_EQ(-1, module->SetPlaybackComponents(nullptr, nullptr));
+    EXPECT_EQ(-1, LiveInstantPlayback::Of(module)->SetComponents(nullptr, nullptr));
     // A download request for another channel than the pop-up plays is ignored.
-    module->OnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 15);
-    ASSERT_NE(nullptr, module->findChild<QInstantPlaybackDlg*>());
-    module->OnInstantPlaybackDownload(QStringLiteral("7002$1$0$2"), 1, 2);
-    EXPECT_TRUE(module->findChild<QInstantPlaybackDlg*>()->LastDownloadPath().isEmpty());
+    emit grid->sgnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 15);
+    auto* popup = module->findChild<QInstantPlaybackDlg*>();
+    ASSERT_NE(nullptr, popup);
+    emit popup->sgnDownloadRequest(QStringLiteral("7002$1$0$2"), 1, 2);
+    EXPECT_TRUE(popup->LastDownloadPath().isEmpty());
+    // At logout the pop-up and the components go: a later request opens nothing.
+    module->UnInitModule();
+    EXPECT_EQ(nullptr, module->findChild<QInstantPlaybackDlg*>());
+    emit grid->sgnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 15);
+    EXPECT_EQ(nullptr, module->findChild<QInstantPlaybackDlg*>());
+    EXPECT_EQ(nullptr, LiveInstantPlayback::Of(grid)) << "only the module's own";
 }
 
 // "Share Video" offers the focused window's video for sharing (the dialog of

@@ -22,6 +22,7 @@
 #include "ui/common/QMessageBoxEx.h"
 #include "ui/talk/QTalkMediaTranDlg.h"
 #include "ui/talk/QTalkMonitorBar.h"
+#include "tests/ui_talk/TalkModuleProbe.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
 
 // Readable texts in failure messages.
@@ -133,7 +134,7 @@ protected:
         auto* oprLog = reinterpret_cast<Wyn::IOprLogHandleComponent*>(&m_marker);
         auto* worker = reinterpret_cast<Wyn::CTreeMsgTransfer*>(&m_marker);
         ASSERT_EQ(0, module->SetComponents(entity, &talk, &org, &render, &live, oprLog, worker));
-        module->Prompts().SetDialogRunner([this](Wyn::QTalkMediaTranDlg* dlg) {
+        Wyn::TalkModuleProbe::Prompts(*module).SetDialogRunner([this](Wyn::QTalkMediaTranDlg* dlg) {
             ++dialogs;
             if (dialogAnswer)
                 dialogAnswer(dlg);

@@ -154,10 +154,10 @@ TEST_F(Broadcast, FullListAndDepartmentWalk)
     ASSERT_NE(nullptr, dep);
     module->OnBCTreeItemCheckChanged(dep, true, BroadcastTree(module.get()));
     EXPECT_EQ(QStringList{"Broadcast list is full!"}, boxes);
-    ASSERT_EQ(50, module->Broadcasts().Entries().size());
-    EXPECT_EQ("M1", module->Broadcasts().Entries()[0].strDevId);
-    EXPECT_EQ("M49", module->Broadcasts().Entries()[48].strDevId);
-    EXPECT_EQ("D1", module->Broadcasts().Entries()[49].strDevId);
+    ASSERT_EQ(50, Wyn::TalkModuleProbe::Broadcasts(*module).Entries().size());
+    EXPECT_EQ("M1", Wyn::TalkModuleProbe::Broadcasts(*module).Entries()[0].strDevId);
+    EXPECT_EQ("M49", Wyn::TalkModuleProbe::Broadcasts(*module).Entries()[48].strDevId);
+    EXPECT_EQ("D1", Wyn::TalkModuleProbe::Broadcasts(*module).Entries()[49].strDevId);
     boxes.clear();
     Tick("D2");
     EXPECT_EQ(QStringList{"Broadcast list is full!"}, boxes);
@@ -179,7 +179,7 @@ TEST_F(Broadcast, StartResultsSoundCellOfflineAndException)
     // Ticks are refused while broadcasting.
     Tick("D1", false);
     EXPECT_EQ(QStringList{"Broadcasting,can't add to broadcast list!"}, boxes);
-    EXPECT_EQ(3, module->Broadcasts().Entries().size());
+    EXPECT_EQ(3, Wyn::TalkModuleProbe::Broadcasts(*module).Entries().size());
 
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
         l->OnStartTalkResult(0, "D3", 31, 3, 16, 8000, -1);
@@ -261,10 +261,10 @@ TEST_F(Broadcast, Notifications)
 
     // Login completion without a loss changes nothing.
     EXPECT_EQ(0, module->OnLoginComplete());
-    EXPECT_FALSE(module->State().IsDisconnected());
+    EXPECT_FALSE(Wyn::TalkModuleProbe::State(*module).IsDisconnected());
     // Server loss empties list, table and trees and disables the bar.
     EXPECT_EQ(0, module->OnCmsDisconnected());
-    EXPECT_TRUE(module->Broadcasts().Entries().isEmpty());
+    EXPECT_TRUE(Wyn::TalkModuleProbe::Broadcasts(*module).Entries().isEmpty());
     EXPECT_EQ(0, TableModel(module.get())->rowCount());
     EXPECT_EQ(nullptr, BroadcastTree(module.get())->FindItem("D1"));
     EXPECT_FALSE(Bar(module.get())->m_pBCBtn->isEnabled());
@@ -272,7 +272,7 @@ TEST_F(Broadcast, Notifications)
     EXPECT_FALSE(RightBar(module.get())->m_pTalkRadioBtn->isEnabled());
     EXPECT_EQ(0, module->OnCmsDisconnected()); // a second loss: nothing
     EXPECT_EQ(0, module->OnLoginComplete());
-    EXPECT_FALSE(module->State().IsDisconnected());
+    EXPECT_FALSE(Wyn::TalkModuleProbe::State(*module).IsDisconnected());
     EXPECT_TRUE(Bar(module.get())->m_pBCBtn->isEnabled());
     EXPECT_TRUE(TableView(module.get())->isEnabled());
     EXPECT_TRUE(RightBar(module.get())->m_pTalkRadioBtn->isEnabled());
@@ -299,7 +299,7 @@ TEST_F(Broadcast, UninitialiseStopsAndKeepsTheList)
     EXPECT_EQ(0, module->UnInitModule());
     EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
     EXPECT_EQ(nullptr, talk.listener);
-    EXPECT_EQ(1, module->Broadcasts().Entries().size());
+    EXPECT_EQ(1, Wyn::TalkModuleProbe::Broadcasts(*module).Entries().size());
 }
 
 // Each broadcast's shared port is freed once, by the broadcast that took it:
@@ -327,7 +327,7 @@ TEST_F(Broadcast, SharedPortIsFreedOnceAndAFailedMicrophoneIsReported)
         ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
         Bar(module.get())->m_pBCBtn->click();
         ASSERT_EQ(Wyn::TALK_IDLE, talk.status);
-        for (const Wyn::BroadcastDevInfo& e : module->Broadcasts().Entries())
+        for (const Wyn::BroadcastDevInfo& e : Wyn::TalkModuleProbe::Broadcasts(*module).Entries())
             EXPECT_EQ(-1, e.nPort);
         render.allocated.clear();
         render.freed.clear();
@@ -344,7 +344,7 @@ TEST_F(Broadcast, SharedPortIsFreedOnceAndAFailedMicrophoneIsReported)
             EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
         }
         const int held = c.portHeld ? render.allocated.at(0) : -1;
-        for (const Wyn::BroadcastDevInfo& e : module->Broadcasts().Entries())
+        for (const Wyn::BroadcastDevInfo& e : Wyn::TalkModuleProbe::Broadcasts(*module).Entries())
             EXPECT_EQ(held, e.nPort);
         // The devices open even without the microphone.
         talk.FromComponentThread(
@@ -379,8 +379,8 @@ TEST_F(Broadcast, ExtremeResultsAreHandled)
     QSignalSpy done(module.get(), &QTalkMonitorCtrl::sgnHandleTalkException);
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ("Opened", Cell(0, QTalkMonitorCtrl::ColState));
-    ASSERT_EQ(1, module->Broadcasts().Entries().size());
-    EXPECT_EQ(INT_MAX, module->Broadcasts().Entries()[0].nSessionId);
+    ASSERT_EQ(1, Wyn::TalkModuleProbe::Broadcasts(*module).Entries().size());
+    EXPECT_EQ(INT_MAX, Wyn::TalkModuleProbe::Broadcasts(*module).Entries()[0].nSessionId);
     EXPECT_EQ(Wyn::TALK_BROADCASTING, talk.status);
     Bar(module.get())->m_pBCBtn->click();
     EXPECT_EQ(Wyn::TALK_IDLE, talk.status);

@@ -63,7 +63,7 @@ TEST_F(TalkModule, RefusalsOfAStart)
             render.FreePort(port, nullptr);
         }
         if (c.rc == 0) {
-            EXPECT_EQ(module->State().CallbackState(), talk.lastState);
+            EXPECT_EQ(Wyn::TalkModuleProbe::State(*module).CallbackState(), talk.lastState);
             module->StopCurrentTalk(); // releases the talk's port
         }
         talk.status = 0;
@@ -123,7 +123,7 @@ TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
     mic.fail = true;
     QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
-        l->OnStartTalkResult(17, "D1", talk.session, 2, 16, 16000, module->State().CallbackState());
+        l->OnStartTalkResult(17, "D1", talk.session, 2, 16, 16000, Wyn::TalkModuleProbe::State(*module).CallbackState());
     });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
     EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
@@ -180,7 +180,7 @@ TEST_F(TalkModule, StartResultsAndTheirNotices)
         if (c.result != 0)
             talk.status = 0; // the component drops a refused talk
         talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
-            l->OnStartTalkResult(c.result, "D1", talk.session, c.type, 16, c.rate, module->State().CallbackState());
+            l->OnStartTalkResult(c.result, "D1", talk.session, c.type, 16, c.rate, Wyn::TalkModuleProbe::State(*module).CallbackState());
         });
         if (c.notice.isEmpty()) {
             ASSERT_TRUE(WaitUntil([&] { return talk.starts.size() == 1; }));
@@ -211,12 +211,12 @@ TEST_F(TalkModule, StopExceptionAndTimeOut)
     Bar(module.get())->m_pSoundTalkBtn->click();
     ASSERT_EQ(1u, talk.starts.size());
     EXPECT_EQ("Device IP:10.0.0.1   Device Name:Device 1    is request SoundTalk", ResultLabel(module.get())->toolTip());
-    EXPECT_TRUE(module->State().IsTalkRequestPending());
+    EXPECT_TRUE(Wyn::TalkModuleProbe::State(*module).IsTalkRequestPending());
     QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
     talk.FromComponentThread(
-        [&](Wyn::ITalkStreamListener* l) { l->OnStartTalkResult(0, "D1", 7, 1, 8, 8000, module->State().CallbackState()); });
+        [&](Wyn::ITalkStreamListener* l) { l->OnStartTalkResult(0, "D1", 7, 1, 8, 8000, Wyn::TalkModuleProbe::State(*module).CallbackState()); });
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
-    EXPECT_FALSE(module->State().IsTalkRequestPending());
+    EXPECT_FALSE(Wyn::TalkModuleProbe::State(*module).IsTalkRequestPending());
 
     // The stop: the button asks, the result answers.
     Bar(module.get())->m_pSoundTalkBtn->click();
@@ -248,7 +248,7 @@ TEST_F(TalkModule, TalkTreeMenu)
 {
     TalkMode({{"D1", 1}, {"D2", 0}});
     QStringList shown;
-    module->Prompts().SetMenuRunner([&](QMenu* menu) {
+    Wyn::TalkModuleProbe::Prompts(*module).SetMenuRunner([&](QMenu* menu) {
         for (QAction* a : menu->actions())
             shown << QStringLiteral("%1:%2").arg(a->text()).arg(a->isEnabled());
     });
@@ -273,7 +273,7 @@ TEST_F(TalkModule, TalkTreeMenu)
     Select("D1");
     talk.status = 1;
     module->OnMenuStartTalk();
-    EXPECT_FALSE(module->State().IsTalkRequestPending());
+    EXPECT_FALSE(Wyn::TalkModuleProbe::State(*module).IsTalkRequestPending());
     EXPECT_EQ(QStringList{"Device is soundtalking!"}, boxes);
     talk.status = 0;
 }
@@ -284,7 +284,7 @@ TEST_F(TalkModule, BadInputIsHandled)
     QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
     // A result for an unknown session and a device outside the organisation.
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
-        l->OnStartTalkResult(0, "NOPE", 12345, 1, 8, 8000, module->State().CallbackState());
+        l->OnStartTalkResult(0, "NOPE", 12345, 1, 8, 8000, Wyn::TalkModuleProbe::State(*module).CallbackState());
         l->OnStopTalkResult(0, "NOPE", 0);
         l->OnTalkException(3, 999, "NOPE", 0);
     });
@@ -297,11 +297,11 @@ TEST_F(TalkModule, BadInputIsHandled)
 
 TEST_F(TalkModule, SettingsAndTexts)
 {
-    EXPECT_EQ(1, module->State().StreamTypeInUse());
+    EXPECT_EQ(1, Wyn::TalkModuleProbe::State(*module).StreamTypeInUse());
     module->SetStreamType(3);
-    EXPECT_EQ(3, module->State().StreamTypeInUse());
+    EXPECT_EQ(3, Wyn::TalkModuleProbe::State(*module).StreamTypeInUse());
     module->SetAutoAdapt(true);
-    EXPECT_EQ(1, module->State().StreamTypeInUse());
+    EXPECT_EQ(1, Wyn::TalkModuleProbe::State(*module).StreamTypeInUse());
     module->SetAutoAdjustTalk(true);
     EXPECT_TRUE(talk.autoAdjust);
     EXPECT_EQ(0, module->SetMultiCast(true));
@@ -349,7 +349,7 @@ TEST_F(TalkModule, BaseSettingsFromTheSettingsFile)
         }
         Wyn::QTalkMonitorCtrl fresh;
         EXPECT_EQ(c.rc, fresh.LoadBaseSettings(path));
-        EXPECT_EQ(c.streamType, fresh.State().StreamTypeInUse());
+        EXPECT_EQ(c.streamType, Wyn::TalkModuleProbe::State(fresh).StreamTypeInUse());
     }
     QFile::remove(path);
     EXPECT_EQ(-1, module->LoadBaseSettings(QString()));

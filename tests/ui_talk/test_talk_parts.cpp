@@ -2,7 +2,10 @@
 // broadcast ports, the broadcast list with its table rows, and the device records.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QMenu>
 #include <QThread>
 #include <algorithm>
@@ -12,7 +15,11 @@
 #include "ui/talk/TalkBroadcastList.h"
 #include "ui/talk/TalkDevices.h"
 #include "ui/talk/TalkModuleState.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/talk/QTalkMonitorRightPartWnd.h"
+#include "ui/talk/TalkForm.h"
 #include "ui/talk/TalkPrompts.h"
+#include "ui/talk/TalkSession.h"
 #include "ui/talk/TalkUiThread.h"
 
 namespace talktest {
@@ -280,6 +287,64 @@ TEST(TalkPrompts, FormatDialogWritesTheChosenFormatBack)
     QMenu menu;
     prompts.PopUp(&menu);
     EXPECT_EQ(&menu, popped);
+}
+
+// The talk component's view: idle and no device without component; the
+// device only while the one talk session runs.
+TEST(TalkSessionView, RunStatusAndTalkingDevice)
+{
+    EXPECT_EQ(Wyn::TALK_IDLE, Wyn::TalkSession::RunStatus(nullptr));
+    EXPECT_TRUE(Wyn::TalkSession::TalkingDevice(nullptr).isEmpty());
+    FakeTalk talk;
+    talk.camera = "7001";
+    const struct {
+        int status;
+        const char* device;
+    } cases[] = {{Wyn::TALK_IDLE, ""}, {Wyn::TALK_TALKING, "7001"}, {Wyn::TALK_BROADCASTING, ""}};
+    for (const auto& c : cases) {
+        talk.status = c.status;
+        EXPECT_EQ(c.status, Wyn::TalkSession::RunStatus(&talk));
+        EXPECT_EQ(QString::fromLatin1(c.device), Wyn::TalkSession::TalkingDevice(&talk)) << c.status;
+    }
+}
+
+// The form in a bare widget: every part made, under the names the style sheet
+// and the module's look-ups use, with the fixed sizes of the layout.
+TEST(TalkFormBuild, PartsNamesAndSizes)
+{
+    QWidget owner;
+    Wyn::TalkForm form;
+    form.Build(&owner);
+    EXPECT_EQ(QStringLiteral("QTalkMonitorCtrl"), owner.objectName());
+    EXPECT_EQ(QSize(692, 489), owner.size());
+    EXPECT_TRUE(owner.styleSheet().contains(QLatin1String("#wgtTreeTop")));
+    const struct {
+        QObject* part;
+        const char* name;
+    } named[] = {
+        {form.m_pStkSoundtaskBroadcast, "stkSoundtaskBroadcast"}, {form.m_pStkTreeWnds, "stkTreeWnds"},
+        {form.m_pPgSoundtask, "pgSoundtask"},   {form.m_pPgBroadcast, "pgBroadcast"},
+        {form.m_pPgTreeTalk, "pgTreeWndTalk"},  {form.m_pPgTreeBC, "pgTreeWndBC"},
+        {form.m_pPgTreeFav, "pgTreeWndFav"},    {form.m_pSoundTalkMonitor, "m_pSoundTalkMonitor"},
+        {form.m_pBroadCastMonitor, "m_pBroadCastMonitor"}, {form.m_pTalkTreeWnd, "m_pTalkTreeWnd"},
+        {form.m_pBCTreeWnd, "m_pBCTreeWnd"},    {form.m_pFavTreeWnd, "m_pFavTreeWnd"},
+        {form.m_pTableBCInfo, "m_pTableBCInfo"}, {form.m_labelResult, "m_labelResult"},
+        {form.m_pBCListBtn, "m_pBCListBtn"},
+    };
+    for (const auto& n : named) {
+        ASSERT_NE(nullptr, n.part) << n.name;
+        EXPECT_EQ(QLatin1String(n.name), n.part->objectName());
+        EXPECT_TRUE(owner.isAncestorOf(qobject_cast<QWidget*>(n.part))) << n.name;
+    }
+    ASSERT_NE(nullptr, form.m_pBar);
+    ASSERT_NE(nullptr, form.m_pRightBarWnd);
+    EXPECT_EQ(80, form.m_pBar->maximumHeight());
+    EXPECT_EQ(30, form.m_pRightBarWnd->maximumHeight());
+    EXPECT_EQ(200, form.m_pTableBCInfo->maximumHeight());
+    for (QWidget* tree : {static_cast<QWidget*>(form.m_pTalkTreeWnd), static_cast<QWidget*>(form.m_pBCTreeWnd),
+                          static_cast<QWidget*>(form.m_pFavTreeWnd)})
+        EXPECT_EQ(190, tree->maximumWidth());
+    EXPECT_EQ(form.m_pPgSoundtask, form.m_pStkSoundtaskBroadcast->currentWidget());
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/TVWallHistoryName.h"
 #include "tests/ui_tvwall/EditorParts.h"
+#include "tests/ui_tvwall/EditorProbe.h"
 
 using namespace Wyn;
 using namespace tvwalltest;
@@ -198,16 +199,16 @@ TEST(TvWallDialog, ChannelsWaitForTheTreeAndBindNeedsAWindow)
     std::vector<std::string> channels{"ch-1", "ch-2"};
     dlg.SetChannels(channels);
     EXPECT_TRUE(channels.empty()) << "the list is swapped into the pending list";
-    EXPECT_EQ((std::vector<std::string>{"ch-1", "ch-2"}), editor->State().PendingTreeItems());
+    EXPECT_EQ((std::vector<std::string>{"ch-1", "ch-2"}), TVWallEditorProbe::State(*editor).PendingTreeItems());
     std::vector<std::string> again{"ch-3"};
     dlg.SetChannels(again);
     EXPECT_EQ((std::vector<std::string>{"ch-1", "ch-2"}), again) << "the earlier list comes back";
-    EXPECT_EQ((std::vector<std::string>{"ch-3"}), editor->State().PendingTreeItems());
+    EXPECT_EQ((std::vector<std::string>{"ch-3"}), TVWallEditorProbe::State(*editor).PendingTreeItems());
     EXPECT_EQ(-1, dlg.Hosted()->BoundChnlToWnd("ch-1")) << "no window";
     dlg.SetTreeLoaded(false);
-    EXPECT_FALSE(editor->State().CheckDevice());
+    EXPECT_FALSE(TVWallEditorProbe::State(*editor).CheckDevice());
     dlg.SetTreeLoaded(true);
-    EXPECT_TRUE(editor->State().CheckDevice());
+    EXPECT_TRUE(TVWallEditorProbe::State(*editor).CheckDevice());
 }
 
 // Mode 1 shows the temporary tree's page and hides the online-mode and plan buttons.
@@ -228,7 +229,7 @@ TEST(TvWallDialog, HostedEditorOfModeOne)
     EXPECT_EQ(dlg.Hosted()->rect(), editor->geometry());
     EXPECT_EQ(0, Canvas(editor)->Mode()) << "an editing canvas, not the screen-switch one";
     // Named after the logged-in user, whose separators do not reach the path.
-    EXPECT_EQ("10.1.2.3-ops_.._x--MatrixTemp-0.record", editor->HistoryFile());
+    EXPECT_EQ("10.1.2.3-ops_.._x--MatrixTemp-0.record", TVWallEditorProbe::HistoryFile(*editor));
 }
 
 // The history file: "%s-%s-%s-MatrixTemp-%d.record" of the server address, the user name,

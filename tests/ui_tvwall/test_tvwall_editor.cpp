@@ -38,6 +38,7 @@
 #include "ui/tvwall/QThumbnailButton.h"
 #include "ui/tvwall/QTVPushButton.h"
 #include "tests/ui_tvwall/EditorParts.h"
+#include "tests/ui_tvwall/EditorProbe.h"
 
 using namespace Wyn;
 using namespace tvwalltest;
@@ -278,9 +279,9 @@ TEST(TvWallEditor, ReloadedTaskListKeepsTheTilesOfTasksListedAgain)
     QSetMatrixTaskDlg editor(nullptr, 0);
     ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
     editor.LoadTaskList();
-    ASSERT_EQ((QList<int>{-1, 1, 2}), editor.Thumbs().Tasks().keys());
-    QScreenThumbnail* add = editor.Thumbs().Tasks().value(-1);
-    QScreenThumbnail* two = editor.Thumbs().Tasks().value(2);
+    ASSERT_EQ((QList<int>{-1, 1, 2}), TVWallEditorProbe::Thumbs(editor).Tasks().keys());
+    QScreenThumbnail* add = TVWallEditorProbe::Thumbs(editor).Tasks().value(-1);
+    QScreenThumbnail* two = TVWallEditorProbe::Thumbs(editor).Tasks().value(2);
     editor.OnTaskInfoLoaded();
     QThumbnailButton* picture = two->Picture();
     QImage image(200, 200, QImage::Format_RGB32);
@@ -297,9 +298,9 @@ TEST(TvWallEditor, ReloadedTaskListKeepsTheTilesOfTasksListedAgain)
 
     fake.tasks = {{2, "two again", "", 0, {}}, {3, "three", "", 0, {}}};
     editor.LoadTaskList();
-    ASSERT_EQ((QList<int>{-1, 2, 3}), editor.Thumbs().Tasks().keys());
-    EXPECT_EQ(add, editor.Thumbs().Tasks().value(-1));
-    EXPECT_EQ(two, editor.Thumbs().Tasks().value(2));
+    ASSERT_EQ((QList<int>{-1, 2, 3}), TVWallEditorProbe::Thumbs(editor).Tasks().keys());
+    EXPECT_EQ(add, TVWallEditorProbe::Thumbs(editor).Tasks().value(-1));
+    EXPECT_EQ(two, TVWallEditorProbe::Thumbs(editor).Tasks().value(2));
     QString text;
     int id = 0;
     two->GetScreenInfo(&id, &text);
@@ -447,7 +448,7 @@ TEST(TvWallEditor, ARefusedSendIsTold)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
     QSetMatrixTaskDlg* editor = module.Editor();
     editor->LoadTVWallList();
-    ASSERT_EQ(3, editor->State().CurTVWallId());
+    ASSERT_EQ(3, TVWallEditorProbe::State(*editor).CurTVWallId());
     QSignalSpy notices(&module, &QTVMatrixTaskCtrl::sgnShowNotify);
     for (int result : {-2, -1, 7}) {
         fake.result = result;
@@ -616,7 +617,7 @@ TEST(TvWallEditor, OnlineChangesOfOneScreenReachTheWall)
     QSetMatrixTaskDlg editor(nullptr, 0);
     ASSERT_EQ(0, editor.Init(&fake, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
     editor.LoadTVWallList();
-    ASSERT_EQ(3, editor.State().CurTVWallId());
+    ASSERT_EQ(3, TVWallEditorProbe::State(editor).CurTVWallId());
     QSignalSpy sequences(&editor, &QSetMatrixTaskDlg::sgnOperSequence);
 
     editor.OnClearSingleScreen(4);
@@ -624,7 +625,7 @@ TEST(TvWallEditor, OnlineChangesOfOneScreenReachTheWall)
     EXPECT_TRUE(fake.sent.empty()) << "offline";
 
     editor.OnBnClickedModeOnline();
-    ASSERT_TRUE(editor.State().IsOnline());
+    ASSERT_TRUE(TVWallEditorProbe::State(editor).IsOnline());
     ASSERT_EQ(1u, fake.sent.size()) << "going online sends the whole layout";
     EXPECT_EQ(0, fake.sent[0].kind);
     fake.sent.clear();
@@ -653,7 +654,7 @@ TEST(TvWallEditor, OnlineChangesOfOneScreenReachTheWall)
     EXPECT_EQ(1, sequences.size()) << "starts and stops are not announced";
 
     editor.OnBnClickedModeOnline();
-    ASSERT_FALSE(editor.State().IsOnline());
+    ASSERT_FALSE(TVWallEditorProbe::State(editor).IsOnline());
     fake.sent.clear();
     editor.OnTaskStartOrStop(true, 3, 4, 1);
     EXPECT_TRUE(fake.sent.empty()) << "offline again";

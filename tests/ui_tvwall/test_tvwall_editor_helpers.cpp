@@ -27,7 +27,10 @@
 #include "ui/tvwall/TVWallEditState.h"
 #include "ui/tvwall/TVWallFloatingWidgets.h"
 #include "ui/tvwall/TVWallNotice.h"
+#include "ui/tvwall/TVWallSelection.h"
 #include "ui/tvwall/TVWallThumbs.h"
+#include "ui/tvwall/TVWallTreeBinding.h"
+#include "tests/ui_tvwall/TVMatrixTaskFake.h"
 
 using namespace Wyn;
 
@@ -284,6 +287,35 @@ TEST(TvWallChannelRules, PreviewStreamTable)
     int maker = 0;
     const char* refusal = nullptr;
     EXPECT_EQ(-1, none.PreviewStream("one", 1, &maker, &refusal)) << "no component";
+}
+
+// A wall made current: the edit state takes it and the TV-wall component is
+// told, in that order of calls; missing widgets or component are passed over.
+TEST(TVWallSelectionTest, StateAndComponentTakeTheWall)
+{
+    struct Recording : tvwalltest::TVMatrixTaskFake {
+        std::vector<int> selected;
+        int SelectTVWall(int wallId) override
+        {
+            selected.push_back(wallId);
+            return 0;
+        }
+    } tvWall;
+    TVWallEditState state;
+    TVWallSelection::MakeCurrent(7, state, nullptr, nullptr, &tvWall);
+    EXPECT_EQ(7, state.CurTVWallId());
+    EXPECT_EQ(std::vector<int>{7}, tvWall.selected);
+    TVWallSelection::MakeCurrent(3, state, nullptr, nullptr, nullptr);
+    EXPECT_EQ(3, state.CurTVWallId());
+    EXPECT_EQ(std::vector<int>{7}, tvWall.selected);
+}
+
+// Nothing to bind without an item or a layout: refused, nothing said.
+TEST(TVWallTreeBindingTest, NoItemOrLayoutIsRefusedSilently)
+{
+    const char* refusal = "unset";
+    EXPECT_EQ(-1, TVWallTreeBinding::Check(nullptr, true, nullptr, nullptr, &refusal));
+    EXPECT_EQ(nullptr, refusal);
 }
 
 } // namespace

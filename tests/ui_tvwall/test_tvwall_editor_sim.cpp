@@ -59,6 +59,7 @@
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 #include "ui/tvwall/QTaskSaveDlg.h"
 #include "tests/ui_tvwall/EditorParts.h"
+#include "tests/ui_tvwall/EditorProbe.h"
 
 using namespace Wyn;
 using namespace tvwalltest;
@@ -164,15 +165,15 @@ protected:
 
 TEST_F(EditorSim, TheFirstDemoWallFillsTheModule)
 {
-    EXPECT_EQ(1, editor->State().CurTVWallId());
+    EXPECT_EQ(1, TVWallEditorProbe::State(*editor).CurTVWallId());
     EXPECT_EQ(QStringLiteral("Control Room Wall"), WallListButton(editor)->GetFullText());
     EXPECT_EQ(module->rect(), editor->geometry());
-    EXPECT_EQ(2u, editor->Book().Walls().size());
-    EXPECT_EQ(2, editor->Thumbs().Walls().size());
+    EXPECT_EQ(2u, TVWallEditorProbe::Book(*editor).Walls().size());
+    EXPECT_EQ(2, TVWallEditorProbe::Thumbs(*editor).Walls().size());
     // The wall's seeded tasks are read without a parse error.
     EXPECT_TRUE(notices.Wait("613 0 1"));
     EXPECT_FALSE(notices.Has("613 -"));
-    EXPECT_TRUE(editor->Thumbs().Tasks().contains(11) && editor->Thumbs().Tasks().contains(12));
+    EXPECT_TRUE(TVWallEditorProbe::Thumbs(*editor).Tasks().contains(11) && TVWallEditorProbe::Thumbs(*editor).Tasks().contains(12));
     QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
     WaitFor([] { return false; }, 300);
     EXPECT_TRUE(module->grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/editor_module.png")));
@@ -199,7 +200,7 @@ TEST_F(EditorSim, ThePageCallBindsAKnownChannelAndRefusesOthers)
     EXPECT_EQ(QStringLiteral("10"), Cell(0, 3));
     EXPECT_EQ(QStringLiteral("Main Stream"), Cell(0, 4));
     EXPECT_EQ(QStringLiteral("null"), Cell(0, 7));
-    EXPECT_TRUE(editor->State().IsModified());
+    EXPECT_TRUE(TVWallEditorProbe::State(*editor).IsModified());
     WaitFor([] { return false; }, 500);
     EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
 }
@@ -207,7 +208,7 @@ TEST_F(EditorSim, ThePageCallBindsAKnownChannelAndRefusesOthers)
 TEST_F(EditorSim, OnlineABoundChannelGoesToTheDecoderAndItsResultEnablesStart)
 {
     QTest::mouseClick(ModelLineButton(editor), Qt::LeftButton);
-    ASSERT_TRUE(editor->State().IsOnline());
+    ASSERT_TRUE(TVWallEditorProbe::State(*editor).IsOnline());
     EXPECT_FALSE(MatrixButton(editor)->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
     sim.command("tvwall clear-records");
@@ -265,9 +266,9 @@ TEST_F(EditorSim, SavingAsksANameAndTheSimListsTheNewTask)
     });
     answer.start(200);
     editor->OnBnClickSaveTask();
-    ASSERT_GE(editor->State().CurTaskId(), 0);
-    EXPECT_FALSE(editor->State().IsModified());
-    EXPECT_TRUE(editor->Thumbs().Tasks().contains(editor->State().CurTaskId()));
+    ASSERT_GE(TVWallEditorProbe::State(*editor).CurTaskId(), 0);
+    EXPECT_FALSE(TVWallEditorProbe::State(*editor).IsModified());
+    EXPECT_TRUE(TVWallEditorProbe::Thumbs(*editor).Tasks().contains(TVWallEditorProbe::State(*editor).CurTaskId()));
     EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(":Morning") != std::string::npos; }))
         << sim.command("tvwall tasks 1");
 }
@@ -296,8 +297,8 @@ TEST_F(EditorSim, APlanOfTwoTasksIsStoredStartedAndStopped)
         editor->SelectTask(-1, false);
         ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
         editor->OnBnClickSaveTask();
-        ASSERT_GE(editor->State().CurTaskId(), 0) << task;
-        ids.push_back(editor->State().CurTaskId());
+        ASSERT_GE(TVWallEditorProbe::State(*editor).CurTaskId(), 0) << task;
+        ids.push_back(TVWallEditorProbe::State(*editor).CurTaskId());
     }
     ASSERT_NE(ids[0], ids[1]);
 
@@ -366,7 +367,7 @@ TEST_F(EditorSim, APlanOfTwoTasksIsStoredStartedAndStopped)
 TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
 {
     auto hasWall = [&](int id, const std::string& name) {
-        for (const TVWallNameEntry& w : editor->Book().Walls())
+        for (const TVWallNameEntry& w : TVWallEditorProbe::Book(*editor).Walls())
             if (w.id == id && (name.empty() || w.name == name))
                 return true;
         return false;
@@ -394,8 +395,8 @@ TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
     for (const auto& c : cases) {
         ASSERT_NE(std::string::npos, sim.command(c.command).find("ok tvwall notify")) << c.command;
         EXPECT_TRUE(WaitFor([&] { return hasWall(c.wall, c.listed ? c.name : "") == c.listed; }, 15000)) << c.command;
-        EXPECT_EQ(c.listed, editor->Thumbs().Walls().contains(c.wall)) << c.command;
-        EXPECT_TRUE(WaitFor([&] { return editor->State().CurTVWallId() == c.current; }, 15000)) << c.command;
+        EXPECT_EQ(c.listed, TVWallEditorProbe::Thumbs(*editor).Walls().contains(c.wall)) << c.command;
+        EXPECT_TRUE(WaitFor([&] { return TVWallEditorProbe::State(*editor).CurTVWallId() == c.current; }, 15000)) << c.command;
         if (c.notice) {
             EXPECT_TRUE(noticed(QString::fromLatin1(c.notice))) << c.command;
         }
@@ -407,8 +408,8 @@ TEST_F(EditorSim, WallNoticesAndTheOrganisationChangeUpdateTheWalls)
 
     // Organisation change 9: the walls are asked again and the first becomes current.
     ASSERT_NE(std::string::npos, sim.command("tvwall notify org-change").find("ok tvwall notify"));
-    EXPECT_TRUE(WaitFor([&] { return editor->Book().Walls().size() == 2u && editor->State().CurTVWallId() == 1; }, 20000))
-        << editor->Book().Walls().size() << " walls, current " << editor->State().CurTVWallId();
+    EXPECT_TRUE(WaitFor([&] { return TVWallEditorProbe::Book(*editor).Walls().size() == 2u && TVWallEditorProbe::State(*editor).CurTVWallId() == 1; }, 20000))
+        << TVWallEditorProbe::Book(*editor).Walls().size() << " walls, current " << TVWallEditorProbe::State(*editor).CurTVWallId();
     EXPECT_EQ(QStringLiteral("Control Room Wall"), WallListButton(editor)->GetFullText());
 }
 
@@ -428,11 +429,11 @@ TEST_F(EditorSim, ATasksThumbnailRenamesAndDeletesItOnThePlatform)
     });
     boxes.start(20);
     editor->OnBnClickSaveTask();
-    const int id = editor->State().CurTaskId();
+    const int id = TVWallEditorProbe::State(*editor).CurTaskId();
     ASSERT_GE(id, 0);
     const std::string key = std::to_string(id) + ":";
     ASSERT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key + "Morning") != std::string::npos; }));
-    QScreenThumbnail* thumb = editor->Thumbs().Tasks().value(id);
+    QScreenThumbnail* thumb = TVWallEditorProbe::Thumbs(*editor).Tasks().value(id);
     ASSERT_NE(nullptr, thumb);
 
     thumb->LineInfo()->setReadOnly(false);
@@ -445,8 +446,8 @@ TEST_F(EditorSim, ATasksThumbnailRenamesAndDeletesItOnThePlatform)
     thumb->RemoveButton()->click();
     EXPECT_TRUE(WaitFor([&] { return sim.command("tvwall tasks 1").find(key) == std::string::npos; }))
         << sim.command("tvwall tasks 1");
-    EXPECT_FALSE(editor->Thumbs().Tasks().contains(id));
-    EXPECT_EQ(-1, editor->State().CurTaskId());
+    EXPECT_FALSE(TVWallEditorProbe::Thumbs(*editor).Tasks().contains(id));
+    EXPECT_EQ(-1, TVWallEditorProbe::State(*editor).CurTaskId());
 }
 
 // Two TV-wall views on the one component: a wall or a task chosen in one is
@@ -463,26 +464,26 @@ TEST_F(EditorSim, TwoViewsFollowEachOtherWithinTheCall)
     second.Init(&task, login, device, entity, nullptr, nullptr, nullptr, tree, nullptr, 0);
     QSetMatrixTaskDlg* other = second.Editor();
     ASSERT_NE(nullptr, other);
-    ASSERT_TRUE(WaitFor([&] { return other->State().CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return TVWallEditorProbe::State(*other).CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
 
     editor->SwitchTVWall(2, true);
-    EXPECT_EQ(2, editor->State().CurTVWallId());
-    EXPECT_EQ(2, other->State().CurTVWallId()) << "switched inside the call";
+    EXPECT_EQ(2, TVWallEditorProbe::State(*editor).CurTVWallId());
+    EXPECT_EQ(2, TVWallEditorProbe::State(*other).CurTVWallId()) << "switched inside the call";
     EXPECT_FALSE(WallListButton(other)->GetFullText().isEmpty());
     EXPECT_EQ(WallListButton(editor)->GetFullText(), WallListButton(other)->GetFullText());
 
     // The seeded task of wall 2, chosen from the first view's thumbnail.
-    ASSERT_TRUE(WaitFor([&] { return editor->Thumbs().Tasks().contains(21) && other->Thumbs().Tasks().contains(21); }))
+    ASSERT_TRUE(WaitFor([&] { return TVWallEditorProbe::Thumbs(*editor).Tasks().contains(21) && TVWallEditorProbe::Thumbs(*other).Tasks().contains(21); }))
         << "the wall's task list";
     editor->SelectTaskFromThumb(21, true);
-    EXPECT_EQ(21, editor->State().CurTaskId());
-    EXPECT_EQ(21, other->State().CurTaskId()) << "chosen inside the call";
+    EXPECT_EQ(21, TVWallEditorProbe::State(*editor).CurTaskId());
+    EXPECT_EQ(21, TVWallEditorProbe::State(*other).CurTaskId()) << "chosen inside the call";
 
     // Back to wall 1 from the second view.
     other->SwitchTVWall(1, true);
-    EXPECT_EQ(1, other->State().CurTVWallId());
-    EXPECT_EQ(1, editor->State().CurTVWallId());
-    EXPECT_EQ(-1, editor->State().CurTaskId());
+    EXPECT_EQ(1, TVWallEditorProbe::State(*other).CurTVWallId());
+    EXPECT_EQ(1, TVWallEditorProbe::State(*editor).CurTVWallId());
+    EXPECT_EQ(-1, TVWallEditorProbe::State(*editor).CurTaskId());
     second.UnInitModule();
 }
 
@@ -549,15 +550,15 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
     EXPECT_EQ(QString::fromLatin1(kCamera), top->child(0)->GetId());
 
     // The module's view and the pop-up's follow each other inside the choosing call.
-    ASSERT_TRUE(WaitFor([&] { return other->State().CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return TVWallEditorProbe::State(*other).CurTVWallId() == 1 && Canvas(other)->Screens().size() == 4; }));
     editor->SwitchTVWall(2, true);
-    EXPECT_EQ(2, other->State().CurTVWallId()) << "switched inside the call";
-    ASSERT_TRUE(WaitFor([&] { return editor->Thumbs().Tasks().contains(21) && other->Thumbs().Tasks().contains(21); }));
+    EXPECT_EQ(2, TVWallEditorProbe::State(*other).CurTVWallId()) << "switched inside the call";
+    ASSERT_TRUE(WaitFor([&] { return TVWallEditorProbe::Thumbs(*editor).Tasks().contains(21) && TVWallEditorProbe::Thumbs(*other).Tasks().contains(21); }));
     other->SelectTaskFromThumb(21, true);
-    EXPECT_EQ(21, other->State().CurTaskId());
-    EXPECT_EQ(21, editor->State().CurTaskId()) << "chosen inside the call";
+    EXPECT_EQ(21, TVWallEditorProbe::State(*other).CurTaskId());
+    EXPECT_EQ(21, TVWallEditorProbe::State(*editor).CurTaskId()) << "chosen inside the call";
     other->SwitchTVWall(1, true);
-    EXPECT_EQ(1, editor->State().CurTVWallId());
+    EXPECT_EQ(1, TVWallEditorProbe::State(*editor).CurTVWallId());
     popup.UnInitModule();
 }
 
@@ -565,16 +566,16 @@ TEST_F(EditorSim, ThePopupShowsItsChannelsInTheTemporaryTreeAndFollowsTheModule)
 // send button; its answer enables the start box, which starts it on the wall.
 TEST_F(EditorSim, ASentStoredTaskEnablesStart)
 {
-    ASSERT_FALSE(editor->State().IsOnline());
-    ASSERT_TRUE(WaitFor([&] { return editor->Thumbs().Tasks().contains(11); }));
+    ASSERT_FALSE(TVWallEditorProbe::State(*editor).IsOnline());
+    ASSERT_TRUE(WaitFor([&] { return TVWallEditorProbe::Thumbs(*editor).Tasks().contains(11); }));
     QTest::mouseClick(TaskListButton(editor), Qt::LeftButton);
     ASSERT_TRUE(ListArea(editor)->isVisible());
-    QScreenThumbnail* tile = editor->Thumbs().Tasks().value(11);
+    QScreenThumbnail* tile = TVWallEditorProbe::Thumbs(*editor).Tasks().value(11);
     ASSERT_NE(nullptr, tile);
     ASSERT_TRUE(tile->isVisible());
     tile->Picture()->click();
     EXPECT_TRUE(BusyIndicator(editor)->isVisible()) << "busy while the task's content is fetched";
-    ASSERT_TRUE(WaitFor([&] { return editor->State().CurTaskId() == 11; }));
+    ASSERT_TRUE(WaitFor([&] { return TVWallEditorProbe::State(*editor).CurTaskId() == 11; }));
     EXPECT_TRUE(WaitFor([&] { return !BusyIndicator(editor)->isVisible(); })) << "closed when it arrived";
     EXPECT_FALSE(StartBox(editor)->isEnabled());
     QTest::mouseClick(MatrixButton(editor), Qt::LeftButton);
@@ -621,7 +622,7 @@ TEST_F(EditorSim, TheHeaderButtonsOpenTheBatchPopups)
     EXPECT_FALSE(stay->isVisible());
     EXPECT_EQ(QStringLiteral("30"), Cell(0, 3));
     EXPECT_EQ(QStringLiteral("30"), Cell(1, 3));
-    EXPECT_TRUE(editor->State().IsModified());
+    EXPECT_TRUE(TVWallEditorProbe::State(*editor).IsModified());
 
     clickSection(5);
     auto* osd = qobject_cast<QMulitSetOsdEnableDlg*>(BatchPopup(editor, 5));
@@ -677,7 +678,7 @@ TEST_F(EditorSim, TableCellsAreEditedInPlace)
         }
         EXPECT_EQ(nullptr, table->indexWidget(Model(editor)->index(0, 3)));
     }
-    EXPECT_TRUE(editor->State().IsModified());
+    EXPECT_TRUE(TVWallEditorProbe::State(*editor).IsModified());
 
     const int osd = Model(editor)->index(0, 5).data(Qt::UserRole).toInt();
     clickCell(5);
@@ -797,7 +798,7 @@ TEST_F(EditorSim, ThePresetCellOffersTheCamerasPresets)
     EXPECT_EQ(nullptr, TableView(editor)->indexWidget(Model(editor)->index(0, 7)));
     EXPECT_EQ(QStringLiteral("5"), Cell(0, 7));
     EXPECT_EQ(5, preset());
-    EXPECT_TRUE(editor->State().IsModified());
+    EXPECT_TRUE(TVWallEditorProbe::State(*editor).IsModified());
 
     combo = ClickCombo(editor, 0, 7);
     ASSERT_NE(nullptr, combo);
@@ -934,7 +935,7 @@ TEST_F(EditorSim, ADeletedRowLeavesTheNextRowCurrent)
             EXPECT_EQ(QLatin1String(c.first), Cell(0, 2));
         }
     }
-    EXPECT_TRUE(editor->State().IsModified());
+    EXPECT_TRUE(TVWallEditorProbe::State(*editor).IsModified());
 }
 
 namespace {
@@ -1049,7 +1050,7 @@ TEST_F(EditorSim, OnlineASplitFromTheToolBarGoesToTheDecoder)
     EXPECT_EQ(0, RecordCount()) << "offline: nothing is sent";
 
     QTest::mouseClick(ModelLineButton(editor), Qt::LeftButton);
-    ASSERT_TRUE(editor->State().IsOnline());
+    ASSERT_TRUE(TVWallEditorProbe::State(*editor).IsOnline());
     ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
     sim.command("tvwall clear-records");
     QTest::mouseClick(screen->Grid(), Qt::LeftButton, {}, screen->Grid()->rect().center());
@@ -1093,7 +1094,7 @@ TEST_F(EditorSim, TheCountButtonsFollowTheScreenAndReportItsLimits)
     ASSERT_GT(limit, 1);
     QTest::mouseClick(button("m_btnOpenWnd_16"), Qt::LeftButton);
     EXPECT_EQ(std::min(16, limit), first->OpenWndCount());
-    EXPECT_TRUE(editor->State().IsModified());
+    EXPECT_TRUE(TVWallEditorProbe::State(*editor).IsModified());
     if (first->OpenWndCount() == limit) {
         messages.clear();
         QTest::mouseClick(button("m_btnOpenWnd_1"), Qt::LeftButton);
@@ -1193,10 +1194,10 @@ TEST_F(EditorSim, ThePageCallTakesTheDefaultStreamTheEncoderHas)
 TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
 {
     ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
-    ASSERT_TRUE(editor->State().IsModified());
+    ASSERT_TRUE(TVWallEditorProbe::State(*editor).IsModified());
     const auto pick = [&](int wallId) {
         WallListButton(editor)->click();
-        QScreenThumbnail* tile = editor->Thumbs().Walls().value(wallId);
+        QScreenThumbnail* tile = TVWallEditorProbe::Thumbs(*editor).Walls().value(wallId);
         ASSERT_NE(nullptr, tile);
         tile->Picture()->click();
     };
@@ -1206,9 +1207,9 @@ TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
     pick(2);
     ASSERT_EQ(1, messages.size());
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Task has been modified,give up or not"))) << messages[0].toStdString();
-    EXPECT_EQ(1, editor->State().CurTVWallId()) << "Cancel keeps the wall";
+    EXPECT_EQ(1, TVWallEditorProbe::State(*editor).CurTVWallId()) << "Cancel keeps the wall";
     EXPECT_EQ(1, Model(editor)->rowCount());
-    EXPECT_TRUE(editor->State().IsModified());
+    EXPECT_TRUE(TVWallEditorProbe::State(*editor).IsModified());
 
     answer.stop();
     QTimer ok;
@@ -1218,8 +1219,8 @@ TEST_F(EditorSim, PickingAnotherWallWithChangesAsksFirst)
     });
     ok.start(100);
     pick(2);
-    EXPECT_EQ(2, editor->State().CurTVWallId()) << "OK gives the changes up";
-    EXPECT_FALSE(editor->State().IsModified());
+    EXPECT_EQ(2, TVWallEditorProbe::State(*editor).CurTVWallId()) << "OK gives the changes up";
+    EXPECT_FALSE(TVWallEditorProbe::State(*editor).IsModified());
     EXPECT_EQ(0, Model(editor)->rowCount());
 }
 
@@ -1233,12 +1234,12 @@ TEST_F(EditorSim, TasksChangedElsewhereReachTheThumbnailsWithANotice)
     Canvas(editor)->SaveTaskToComponent();
     const int id = task.AddTask("From elsewhere", 1, "", &notices);
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(WaitFor([&] { return editor->Thumbs().Tasks().contains(id); }));
+    ASSERT_TRUE(WaitFor([&] { return TVWallEditorProbe::Thumbs(*editor).Tasks().contains(id); }));
     EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("add TvWall task!")) ||
                                       box->CurrentNotice() == QStringLiteral("add TvWall task!"); }));
     ASSERT_EQ(0, task.ModifyTaskBaseInfo(id, "Renamed elsewhere", 0, &notices));
     EXPECT_TRUE(WaitFor([&] {
-        QScreenThumbnail* t = editor->Thumbs().Tasks().value(id);
+        QScreenThumbnail* t = TVWallEditorProbe::Thumbs(*editor).Tasks().value(id);
         int got = 0;
         QString text;
         if (t)
@@ -1248,7 +1249,7 @@ TEST_F(EditorSim, TasksChangedElsewhereReachTheThumbnailsWithANotice)
     EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("Modify TvWall task!")) ||
                                       box->CurrentNotice() == QStringLiteral("Modify TvWall task!"); }));
     ASSERT_EQ(0, task.DeleteTask(id, &notices));
-    EXPECT_TRUE(WaitFor([&] { return !editor->Thumbs().Tasks().contains(id); }));
+    EXPECT_TRUE(WaitFor([&] { return !TVWallEditorProbe::Thumbs(*editor).Tasks().contains(id); }));
     EXPECT_TRUE(WaitFor([&] { return box->Notices().contains(QStringLiteral("Delete TvWall task!")) ||
                                       box->CurrentNotice() == QStringLiteral("Delete TvWall task!"); }));
 }
@@ -1343,7 +1344,7 @@ TEST_F(EditorSim, ClearingAllScreensAsksAndLeavesTheDefaultWindows)
     EXPECT_EQ(0, Model(editor)->rowCount());
     EXPECT_FALSE(oper->isChecked());
     EXPECT_FALSE(lock->isChecked());
-    EXPECT_FALSE(editor->State().IsModified()) << "a new layout";
+    EXPECT_FALSE(TVWallEditorProbe::State(*editor).IsModified()) << "a new layout";
     for (int id : {1, 2, 4})
         EXPECT_EQ(1, Canvas(editor)->FindScreenDlg(id)->OpenWndCount()) << "screen " << id;
     WaitFor([] { return false; }, 300);
@@ -1373,5 +1374,5 @@ TEST_F(EditorSim, AScreenWithoutASelectedWindowTakesNoChannel)
     WaitFor([] { return false; }, 400);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(0, Model(editor)->rowCount());
-    EXPECT_FALSE(editor->State().IsModified());
+    EXPECT_FALSE(TVWallEditorProbe::State(*editor).IsModified());
 }

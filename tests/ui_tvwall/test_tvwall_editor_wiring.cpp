@@ -33,6 +33,7 @@
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 #include "tests/ui_tvwall/EditorParts.h"
+#include "tests/ui_tvwall/EditorProbe.h"
 
 using namespace Wyn;
 using namespace tvwalltest;
@@ -173,12 +174,12 @@ TEST(TvWallEditorWiring, PickingAWallThumbnailResetsTheEye)
     ASSERT_NE(area->size(), Canvas(&editor)->size()) << "zoomed in";
 
     WallListButton(&editor)->click();
-    QScreenThumbnail* yard = editor.Thumbs().Walls().value(4);
+    QScreenThumbnail* yard = TVWallEditorProbe::Thumbs(editor).Walls().value(4);
     ASSERT_NE(nullptr, yard);
     auto* picture = yard->findChild<QPushButton*>(QStringLiteral("m_btnScreen"));
     ASSERT_NE(nullptr, picture);
     picture->click();
-    EXPECT_EQ(4, editor.State().CurTVWallId());
+    EXPECT_EQ(4, TVWallEditorProbe::State(editor).CurTVWallId());
     EXPECT_EQ(QRect(QPoint(0, 0), area->size()), Canvas(&editor)->geometry());
     EXPECT_FALSE(eye->isChecked());
     EXPECT_FALSE(mini->isVisible());

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "sdk/Src/PavoRecordsUsers.h"
+#include "ui/RealMonitor/LiveInstantPlayback.h"
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/RealMonitor/QRealMonitorIVSPC.h"
 #include "ui/common/QCommonSkin.h"
@@ -170,7 +171,8 @@ int QIvsPcCtrl::SetTalkStreamComponent(ITalkStreamComponent* talk)
 }
 int QIvsPcCtrl::SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download)
 {
-    return wgtRealMonitorIvsPc->SetPlaybackComponents(playback, download);
+    LiveInstantPlayback* instant = LiveInstantPlayback::Of(wgtRealMonitorIvsPc);
+    return instant ? instant->SetComponents(playback, download) : -1;
 }
 void QIvsPcCtrl::SetSnapPic(ISnapPic* snapPic)
 {

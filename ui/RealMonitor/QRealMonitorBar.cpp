@@ -205,8 +205,8 @@ QRealMonitorBar::~QRealMonitorBar()
 
 void QRealMonitorBar::ShowMessage(const QString& text)
 {
-    if (m_pOwner)
-        m_pOwner->Prompts().ShowMessage(text, 1);
+    if (m_showMessage)
+        m_showMessage(text);
     else
         QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
 }

@@ -2,6 +2,8 @@
 // The strip of controls below every live view: split choices, aspect ratio,
 // full screen, sharing, TV wall, saving the windows as a task, and a small
 // player of monitor tasks and projects.
+#include <functional>
+
 #include <QRect>
 #include <QWidget>
 
@@ -31,6 +33,8 @@ public:
         m_pTasks = tasks;
         m_pSplits = splits;
     }
+    // Where the bar's message boxes go (the module's prompts); without one the bar shows its own box.
+    void SetMessageSink(std::function<void(const QString&)> sink) { m_showMessage = std::move(sink); }
     LiveTaskRunner* Tasks() const { return m_pTasks; }
     LiveSplitState* Splits() const { return m_pSplits; }
     int SetTaskComponent(ITaskComponent* task);
@@ -99,6 +103,7 @@ private:
     bool m_bProjPaused = false;
     QLabel* m_pTip = nullptr;
     QRealMonitorCtrl* m_pOwner = nullptr;
+    std::function<void(const QString&)> m_showMessage;
     LiveTaskRunner* m_pTasks = nullptr;
     LiveSplitState* m_pSplits = nullptr;
     int m_nLastIndex = -1;

@@ -41,7 +41,8 @@
 #include "ui/common/TextWidth.h"
 #include "ui/tvwall/ITvMatrixWindow.h"
 #include "ui/RealMonitor/LiveTreePlayGrid.h"
-#include "ui/RealMonitor/QInstantPlaybackDlg.h"
+#include "ui/RealMonitor/LiveInstantPlayback.h"
+#include "ui/RealMonitor/LiveTreeKinds.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QAddDevInfoDlg.h"
 #include "ui/RealMonitor/LiveRightColumn.h"
@@ -105,6 +106,13 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
     m_pEdgePanel->hide();
     m_pColumn = new LiveRightColumn(this, m_pTopSplitter, m_pRightBar, m_pEdgePanel);
     m_pColumn->SetGrid(m_pPlayerWnd);
+    // The grid's instant playback of a window: the last seconds of its channel in the pop-up.
+    m_pInstant = new LiveInstantPlayback(this, m_pPlayerWnd);
+    connect(m_pPlayerWnd, &QRealMonitorWnd::sgnInstantPlayback, m_pInstant,
+            [this](int wnd, QString cameraId, int seconds) {
+                m_pInstant->Play(wnd, cameraId, seconds, m_pRender, m_pDeviceInfo);
+            });
+    connect(m_pInstant, &LiveInstantPlayback::sgnNotice, this, &QRealMonitorCtrl::ShowNotifyDlg);
 }
 
 QRealMonitorCtrl::~QRealMonitorCtrl()
@@ -118,8 +126,6 @@ void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRCli
                                     QWndRClickAction* rclickAction, int)
 {
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnAddToFavorite, this, &QRealMonitorCtrl::onAddToFavorite,
-            Qt::UniqueConnection);
-    connect(m_pPlayerWnd, &QRealMonitorWnd::sgnInstantPlayback, this, &QRealMonitorCtrl::OnInstantPlayback,
             Qt::UniqueConnection);
     m_pPlayerWnd->CreateWnds(64);
     m_pTreeMsgTransfer = transfer;
@@ -166,6 +172,7 @@ void QRealMonitorCtrl::InitConnections()
     if (!m_pBar) {
         m_pBar = m_pBarForm;
         m_pBar->SetOwner(this, &m_tasks, &m_splits);
+        m_pBar->SetMessageSink([this](const QString& text) { m_prompts->ShowMessage(text, 1); });
         connect(m_pBar, &QRealMonitorBar::sgnOnSplitValueChanged, this, &QRealMonitorCtrl::OnSplitChanged);
         connect(m_pBar, &QRealMonitorBar::sgnDoFullScreen, this, &QRealMonitorCtrl::OnDoFullScreen);
         connect(m_pBar, &QRealMonitorBar::sgnOnCurrentIndexChanged, this, &QRealMonitorCtrl::OnchangeComboxScale);
@@ -298,15 +305,6 @@ int QRealMonitorCtrl::SetIvsDrawComponent(IIvsDrawComponent* ivsDraw)
     return m_pPlayerWnd->SetIvsDrawComponent(ivsDraw);
 }
 
-int QRealMonitorCtrl::SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download)
-{
-    if (!m_pPlayerWnd || !playback)
-        return -1;
-    m_pPlayback = playback;
-    m_pDownload = download;
-    return 0;
-}
-
 int QRealMonitorCtrl::SetStreamComponents(IRealStreamComponent* liveStream, IRenderComponent* render,
                                           IOprLogHandleComponent* oprLog)
 {
@@ -377,13 +375,6 @@ int QRealMonitorCtrl::SetTvWallTaskComponent(ITVMatrixTaskComponent* tvWallTask)
     return 0;
 }
 
-NodeTypeMask QRealMonitorCtrl::OrgTreeKinds()
-{
-    // Departments, devices, channels, encoder channels of camera types 0-2 and the device kinds live view plays.
-    return NodeTypeMask::Bits({0,  1,  2,  6,  7,  8,  14, 15, 16, 18, 19, 23, 24, 25, 26,
-                               27, 28, 30, 31, 32, 33, 34, 37, 38, 39, 45, 46, 49, 50, 51});
-}
-
 void QRealMonitorCtrl::InitTrees()
 {
     // The favourites and history trees show channels and their entries (show masks SHOW_CHNL | SHOW_FAV_DIR).
@@ -399,10 +390,11 @@ void QRealMonitorCtrl::InitTrees()
         // Through the worker the tree shows the organisation's second tree when it has one.
         if (m_pTreeWorker) {
             m_pOrgTree->SetTreeMsgTransfer(m_pTreeWorker);
-            m_pOrgTree->InitDeviceTreeCtrl(OrgTreeKinds(), false, true, 1, 0, true, std::string(), 0x7fff);
+            m_pOrgTree->InitDeviceTreeCtrl(LiveTreeKinds::Organisation(), false, true, 1, 0, true, std::string(),
+                                           0x7fff);
         } else {
             m_pOrgTree->SetShowCount(true);
-            m_pOrgTree->SetTreeTypeMask(OrgTreeKinds());
+            m_pOrgTree->SetTreeTypeMask(LiveTreeKinds::Organisation());
             m_pOrgTree->InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
         }
     }
@@ -501,10 +493,7 @@ int QRealMonitorCtrl::UnInitModule()
         tvWallDlg->UnInit();
     m_pTvWallTask = nullptr;
     // The pop-up holds playback and download streams of components that go at logout.
-    delete m_pInstantDlg;
-    m_pInstantDlg = nullptr;
-    m_pPlayback = nullptr;
-    m_pDownload = nullptr;
+    m_pInstant->Release();
     return 0;
 }
 

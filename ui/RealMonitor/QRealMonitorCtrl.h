@@ -44,9 +44,7 @@ class IOprLogHandleComponent;
 class IPtzComponent;
 class ITalkStreamComponent;
 class IIvsDrawComponent;
-class IPlaybackComponent;
-class IDownloadComponent;
-class QInstantPlaybackDlg;
+class LiveInstantPlayback;
 class QMultiVideoPreview;
 class QFishEyeCtrl;
 class QFocusControlCtrl;
@@ -94,14 +92,10 @@ public:
     int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo) override;
     int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);
     int SetTvWallTaskComponent(ITVMatrixTaskComponent* tvWallTask);
-    // Instant playback of a window's channel and its download; -1 without grid or playback component.
-    int SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download);
     // The hub's tree message worker, before InitTrees: the organisation tree then
     // shows the organisation's second tree when there is one.
     void SetTreeMsgWorker(CTreeMsgTransfer* worker);
     virtual void InitTrees();
-    // Node kinds of the organisation tree.
-    static NodeTypeMask OrgTreeKinds();
     int InitBarTask();
     void InitConnections() override;
 
@@ -163,9 +157,6 @@ public:
     virtual int SetProjRunning(bool on);
     virtual int PtzRangeSelect(int wnd, int left, int top, int right, int bottom);
 
-    // Camera-function area.
-    LiveCameraFunArea& CameraFunArea() { return *m_cameraFun; }
-
 signals:
     void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
     void sgnLockVideoNotify(QString text);
@@ -213,10 +204,6 @@ public slots:
     void OnHandleDeviceZeroEncode(QString deviceId);
     void OnPreviewVideoSelectData(QString deviceId, int splitNum, int startChannel);
     void onAddToFavorite(bool all);
-    // The grid's instant playback of a window: the last seconds of its channel in the pop-up.
-    void OnInstantPlayback(int wnd, QString cameraId, int seconds);
-    // The pop-up's menu asked for the played span: downloaded into the recording folder.
-    void OnInstantPlaybackDownload(QString cameraId, qint64 begin, qint64 end);
     void OnDevTreeBtnClicked(int i, Wyn::TreeItem* item, QWidget* tree);
 
     // Tasks, projects, TV wall.
@@ -268,10 +255,8 @@ public slots:
     // The grid's drawing hook: the marks of the windows whose session is the key (user: the module).
     static void DrawWndOverlay(long sessionKey, QPainter* dc, void* user);
 
-    // Message boxes, the information window and program starts; the bar's messages go here too.
-    LiveViewPrompts& Prompts() { return *m_prompts; }
-
 protected:
+    // Message boxes, the information window and program starts; the bar's messages go here too.
     // Tests put recording prompts in place of this one.
     std::unique_ptr<LiveViewPrompts> m_prompts;
 
@@ -313,9 +298,7 @@ private:
     bool m_bOffline = false;
     QAddDevInfoDlg* devInfoDlg = nullptr;
     QMultiVideoPreview* multiPreview = nullptr;
-    IPlaybackComponent* m_pPlayback = nullptr;
-    IDownloadComponent* m_pDownload = nullptr;
-    QInstantPlaybackDlg* m_pInstantDlg = nullptr;
+    LiveInstantPlayback* m_pInstant = nullptr;
     QWidget* m_pPlayerWidget = nullptr;
     LiveTaskRunner m_tasks;
     int m_nLanguageType = 1;
@@ -340,6 +323,8 @@ private:
     QRadioButton* m_pHisRadio = nullptr;
     bool m_bConnected = false;
     WndMarkState m_marks[64];
+
+    friend struct LiveViewProbe;
 };
 
 } // namespace Wyn

@@ -40,14 +40,14 @@ bool SysConfigCommand(IDeviceInfoComponent* deviceInfo, const QString& deviceId,
 }
 
 // Hands a device command to the PTZ panel; -1 shows the failure text.
-void RunDeviceCommand(QRealMonitorCtrl* module, QPtzCtrl* panel, int (QPtzCtrl::*operation)(const char*, const char*),
+void RunDeviceCommand(LiveViewPrompts& prompts, QPtzCtrl* panel, int (QPtzCtrl::*operation)(const char*, const char*),
                       const QString& deviceId, const QString& targetId, const char* failure)
 {
     if (deviceId.isEmpty() || !panel)
         return;
     const QByteArray device = deviceId.toUtf8(), target = targetId.toUtf8();
     if ((panel->*operation)(device.constData(), target.constData()) == -1)
-        module->Prompts().ShowMessage(Tr(failure));
+        prompts.ShowMessage(Tr(failure));
 }
 } // namespace
 
@@ -79,49 +79,49 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
 
 void QRealMonitorCtrl::OnDeviceReboot(QString strText, QString strSN)
 {
-    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::DeviceReboot, strText, strSN,
+    RunDeviceCommand(*m_prompts, ptzPanel, &QPtzCtrl::DeviceReboot, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "RestartDevice failed"));
 }
 
 void QRealMonitorCtrl::OnStartManualRecording(QString strText, QString strSN)
 {
-    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::StartManualRecording, strText, strSN,
+    RunDeviceCommand(*m_prompts, ptzPanel, &QPtzCtrl::StartManualRecording, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "StartManualRecording failed"));
 }
 
 void QRealMonitorCtrl::OnStopManualRecording(QString strText, QString strSN)
 {
-    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::StopManualRecording, strText, strSN,
+    RunDeviceCommand(*m_prompts, ptzPanel, &QPtzCtrl::StopManualRecording, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "StopManualRecording failed"));
 }
 
 void QRealMonitorCtrl::OnDeviceRecovery(QString strText, QString strSN)
 {
-    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::DeviceRecovery, strText, strSN,
+    RunDeviceCommand(*m_prompts, ptzPanel, &QPtzCtrl::DeviceRecovery, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "DeviceRecovery failed"));
 }
 
 void QRealMonitorCtrl::OnStopRecovery(QString strText, QString strSN)
 {
-    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::StopRecovery, strText, strSN,
+    RunDeviceCommand(*m_prompts, ptzPanel, &QPtzCtrl::StopRecovery, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "StopRecovery failed"));
 }
 
 void QRealMonitorCtrl::OnDeviceAlarmReset(QString strText, QString strSN)
 {
-    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::DeviceAlarmReset, strText, strSN,
+    RunDeviceCommand(*m_prompts, ptzPanel, &QPtzCtrl::DeviceAlarmReset, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "DeviceAlarmReset failed"));
 }
 
 void QRealMonitorCtrl::OnGetDeviceInfo(QString strText, QString strSN)
 {
-    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::GetDeviceInfo, strText, strSN,
+    RunDeviceCommand(*m_prompts, ptzPanel, &QPtzCtrl::GetDeviceInfo, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "GetDeviceInfo failed"));
 }
 
 void QRealMonitorCtrl::OnGetDeviceStatus(QString strText, QString strSN)
 {
-    RunDeviceCommand(this, ptzPanel, &QPtzCtrl::GetDeviceStatusInfo, strText, strSN,
+    RunDeviceCommand(*m_prompts, ptzPanel, &QPtzCtrl::GetDeviceStatusInfo, strText, strSN,
                      QT_TRANSLATE_NOOP("QObject", "GetDeviceStatusInfo failed"));
 }
 

@@ -13,7 +13,6 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
-#include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/LiveStreamPolicy.h"
@@ -249,41 +248,6 @@ void QRealMonitorCtrl::OnPreviewVideoSelectData(QString deviceId, int splitNum, 
     }
     m_pPlayerWnd->OpenVideoEx(deviceId, splitNum, startChannel, ManufacturerCode(device.strManufacturer.c_str()), -1,
                               1);
-}
-
-void QRealMonitorCtrl::OnInstantPlayback(int wnd, QString cameraId, int seconds)
-{
-    if (!m_pPlayerWnd || !m_pPlayback || !m_pRender || cameraId.isEmpty() || seconds <= 0)
-        return;
-    if (!m_pInstantDlg) {
-        m_pInstantDlg = new QInstantPlaybackDlg(this);
-        if (m_pInstantDlg->Init(m_pPlayback, m_pRender, m_pDownload, m_pDeviceInfo) != 0) {
-            delete m_pInstantDlg;
-            m_pInstantDlg = nullptr;
-            return;
-        }
-        connect(m_pInstantDlg, &QInstantPlaybackDlg::sgnDownloadRequest, this,
-                &QRealMonitorCtrl::OnInstantPlaybackDownload);
-        connect(m_pInstantDlg, &QInstantPlaybackDlg::sgnNotice, this, &QRealMonitorCtrl::ShowNotifyDlg);
-    }
-    const qint64 end = QDateTime::currentSecsSinceEpoch();
-    QBX_INFO(kLog, "instant playback of window %d: %s, %d s", wnd, cameraId.toUtf8().constData(), seconds);
-    if (m_pInstantDlg->Play(cameraId, end - seconds, end) != 0)
-        ShowNotifyDlg(QCoreApplication::translate("QObject", "Playback failed"));
-}
-
-void QRealMonitorCtrl::OnInstantPlaybackDownload(QString cameraId, qint64 begin, qint64 end)
-{
-    if (!m_pInstantDlg || cameraId.isEmpty() || cameraId != m_pInstantDlg->ChannelId() || end <= begin)
-        return;
-    if (!m_pDownload) {
-        ShowNotifyDlg(QCoreApplication::translate("QObject", "Download failed"));
-        return;
-    }
-    const QString folder = m_pPlayerWnd && !m_pPlayerWnd->RecordPath().isEmpty()
-                               ? m_pPlayerWnd->RecordPath()
-                               : QDir::currentPath() + QStringLiteral("/Download");
-    m_pInstantDlg->Download(folder);
 }
 
 void QRealMonitorCtrl::onAddToFavorite(bool all)

@@ -15,6 +15,7 @@
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
+#include "ui/RealMonitor/LiveInstantPlayback.h"
 #include "ui/RealMonitor/QIvsPcCtrl.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
 #include "ui/RealMonitor/QRealMonitorIVSB.h"
@@ -40,12 +41,23 @@ void SetUp(Module* m, const HubComponents& hub)
     m->SetAlarmAnalyseComponent(hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
 }
 
+// The grid's instant playback and its download.
+void GiveInstantPlayback(QRealMonitorCtrl* m, const HubComponents& hub)
+{
+    if (LiveInstantPlayback* instant = LiveInstantPlayback::Of(m))
+        instant->SetComponents(hub.get<IPlaybackComponent>(HUB_PLAYBACK), QInstantPlaybackDlg::HubDownload(hub));
+}
+void GiveInstantPlayback(QIvsPcCtrl* m, const HubComponents& hub)
+{
+    m->SetPlaybackComponents(hub.get<IPlaybackComponent>(HUB_PLAYBACK), QInstantPlaybackDlg::HubDownload(hub));
+}
+
 // After the trees and the bar: the PTZ component, then the grid's instant playback and its download.
 template <class Module>
 void SetUpLast(Module* m, const HubComponents& hub)
 {
     m->SetPtzComponent(hub.get<IPtzComponent>(HUB_PTZ), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
-    m->SetPlaybackComponents(hub.get<IPlaybackComponent>(HUB_PLAYBACK), QInstantPlaybackDlg::HubDownload(hub));
+    GiveInstantPlayback(m, hub);
 }
 
 template <class Variant>

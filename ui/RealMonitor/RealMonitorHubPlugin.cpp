@@ -14,6 +14,7 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
+#include "ui/RealMonitor/LiveInstantPlayback.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 
@@ -39,7 +40,8 @@ Wyn::QRealMonitorCtrl* CreateRealMonitorCtrl(QWidget* parent, const Wyn::HubComp
     module->InitTrees();
     module->InitBarTask();
     // The grid's instant playback and its download.
-    module->SetPlaybackComponents(hub.get<IPlaybackComponent>(HUB_PLAYBACK), QInstantPlaybackDlg::HubDownload(hub));
+    if (LiveInstantPlayback* instant = LiveInstantPlayback::Of(module))
+        instant->SetComponents(hub.get<IPlaybackComponent>(HUB_PLAYBACK), QInstantPlaybackDlg::HubDownload(hub));
     return module;
 }
 } // namespace

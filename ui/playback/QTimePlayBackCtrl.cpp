@@ -36,6 +36,7 @@
 #include "ui/playback/QCutPosMenu.h"
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
+#include "ui/playback/TimePlaybackDownloadOwner.h"
 #include "ui/playbackdlg/QDownLoadMgrDlg.h"
 #include "ui/playbackdlg/QDownloadByDlg.h"
 #include "ui/playbackdlg/QDownloadByFileWnd.h"
@@ -123,6 +124,8 @@ void QTimePlayBackCtrl::InitChildren()
     m_pDownloadDlg = new QDownloadByDlg(this);
     m_pDownloadDlg->setGeometry(200, 200, 540, 560);
     m_pDownloadDlg->hide();
+    m_pDownloadOwner = new TimePlaybackDownloadOwner(this, m_pDownloadMgr, m_pDownloadDlg);
+    m_pDownloadMgr->SetOwner(m_pDownloadOwner);
     connect(this, &QTimePlayBackCtrl::sgnQueryInfoNotify, this, &QTimePlayBackCtrl::OnQueryInfo, Qt::DirectConnection);
     m_pPlaybackBridge = new QPlayBackListener(this);
     m_pDownloadBridge = new QDownloadListener(this);
@@ -211,9 +214,9 @@ int QTimePlayBackCtrl::SetComponents(const TimePlaybackComponents& c)
         m_pDownloadDlg->SetComponents(c.download, c.deviceInfo, c.oprLog);
         m_pDownloadMgr->SetComponents(c.download, c.deviceInfo, c.recordAccess);
     }
-    m_pDownloadMgr->SetOwner(this);
-    m_pDownloadDlg->FileWnd()->SetOwner(this);
-    m_pDownloadDlg->TimeWnd()->SetOwner(this);
+    m_pDownloadMgr->SetOwner(m_pDownloadOwner);
+    m_pDownloadDlg->FileWnd()->SetOwner(m_pDownloadOwner);
+    m_pDownloadDlg->TimeWnd()->SetOwner(m_pDownloadOwner);
     m_pQueryPanel->SetSdkEntity(c.entity);
     m_pQueryPanel->SetTreeMsgTransfer(c.treeWorker);
     if (c.treeData && m_pQueryPanel->GetTreeWnd())

@@ -17,7 +17,6 @@
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/playback/ITimePlayback.h"
 #include "ui/playback/QPlayBackBaseDlg.h"
-#include "ui/playbackdlg/IDownloadOwner.h"
 #include "ui/playbackdlg/IPlayBackDlgOwner.h"
 #include "ui/playbackdlg/IRecordTagListListener.h"
 #include "ui/query/QQuerySubsscriber.h"
@@ -36,6 +35,7 @@ namespace Wyn {
 class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class IDownloadComponent;
+class IDownloadListener;
 class IIvsDrawComponent;
 class IPicAccessComponent;
 class IQueryComponent;
@@ -45,6 +45,8 @@ class ITVMatrixTaskComponent;
 class ITreeDataMgrComponent;
 class QCustomSplitDlg;
 class QCutPosMenu;
+class QDownLoadMgrDlg;
+class QDownloadByDlg;
 class QDownloadListener;
 class QNotifyDlg;
 class QPBRClickAction;
@@ -57,6 +59,7 @@ class QSmartWnd;
 class QTagMgrDlg;
 class QTimePlayBackWnd;
 class QUDSChnlSelTreeWnd;
+class TimePlaybackDownloadOwner;
 class TimePlaybackMarks;
 class TimePlaybackPlayState;
 class TimePlaybackRecords;
@@ -83,7 +86,6 @@ struct TimePlaybackComponents {
 class QTimePlayBackCtrl : public QPlayBackBaseDlg,
                           public IModuleComponent,
                           public ITimePlayback,
-                          public IDownloadOwner,
                           public IPlayBackDlgOwner,
                           public IRecordTagListListener,
                           public ITimePlayBackWndOwner {
@@ -114,13 +116,13 @@ public:
     int OnDevStatusChange(const char* id, int nodeType, int status) override;
     int OnGroupChange(int type, QString depCode) override;
 
-    // IDownloadOwner
-    QString GetDownloadPath() override { return m_strRecordDir; }
-    IDownloadListener* GetDownloadListener() override;
-    QDownLoadMgrDlg* GetDownLoadMgrDlg() override { return m_pDownloadMgr; }
-    QDownloadByDlg* GetDownloadByDlg() override { return m_pDownloadDlg; }
-    void ShowNotifyDlg(const QString& text) override;
-    QString GetPlaybackErrorText(int code) override;
+    // What the download dialogs and the download manager ask (through TimePlaybackDownloadOwner).
+    QString GetDownloadPath() { return m_strRecordDir; }
+    IDownloadListener* GetDownloadListener();
+    QDownLoadMgrDlg* GetDownLoadMgrDlg() { return m_pDownloadMgr; }
+    // Queues a notice in the module's notice window and shows it.
+    void ShowNotifyDlg(const QString& text);
+    QString GetPlaybackErrorText(int code);
 
     // IPlayBackDlgOwner
     int GetCurrentTagInfo(Pavo::RecordTagInfo* tag) override;
@@ -304,6 +306,7 @@ private:
     QPlaybackProgressModule* m_pProgress = nullptr;
     QDownLoadMgrDlg* m_pDownloadMgr = nullptr;
     QDownloadByDlg* m_pDownloadDlg = nullptr;
+    TimePlaybackDownloadOwner* m_pDownloadOwner = nullptr; // the dialogs' and the manager's owner
     QRecFilterWnd* m_pFilterWnd = nullptr;
     QTagMgrDlg* m_pTagMgr = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;

@@ -1,5 +1,6 @@
 // The talk module's form, components, trees and video windows, modes and settings.
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkSession.h"
 #include "ui/talk/TalkVideoWindows.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@
 #include "ui/talk/QTalkMonitorCtrlBtnMgr.h"
 #include "ui/talk/QTalkMonitorRightPartWnd.h"
 #include "ui/talk/QTalkTableDelegate.h"
+#include "ui/talk/TalkForm.h"
 
 namespace Wyn {
 
@@ -45,43 +47,6 @@ NodeTypeMask TalkTreeKinds()
     return NodeTypeMask::Bits(
         {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51});
 }
-
-QWidget* Page(QStackedWidget* stack, const char* name, const char* layoutName)
-{
-    auto* page = new QWidget(stack);
-    page->setObjectName(QLatin1String(name));
-    auto* l = new QVBoxLayout(page);
-    l->setObjectName(QLatin1String(layoutName));
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    stack->addWidget(page);
-    return page;
-}
-
-QVBoxLayout* VBox(QWidget* w, const char* name, int spacing = 0)
-{
-    auto* l = new QVBoxLayout(w);
-    l->setObjectName(QLatin1String(name));
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    return l;
-}
-
-const char kFormStyle[] =
-    "QWidget, QDialog { background: transparent; }\n"
-    "#wgtTreeTop { border-image: url(skin/theme/QTalkMonitorCtrl/tree_border.png) 15 15 15 15; border-width: 15px; }\n"
-    "QTableView { color: #000000; background: #C3C9D5; border: 1px solid #7F9DB9; selection-background-color: "
-    "#316AC5; gridline-color: #ECE9D8; alternate-background-color: red; }\n"
-    "QTableView::item:selected { color: white; background: #316AC5; }\n"
-    "QHeaderView { border: none; border-bottom: 1px solid #FFFFFF; background: #C3C9D5; }\n"
-    "QHeaderView::section { background: #C3C9D5; color: black; padding: 0px; height: 24px; border: none; "
-    "border-bottom: 1px solid #5C6576; border-right: 1px solid #AEB5C5; }\n"
-    "QTableView QPushButton { color: black; border: 1px solid #566174; background: qlineargradient(x1:0, y1:0, x2:0, "
-    "y2:1, stop:0 #FDFDFD, stop:1 #B0B7C6); }\n"
-    "QTableView QPushButton:hover { color: white; border: 1px solid #0654AD; background: qlineargradient(x1:0, y1:0, "
-    "x2:0, y2:1, stop:0 #4F9BF1, stop:1 #0451A9); }\n"
-    "QTableView QPushButton:pressed { color: white; border: 1px solid #317FD8; background: qlineargradient(x1:0, "
-    "y1:0, x2:0, y2:1, stop:0 #024FA7, stop:1 #4C99EF); }\n";
 
 std::atomic<int> g_nextState{0x7A10};
 const auto kDirect = Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection);
@@ -101,7 +66,26 @@ void SetupVideoWnd(QWidget* module, QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr
 
 QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_state(g_nextState++)
 {
-    BuildForm();
+    TalkForm form;
+    form.Build(this);
+    setWindowTitle(tr("QTalkMonitorCtrl"));
+    m_pStkSoundtaskBroadcast = form.m_pStkSoundtaskBroadcast;
+    m_pStkTreeWnds = form.m_pStkTreeWnds;
+    m_pPgSoundtask = form.m_pPgSoundtask;
+    m_pPgBroadcast = form.m_pPgBroadcast;
+    m_pPgTreeTalk = form.m_pPgTreeTalk;
+    m_pPgTreeBC = form.m_pPgTreeBC;
+    m_pPgTreeFav = form.m_pPgTreeFav;
+    m_pSoundTalkMonitor = form.m_pSoundTalkMonitor;
+    m_pBroadCastMonitor = form.m_pBroadCastMonitor;
+    m_pBar = form.m_pBar;
+    m_pRightBarWnd = form.m_pRightBarWnd;
+    m_pBCTreeWnd = form.m_pBCTreeWnd;
+    m_pTalkTreeWnd = form.m_pTalkTreeWnd;
+    m_pFavTreeWnd = form.m_pFavTreeWnd;
+    m_pTableBCInfo = form.m_pTableBCInfo;
+    m_labelResult = form.m_labelResult;
+    m_pBCListBtn = form.m_pBCListBtn;
     showResult(tr("Soundtalk is free now"));
     SetupVideoWnd(this, m_pSoundTalkMonitor, &m_pTalkBar, &m_pTalkAction);
     SetupVideoWnd(this, m_pBroadCastMonitor, &m_pBCBar, &m_pBCAction);
@@ -143,106 +127,6 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_state(g
 QTalkMonitorCtrl::~QTalkMonitorCtrl()
 {
     m_broadcast.Entries().clear();
-}
-
-void QTalkMonitorCtrl::BuildForm()
-{
-    setObjectName(QStringLiteral("QTalkMonitorCtrl"));
-    setWindowTitle(tr("QTalkMonitorCtrl"));
-    resize(692, 489);
-    setStyleSheet(QLatin1String(kFormStyle));
-    auto* top = VBox(this, "verticalLayout_10");
-    auto* widget4 = new QWidget(this);
-    widget4->setObjectName(QStringLiteral("widget_4"));
-    auto* row = new QHBoxLayout(widget4);
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    m_pStkSoundtaskBroadcast = new QStackedWidget(widget4);
-    m_pStkSoundtaskBroadcast->setObjectName(QStringLiteral("stkSoundtaskBroadcast"));
-    m_pPgSoundtask = Page(m_pStkSoundtaskBroadcast, "pgSoundtask", "verticalLayout_3");
-    auto* talkBox = new QWidget(m_pPgSoundtask);
-    talkBox->setObjectName(QStringLiteral("widget"));
-    auto* talkCol = VBox(talkBox, "verticalLayout");
-    m_pSoundTalkMonitor = new QRealMonitorWnd(talkBox);
-    m_pSoundTalkMonitor->setObjectName(QStringLiteral("m_pSoundTalkMonitor"));
-    talkCol->addWidget(m_pSoundTalkMonitor);
-    auto* widget6 = new QWidget(talkBox);
-    widget6->setObjectName(QStringLiteral("widget_6"));
-    widget6->setFixedHeight(20);
-    auto* l12 = VBox(widget6, "verticalLayout_12");
-    l12->setContentsMargins(10, 0, 0, 0);
-    m_labelResult = new QLabel(QStringLiteral("TextLabel"), widget6);
-    m_labelResult->setObjectName(QStringLiteral("m_labelResult"));
-    m_labelResult->setFixedHeight(20);
-    l12->addWidget(m_labelResult);
-    talkCol->addWidget(widget6);
-    m_pPgSoundtask->layout()->addWidget(talkBox);
-
-    m_pPgBroadcast = Page(m_pStkSoundtaskBroadcast, "pgBroadcast", "verticalLayout_4");
-    auto* widget2 = new QWidget(m_pPgBroadcast);
-    widget2->setObjectName(QStringLiteral("widget_2"));
-    auto* bcCol = VBox(widget2, "verticalLayout_2", 6);
-    m_pBroadCastMonitor = new QRealMonitorWnd(widget2);
-    m_pBroadCastMonitor->setObjectName(QStringLiteral("m_pBroadCastMonitor"));
-    bcCol->addWidget(m_pBroadCastMonitor);
-    auto* widget5 = new QWidget(widget2);
-    widget5->setObjectName(QStringLiteral("widget_5"));
-    widget5->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* l8 = VBox(widget5, "verticalLayout_8");
-    l8->setContentsMargins(10, 0, 0, 0);
-    m_pBCListBtn = new QLabel(widget5);
-    m_pBCListBtn->setObjectName(QStringLiteral("m_pBCListBtn"));
-    m_pBCListBtn->setFixedHeight(20);
-    TextWidth::AtLeast(m_pBCListBtn, 98);
-    l8->addWidget(m_pBCListBtn);
-    bcCol->addWidget(widget5);
-    m_pTableBCInfo = new QTableView(widget2);
-    m_pTableBCInfo->setObjectName(QStringLiteral("m_pTableBCInfo"));
-    m_pTableBCInfo->setFixedHeight(200);
-    m_pTableBCInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    bcCol->addWidget(m_pTableBCInfo);
-    m_pPgBroadcast->layout()->addWidget(widget2);
-    m_pStkSoundtaskBroadcast->setCurrentIndex(0);
-    row->addWidget(m_pStkSoundtaskBroadcast);
-
-    auto* widget3 = new QWidget(widget4);
-    widget3->setObjectName(QStringLiteral("widget_3"));
-    widget3->setFixedWidth(190);
-    widget3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    auto* l9 = VBox(widget3, "verticalLayout_9", 11);
-    l9->setContentsMargins(2, 0, 0, 3);
-    m_pRightBarWnd = new QTalkMonitorRightPartWnd(widget3);
-    m_pRightBarWnd->setFixedHeight(30);
-    l9->addWidget(m_pRightBarWnd);
-    auto* treeTop = new QWidget(widget3);
-    treeTop->setObjectName(QStringLiteral("wgtTreeTop"));
-    auto* l11 = VBox(treeTop, "verticalLayout_11");
-    m_pStkTreeWnds = new QStackedWidget(treeTop);
-    m_pStkTreeWnds->setObjectName(QStringLiteral("stkTreeWnds"));
-    m_pPgTreeTalk = Page(m_pStkTreeWnds, "pgTreeWndTalk", "verticalLayout_7");
-    m_pPgTreeBC = Page(m_pStkTreeWnds, "pgTreeWndBC", "verticalLayout_5");
-    m_pPgTreeFav = Page(m_pStkTreeWnds, "pgTreeWndFav", "verticalLayout_6");
-    m_pTalkTreeWnd = new QDeviceTreeWndOrg(m_pPgTreeTalk);
-    m_pTalkTreeWnd->setObjectName(QStringLiteral("m_pTalkTreeWnd"));
-    m_pBCTreeWnd = new QDeviceTreeWndOrg(m_pPgTreeBC);
-    m_pBCTreeWnd->setObjectName(QStringLiteral("m_pBCTreeWnd"));
-    m_pFavTreeWnd = new QDeviceTreeWndFav(m_pPgTreeFav);
-    m_pFavTreeWnd->setObjectName(QStringLiteral("m_pFavTreeWnd"));
-    m_pPgTreeTalk->layout()->addWidget(m_pTalkTreeWnd);
-    m_pPgTreeBC->layout()->addWidget(m_pBCTreeWnd);
-    m_pPgTreeFav->layout()->addWidget(m_pFavTreeWnd);
-    for (QDeviceTreeWnd* t : {m_pTalkTreeWnd, m_pBCTreeWnd, m_pFavTreeWnd})
-        t->setFixedWidth(190);
-    l11->addWidget(m_pStkTreeWnds);
-    l9->addWidget(treeTop);
-    row->addWidget(widget3);
-    top->addWidget(widget4);
-
-    m_pBar = new QTalkMonitorBar(this);
-    m_pBar->setFixedHeight(80);
-    m_pBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    top->addWidget(m_pBar);
 }
 
 int QTalkMonitorCtrl::SetComponents(Pavo::IPavoEntity* entity, ITalkStreamComponent* talk,
@@ -403,7 +287,7 @@ void QTalkMonitorCtrl::OnBnClickedBroadcast()
     m_pStkSoundtaskBroadcast->setCurrentWidget(m_pPgBroadcast);
     m_pBar->ShowBroadcastButton();
     if (m_pTalk)
-        m_pBar->SetBroadcastChecked(RunStatus() == TALK_BROADCASTING);
+        m_pBar->SetBroadcastChecked(TalkSession::RunStatus(m_pTalk) == TALK_BROADCASTING);
     m_nMode = 0;
     m_pStkTreeWnds->setCurrentWidget(m_nFavPage == 0 ? m_pPgTreeBC : m_pPgTreeFav);
     m_pTalkAction->SetCloseAllOffered(true);
@@ -489,14 +373,16 @@ void QTalkMonitorCtrl::OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int
 void QTalkMonitorCtrl::OnTalkMonWndClick(int nWndNum, int, int)
 {
     RealWndInfo info;
-    if (m_pSoundTalkMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != 0 && m_pTalkTreeWnd)
+    if (m_pSoundTalkMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != RealWndInfo::VideoIdle &&
+        m_pTalkTreeWnd)
         m_pTalkTreeWnd->LocateItem(info.strCameraId.toStdString());
 }
 
 void QTalkMonitorCtrl::OnBroCastWndClick(int nWndNum, int, int)
 {
     RealWndInfo info;
-    if (m_pBroadCastMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != 0 && m_pBCTreeWnd)
+    if (m_pBroadCastMonitor->GetWndInfo(nWndNum, &info) == 0 && info.nVideoState != RealWndInfo::VideoIdle &&
+        m_pBCTreeWnd)
         m_pBCTreeWnd->LocateItem(info.strCameraId.toStdString());
 }
 

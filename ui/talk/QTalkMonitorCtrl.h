@@ -114,14 +114,6 @@ public:
     void OnBroadcastStartResult(const QString& devId, int session, int result);
     void ApplyBroadcastCheck(TreeItem* item, bool checked);
 
-    // What the module shows and holds, for the hub and for tests.
-    // The broadcast list's devices with their sessions and states.
-    const TalkBroadcastList& Broadcasts() const { return m_broadcast; }
-    // The server, talk request and stream settings state.
-    const TalkModuleState& State() const { return m_state; }
-    // The format dialog and the talk tree's menu (tests answer them).
-    TalkPrompts& Prompts() { return m_prompts; }
-
 signals:
     void sgnShowNotifyDlg(QString text);
     void sgnOpenVideoByDevId(QString strDevID);
@@ -167,9 +159,6 @@ public slots:
     void OnChangeBCBtnState();
 
 private:
-    void BuildForm();
-    int RunStatus() const;
-    QString TalkingDevice() const;
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
 
@@ -228,7 +217,9 @@ private:
     int m_nSamPerSec = 8000;
     TalkModuleState m_state;
     bool m_bMultiCast = false;
-    TalkPrompts m_prompts;
+    TalkPrompts m_prompts; // the format dialog and the talk tree's menu (tests answer them)
+
+    friend struct TalkModuleProbe;
 };
 
 } // namespace Wyn

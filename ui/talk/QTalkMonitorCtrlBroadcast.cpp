@@ -14,6 +14,7 @@
 #include "ui/common/TextWidth.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkSession.h"
 #include "ui/talk/QTalkTableDelegate.h"
 #include "model/ChannelInfo.h"
 
@@ -68,7 +69,7 @@ void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* item, bool checked, QW
 {
     if (!item || !m_pBCTreeWnd || !m_pDeviceInfo)
         return;
-    if (RunStatus() == TALK_BROADCASTING) {
+    if (TalkSession::RunStatus(m_pTalk) == TALK_BROADCASTING) {
         QCommon::ShowMessageBox(
             this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), QCommon::MsgOk);
         m_pBCTreeWnd->SetItemChecked(item, !checked, 1);
@@ -199,17 +200,17 @@ void QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast()
 {
     if (!m_pTalk)
         return;
-    if (RunStatus() == TALK_BROADCASTING)
+    if (TalkSession::RunStatus(m_pTalk) == TALK_BROADCASTING)
         StopBroadcastAndReset();
     else
         StartBroadcast();
-    m_pBar->SetBroadcastChecked(RunStatus() == TALK_BROADCASTING);
+    m_pBar->SetBroadcastChecked(TalkSession::RunStatus(m_pTalk) == TALK_BROADCASTING);
 }
 
 void QTalkMonitorCtrl::RefreshBroadcastButton()
 {
     if (m_pTalk)
-        m_pBar->SetBroadcastChecked(RunStatus() == TALK_BROADCASTING);
+        m_pBar->SetBroadcastChecked(TalkSession::RunStatus(m_pTalk) == TALK_BROADCASTING);
 }
 
 void QTalkMonitorCtrl::OnChangeBCBtnState()
@@ -224,7 +225,7 @@ void QTalkMonitorCtrl::StartBroadcast()
     auto refuse = [this](const QString& text) { QCommon::ShowMessageBox(this, text, QCommon::MsgOk); };
     if (m_broadcast.Entries().isEmpty())
         return refuse(tr("Please Select one device!"));
-    const int status = RunStatus();
+    const int status = TalkSession::RunStatus(m_pTalk);
     if (status == TALK_TALKING)
         return refuse(tr("Device is soundtalking"));
     if (status == TALK_BROADCASTING)
@@ -287,7 +288,7 @@ void QTalkMonitorCtrl::OnTableViewClicked(QModelIndex index)
         return;
     QStandardItem* seq = m_pModel->item(index.row(), ColSequence);
     const int i = seq ? m_broadcast.IndexOf(seq->data(Qt::UserRole).toString()) : -1;
-    if (RunStatus() == TALK_BROADCASTING && i >= 0 && m_broadcast.Entries()[i].nSessionId != -1) {
+    if (TalkSession::RunStatus(m_pTalk) == TALK_BROADCASTING && i >= 0 && m_broadcast.Entries()[i].nSessionId != -1) {
         m_pTableBCInfo->setCurrentIndex(index);
         ChangeTableSoundStatus();
     } else {

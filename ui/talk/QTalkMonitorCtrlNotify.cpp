@@ -10,6 +10,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkSession.h"
 #include "ui/talk/TalkVideoWindows.h"
 #include "ui/talk/QTalkMonitorRightPartWnd.h"
 
@@ -19,7 +20,7 @@ namespace Wyn {
 
 int QTalkMonitorCtrl::UnInitModule()
 {
-    const int status = RunStatus();
+    const int status = TalkSession::RunStatus(m_pTalk);
     if (status == TALK_TALKING)
         StopCurrentTalk();
     else if (status == TALK_BROADCASTING)
@@ -45,7 +46,7 @@ int QTalkMonitorCtrl::OnCmsDisconnected()
     if (m_state.IsDisconnected())
         return 0;
     m_state.SetDisconnected(true);
-    const int status = RunStatus();
+    const int status = TalkSession::RunStatus(m_pTalk);
     if (status == TALK_TALKING)
         StopCurrentTalk();
     else if (status == TALK_BROADCASTING)
@@ -77,7 +78,7 @@ int QTalkMonitorCtrl::OnLoginComplete()
 int QTalkMonitorCtrl::OnGrantChange()
 {
     if (m_pTalk) {
-        const int status = RunStatus();
+        const int status = TalkSession::RunStatus(m_pTalk);
         if (status == TALK_TALKING) {
             StopCurrentTalk();
             StartTalkWithSelection();
@@ -101,7 +102,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
     if (changeType == 1) {
         for (QRealMonitorWnd* w : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
             TalkVideoWindows::CloseDeviceVideos(w, devId);
-        if (RunStatus() == TALK_TALKING && TalkingDevice() == devId) {
+        if (TalkSession::RunStatus(m_pTalk) == TALK_TALKING && TalkSession::TalkingDevice(m_pTalk) == devId) {
             const int session = m_pTalk->StopTalk(devIdText, 1);
             m_ports.ReleaseTalkPort(session);
         }
@@ -114,7 +115,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
                 removed = true;
             }
         }
-        if (removed && m_broadcast.Entries().isEmpty() && RunStatus() == TALK_BROADCASTING) {
+        if (removed && m_broadcast.Entries().isEmpty() && TalkSession::RunStatus(m_pTalk) == TALK_BROADCASTING) {
             StopBroadcastAndReset();
             RefreshBroadcastButton();
             if (lastPort > 0)
@@ -135,7 +136,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
             const QByteArray cam = info.strCameraId.toUtf8();
             if (m_pDeviceInfo->GetChnlInfo(cam.constData(), &channel) != 0)
                 continue;
-            if (info.nVideoState != 0 && info.bMultiCast &&
+            if (info.nVideoState != RealWndInfo::VideoIdle && info.bMultiCast &&
                 (QString::fromStdString(channel.strMulticastIp) != info.strMultiCastIp ||
                  channel.nMulticastPort != info.nMultiCastPort)) {
                 w->CloseVideoByWnd(i);
@@ -143,10 +144,10 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* devIdText, int changeType)
             }
         }
     }
-    const int status = RunStatus();
+    const int status = TalkSession::RunStatus(m_pTalk);
     DeviceInfo dev;
     const bool known = m_devices.ReadDevice(devId, &dev);
-    if (status == TALK_TALKING && TalkingDevice() == devId) {
+    if (status == TALK_TALKING && TalkSession::TalkingDevice(m_pTalk) == devId) {
         int online = 0;
         m_pDeviceInfo->GetDeviceStatus(devIdText, &online);
         if (online == 0 || online == 2) {
@@ -181,9 +182,9 @@ int QTalkMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
     const QString devId = QString::fromUtf8(id);
     int online = 0;
     m_pDeviceInfo->GetDeviceStatus(id, &online);
-    const int status = RunStatus();
+    const int status = TalkSession::RunStatus(m_pTalk);
     if (online == 0 || online == 2) {
-        if (status == TALK_TALKING && TalkingDevice() == devId) {
+        if (status == TALK_TALKING && TalkSession::TalkingDevice(m_pTalk) == devId) {
             const int session = m_pTalk->StopTalk(id, 1);
             m_ports.ReleaseTalkPort(session);
         } else if (status == TALK_BROADCASTING) {

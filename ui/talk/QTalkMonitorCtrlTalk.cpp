@@ -13,6 +13,7 @@
 #include "ui/talk/QTalkMediaTranDlg.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
+#include "ui/talk/TalkSession.h"
 #include "ui/talk/TalkUiThread.h"
 #include "model/ChannelInfo.h"
 
@@ -30,25 +31,11 @@ bool IsOfferedFormat(long rate, long bits, long type)
 }
 } // namespace
 
-int QTalkMonitorCtrl::RunStatus() const
-{
-    return m_pTalk ? m_pTalk->RunStatus() : TALK_IDLE;
-}
-
-QString QTalkMonitorCtrl::TalkingDevice() const
-{
-    if (!m_pTalk)
-        return QString();
-    std::string id;
-    m_pTalk->GetTalkCamID(id);
-    return QString::fromStdString(id);
-}
-
 void QTalkMonitorCtrl::OnBnClickedCheckStartTalk()
 {
     if (!m_pTalk)
         return;
-    if (RunStatus() == TALK_TALKING) {
+    if (TalkSession::RunStatus(m_pTalk) == TALK_TALKING) {
         StopCurrentTalk();
         m_state.SetTalkRequest(false);
     } else {
@@ -65,7 +52,7 @@ void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* item, QWidget* tree)
     const QString devId = TalkDevices::DeviceIdOf(item, m_pBCTreeWnd);
     if (devId.isEmpty())
         return;
-    const bool talking = devId == TalkingDevice();
+    const bool talking = devId == TalkSession::TalkingDevice(m_pTalk);
     const bool online = item->GetStatus() != 0;
     m_pTalkMenu->clear();
     QAction* open = m_pTalkMenu->addAction(QCoreApplication::translate("QObject", "Open SoundTalk"), this,
@@ -108,9 +95,10 @@ int QTalkMonitorCtrl::StartTalkWithSelection()
         return refuse(tr("Please Select one device!"), -1);
     if (item->GetStatus() == 0)
         return refuse(tr("Device is offline!"), -1);
-    const int status = RunStatus();
+    const int status = TalkSession::RunStatus(m_pTalk);
     if (status == TALK_TALKING)
-        return refuse(TalkingDevice() != devId ? tr("Other device is soundtalking!") : tr("Device is soundtalking!"),
+        return refuse(TalkSession::TalkingDevice(m_pTalk) != devId ? tr("Other device is soundtalking!")
+                                                                   : tr("Device is soundtalking!"),
                       -2);
     if (status == TALK_BROADCASTING)
         return refuse(tr("Client is broadcasting, can not talk!"), -1);
@@ -162,9 +150,9 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
 
 void QTalkMonitorCtrl::StopCurrentTalk()
 {
-    if (!m_pTalk || !m_pRender || RunStatus() != TALK_TALKING)
+    if (!m_pTalk || !m_pRender || TalkSession::RunStatus(m_pTalk) != TALK_TALKING)
         return;
-    const QByteArray id = TalkingDevice().toUtf8();
+    const QByteArray id = TalkSession::TalkingDevice(m_pTalk).toUtf8();
     const int session = m_pTalk->StopTalk(id.constData(), 1);
     m_ports.ReleaseTalkPort(session);
 }
@@ -180,7 +168,7 @@ long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSession
         });
         return 0;
     }
-    if (RunStatus() == TALK_BROADCASTING) {
+    if (TalkSession::RunStatus(m_pTalk) == TALK_BROADCASTING) {
         OnBroadcastStartResult(camid, nSessionId, result);
         return 0;
     }
@@ -277,7 +265,7 @@ long QTalkMonitorCtrl::OnStopTalkResult(int result, QString camid, long callback
     }
     // The component ends the talk before it reports the stop: the stop of the
     // module's own talk counts once the run status is back to idle.
-    const int status = RunStatus();
+    const int status = TalkSession::RunStatus(m_pTalk);
     if (status != TALK_TALKING && !(status == TALK_IDLE && !camid.isEmpty() && camid == m_strTalkDevice))
         return 0;
     m_strTalkDevice.clear();
@@ -308,7 +296,7 @@ long QTalkMonitorCtrl::OnTalkStreamException(int result, long nSessionId, QStrin
         TalkUiThread::Run(this, [=] { OnTalkStreamException(result, nSessionId, camid, callbackstate); });
         return 0;
     }
-    const int status = RunStatus();
+    const int status = TalkSession::RunStatus(m_pTalk);
     if (status == TALK_TALKING) {
         m_ports.ReleaseTalkPort(int(nSessionId));
     } else if (status == TALK_BROADCASTING) {
@@ -376,11 +364,11 @@ void QTalkMonitorCtrl::RefreshTalkStatus()
 {
     QString text;
     if (m_pTalk && m_pDeviceInfo) {
-        const int status = RunStatus();
+        const int status = TalkSession::RunStatus(m_pTalk);
         if (status == TALK_TALKING) {
             m_pBar->SetTalkChecked(true);
             DeviceInfo dev;
-            if (m_devices.ReadDevice(TalkingDevice(), &dev))
+            if (m_devices.ReadDevice(TalkSession::TalkingDevice(m_pTalk), &dev))
                 text = QStringLiteral("%1:%2   %3:%4    %5")
                            .arg(tr("Device IP"), TalkDevices::DeviceAddress(dev), tr("Device Name"),
                                 QString::fromStdString(dev.strName),

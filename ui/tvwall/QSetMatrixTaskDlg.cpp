@@ -1,4 +1,5 @@
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
+#include "ui/tvwall/TVWallBusyIndicator.h"
 #include "ui/tvwall/TVWallPopupPlace.h"
 
 #include <QAction>
@@ -707,6 +708,18 @@ int QSetMatrixTaskDlg::ChangeConfigInfo(bool instantPlayback)
     m_pTVMatrixTask->SetInstantPlayback(instantPlayback);
     m_pRealMonitorWnd->SetInstantPlaybackEnable(instantPlayback);
     return 0;
+}
+
+QDeviceTreeWnd* QSetMatrixTaskDlg::TreeAwaitingData()
+{
+    if (m_pCurTree)
+        return nullptr;
+    return m_nMode == 0 ? m_pTreeWnd : m_pTemTree;
+}
+
+void QSetMatrixTaskDlg::CloseBusyIndicator()
+{
+    TVWallBusyIndicator::Close(m_pWaitingWidget);
 }
 
 } // namespace Wyn

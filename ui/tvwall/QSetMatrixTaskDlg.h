@@ -18,6 +18,7 @@
 #include "components/Common/Subscription.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
+#include "ui/tvwall/ITVWallTaskEditor.h"
 #include "ui/tvwall/TVWallCellEditors.h"
 #include "ui/tvwall/TVWallChannelRules.h"
 #include "ui/tvwall/TVWallEditState.h"
@@ -75,11 +76,8 @@ class WaitingWidget;
 // The window count of the custom rows-by-columns button.
 constexpr int kCustomOpenWndCount = 65;
 
-class QSetMatrixTaskDlg : public QWidget {
+class QSetMatrixTaskDlg : public QWidget, public ITVWallTaskEditor {
     Q_OBJECT
-    // The module sets the device checks and the tree's data, and closes the
-    // busy indicator of a fetch that failed (the editor is the module's body).
-    friend class QTVMatrixTaskCtrl;
 
 public:
     QSetMatrixTaskDlg(QWidget* parent, int mode);
@@ -130,21 +128,12 @@ public:
     // The tree node type of a channel with its name and tree state; a null
     // type for a channel the tree does not take.
     NodeTypeMask GetChannelNodeType(const std::string& channelId, std::string* name, int* state);
-    // The temporary tree's history file, "" when refused.
-    const std::string& HistoryFile() const { return m_strHistoryFile; }
 
     // Saving and sending.
     void DeleteTask(int taskId);
     void RenameTask(int taskId, QWidget* thumb, const QString& name);
     void SendCurWndToWall();
     void ClearCurWndOnWall();
-
-    // What is being edited: the current wall and task and the edit's flags.
-    const TVWallEditState& State() const { return m_state; }
-    // The walls offered and the current wall's stored tasks.
-    const TVWallTaskBook& Book() const { return m_book; }
-    // The wall and task thumbnails of the list area by id.
-    const TVWallThumbs& Thumbs() const { return m_thumbs; }
 
 signals:
     void sgnOperSequence(int sequence);
@@ -220,6 +209,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // ITVWallTaskEditor, for the TV-wall module.
+    QDeviceTreeWnd* TreeAwaitingData() override;
+    void SetCheckDevice(bool on) override { m_state.SetCheckDevice(on); }
+    void CloseBusyIndicator() override;
+    int CurrentWallId() const override { return m_state.CurTVWallId(); }
+
     void SendScreenClear(int screenId);
     void PlaceColumnPopup(int column);
     void ApplyStayTimeToAll(const QString& seconds, bool toLayout);
@@ -227,14 +222,12 @@ private:
     void InitTaskTable();
     void FillChannelRow(int row, const TVWallChannel_t& channel);
     int ReloadChannelTable();
-    void BindTreeItem(TreeItem* item, bool showNoWnd);
     void UpdateOpenWndButtons(const QStringList& counts, int kind);
     void OnBnClickOpenSpliteWnd(int kind, int count, int screenId);
     void UpdatePtzPanel();
     void CreateNewWindow(int count, int screenId);
     void SplitScreenWindows(int count, int screenId);
     void OpenWndByCount(int count);
-    void MakeWallCurrent(int wallId);
     void ClearWallThumbs();
     void ClearTaskThumbs();
     void RefreshWallThumbList();
@@ -255,7 +248,7 @@ private:
     int m_nStartedWallId = -1;
     bool m_bInstantPlayback = false;
     bool m_bFirstTree = true;
-    std::string m_strHistoryFile;
+    std::string m_strHistoryFile; // the temporary tree's history file, "" when refused
     int m_clickedDeviceType = 0;
     bool m_clickedCombined = false;
     std::string m_strRClickChnlId;
@@ -319,6 +312,8 @@ private:
     // The listeners' registrations, undone before the listeners go.
     Subscription m_deviceListening; // m_pDeviceListener's, with m_pDeviceInfo
     Subscription m_ptzListening;    // m_pPtzListener's, with m_pPtz
+
+    friend struct TVWallEditorProbe;
 };
 
 } // namespace Wyn

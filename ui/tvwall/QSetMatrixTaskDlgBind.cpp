@@ -26,6 +26,7 @@
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/StreamTypeRule.h"
 #include "ui/tvwall/TVWallChannelRules.h"
+#include "ui/tvwall/TVWallTreeBinding.h"
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVMatrixTaskListDelegate.h"
 #include "model/ChannelInfo.h"
@@ -209,35 +210,25 @@ void QSetMatrixTaskDlg::OnAcceptDropEvent(void*, void* dragItem)
     m_pWndGraphicConfig->GetCurWndName(&after, &title);
     if (after != before)
         ReloadChannelTable();
-    BindTreeItem(item, false);
+    const char* refusal = nullptr;
+    if (TVWallTreeBinding::Check(item, false, m_pDeviceInfo, m_pWndGraphicConfig, &refusal) != 0) {
+        if (refusal)
+            QCommon::ShowMessageBox(this, tr(refusal), QCommon::MsgOk);
+        return;
+    }
+    AddTreeItemToWindow(item);
+    m_pWndGraphicConfig->UpdateCurWndChnlNum();
+    SendCurWndToWall();
 }
 
 void QSetMatrixTaskDlg::OnItemDbClicked(TreeItem* item, QWidget*)
 {
     if (!item || !m_pCurTree)
         return;
-    BindTreeItem(item, true);
-}
-
-void QSetMatrixTaskDlg::BindTreeItem(TreeItem* item, bool showNoWnd)
-{
-    std::string deviceId;
-    if (item->IsDevice())
-        deviceId = item->GetId().toStdString();
-    else if (item->IsChannel() && m_pDeviceInfo) {
-        DeviceInfo dev;
-        if (m_pDeviceInfo->GetChnlDeviceInfo(item->GetId().toUtf8().constData(), &dev) == 0)
-            deviceId = dev.strDeviceId;
-    }
-    if (deviceId.empty()) {
-        QBX_ERROR(kLog, "bind: no device for item %s (device %d, channel %d)", item->GetId().toUtf8().constData(),
-                  int(item->IsDevice()), int(item->IsChannel()));
-        return;
-    }
-    const int check = m_pWndGraphicConfig->CheckBindChannel(deviceId, item->GetDeviceType());
-    if (check != 0) {
-        if (const char* text = TVWallChannelRules::BindRefusalText(check, showNoWnd))
-            QCommon::ShowMessageBox(this, tr(text), QCommon::MsgOk);
+    const char* refusal = nullptr;
+    if (TVWallTreeBinding::Check(item, true, m_pDeviceInfo, m_pWndGraphicConfig, &refusal) != 0) {
+        if (refusal)
+            QCommon::ShowMessageBox(this, tr(refusal), QCommon::MsgOk);
         return;
     }
     AddTreeItemToWindow(item);

@@ -27,6 +27,7 @@
 #include "ui/tvwall/QTVPushButton.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
 #include "ui/tvwall/TVWallBusyIndicator.h"
+#include "ui/tvwall/TVWallSelection.h"
 
 namespace Wyn {
 
@@ -68,15 +69,6 @@ void QSetMatrixTaskDlg::RefreshTaskThumbList()
         ShowThumbs(m_pListShowArea, m_thumbs.Tasks(), m_state.CurTaskId() == -1 ? -2 : m_state.CurTaskId());
 }
 
-void QSetMatrixTaskDlg::MakeWallCurrent(int wallId)
-{
-    m_state.SetCurTVWallId(wallId);
-    m_pWndGraphicConfig->SetTVWallId(wallId);
-    m_pScreenSwitchDlg->SetTVWallId(wallId);
-    m_pTVMatrixTask->SelectTVWall(wallId);
-    SelectTVWall(wallId);
-}
-
 void QSetMatrixTaskDlg::LoadTVWallList()
 {
     if (!m_pTVMatrixTask)
@@ -90,7 +82,9 @@ void QSetMatrixTaskDlg::LoadTVWallList()
     // The form's 100 pixels cut the walls' names ("Con...Wall"): the button takes what the widest needs.
     m_btnTVWallList->FitWidth(names, 100, 260);
     if (!m_book.Walls().empty()) {
-        MakeWallCurrent(m_book.FirstWallId());
+        TVWallSelection::MakeCurrent(m_book.FirstWallId(), m_state, m_pWndGraphicConfig, m_pScreenSwitchDlg,
+                                     m_pTVMatrixTask);
+        SelectTVWall(m_book.FirstWallId());
         m_btnTVWallList->SetElidedText(QString::fromStdString(m_book.Walls().front().name));
     }
     ClearWallThumbs();
@@ -341,7 +335,8 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
         if (!found || !m_book.AddWall(id, name))
             return;
         if (m_state.CurTVWallId() == -1) {
-            MakeWallCurrent(id);
+            TVWallSelection::MakeCurrent(id, m_state, m_pWndGraphicConfig, m_pScreenSwitchDlg, m_pTVMatrixTask);
+            SelectTVWall(id);
             TVWallNotice::Queue(m_pNotifyDlg, tr("modify tvwall info"));
         }
         m_thumbs.Walls().insert(id, m_thumbs.Make(TVWallThumbs::kWallThumb, id, QString::fromStdString(name)));
@@ -372,7 +367,9 @@ void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int kind, uint32_t wallId)
         if (m_pPlanDlg)
             m_pPlanDlg->hide();
         if (!m_book.Walls().empty()) {
-            MakeWallCurrent(m_book.FirstWallId());
+            TVWallSelection::MakeCurrent(m_book.FirstWallId(), m_state, m_pWndGraphicConfig, m_pScreenSwitchDlg,
+                                         m_pTVMatrixTask);
+            SelectTVWall(m_book.FirstWallId());
         } else {
             SelectTVWall(-1);
         }

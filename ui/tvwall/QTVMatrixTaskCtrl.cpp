@@ -10,6 +10,7 @@
 #include "ui/common/QNotifyDlg.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
 #include "ui/tvwall/TVWallBusyIndicator.h"
+#include "ui/tvwall/ITVWallTaskEditor.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 
 namespace Wyn {
@@ -25,6 +26,7 @@ QTVMatrixTaskCtrl::QTVMatrixTaskCtrl(QWidget* parent, int mode) : QWidget(parent
     resize(400, 300);
     qRegisterMetaType<uint32_t>("uint32_t");
     m_pTaskDlg = new QSetMatrixTaskDlg(this, mode);
+    m_pEditorLink = m_pTaskDlg;
     connect(m_pTaskDlg, &QSetMatrixTaskDlg::sgnOperSequence, this, &QTVMatrixTaskCtrl::OnOperSequence);
     connect(this, &QTVMatrixTaskCtrl::SgnTVWallNotifyMsg, m_pTaskDlg, &QSetMatrixTaskDlg::OnTVWallNotifyMsg);
     m_pNotifyDlg = new QNotifyDlg(this);
@@ -68,8 +70,9 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
         m_pTvWall->GetCurrentTask();
     }
     // The tree of the editor's mode reads the hub's tree data, given before the tree is set up.
-    if (!m_pTaskDlg->m_pCurTree && treeData)
-        (m_pTaskDlg->m_nMode == 0 ? m_pTaskDlg->m_pTreeWnd : m_pTaskDlg->m_pTemTree)->SetTreeDataManager(treeData);
+    QDeviceTreeWnd* unfedTree = m_pEditorLink->TreeAwaitingData();
+    if (unfedTree && treeData)
+        unfedTree->SetTreeDataManager(treeData);
     m_pTaskDlg->Init(m_pTvWall, deviceInfo, liveStream, render, oprLog, m_pTreeWorker, login, ptz, m_pListener, flag);
     return 0;
 }
@@ -141,7 +144,7 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nOperator, int nResult, int nSequence, 
                 m_pTaskDlg->OnTaskInfoLoaded();
         } else {
             if (ready)
-                TVWallBusyIndicator::Close(m_pTaskDlg->m_pWaitingWidget);
+                m_pEditorLink->CloseBusyIndicator();
             text = nResult < 0 ? parseText(QT_TR_NOOP("Fail to parse tvwall task xml,errcode="))
                                : tr("Fail to get tvwall task info");
         }
@@ -213,7 +216,7 @@ void QTVMatrixTaskCtrl::OnTaskNotifyUpdate(int kind, int wallId, int taskId)
 
 void QTVMatrixTaskCtrl::OnUpdateTVWallInfo(int wallId)
 {
-    if (m_pTaskDlg && wallId != m_pTaskDlg->State().CurTVWallId())
+    if (m_pTaskDlg && wallId != m_pEditorLink->CurrentWallId())
         m_pTaskDlg->SwitchTVWall(wallId, false);
 }
 
@@ -245,7 +248,7 @@ int QTVMatrixTaskCtrl::ChangeConfigInfo(bool instantPlayback)
 
 void QTVMatrixTaskCtrl::SetOnline(bool checkDevice)
 {
-    m_pTaskDlg->m_state.SetCheckDevice(checkDevice);
+    m_pEditorLink->SetCheckDevice(checkDevice);
 }
 
 void QTVMatrixTaskCtrl::ClosePreview()

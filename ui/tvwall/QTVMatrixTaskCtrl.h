@@ -31,6 +31,7 @@ class ITVMatrixTaskComponent;
 class ITreeDataMgrComponent;
 class QMatrixTaskListener;
 class QNotifyDlg;
+class ITVWallTaskEditor;
 class QSetMatrixTaskDlg;
 
 class QTVMatrixTaskCtrl : public QWidget, public IModuleComponent, public ITvWallCtrl {
@@ -97,6 +98,7 @@ private:
     Subscription m_listening; // m_pListener's, with m_pTvWall
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
     QSetMatrixTaskDlg* m_pTaskDlg = nullptr;
+    ITVWallTaskEditor* m_pEditorLink = nullptr; // the editor's tree, device checks, busy indicator, wall
     QNotifyDlg* m_pNotifyDlg = nullptr;
     std::mutex m_mutexSeq;
     std::vector<int> m_vecOperSeq;
