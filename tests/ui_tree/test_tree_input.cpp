@@ -61,6 +61,7 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
     QSignalSpy left(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemClicked);
     // What the window tells its module of the same presses.
     QSignalSpy wndLeft(&w, &Wyn::QDeviceTreeWnd::sgnItemClicked);
+    QSignalSpy wndItem(&w, &Wyn::QDeviceTreeWnd::sgnItemRClicked);
     const struct {
         const char* what;
         TreeItem* at;
@@ -78,13 +79,17 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
         wnd.clear();
         left.clear();
         wndLeft.clear();
+        wndItem.clear();
         const QPoint at = c.at ? LabelPos(ctrl, c.at) : QPoint(10, ctrl->viewport()->height() - 5);
-        QTest::mousePress(ctrl->viewport(), c.button, Qt::NoModifier, at);
-        QTest::mouseRelease(ctrl->viewport(), c.button, Qt::NoModifier, at);
+        // Through the window, as the platform delivers a press: a right one brings its context-menu event.
+        const QPoint inWindow = ctrl->viewport()->mapTo(&w, at);
+        QTest::mousePress(w.windowHandle(), c.button, Qt::NoModifier, inWindow);
+        QTest::mouseRelease(w.windowHandle(), c.button, Qt::NoModifier, inWindow);
         EXPECT_EQ(c.items, item.count());
         EXPECT_EQ(c.wnds, wnd.count());
         EXPECT_EQ(c.lefts, left.count());
         EXPECT_EQ(c.lefts, wndLeft.count());
+        EXPECT_EQ(c.items, wndItem.count());
         if (c.items == 1 && item.count() == 1) {
             EXPECT_EQ(c.at, item.at(0).at(0).value<TreeItem*>());
         }

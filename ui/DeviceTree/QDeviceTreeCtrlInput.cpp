@@ -1,4 +1,5 @@
 // The tree control's mouse presses, tooltips and check boxes.
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -23,8 +24,20 @@ void QDeviceTreeCtrl::OnItemPressed(TreeItem* item, int)
         emit sgnItemClicked(item);
         return;
     }
+    // The item's right click is told with the context-menu event that follows.
     if (item && item->GetId() == QLatin1String("001"))
         m_bRootPressed = true;
+}
+
+void QDeviceTreeCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    TreeItem* item = event->reason() == QContextMenuEvent::Mouse ? ItemAt(viewport()->mapFromGlobal(event->globalPos()))
+                                                                 : GetCurrentItem();
+    if (!item) {
+        event->ignore();
+        return;
+    }
+    event->accept();
     emit sgnItemRClicked(item);
 }
 
