@@ -325,7 +325,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // A right click or the menu key: sgnItemRClicked for the item under the
-    // mouse, or the current item from the keyboard.
+    // mouse, or the current item from the keyboard; then, for a right click
+    // anywhere but on the organisation root, sgnWndRClicked.
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 

@@ -14,8 +14,6 @@ void QDeviceTreeCtrl::mousePressEvent(QMouseEvent* event)
     m_nPressButton = int(event->button());
     m_bRootPressed = false;
     QTreeCtrlEx::mousePressEvent(event);
-    if (event->button() == Qt::RightButton && !m_bRootPressed)
-        emit sgnWndRClicked();
 }
 
 void QDeviceTreeCtrl::OnItemPressed(TreeItem* item, int)
@@ -31,14 +29,14 @@ void QDeviceTreeCtrl::OnItemPressed(TreeItem* item, int)
 
 void QDeviceTreeCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
-    TreeItem* item = event->reason() == QContextMenuEvent::Mouse ? ItemAt(viewport()->mapFromGlobal(event->globalPos()))
-                                                                 : GetCurrentItem();
-    if (!item) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    emit sgnItemRClicked(item);
+    const bool mouse = event->reason() == QContextMenuEvent::Mouse;
+    TreeItem* item = mouse ? ItemAt(viewport()->mapFromGlobal(event->globalPos())) : GetCurrentItem();
+    if (item)
+        emit sgnItemRClicked(item);
+    // The right click anywhere but on the organisation root, after the item's signal.
+    if (mouse && !m_bRootPressed)
+        emit sgnWndRClicked();
+    event->setAccepted(item != nullptr);
 }
 
 // The maker's name of a provider code, empty for a code not known.

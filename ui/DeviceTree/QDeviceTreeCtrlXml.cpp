@@ -98,8 +98,8 @@ int QDeviceTreeCtrl::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool check
 // A whole organisation's text is large and each tree gets its own copy:
 // an organisation tree keeps the second tree's text only where it may show
 // it, and the first one unless the second is the one read.
-static void KeepReadTree(TreeCtrlMsg& m, qbx::DStr& treeXml, qbx::DStr& secondTreeXml, bool secondRead, bool orgTree,
-                         bool secondAllowed)
+static void KeepReadTree(TreeCtrlMsg& m, qbx::DStr& treeXml, qbx::DStr& secondTreeXml, bool secondRead,
+                         bool orgTree, bool secondAllowed)
 {
     const bool second = !orgTree || secondAllowed;
     if (second)
