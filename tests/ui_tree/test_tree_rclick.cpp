@@ -5,11 +5,14 @@
 
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "tests/fakes/XvfbEnvironment.h"
 #include "tests/ui_tree/FavWorkerFixture.h"
+#include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QFavouriteAddWnd.h"
 
 namespace treetest {
 namespace {
@@ -123,6 +126,80 @@ TEST_F(FavWorker, EachRightClickAndMenuKeyOpensOneMenuForItsItem)
         }
         EXPECT_EQ(c.wnds, wndClicked.count());
     }
+}
+
+class Grid final : public Wyn::ITreePlayGrid {
+public:
+    bool IsTaskRunning() const override { return false; }
+    bool IsStreamLocked() const override { return false; }
+};
+
+// "Add to Favourite" on an organisation channel, chosen from the menu with the
+// keyboard: the dialog opens centred on the screen that holds the mouse.
+TEST_F(FavWorker, AddToFavouriteFromTheChannelMenuOpensTheDialogCentredOnTheMousesScreen)
+{
+    ServerFavourites(kServerFavourites);
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    org.SetTreeMsgTransfer(worker);
+    ASSERT_EQ(0, org.InitDeviceTreeCtrl(NodeTypeMask::Bits({0, 1, 2, 6, 14, 15, 19, 42}), false, false, 1, 0, false,
+                                        std::string(), 0));
+    Wyn::QDeviceTreeWndFav fav(nullptr);
+    Open(fav);
+    Grid grid;
+    Wyn::QDevTreeRClickAction action(&org, nullptr);
+    action.SetTreeWnd(&org, &fav, nullptr);
+    action.SetPlayWnd(&grid);
+    // As the live view does: the right-clicked channel is what the dialog is offered.
+    QObject::connect(&org, &Wyn::QDeviceTreeWnd::sgnItemRClicked, &action, [&](TreeItem* item, QWidget*) {
+        if (item && item->IsVideoChannel())
+            action.SetFavouriteItems({item});
+    });
+    QObject::connect(&org, &Wyn::QDeviceTreeWnd::sgnItemRClicked, &action,
+                     &Wyn::QDevTreeRClickAction::OnDevTreeItemRc);
+    org.resize(300, 400);
+    org.move(20, 20);
+    org.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&org));
+    ASSERT_TRUE(WaitUntil([&] { return org.FindItem("10$1$0$1") != nullptr; }, 5000));
+    TreeItem* lobby = org.FindItem("10$1$0$1");
+    ASSERT_TRUE(lobby->IsVideoChannel());
+    org.TreeCtrl()->expandAll();
+    WaitUntil([] { return false; }, 200);
+    QStringList entries;
+    struct Choose : QObject {
+        QStringList* seen;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* menu = qobject_cast<QMenu*>(watched);
+            if (!menu || event->type() != QEvent::Show || menu->parent() == nullptr ||
+                qobject_cast<QMenu*>(menu->parent()))
+                return false;
+            for (QAction* a : menu->actions())
+                *seen << a->text();
+            QTimer::singleShot(50, menu, [menu] {
+                for (QAction* a : menu->actions())
+                    if (a->text() == QLatin1String("Add to Favourite"))
+                        menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            return false;
+        }
+    } choose;
+    choose.seen = &entries;
+    qApp->installEventFilter(&choose);
+    const QPoint at = ScreenPoint(org.TreeCtrl(), lobby);
+    Tool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+          QStringLiteral("3")});
+    qApp->removeEventFilter(&choose);
+    ASSERT_EQ((QStringList{QStringLiteral("Exchange Stream"), QStringLiteral("Add to Favourite")}), entries);
+    auto* dialog = fav.findChild<Wyn::QFavouriteAddWnd*>();
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(WaitUntil([&] { return dialog->isVisible(); }, 3000));
+    const QRect screen = QGuiApplication::screenAt(at)->geometry();
+    EXPECT_EQ(QPoint(screen.left() + screen.width() / 2 - dialog->width() / 2,
+                     screen.top() + screen.height() / 2 - dialog->height() / 2),
+              dialog->pos());
+    dialog->close();
 }
 
 } // namespace
