@@ -29,6 +29,7 @@
 #include "sdk/Src/PavoRegistry.h"
 #include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_tvwall/EditorProbe.h"
 #include "ui/tvwall/QScreenThumbnail.h"
 #include "ui/tvwall/QSetMatrixTaskDlg.h"
 #include "ui/tvwall/QTVMatrixTaskCtrl.h"
@@ -237,7 +238,7 @@ struct OpenWall {
         // Each tile's picture through its own paint path: a new content redraws it.
         int drawn = 0;
         QPainter painter(&canvas);
-        for (Wyn::QScreenThumbnail* thumb : Editor()->Thumbs().Tasks()) {
+        for (Wyn::QScreenThumbnail* thumb : Wyn::TVWallEditorProbe::Thumbs(*Editor()).Tasks()) {
             Wyn::QThumbnailButton* picture = thumb->Picture();
             picture->Paint(painter);
             drawn += picture->Rects().size();
@@ -258,7 +259,7 @@ static void BM_TvWallOpen_Ours(benchmark::State& state)
 {
     App();
     OpenWall wall;
-    if (wall.Editor()->State().CurTVWallId() != kWall) {
+    if (Wyn::TVWallEditorProbe::State(*wall.Editor()).CurTVWallId() != kWall) {
         state.SkipWithError("the wall did not become current");
         return;
     }

@@ -398,21 +398,19 @@ TEST_F(AlarmDetailSim, HandlingPageDecisionReachesTheAlarmServerAndItsAnswerShow
         << idea->toPlainText().toStdString();
     QTimer dismiss;
     QString refused;
+    // Whatever box opens is read and closed, so that a wrong text fails the test, not hangs it.
     QObject::connect(&dismiss, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != detail && w != window.get())
-                for (QLabel* l : w->findChildren<QLabel*>())
-                    if (l->text().startsWith(QLatin1String("Be true that the DealIdea"))) {
-                        refused = l->text();
-                        w->close();
-                    }
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            if (!refused.isEmpty())
-                modal->reject();
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                if (l->text().size() > refused.size())
+                    refused = l->text();
+            modal->reject();
+        }
     });
     dismiss.start(100);
     ClickAt(ok->mapToGlobal(ok->rect().center()));
     EXPECT_TRUE(WaitFor([&] { return !refused.isEmpty(); }, 10000));
+    EXPECT_TRUE(refused.startsWith(QLatin1String("The comment must not contain"))) << refused.toStdString();
     dismiss.stop();
     EXPECT_EQ(sim.command("peer ads-01 alarm-status").find("cuAlarmUpdate:"), std::string::npos);
 

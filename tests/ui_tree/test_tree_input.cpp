@@ -61,16 +61,21 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
     QSignalSpy left(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemClicked);
     // What the window tells its module of the same presses.
     QSignalSpy wndLeft(&w, &Wyn::QDeviceTreeWnd::sgnItemClicked);
+    QSignalSpy wndItem(&w, &Wyn::QDeviceTreeWnd::sgnItemRClicked);
+    QStringList order;
+    QObject::connect(&w, &Wyn::QDeviceTreeWnd::sgnItemRClicked, [&] { order << QStringLiteral("item"); });
+    QObject::connect(&w, &Wyn::QDeviceTreeWnd::sgnTreeWndRClicked, [&] { order << QStringLiteral("window"); });
     const struct {
         const char* what;
         TreeItem* at;
         Qt::MouseButton button;
         int items, wnds, lefts;
+        QStringList order;
     } cases[] = {
-        {"the organisation root", w.GetRootItem(), Qt::RightButton, 1, 0, 0},
-        {"a device", w.FindItem("20"), Qt::RightButton, 1, 1, 0},
-        {"empty space", nullptr, Qt::RightButton, 0, 1, 0},
-        {"a left press on a channel", w.FindItem("20$1$0$1"), Qt::LeftButton, 0, 0, 1},
+        {"the organisation root", w.GetRootItem(), Qt::RightButton, 1, 0, 0, {"item"}},
+        {"a device", w.FindItem("20"), Qt::RightButton, 1, 1, 0, {"item", "window"}},
+        {"empty space", nullptr, Qt::RightButton, 0, 1, 0, {"window"}},
+        {"a left press on a channel", w.FindItem("20$1$0$1"), Qt::LeftButton, 0, 0, 1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,13 +83,19 @@ TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
         wnd.clear();
         left.clear();
         wndLeft.clear();
+        wndItem.clear();
+        order.clear();
         const QPoint at = c.at ? LabelPos(ctrl, c.at) : QPoint(10, ctrl->viewport()->height() - 5);
-        QTest::mousePress(ctrl->viewport(), c.button, Qt::NoModifier, at);
-        QTest::mouseRelease(ctrl->viewport(), c.button, Qt::NoModifier, at);
+        // Through the window, as the platform delivers a press: a right one brings its context-menu event.
+        const QPoint inWindow = ctrl->viewport()->mapTo(&w, at);
+        QTest::mousePress(w.windowHandle(), c.button, Qt::NoModifier, inWindow);
+        QTest::mouseRelease(w.windowHandle(), c.button, Qt::NoModifier, inWindow);
         EXPECT_EQ(c.items, item.count());
         EXPECT_EQ(c.wnds, wnd.count());
         EXPECT_EQ(c.lefts, left.count());
         EXPECT_EQ(c.lefts, wndLeft.count());
+        EXPECT_EQ(c.items, wndItem.count());
+        EXPECT_EQ(c.order.join(QLatin1Char(',')).toStdString(), order.join(QLatin1Char(',')).toStdString());
         if (c.items == 1 && item.count() == 1) {
             EXPECT_EQ(c.at, item.at(0).at(0).value<TreeItem*>());
         }

@@ -53,7 +53,7 @@ NodeTypeMask Kinds(std::initializer_list<int> more)
 class Reader {
 public:
     Reader(const NodeTypeMask& kinds, int module, bool typeFilter, Wyn::ITreeCtrlFilter* filter = nullptr,
-           int nameMode = 0)
+           int nameMode = 0, const char* doc = kDoc)
         : w(nullptr)
     {
         w.SetSecondTreeAllowed(true);
@@ -67,7 +67,7 @@ public:
         ok = WaitUntil([&] { return w.IsSecondTreeShown(); }, 5000);
         ctrl->SetTypeFilter(typeFilter);
         QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-        ctrl->NotifyReCreateTree("", kDoc);
+        ctrl->NotifyReCreateTree("", doc);
         ok = ok && loaded.wait(5000);
     }
     Wyn::QDeviceTreeWndOrg w;
@@ -140,6 +140,92 @@ TEST(TreeDocumentReader, ItemsCarryTheirAttributesAndTheSingleCameraShowsItsAddr
     r.w.SetNameMode(0);
     EXPECT_EQ(QStringLiteral("Gate"), gate->data(0));
     EXPECT_EQ(QStringLiteral("Yard NVR"), r.w.FindItem("20")->data(0));
+}
+
+// Two NVRs of one maker with every device attribute, and channels that carry
+// their device's values again (and one of their own).
+const char* const kAttributeDoc = R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Department id="001" name="Top">
+  <Device id="20" name="Yard NVR" type="6" status="1" ip="198.51.100.20" port="37777" sn="SN-20" provider="2" model="NVR-8" user="operator" password="pw20">
+    <Channel id="20$1$0$1" name="Yard 1" unit_type="1" device_type="6" chnl_right="1" status="1" sn="" provider="2" chnl_dev_id="20" ip="" chnl_dev_ip="198.51.100.20"/>
+    <Channel id="20$1$0$2" name="Yard 2" unit_type="1" device_type="6" chnl_right="1" status="1" sn="CH-2" provider="2" chnl_dev_id="20" ip="192.0.2.2" chnl_dev_ip="198.51.100.20"/>
+  </Device>
+  <Device id="21" name="Dock NVR" type="6" status="1" ip="198.51.100.21" port="37777" sn="" provider="2" model="NVR-8" user="operator">
+    <Channel id="21$1$0$1" name="Dock 1" unit_type="1" device_type="6" chnl_right="1" status="1" provider="2" chnl_dev_id="21" chnl_dev_ip="198.51.100.21"/>
+  </Device>
+</Department>
+)XML";
+
+TEST(TreeDocumentReader, DeviceAndChannelAttributesFillTheItemsAndChannelsShareTheirDevicesTexts)
+{
+    Reader r(Kinds({}), 0, true, nullptr, 0, kAttributeDoc);
+    ASSERT_TRUE(r.ok);
+    TreeItem* yard = r.w.FindItem("20");
+    TreeItem* dock = r.w.FindItem("21");
+    TreeItem* yard1 = r.w.FindItem("20$1$0$1");
+    TreeItem* yard2 = r.w.FindItem("20$1$0$2");
+    TreeItem* dock1 = r.w.FindItem("21$1$0$1");
+    ASSERT_TRUE(yard && dock && yard1 && yard2 && dock1);
+    ASSERT_TRUE(yard->IsDevice() && yard1->parent() == yard);
+    const struct {
+        const char* what;
+        QString value, expected;
+    } fields[] = {
+        {"device ip", yard->GetIp(), "198.51.100.20"},
+        {"device sn", yard->GetSn(), "SN-20"},
+        {"device provider", yard->GetProvider(), "2"},
+        {"device model", yard->GetModel(), "NVR-8"},
+        {"device user", yard->GetUser(), "operator"},
+        {"device password", yard->GetPassword(), "pw20"},
+        {"channel sn", yard2->GetSn(), "CH-2"},
+        {"channel provider", yard2->GetProvider(), "2"},
+        {"channel device id", yard2->GetChnlDevId(), "20"},
+        {"channel ip", yard2->GetChnlIp(), "192.0.2.2"},
+        {"channel device ip", yard2->GetChnlDevIp(), "198.51.100.20"},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(f.expected, f.value) << f.what;
+    EXPECT_EQ(37777, yard->GetPort());
+    EXPECT_EQ(6, yard1->GetDeviceType());
+    // Empty and absent attributes are the null text.
+    for (const QString& empty : {yard1->GetSn(), yard1->GetChnlIp(), dock->GetSn(), dock->GetPassword(),
+                                 dock1->GetSn(), yard->GetChnlDevIp()})
+        EXPECT_TRUE(empty.isNull());
+    // A channel's copy of its device's value is the device's text itself,
+    // and a device's maker, model and user those of the device before it.
+    const struct {
+        const char* what;
+        QString a, b;
+    } shared[] = {
+        {"device ip", yard1->GetChnlDevIp(), yard->GetIp()},
+        {"device ip, second channel", yard2->GetChnlDevIp(), yard->GetIp()},
+        {"provider", yard1->GetProvider(), yard->GetProvider()},
+        {"device id", yard2->GetChnlDevId(), yard->GetId()},
+        {"provider of the next device", dock->GetProvider(), yard->GetProvider()},
+        {"model of the next device", dock->GetModel(), yard->GetModel()},
+        {"user of the next device", dock->GetUser(), yard->GetUser()},
+        {"next device's channel", dock1->GetChnlDevIp(), dock->GetIp()},
+    };
+    for (const auto& s : shared)
+        EXPECT_EQ(s.a.constData(), s.b.constData()) << s.what;
+    EXPECT_NE(dock->GetIp().constData(), yard->GetIp().constData());
+}
+
+TEST(TreeDocumentReader, ChannelsStandingForTheirDeviceShareTheChannelBeforesTexts)
+{
+    // The type filter off: every device's channels sit under the department.
+    Reader r(Kinds({}), 0, false, nullptr, 0, kAttributeDoc);
+    ASSERT_TRUE(r.ok);
+    TreeItem* yard1 = r.w.FindItem("20$1$0$1");
+    TreeItem* yard2 = r.w.FindItem("20$1$0$2");
+    TreeItem* dock1 = r.w.FindItem("21$1$0$1");
+    ASSERT_TRUE(yard1 && yard2 && dock1);
+    ASSERT_EQ(nullptr, r.w.FindItem("20"));
+    EXPECT_EQ(QStringLiteral("198.51.100.20"), yard2->GetChnlDevIp());
+    EXPECT_EQ(yard1->GetChnlDevIp().constData(), yard2->GetChnlDevIp().constData());
+    EXPECT_EQ(yard1->GetChnlDevId().constData(), yard2->GetChnlDevId().constData());
+    EXPECT_EQ(yard2->GetProvider().constData(), dock1->GetProvider().constData());
+    EXPECT_EQ(QStringLiteral("198.51.100.21"), dock1->GetChnlDevIp());
 }
 
 // Drops the second NVR channel and the recorder's channels, and keeps devices

@@ -373,6 +373,24 @@ TEST(TreeTables, ItemAndModelEdgeCases)
     EXPECT_TRUE(child->setData(0, QStringLiteral("Gate")));
     EXPECT_FALSE(child->setData(0, QStringLiteral("GATE")));
     EXPECT_EQ(QStringLiteral("Gate"), child->data(0));
+    // Name and label stay apart: a label given as the name keeps its text when the name changes.
+    auto* dev = new Wyn::TreeItem(&view, top);
+    top->appendChild(dev);
+    const QModelIndex di = model->IndexFromItem(dev);
+    dev->SetName(QStringLiteral("Yard"));
+    EXPECT_EQ(QString(), dev->data(0)) << "no label before one is given";
+    EXPECT_TRUE(dev->setData(0, dev->GetName()));
+    dev->SetName(QStringLiteral("Dock"));
+    EXPECT_EQ(QStringLiteral("Yard"), model->data(di, Qt::DisplayRole).toString());
+    EXPECT_EQ(QStringLiteral("Dock"), dev->GetName());
+    EXPECT_TRUE(dev->setData(0, QStringLiteral("Dock")));
+    EXPECT_FALSE(dev->setData(0, QStringLiteral("DOCK")));
+    dev->SetName(QStringLiteral("Pier"));
+    EXPECT_EQ(QStringLiteral("Dock"), dev->data(0));
+    EXPECT_TRUE(dev->setData(0, QString()));
+    dev->SetName(QStringLiteral("Quay"));
+    EXPECT_EQ(QString(), dev->data(0));
+    EXPECT_EQ(1, dev->columnCount());
     // Check states: none until assigned; a partial state changes nothing.
     const QModelIndex ci = model->IndexFromItem(child);
     EXPECT_FALSE(model->data(ci, Qt::CheckStateRole).isValid());

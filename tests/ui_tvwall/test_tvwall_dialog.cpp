@@ -161,6 +161,38 @@ TEST(TvWallDialog, TreePanelWidensAndNarrows)
     EXPECT_EQ(start, dlg.width());
 }
 
+// The hosted module tells when its editor's tree panel is hidden or shown again; the dialog follows.
+TEST(TvWallDialog, TheHostedTreePanelHiddenOrShownNarrowsOrWidensTheDialog)
+{
+    QEmapTVMatrixWnd dlg;
+    Components c;
+    c.InitInto(dlg);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QTVMatrixTaskCtrl* hosted = dlg.Hosted();
+    ASSERT_NE(nullptr, hosted);
+    QWidget* panel = hosted->Editor()->findChild<QWidget*>(QStringLiteral("widget_9"));
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(panel->isVisible());
+    QSignalSpy told(hosted, &QTVMatrixTaskCtrl::sgnTreeShowNotify);
+    const int start = dlg.width();
+    panel->hide();
+    ASSERT_EQ(1, told.count());
+    EXPECT_FALSE(told.at(0).at(0).toBool());
+    EXPECT_EQ(start - 192, dlg.width());
+    panel->hide();
+    EXPECT_EQ(1, told.count()) << "hidden already: nothing to tell";
+    panel->show();
+    ASSERT_EQ(2, told.count());
+    EXPECT_TRUE(told.at(1).at(0).toBool());
+    EXPECT_EQ(start, dlg.width());
+    // Showing or hiding the whole dialog is no change of the panel.
+    dlg.hide();
+    dlg.show();
+    EXPECT_EQ(2, told.count());
+    EXPECT_EQ(start, dlg.width());
+}
+
 TEST(TvWallDialog, MaximiseAndRestore)
 {
     struct Case {

@@ -99,6 +99,26 @@ void QDevTreeRClickAction::AddDeviceMenu(TreeItem* item)
         ->setObjectName(QStringLiteral("MENU_DEVICE_CONFIG"));
 }
 
+namespace {
+
+// The number of the screen that holds the point, the primary screen's when none does.
+int screenNumber(const QPoint& point)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (int i = 0; i < screens.size(); ++i)
+        if (screens.at(i)->geometry().contains(point))
+            return i;
+    return screens.indexOf(QGuiApplication::primaryScreen());
+}
+
+QRect screenGeometry(int number)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return number >= 0 && number < screens.size() ? screens.at(number)->geometry() : QRect();
+}
+
+} // namespace
+
 bool QDevTreeRClickAction::BuildMenu(TreeItem* item, QWidget* treeWnd)
 {
     m_pMenu->clear();
@@ -249,10 +269,7 @@ void QDevTreeRClickAction::OpenFavouriteAdd()
     if (m_pFavAddWnd->SetChannelItems(m_vecFavItems) != 0)
         return;
     m_pFavAddWnd->FillFolders();
-    QScreen* at = QGuiApplication::screenAt(QCursor::pos());
-    if (!at)
-        at = QGuiApplication::primaryScreen();
-    const QRect screen = at ? at->geometry() : QRect();
+    const QRect screen = screenGeometry(screenNumber(QCursor::pos()));
     m_pFavAddWnd->move(screen.left() + screen.width() / 2 - m_pFavAddWnd->width() / 2,
                        screen.top() + screen.height() / 2 - m_pFavAddWnd->height() / 2);
     m_pFavAddWnd->show();

@@ -327,7 +327,7 @@ public slots:
     // Check boxes: a left click that toggled an item's box.
     void OnItemClicked(Wyn::TreeItem* item, int column);
     void OnItemDoubleClicked(Wyn::TreeItem* item, int column);
-    // A press on an item: sgnItemClicked, or sgnItemRClicked for the right button.
+    // A press on an item: sgnItemClicked for a button other than the right one.
     void OnItemPressed(Wyn::TreeItem* item, int column);
     // An item's label changed: in a favourites tree the editor's new name
     // passes the rename rules or the old one is put back.
@@ -337,6 +337,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A right click or the menu key: sgnItemRClicked for the item under the
+    // mouse, or the current item from the keyboard; then, for a right click
+    // anywhere but on the organisation root, sgnWndRClicked.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:

@@ -1,4 +1,5 @@
 // The tree control's mouse presses, tooltips and check boxes.
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -13,8 +14,6 @@ void QDeviceTreeCtrl::mousePressEvent(QMouseEvent* event)
     m_nPressButton = int(event->button());
     m_bRootPressed = false;
     QTreeCtrlEx::mousePressEvent(event);
-    if (event->button() == Qt::RightButton && !m_bRootPressed)
-        emit sgnWndRClicked();
 }
 
 void QDeviceTreeCtrl::OnItemPressed(TreeItem* item, int)
@@ -23,9 +22,21 @@ void QDeviceTreeCtrl::OnItemPressed(TreeItem* item, int)
         emit sgnItemClicked(item);
         return;
     }
+    // The item's right click is told with the context-menu event that follows.
     if (item && item->GetId() == QLatin1String("001"))
         m_bRootPressed = true;
-    emit sgnItemRClicked(item);
+}
+
+void QDeviceTreeCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool mouse = event->reason() == QContextMenuEvent::Mouse;
+    TreeItem* item = mouse ? ItemAt(viewport()->mapFromGlobal(event->globalPos())) : GetCurrentItem();
+    if (item)
+        emit sgnItemRClicked(item);
+    // The right click anywhere but on the organisation root, after the item's signal.
+    if (mouse && !m_bRootPressed)
+        emit sgnWndRClicked();
+    event->setAccepted(item != nullptr);
 }
 
 // The maker's name of a provider code, empty for a code not known.

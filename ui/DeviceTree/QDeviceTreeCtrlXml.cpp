@@ -23,17 +23,22 @@ bool IsDepartment(const TreeItem* item)
     return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
 }
 
-// The fields a device item takes from its element.
-void ReadDeviceFields(TreeItem* dev, const TreeXmlNode& x)
+// The fields a device item takes from its element; texts equal to those of
+// before (another device item, or null) are its strings.
+void ReadDeviceFields(TreeItem* dev, const TreeXmlNode& x, pugi::xml_node element, const TreeItem* before)
 {
+    auto text = [&](const char* name, QString (TreeItem::*get)() const) {
+        const QString same = before ? (before->*get)() : QString();
+        return SharedText(element.attribute(name).as_string(""), {&same});
+    };
     dev->SetDeviceType(x.GetType());
-    dev->SetIp(QString::fromStdString(x.GetIp()));
+    dev->SetIp(text("ip", &TreeItem::GetIp));
     dev->SetPort(x.GetPort());
-    dev->SetSn(QString::fromStdString(x.GetSn()));
-    dev->SetProvider(QString::fromStdString(x.GetProvider()));
-    dev->SetModel(QString::fromStdString(x.GetModel()));
-    dev->SetUser(QString::fromStdString(x.GetUser()));
-    dev->SetPassword(QString::fromStdString(x.GetPassword()));
+    dev->SetSn(text("sn", &TreeItem::GetSn));
+    dev->SetProvider(text("provider", &TreeItem::GetProvider));
+    dev->SetModel(text("model", &TreeItem::GetModel));
+    dev->SetUser(text("user", &TreeItem::GetUser));
+    dev->SetPassword(text("password", &TreeItem::GetPassword));
 }
 
 // What the rights tests read of a channel element.
@@ -465,7 +470,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             const int old = dev->GetStatus();
             dev->SetTypeMask(kind);
             dev->SetName(QString::fromStdString(x.GetName()));
-            ReadDeviceFields(dev, x);
+            ReadDeviceFields(dev, x, dv, nullptr);
             dev->setData(0, DeviceLabel(dev, m_nNameMode));
             dev->SetStatus(x.GetStatus());
             dev->setIcon(0, GetTreeIcon(kind, x.GetStatus(), m_nIconFlags));
@@ -736,7 +741,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
             return readChildren(parent, prev);
         TreeItem* dev = make(kind, parent, prev);
         dev->SetStatus(x.GetStatus());
-        ReadDeviceFields(dev, x);
+        // Texts equal to the device before's are shared with it.
+        ReadDeviceFields(dev, x, element, prev && prev->IsDevice() ? prev : nullptr);
         dev->setData(0, DeviceLabel(dev, m_nNameMode));
         dev->setIcon(0, GetTreeIcon(kind, dev->GetStatus(), m_nIconFlags));
         CountInBuild(built, dev, dev->GetStatus(), +1);
@@ -780,11 +786,19 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         ch->SetCameraType(x.GetCameraType());
         ch->SetChnlNo(x.GetChnlNo());
         ch->SetChnlRight(int(uint32_t(x.GetChnlRight())));
-        ch->SetChnlDevId(QString::fromStdString(x.GetChnlDevId()));
-        ch->SetSn(QString::fromStdString(x.GetSn()));
-        ch->SetProvider(QString::fromStdString(x.GetProvider()));
-        ch->SetChnlIp(QString::fromStdString(x.GetIp()));
-        ch->SetChnlDevIp(QString::fromStdString(x.GetChnlDevIp()));
+        // The device's values are its device item's texts, or the channel before's.
+        const TreeItem* device = parent && parent->IsDevice() ? parent : nullptr;
+        const TreeItem* sibling = prev && prev->IsChannel() ? prev : nullptr;
+        auto text = [&](const char* name, QString (TreeItem::*own)() const, QString (TreeItem::*dev)() const) {
+            const QString a = device ? (device->*dev)() : QString();
+            const QString b = sibling ? (sibling->*own)() : QString();
+            return SharedText(element.attribute(name).as_string(""), {&a, &b});
+        };
+        ch->SetChnlDevId(text("chnl_dev_id", &TreeItem::GetChnlDevId, &TreeItem::GetId));
+        ch->SetSn(text("sn", &TreeItem::GetSn, &TreeItem::GetSn));
+        ch->SetProvider(text("provider", &TreeItem::GetProvider, &TreeItem::GetProvider));
+        ch->SetChnlIp(text("ip", &TreeItem::GetChnlIp, &TreeItem::GetIp));
+        ch->SetChnlDevIp(text("chnl_dev_ip", &TreeItem::GetChnlDevIp, &TreeItem::GetIp));
         ch->setData(0, ChannelLabel(ch, m_nNameMode, m_filter));
         ch->setIcon(0, GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags));
         // A channel that stands for its device counts as one.

@@ -78,8 +78,8 @@ const qint64 kFavouritesFileMax = 1048576;
 } // namespace
 
 QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
-    : QWidget(parent), m_nWindowType(windowType), m_pTreeSearch(new QTreeSearch(this)),
-      m_pSearch(m_pTreeSearch->Edit()), m_pBtnWnd(new QHistoryBtnWnd(this)), m_pFavBtnWnd(new QFavouriteBtnWnd(this)),
+    : QWidget(parent), m_nWndType(windowType), m_pTreeSearch(new QTreeSearch(this)), m_pSearch(m_pTreeSearch->Edit()),
+      m_pBtnWnd(new QHistoryBtnWnd(this)), m_pFavBtnWnd(new QFavouriteBtnWnd(this)),
       m_pTree(new QDeviceTreeCtrl(this, windowType))
 {
     SetupForm();
@@ -94,16 +94,11 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
         HistoryWindows().push_back(this);
     }
     m_pTree->SetOwnerWnd(this);
-    m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTreeSearch, &QTreeSearch::sgnSearchBtnClicked, this, &QDeviceTreeWnd::OnSearchBtnClicked);
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemClicked, this, &QDeviceTreeWnd::OnItemClicked);
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemDbClicked, this, &QDeviceTreeWnd::OnItemDbClicked);
-    // The menu comes with the context-menu request (right press or the menu
-    // key), so that one press opens one menu.
-    connect(m_pTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        if (TreeItem* i = m_pTree->ItemAt(pos))
-            OnItemRClicked(i);
-    });
+    // The control tells a right click (or the menu key) once, from its context-menu event.
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemRClicked, this, &QDeviceTreeWnd::OnItemRClicked);
     // The window's drags carry screen points; the control's are in its viewport.
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemDrag, this, [this](TreeItem* i, int x, int y) {
         const QPoint at = m_pTree->viewport()->mapToGlobal(QPoint(x, y));
@@ -206,16 +201,16 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     m_nTreeKind = treeKind;
     // Favourites trees read the worker's documents when there is one; a history
     // window of the manager keeps the manager's record file, in its own format.
-    if (m_nWindowType == 2 && m_pTree->TreeMsgTransfer()) {
+    if (m_nWndType == 2 && m_pTree->TreeMsgTransfer()) {
         m_pTree->RequestTree();
         return;
     }
     // Organisation trees read the worker's document, with the node kinds of the masks
     // (the kinds set before, when set).
-    if (m_nWindowType == 1 && m_pTree->TreeMsgTransfer()) {
+    if (m_nWndType == 1 && m_pTree->TreeMsgTransfer()) {
         const NodeTypeMask set = m_pTree->Filter().typeMask;
         m_pTree->InitDeviceTreeCtrl(set.Any() ? set : ShowMaskKinds(mask1, mask2), m_pTree->m_bCheckable,
-                                    m_pTree->m_bShowCount, m_nWindowType, m_pTree->m_nIconFlags,
+                                    m_pTree->m_bShowCount, m_nWndType, m_pTree->m_nIconFlags,
                                     m_pTree->m_bCheckAlone ? 1 : 0, m_pTree->IsSecondTreeAllowed(), qbx::DStr(), 0);
         return;
     }
@@ -232,7 +227,7 @@ int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checka
                                        int checkAlone, bool allowSecondTree, const std::string& path, int extra)
 {
     // Every tree with a worker reads its documents (a history tree its file's).
-    return m_pTree->InitDeviceTreeCtrl(typeMask, checkable, showCount, m_nWindowType, iconFlags, checkAlone,
+    return m_pTree->InitDeviceTreeCtrl(typeMask, checkable, showCount, m_nWndType, iconFlags, checkAlone,
                                        allowSecondTree, path, extra);
 }
 
@@ -305,7 +300,7 @@ void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
         }
         // The changes go: the favourites are read again as the server holds them
         // (the worker's copy is the server's; the manager keeps the edits in its tree).
-        if (m_nWindowType == 2 && !m_pTree->TreeMsgTransfer())
+        if (m_nWndType == 2 && !m_pTree->TreeMsgTransfer())
             if (ITreeDataMgrComponent* manager = TreeDataManager())
                 manager->ReloadFavourites();
     }
@@ -328,7 +323,7 @@ void QDeviceTreeWnd::Search(const QString& text)
     m_bSearchPending = false;
     m_pTree->FilterTreeByText(text);
     m_pTree->expandAll();
-    if (m_nWindowType == 1)
+    if (m_nWndType == 1)
         m_pTree->m_bSearchView = true;
 }
 
@@ -338,12 +333,12 @@ void QDeviceTreeWnd::SetSortMode(int mode)
         return;
     m_nSortMode = mode;
     // The tree read from the worker's document is sorted by the control itself.
-    if (m_nWindowType == 1 && (m_pTree->TreeMsgTransfer() || !TreeDataManager())) {
+    if (m_nWndType == 1 && (m_pTree->TreeMsgTransfer() || !TreeDataManager())) {
         m_pTree->SetSortMode(mode);
         return;
     }
     ITreeDataMgrComponent* manager = TreeDataManager();
-    if (m_nWindowType != 1 || !manager)
+    if (m_nWndType != 1 || !manager)
         return;
     // Devices sort by name while names are shown, by address while addresses are.
     const int deviceOrder = GetNameMode() == 0 ? 1 : 0;
@@ -360,7 +355,7 @@ void QDeviceTreeWnd::SetSortMode(int mode)
 
 void QDeviceTreeWnd::ReloadTree(bool showDevices)
 {
-    if (m_nWindowType != 1 || (showDevices && IsSecondTreeShown()))
+    if (m_nWndType != 1 || (showDevices && IsSecondTreeShown()))
         return;
     m_pTree->SetTypeFilter(showDevices);
     if (m_pTree->TreeMsgTransfer()) {
@@ -393,7 +388,7 @@ bool QDeviceTreeWnd::HasEncoderUnit(const QString& deviceId) const
 
 int QDeviceTreeWnd::DeleteItem(TreeItem* item)
 {
-    if (!item || m_nWindowType != 2)
+    if (!item || m_nWndType != 2)
         return 0;
     if (item->childCount() > 0 &&
         QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
@@ -414,18 +409,18 @@ bool QDeviceTreeWnd::HasEncoderUnit(const char* deviceId) const
 
 int QDeviceTreeWnd::SaveFavourites()
 {
-    if (m_nWindowType != 2)
+    if (m_nWndType != 2)
         return -1;
     return m_pTree->SaveFavourites();
 }
 
 bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
 {
-    if (m_nWindowType == 2 && m_pTree->TreeMsgTransfer()) {
+    if (m_nWndType == 2 && m_pTree->TreeMsgTransfer()) {
         m_pTree->ExportFavourites(path);
         return true;
     }
-    if (m_nWindowType != 2 || !TreeDataManager())
+    if (m_nWndType != 2 || !TreeDataManager())
         return false;
     const std::string text = TreeShared::OwnerFileText();
     pugi::xml_document doc;
@@ -439,14 +434,14 @@ bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
 
 int QDeviceTreeWnd::ImportFavourites(const std::string& path)
 {
-    if (m_nWindowType == 2 && m_pTree->TreeMsgTransfer()) {
+    if (m_nWndType == 2 && m_pTree->TreeMsgTransfer()) {
         if (!m_pTree->ImportFavourites(path))
             return -2;
         // Not on the server yet: Save stores them.
         m_pTree->SetFavModified(true);
         return 0;
     }
-    if (m_nWindowType != 2 || !TreeDataManager())
+    if (m_nWndType != 2 || !TreeDataManager())
         return -1;
     const QString file = QString::fromStdString(path);
     QFile f(file);
@@ -502,7 +497,7 @@ int QDeviceTreeWnd::ExportTreeTable(const std::string& path)
 
 void QDeviceTreeWnd::ClearHistory()
 {
-    if (m_nWindowType != 3)
+    if (m_nWndType != 3)
         return;
     // A history tree of the manager keeps the manager's record file.
     if (m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager) {
@@ -524,10 +519,10 @@ void QDeviceTreeWnd::ClearHistory()
 
 int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
 {
-    if (m_nWindowType == 3 && m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager)
+    if (m_nWndType == 3 && m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager)
         return m_pTree->UpdateHistory(items);
     ITreeDataMgrComponent* manager = TreeDataManager();
-    if (m_nWindowType != 3 || !manager)
+    if (m_nWndType != 3 || !manager)
         return -1;
     std::vector<Device_Tree_Item_Chnl> records;
     for (TreeItem* i : items) {
@@ -567,7 +562,7 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
 int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const std::string& id, int status,
                                int unitType, int channelNo)
 {
-    if (m_nWindowType == 3 && m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager) {
+    if (m_nWndType == 3 && m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager) {
         m_pTree->AddHistory(kind, name, QString::fromStdString(id), status, unitType, channelNo);
         return 0;
     }
@@ -594,7 +589,7 @@ int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, co
 
 void QDeviceTreeWnd::OnBtnClicked(int button)
 {
-    if (m_nWindowType != 2)
+    if (m_nWndType != 2)
         return;
     TreeItem* current = GetCurrentItem();
     switch (button) {

@@ -52,7 +52,7 @@ public:
     bool IsTreeLoaded() const { return m_pTree->IsLoaded(); }
     QLineEdit* SearchBox() const { return m_pSearch; }
     QTreeSearch* TreeSearch() const { return m_pTreeSearch; }
-    int WindowType() const { return m_nWindowType; }
+    int WindowType() const { return m_nWndType; }
     TreeItem* GetCurrentItem() const { return m_pTree->GetCurrentItem(); }
 
     // Narrows the tree to the text; an empty text shows the whole tree again.
@@ -199,7 +199,7 @@ private:
     // The form: search row, bars and tree control; the window's style sheet and skin.
     void SetupForm();
 
-    int m_nWindowType;
+    int m_nWndType;
     int m_nSortMode = 0;
     int m_nMask1 = 0x7, m_nMask2 = 0, m_nTreeKind = 1;
     QTreeSearch* m_pTreeSearch;

@@ -44,12 +44,37 @@ int TreeItem::row() const
     return m_pParent->m_listChildren.indexOf(const_cast<TreeItem*>(this));
 }
 
+QString TreeItem::data(int column) const
+{
+    if (column != 0)
+        return QString();
+    if (m_bLabelIsName)
+        return m_strName;
+    return m_listData.isEmpty() ? QString() : m_listData.at(0).toString();
+}
+
 bool TreeItem::setData(int column, const QString& text)
 {
-    if (column != 0 || m_strLabel.compare(text, Qt::CaseInsensitive) == 0)
+    if (column != 0 || data(0).compare(text, Qt::CaseInsensitive) == 0)
         return false;
-    m_strLabel = text;
+    m_bLabelIsName = !text.isEmpty() && text == m_strName;
+    if (m_bLabelIsName || text.isEmpty())
+        m_listData.clear();
+    else if (m_listData.isEmpty())
+        m_listData.append(QVariant(text));
+    else
+        m_listData[0] = QVariant(text);
     return true;
+}
+
+void TreeItem::SetName(const QString& name)
+{
+    // A label that was the old name stays as it was.
+    if (m_bLabelIsName && name != m_strName) {
+        m_listData.append(QVariant(m_strName));
+        m_bLabelIsName = false;
+    }
+    m_strName = name;
 }
 
 bool TreeItem::removeChild(TreeItem* child)
@@ -58,24 +83,6 @@ bool TreeItem::removeChild(TreeItem* child)
         return false;
     child->m_pParent = nullptr;
     return true;
-}
-
-void TreeItem::Set(QString Extra::*field, const QString& value)
-{
-    if (!m_pExtra && value.isEmpty())
-        return;
-    if (!m_pExtra)
-        m_pExtra.reset(new Extra);
-    (*m_pExtra).*field = value;
-}
-
-void TreeItem::SetPort(int port)
-{
-    if (!m_pExtra && port == 0)
-        return;
-    if (!m_pExtra)
-        m_pExtra.reset(new Extra);
-    m_pExtra->port = port;
 }
 
 void TreeItem::setIcon(int, const QIcon* icon)

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <memory>
+#include <QVariant>
 
 #include "ui/DeviceTree/NodeTypeMask.h"
 
@@ -28,7 +28,8 @@ public:
     void setParent(TreeItem* p) { m_pParent = p; }
     // Index among the parent's children; 0 without a parent, -1 when the parent does not list it.
     int row() const;
-    QString data(int column) const { return column == 0 ? m_strLabel : QString(); }
+    // The label's text (column 0); empty for any other column.
+    QString data(int column) const;
     // False when the text equals the label without regard to case.
     bool setData(int column, const QString& text);
     void appendChild(TreeItem* child) { m_listChildren.append(child); }
@@ -46,7 +47,7 @@ public:
     QString GetId() const { return m_strId; }
     void SetId(const QString& id) { m_strId = id; }
     QString GetName() const { return m_strName; }
-    void SetName(const QString& name) { m_strName = name; }
+    void SetName(const QString& name);
     NodeTypeMask GetTypeMask() const { return m_typeMask; }
     void SetTypeMask(const NodeTypeMask& m) { m_typeMask = m; }
     NodeTypeMask GetKindMask() const { return m_kindMask; }
@@ -59,24 +60,24 @@ public:
     void SetChnlDevId(const QString& id) { m_strChnlDevId = id; }
     int GetDeviceType() const { return m_nDeviceType; }
     void SetDeviceType(int t) { m_nDeviceType = t; }
-    QString GetIp() const { return Get(&Extra::ip); }
-    void SetIp(const QString& ip) { Set(&Extra::ip, ip); }
-    QString GetSn() const { return Get(&Extra::sn); }
-    void SetSn(const QString& sn) { Set(&Extra::sn, sn); }
-    QString GetProvider() const { return Get(&Extra::provider); }
-    void SetProvider(const QString& p) { Set(&Extra::provider, p); }
-    QString GetChnlIp() const { return Get(&Extra::chnlIp); }
-    void SetChnlIp(const QString& ip) { Set(&Extra::chnlIp, ip); }
-    QString GetChnlDevIp() const { return Get(&Extra::chnlDevIp); }
-    void SetChnlDevIp(const QString& ip) { Set(&Extra::chnlDevIp, ip); }
-    int GetPort() const { return m_pExtra ? m_pExtra->port : 0; }
-    void SetPort(int port);
-    QString GetModel() const { return Get(&Extra::model); }
-    void SetModel(const QString& model) { Set(&Extra::model, model); }
-    QString GetUser() const { return Get(&Extra::user); }
-    void SetUser(const QString& user) { Set(&Extra::user, user); }
-    QString GetPassword() const { return Get(&Extra::password); }
-    void SetPassword(const QString& password) { Set(&Extra::password, password); }
+    QString GetIp() const { return m_strIp; }
+    void SetIp(const QString& ip) { m_strIp = ip; }
+    QString GetSn() const { return m_strSn; }
+    void SetSn(const QString& sn) { m_strSn = sn; }
+    QString GetProvider() const { return m_strProvider; }
+    void SetProvider(const QString& p) { m_strProvider = p; }
+    QString GetChnlIp() const { return m_strChnlIp; }
+    void SetChnlIp(const QString& ip) { m_strChnlIp = ip; }
+    QString GetChnlDevIp() const { return m_strChnlDevIp; }
+    void SetChnlDevIp(const QString& ip) { m_strChnlDevIp = ip; }
+    int GetPort() const { return m_nPort; }
+    void SetPort(int port) { m_nPort = port; }
+    QString GetModel() const { return m_strModel; }
+    void SetModel(const QString& model) { m_strModel = model; }
+    QString GetUser() const { return m_strUser; }
+    void SetUser(const QString& user) { m_strUser = user; }
+    QString GetPassword() const { return m_strPassword; }
+    void SetPassword(const QString& password) { m_strPassword = password; }
     // The "type" of a channel element, its unit type, camera kind and number.
     int GetType() const { return m_nType; }
     void SetType(int t) { m_nType = t; }
@@ -102,25 +103,27 @@ public:
     void setExpanded(bool expanded);
 
 private:
-    // What only some items carry (addresses, logins, makers and models): made
-    // when a value is first set, so that a channel item stays small.
-    struct Extra {
-        QString user, password, ip, chnlIp, chnlDevIp, provider, sn, model;
-        int port = 0;
-    };
-    QString Get(QString Extra::*field) const { return m_pExtra ? (*m_pExtra).*field : QString(); }
-    void Set(QString Extra::*field, const QString& value);
-
+    // Column data. A label equal to the item's name is not stored again:
+    // m_bLabelIsName says so and the list stays empty (no list per channel).
     QList<TreeItem*> m_listChildren;
-    QString m_strLabel;
+    QList<QVariant> m_listData;
     TreeItem* m_pParent;
     const QIcon* m_pIcon = nullptr;
     QTreeCtrlEx* m_pView;
+    TreeDataNode* m_pNode = nullptr;
     QString m_strId;
     QString m_strChnlDevId;
     QString m_strName;
-    std::unique_ptr<Extra> m_pExtra;
-    TreeDataNode* m_pNode = nullptr;
+    // Device and channel attributes; a channel's copies of its device's
+    // values share the device's text.
+    QString m_strUser;
+    QString m_strPassword;
+    QString m_strIp;
+    QString m_strChnlIp;
+    QString m_strProvider;
+    QString m_strSn;
+    QString m_strModel;
+    QString m_strChnlDevIp;
     NodeTypeMask m_typeMask;
     NodeTypeMask m_kindMask;
     int m_nFlags = 61;
@@ -128,12 +131,14 @@ private:
     int m_nChnlRight = 0;
     int m_nStatus = 0;
     int m_nDeviceType = 0;
+    int m_nPort = 0;
     int m_nType = 0;
     int m_nUnitType = 0;
     int m_nCameraType = 0;
     int m_nChnlNo = 0;
     int m_nItemType = 0;
     bool m_bHasCheck = false;
+    bool m_bLabelIsName = false;
 };
 
 // The kind tests of TreeItem on the three words of a node-type mask, word 0 first.

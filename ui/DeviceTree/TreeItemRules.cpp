@@ -23,6 +23,36 @@ int StatusOf(int itemType, int state)
     return 0;
 }
 
+namespace {
+
+// Whether the text holds the UTF-8 characters, without making a text of them.
+bool SameText(const QString& text, const char* utf8)
+{
+    const int n = text.size();
+    const QChar* c = text.constData();
+    int i = 0;
+    for (; i < n && utf8[i]; ++i) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        if (b >= 0x80)
+            return text == QString::fromUtf8(utf8);
+        if (c[i].unicode() != b)
+            return false;
+    }
+    return i == n && !utf8[i];
+}
+
+} // namespace
+
+QString SharedText(const char* utf8, std::initializer_list<const QString*> same)
+{
+    if (!utf8 || !*utf8)
+        return QString();
+    for (const QString* s : same)
+        if (s && SameText(*s, utf8))
+            return *s;
+    return QString::fromUtf8(utf8);
+}
+
 QString PlainLabel(const QString& label)
 {
     if (!label.contains(QLatin1Char('(')) || !label.contains(QLatin1Char('/')))

@@ -3,6 +3,7 @@
 // items: labels by name mode, which items count as devices of a department,
 // which modules keep devices without channels, and the status an item shows.
 #include <QString>
+#include <initializer_list>
 
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/DeviceTree/TreeNodeFilter.h"
@@ -39,6 +40,11 @@ inline QString ChannelLabel(const TreeItem* channel, int nameMode, const TreeNod
                          IsSingleIpcMatch(channel->GetKindMask(), filter.typeMask, filter.m_bTypeFilter);
     return address ? channel->GetChnlDevIp() : channel->GetName();
 }
+
+// An attribute's text for an item: the null text when empty, else the first
+// of the given texts that holds the same characters (shared, not copied),
+// else a new text.
+QString SharedText(const char* utf8, std::initializer_list<const QString*> same);
 
 // The status value shown for a manager item type and state.
 int StatusOf(int itemType, int state);

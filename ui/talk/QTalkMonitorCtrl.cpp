@@ -66,26 +66,8 @@ void SetupVideoWnd(QWidget* module, QRealMonitorWnd* wnd, QTalkMonitorCtrlBtnMgr
 
 QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* parent) : QWidget(parent), m_state(g_nextState++)
 {
-    TalkForm form;
-    form.Build(this);
+    Build(this);
     setWindowTitle(tr("QTalkMonitorCtrl"));
-    m_pStkSoundtaskBroadcast = form.m_pStkSoundtaskBroadcast;
-    m_pStkTreeWnds = form.m_pStkTreeWnds;
-    m_pPgSoundtask = form.m_pPgSoundtask;
-    m_pPgBroadcast = form.m_pPgBroadcast;
-    m_pPgTreeTalk = form.m_pPgTreeTalk;
-    m_pPgTreeBC = form.m_pPgTreeBC;
-    m_pPgTreeFav = form.m_pPgTreeFav;
-    m_pSoundTalkMonitor = form.m_pSoundTalkMonitor;
-    m_pBroadCastMonitor = form.m_pBroadCastMonitor;
-    m_pBar = form.m_pBar;
-    m_pRightBarWnd = form.m_pRightBarWnd;
-    m_pBCTreeWnd = form.m_pBCTreeWnd;
-    m_pTalkTreeWnd = form.m_pTalkTreeWnd;
-    m_pFavTreeWnd = form.m_pFavTreeWnd;
-    m_pTableBCInfo = form.m_pTableBCInfo;
-    m_labelResult = form.m_labelResult;
-    m_pBCListBtn = form.m_pBCListBtn;
     showResult(tr("Soundtalk is free now"));
     SetupVideoWnd(this, m_pSoundTalkMonitor, &m_pTalkBar, &m_pTalkAction);
     SetupVideoWnd(this, m_pBroadCastMonitor, &m_pBCBar, &m_pBCAction);

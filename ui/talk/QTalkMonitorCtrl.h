@@ -15,6 +15,7 @@
 #include "ui/talk/TalkAudioPorts.h"
 #include "ui/talk/TalkBroadcastList.h"
 #include "ui/talk/TalkDevices.h"
+#include "ui/talk/TalkForm.h"
 #include "ui/talk/TalkModuleState.h"
 #include "ui/talk/TalkPrompts.h"
 
@@ -51,7 +52,8 @@ class QTalkMediaTranDlg;
 class TreeItem;
 struct DeviceInfo;
 
-class QTalkMonitorCtrl : public QWidget, public IModuleComponent, public ITalkCtrl {
+// The form's widgets are the module's own (TalkForm builds them).
+class QTalkMonitorCtrl : public QWidget, public IModuleComponent, public ITalkCtrl, private TalkForm {
     Q_OBJECT
 public:
     enum { MaxBroadcast = 50 };
@@ -162,24 +164,6 @@ private:
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
 
-    // form
-    QStackedWidget* m_pStkSoundtaskBroadcast = nullptr;
-    QStackedWidget* m_pStkTreeWnds = nullptr;
-    QWidget* m_pPgSoundtask = nullptr;
-    QWidget* m_pPgBroadcast = nullptr;
-    QWidget* m_pPgTreeTalk = nullptr;
-    QWidget* m_pPgTreeBC = nullptr;
-    QWidget* m_pPgTreeFav = nullptr;
-    QRealMonitorWnd* m_pSoundTalkMonitor = nullptr;
-    QRealMonitorWnd* m_pBroadCastMonitor = nullptr;
-    QTalkMonitorBar* m_pBar = nullptr;
-    QTalkMonitorRightPartWnd* m_pRightBarWnd = nullptr;
-    QDeviceTreeWnd* m_pBCTreeWnd = nullptr;
-    QDeviceTreeWnd* m_pTalkTreeWnd = nullptr;
-    QDeviceTreeWnd* m_pFavTreeWnd = nullptr;
-    QTableView* m_pTableBCInfo = nullptr;
-    QLabel* m_labelResult = nullptr;
-    QLabel* m_pBCListBtn = nullptr;
 
     QTalkMonitorCtrlBtnMgr* m_pTalkBar = nullptr;
     QTalkMonitorCtrlBtnMgr* m_pBCBar = nullptr;

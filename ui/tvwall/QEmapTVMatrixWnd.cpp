@@ -89,6 +89,8 @@ void QEmapTVMatrixWnd::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
     if (!m_pTaskCtrl) {
         m_pTaskCtrl = new QTVMatrixTaskCtrl(this, 1);
         m_pTaskCtrl->SetTreeMsgTransfer(m_pTreeWorker);
+        // The hosted widget's tree panel shown or hidden widens or narrows the dialog.
+        connect(m_pTaskCtrl, &QTVMatrixTaskCtrl::sgnTreeShowNotify, this, &QEmapTVMatrixWnd::OnTreeShow);
         m_pTaskCtrl->setGeometry(PlaceholderGeometry());
     }
     m_pTaskCtrl->Init(tvWall, login, deviceInfo, entity, liveStream, render, oprLog, transfer, ptz, flag);

@@ -33,6 +33,18 @@
 
 namespace Wyn {
 
+// True, and the refusal told, when the item may not be bound to the current window.
+static bool RefusedBinding(QWidget* dlg, TreeItem* item, bool doubleClick, IDeviceInfoComponent* deviceInfo,
+                           QGraphicConfigWnd* canvas)
+{
+    const char* refusal = nullptr;
+    if (TVWallTreeBinding::Check(item, doubleClick, deviceInfo, canvas, &refusal) == 0)
+        return false;
+    if (refusal)
+        QCommon::ShowMessageBox(dlg, QSetMatrixTaskDlg::tr(refusal), QCommon::MsgOk);
+    return true;
+}
+
 namespace {
 const char* const kLog = "QSetMatrixTaskDlg";
 
@@ -189,6 +201,7 @@ void QSetMatrixTaskDlg::OnReloadCurWndConfig()
 
 namespace Wyn {
 
+
 void QSetMatrixTaskDlg::OnAcceptDropEvent(void*, void* dragItem)
 {
     auto* item = static_cast<TreeItem*>(dragItem);
@@ -210,12 +223,8 @@ void QSetMatrixTaskDlg::OnAcceptDropEvent(void*, void* dragItem)
     m_pWndGraphicConfig->GetCurWndName(&after, &title);
     if (after != before)
         ReloadChannelTable();
-    const char* refusal = nullptr;
-    if (TVWallTreeBinding::Check(item, false, m_pDeviceInfo, m_pWndGraphicConfig, &refusal) != 0) {
-        if (refusal)
-            QCommon::ShowMessageBox(this, tr(refusal), QCommon::MsgOk);
+    if (RefusedBinding(this, item, false, m_pDeviceInfo, m_pWndGraphicConfig))
         return;
-    }
     AddTreeItemToWindow(item);
     m_pWndGraphicConfig->UpdateCurWndChnlNum();
     SendCurWndToWall();
@@ -225,12 +234,8 @@ void QSetMatrixTaskDlg::OnItemDbClicked(TreeItem* item, QWidget*)
 {
     if (!item || !m_pCurTree)
         return;
-    const char* refusal = nullptr;
-    if (TVWallTreeBinding::Check(item, true, m_pDeviceInfo, m_pWndGraphicConfig, &refusal) != 0) {
-        if (refusal)
-            QCommon::ShowMessageBox(this, tr(refusal), QCommon::MsgOk);
+    if (RefusedBinding(this, item, true, m_pDeviceInfo, m_pWndGraphicConfig))
         return;
-    }
     AddTreeItemToWindow(item);
     m_pWndGraphicConfig->UpdateCurWndChnlNum();
     SendCurWndToWall();

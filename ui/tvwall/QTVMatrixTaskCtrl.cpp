@@ -32,6 +32,15 @@ QTVMatrixTaskCtrl::QTVMatrixTaskCtrl(QWidget* parent, int mode) : QWidget(parent
     m_pNotifyDlg = new QNotifyDlg(this);
     connect(this, &QTVMatrixTaskCtrl::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
     m_pNotifyDlg->hide();
+    if (QWidget* treePanel = m_pTaskDlg->findChild<QWidget*>(QStringLiteral("widget_9")))
+        treePanel->installEventFilter(this);
+}
+
+bool QTVMatrixTaskCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        emit sgnTreeShowNotify(event->type() == QEvent::ShowToParent);
+    return QWidget::eventFilter(watched, event);
 }
 
 QTVMatrixTaskCtrl::~QTVMatrixTaskCtrl()

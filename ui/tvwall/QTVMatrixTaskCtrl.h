@@ -75,6 +75,8 @@ public:
 signals:
     void SgnTVWallNotifyMsg(int kind, uint32_t wallId);
     void sgnShowNotify(QString text);
+    // The editor's tree panel was shown (true) or hidden (false).
+    void sgnTreeShowNotify(bool bShow);
 
 public slots:
     void OnTaskNotify(int nOperator, int nResult, int nSequence, int nCurTVWallId);
@@ -88,6 +90,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool EditorReady() const;
