@@ -1,7 +1,7 @@
 // The alarm detail window and the alarm-output list in the operator's window
 // under Xvfb, the control loaded as tolva-page loads it and logged in to
 // tolva-sim: a linked camera plays live in the detail window, closes while its
-// device is offline, reopens after, and reads "device is delete!" once the
+// device is offline, reopens after, and reads that the device has been deleted once the
 // device is removed; the handling page's decision reaches the alarm server;
 // the live view's window menu opens the output list of the camera's device,
 // whose "Close" reaches the device server; a power-and-energy device's list
@@ -275,7 +275,6 @@ protected:
         *listedOut = listed;
         *choicesOut = choices;
     }
-
 };
 
 // The top third of the SMPTE bars: grey-white on the left, red and blue on the right.
@@ -336,7 +335,7 @@ TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveFollowsItsDeviceStatusAndReadsDevice
         [&] {
             tellWindow();
             QTest::qWait(200);
-            return cellText() == QLatin1String("device offline");
+            return cellText() == QLatin1String("Device offline");
         },
         20000))
         << cellText().toStdString();
@@ -346,7 +345,7 @@ TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveFollowsItsDeviceStatusAndReadsDevice
         [&] {
             tellWindow();
             QTest::qWait(200);
-            return cellText() != QLatin1String("device offline");
+            return cellText() != QLatin1String("Device offline");
         },
         20000));
     EXPECT_TRUE(
@@ -359,14 +358,14 @@ TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveFollowsItsDeviceStatusAndReadsDevice
     QMetaObject::invokeMethod(detail, "DeviceChange", Q_ARG(const char*, "1000007"), Q_ARG(int, 2));
     EXPECT_EQ(cellText(), QString()) << "a device moved closes nothing";
     QMetaObject::invokeMethod(detail, "DeviceChange", Q_ARG(const char*, "1000007"), Q_ARG(int, 1));
-    EXPECT_EQ(cellText(), QStringLiteral("device is delete!"));
+    EXPECT_EQ(cellText(), QStringLiteral("The device has been deleted."));
     EXPECT_TRUE(
         WaitFor([&] { return !ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area); }, 10000));
     const bool told = WaitFor(
         [&] {
             DoubleClickAt(row);
             QTest::qWait(500);
-            return cellText() == QLatin1String("device is delete!") &&
+            return cellText() == QLatin1String("The device has been deleted.") &&
                    !ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area);
         },
         30000);
@@ -473,7 +472,7 @@ TEST_F(AlarmDetailSim, LiveWindowMenuOpensTheDevicesOutputListAndCloseReachesThe
     QStringList listed, choices;
     // The operator right-clicks the camera's window.
     CloseSecondOutput(
-        QStringLiteral("Alarm out control"), [&] { ClickAt(cell->mapToGlobal(cell->rect().center()), 3); }, &listed,
+        QStringLiteral("Alarm output control"), [&] { ClickAt(cell->mapToGlobal(cell->rect().center()), 3); }, &listed,
         &choices);
     EXPECT_EQ(listed, QStringList({"Pump Relay 1", "Pump Relay 2"}));
     EXPECT_EQ(choices, QStringList({"Open", "Close"}));

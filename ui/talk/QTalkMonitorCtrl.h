@@ -164,7 +164,6 @@ private:
     void OpenTalkItemVideo(TreeItem* item, QWidget* tree, int& window);
     void OpenBroadcastItemVideo(TreeItem* item, QWidget* tree, int& window);
 
-
     QTalkMonitorCtrlBtnMgr* m_pTalkBar = nullptr;
     QTalkMonitorCtrlBtnMgr* m_pBCBar = nullptr;
     QTMRClickAction* m_pTalkAction = nullptr;

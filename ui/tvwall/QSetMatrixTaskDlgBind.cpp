@@ -201,7 +201,6 @@ void QSetMatrixTaskDlg::OnReloadCurWndConfig()
 
 namespace Wyn {
 
-
 void QSetMatrixTaskDlg::OnAcceptDropEvent(void*, void* dragItem)
 {
     auto* item = static_cast<TreeItem*>(dragItem);
