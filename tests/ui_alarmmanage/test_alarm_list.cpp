@@ -439,7 +439,8 @@ TEST_F(AlarmList, HandlingDialogIsTheSkinnedForm)
     EXPECT_EQ(reset->text(), QStringLiteral("reset"));
     EXPECT_EQ(reset->size(), QSize(57, 23));
     for (QWidget* w : std::initializer_list<QWidget*>{edit, ok, reset})
-        EXPECT_TRUE(dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+        EXPECT_TRUE(dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size())))
+            << w->objectName().toStdString();
 }
 
 // The radios choose the state, reset goes back to "unprocessed" with an
@@ -465,8 +466,11 @@ TEST_F(AlarmList, HandlingDialogRadiosResetAndClose)
     const struct {
         Alarm_DealWith_e state;
         int sent;
-    } radios[] = {{ALARM_DEALWITH_RESOLVED, 1}, {ALARM_DEALWITH_PENDING, 0}, {ALARM_DEALWITH_IGNORED, 3},
-                  {ALARM_DEALWITH_SUGGESTED, 2}, {ALARM_DEALWITH_UNPROCESSED, 4}};
+    } radios[] = {{ALARM_DEALWITH_RESOLVED, 1},
+                  {ALARM_DEALWITH_PENDING, 0},
+                  {ALARM_DEALWITH_IGNORED, 3},
+                  {ALARM_DEALWITH_SUGGESTED, 2},
+                  {ALARM_DEALWITH_UNPROCESSED, 4}};
     for (const auto& r : radios) {
         relay.clear();
         list.OnProcessClicked(0);
@@ -557,8 +561,10 @@ TEST_F(AlarmList, WidgetsArePlacedByTheDialogsSize)
         EXPECT_EQ(select->geometry(), QRect(9, h - 23, select->width(), 23));
         EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("m_labelSelectNum"))->geometry(),
                   QRect(select->width() + 14, h - 23, 40, 23));
-        EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("m_labelDbclickInfo"))->geometry(),
-                  QRect(w - 400, h - 16, 370, 25));
+        // The hint stands on the selected count's row, wholly inside the dialog: its text is not cut.
+        auto* hint = list.findChild<QLabel*>(QStringLiteral("m_labelDbclickInfo"));
+        EXPECT_EQ(hint->geometry(), QRect(w - 400, h - 25, 370, 25));
+        EXPECT_TRUE(list.rect().contains(hint->geometry()));
         // The nine fixed columns share the spare width.
         const int spare = list.Page(0).view->width() - 680;
         EXPECT_EQ(list.Page(0).view->columnWidth(0), spare / 9 + 60);
