@@ -292,6 +292,26 @@ TEST(TextFit, ButtonsWithoutTextThatDrawNoPictureAreFound)
     EXPECT_EQ(FaultsOf(outlined), QStringList());
 }
 
+// A text the skin draws in a transparent colour is not shown: however little room it has, the
+// button is judged by its picture alone; a text drawn is still measured.
+TEST(TextFit, UnseenTextsOfPictureTilesAreNotMeasured)
+{
+    const auto tile = [](const QString& sheet) {
+        return [sheet](QWidget* p) {
+            auto* c = new QCheckBox(QStringLiteral("Track the target"), p);
+            c->setGeometry(10, 10, 38, 38);
+            c->setStyleSheet(sheet);
+            return c;
+        };
+    };
+    const QString ground = QStringLiteral("QCheckBox { background-color: #202733; border: 1px solid #3c4656; ");
+    EXPECT_EQ(FaultsOf(tile(ground + QStringLiteral("color: transparent; } QCheckBox::indicator { width: 24px; "
+                                                    "height: 24px; background: #d8dde6; }"))),
+              QStringList());
+    EXPECT_EQ(FaultsOf(tile(ground + QStringLiteral("color: #d8dde6; }"))),
+              QStringList{QStringLiteral("cut:Track the target")});
+}
+
 // A picture a style sheet gives a button (by object name or class, its own sheet or an ancestor's, in any
 // state or sub-control) that does not exist or does not decode is found with its file, text or no text;
 // pictures that load, and rules for other buttons, are left alone.
@@ -319,25 +339,39 @@ TEST(TextFit, PictureButtonsWhosePictureDoesNotLoadAreFound)
     };
     const QString bg = QStringLiteral("background-color: #1e6091; border: none;");
     const Case cases[] = {
-        {"own sheet, missing, with text", QStringLiteral("Add"),
-         QStringLiteral("QPushButton#b { %1 image: url(%2); }").arg(bg, missing), QString(),
+        {"own sheet, missing, with text",
+         QStringLiteral("Add"),
+         QStringLiteral("QPushButton#b { %1 image: url(%2); }").arg(bg, missing),
+         QString(),
          {QStringLiteral("blank:") + missing}},
-        {"own sheet, does not decode, no text", QString(),
-         QStringLiteral("QPushButton#b { %1 image: url(\"%2\"); }").arg(bg, broken), QString(),
+        {"own sheet, does not decode, no text",
+         QString(),
+         QStringLiteral("QPushButton#b { %1 image: url(\"%2\"); }").arg(bg, broken),
+         QString(),
          {QStringLiteral("blank:") + broken}},
-        {"window's sheet, hover state missing", QString(), QString(),
+        {"window's sheet, hover state missing",
+         QString(),
+         QString(),
          QStringLiteral("QWidget#holder QPushButton#b { %1 image: url(%2); }\n"
                         "/* the hover picture */ QPushButton#b:hover { image: url(%3); }")
              .arg(bg, good, missing),
          {QStringLiteral("blank:") + missing}},
-        {"by class, border image", QStringLiteral("Add"), QString(),
+        {"by class, border image",
+         QStringLiteral("Add"),
+         QString(),
          QStringLiteral("QAbstractButton { border-image: url(%1); }").arg(missing),
          {QStringLiteral("blank:") + missing}},
         {"loads", QString(), QStringLiteral("QPushButton#b { %1 image: url(%2); }").arg(bg, good), QString(), {}},
-        {"another button's picture", QStringLiteral("Add"),
-         QStringLiteral("QPushButton#other { image: url(%1); } QPushButton { %2 }").arg(missing, bg), QString(), {}},
-        {"only by attribute", QStringLiteral("Add"), QString(),
-         QStringLiteral("QPushButton[flat=\"true\"] { image: url(%1); }").arg(missing), {}},
+        {"another button's picture",
+         QStringLiteral("Add"),
+         QStringLiteral("QPushButton#other { image: url(%1); } QPushButton { %2 }").arg(missing, bg),
+         QString(),
+         {}},
+        {"only by attribute",
+         QStringLiteral("Add"),
+         QString(),
+         QStringLiteral("QPushButton[flat=\"true\"] { image: url(%1); }").arg(missing),
+         {}},
     };
     for (const Case& c : cases) {
         const QStringList found = FaultsOf([&](QWidget* window) {
