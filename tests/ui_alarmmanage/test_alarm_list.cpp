@@ -439,8 +439,7 @@ TEST_F(AlarmList, HandlingDialogIsTheSkinnedForm)
     EXPECT_EQ(reset->text(), QStringLiteral("reset"));
     EXPECT_EQ(reset->size(), QSize(57, 23));
     for (QWidget* w : std::initializer_list<QWidget*>{edit, ok, reset})
-        EXPECT_TRUE(dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size())))
-            << w->objectName().toStdString();
+        EXPECT_TRUE(dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
 }
 
 // The radios choose the state, reset goes back to "unprocessed" with an
@@ -466,11 +465,8 @@ TEST_F(AlarmList, HandlingDialogRadiosResetAndClose)
     const struct {
         Alarm_DealWith_e state;
         int sent;
-    } radios[] = {{ALARM_DEALWITH_RESOLVED, 1},
-                  {ALARM_DEALWITH_PENDING, 0},
-                  {ALARM_DEALWITH_IGNORED, 3},
-                  {ALARM_DEALWITH_SUGGESTED, 2},
-                  {ALARM_DEALWITH_UNPROCESSED, 4}};
+    } radios[] = {{ALARM_DEALWITH_RESOLVED, 1}, {ALARM_DEALWITH_PENDING, 0}, {ALARM_DEALWITH_IGNORED, 3},
+                  {ALARM_DEALWITH_SUGGESTED, 2}, {ALARM_DEALWITH_UNPROCESSED, 4}};
     for (const auto& r : radios) {
         relay.clear();
         list.OnProcessClicked(0);
