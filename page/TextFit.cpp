@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -326,12 +327,19 @@ private:
         return missing;
     }
 
+    // A text drawn in a wholly transparent colour is not shown: the button shows its picture alone.
+    static bool unseenText(const QAbstractButton* b)
+    {
+        const QPalette& p = b->palette();
+        return p.color(QPalette::ButtonText).alpha() == 0 && p.color(QPalette::WindowText).alpha() == 0;
+    }
+
     void button(QAbstractButton* b)
     {
-        if (missingPicture(b) && b->text().isEmpty())
+        if (missingPicture(b) && (b->text().isEmpty() || unseenText(b)))
             return;
         const QString text = b->text();
-        if (text.isEmpty()) {
+        if (text.isEmpty() || unseenText(b)) {
             blank(b);
             return;
         }

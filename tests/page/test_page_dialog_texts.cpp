@@ -4,7 +4,8 @@
 // text is cut or elided without its whole text in the tool tip, no text key
 // is shown, no picture button draws one flat colour; every dialog is framed,
 // lies inside the screen's available area and clear of the page's menu, and
-// closes with Escape. Screenshots of each dialog under screens/.
+// closes with Escape; a dialog headed by the skin's title band shows it behind its caption.
+// Screenshots of each dialog under screens/.
 #include <QImage>
 #include <tuple>
 
@@ -24,6 +25,8 @@ int XOfHour(double h)
 const int kRowY = 784;
 // The page's menu column at the left of the screen.
 const int kMenuWidth = 170;
+// The skin's title band behind the caption and close button of a dialog without a title widget.
+const QRgb kTitleBand = qRgb(0x31, 0x50, 0x7a);
 
 class PageDialogTexts : public pagewalk::PageWalk {
 protected:
@@ -56,6 +59,35 @@ protected:
             if (at.left() < screen.left() + kMenuWidth)
                 report << QStringLiteral("%1: %2 over the page's menu at %3").arg(shown, what, where);
         }
+    }
+    // The shown window whose class name ends with cls, or null.
+    QRect WindowOf(const QString& cls)
+    {
+        for (const QString& l : page.Ask(QStringLiteral("windows"), {QStringLiteral("window")})) {
+            const QStringList v = l.split(QLatin1Char(' '));
+            if (v.size() >= 15 && v[14].endsWith(cls))
+                return QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt());
+        }
+        return QRect();
+    }
+    // The window of class cls shows the skin's title band behind its caption: the strip where its
+    // caption stands is the band's colour but for the caption's letters, no box of the body over it.
+    void BandShows(const QString& cls, const QString& shown, const QString& shot)
+    {
+        const QRect at = WindowOf(cls);
+        if (at.isNull()) {
+            report << QStringLiteral("%1: no window %2").arg(shown, cls);
+            return;
+        }
+        const QRect strip(at.left() + 4, at.top() + 5, 160, 12);
+        const int all = ((strip.width() + 1) / 2) * ((strip.height() + 1) / 2);
+        auto banded = [&](const QImage& i) { return looktest::Near(i, strip, kTitleBand, 40) * 10 >= all * 6; };
+        const QImage img = page.ShotUntil(banded, 5000, QStringLiteral("%1_%2.png").arg(shot, Language()));
+        if (!banded(img))
+            report << QStringLiteral("%1: the title band is hidden behind the caption (%2 of %3 pixels)")
+                          .arg(shown)
+                          .arg(looktest::Near(img, strip, kTitleBand, 40))
+                          .arg(all);
     }
     // Escape pressed: the widget of that name (one of the dialog in front) goes with its
     // dialog. When it stays, the fault is noted under shown and the button of that name
@@ -273,8 +305,15 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
                 dialog = Wait(std::get<1>(opened), 3000);
         }
         ASSERT_FALSE(dialog.isNull()) << "no dialog: " << shown.toStdString();
-        // Their frame and place; the tag manager's column titles are left to the texts' own walk.
+        // Their frame and place; the tag manager's texts (its column titles); the record list's title band.
         CheckWindows(shown);
+        if (std::get<3>(opened) == std::string("tagmgr")) {
+            for (const QString& f : SettledFaults())
+                if (f.contains(QLatin1String("QTagMgrDlg")) || f.contains(QLatin1String("tagMgrTableView")))
+                    report << QStringLiteral("%1: %2").arg(shown, f);
+        }
+        if (std::get<3>(opened) == std::string("downloadlist"))
+            BandShows(QStringLiteral("QDownLoadMgrDlg"), shown, QStringLiteral("downloadlist_band"));
         page.Shot(QStringLiteral("%1_%2.png").arg(QLatin1String(std::get<3>(opened)), Language()));
         Escape(std::get<1>(opened), shown, std::get<1>(opened));
     }
@@ -323,6 +362,8 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     const int from = page.Output().size();
     ASSERT_TRUE(page.Sim().send("demo alarm"));
     ASSERT_GE(page.WaitOutputFrom(from, QStringLiteral("event UpdateAlarmCount("), 60000), 0);
+    ASSERT_FALSE(Wait("QAlarmLinkCtrl/m_btnClose").isNull()) << "no linkage window";
+    BandShows(QStringLiteral("QAlarmLinkCtrl"), QStringLiteral("Alarm linkage"), QStringLiteral("linkage_band"));
     ASSERT_TRUE(Press("m_btnClose"));
     ASSERT_FALSE(Wait("m_btnOk").isNull()) << "no question";
     Check(QStringLiteral("Alarm linkage / close question"), QStringLiteral("linkage_question"));

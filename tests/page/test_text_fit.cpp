@@ -292,6 +292,26 @@ TEST(TextFit, ButtonsWithoutTextThatDrawNoPictureAreFound)
     EXPECT_EQ(FaultsOf(outlined), QStringList());
 }
 
+// A text the skin draws in a transparent colour is not shown: however little room it has, the
+// button is judged by its picture alone; a text drawn is still measured.
+TEST(TextFit, UnseenTextsOfPictureTilesAreNotMeasured)
+{
+    const auto tile = [](const QString& sheet) {
+        return [sheet](QWidget* p) {
+            auto* c = new QCheckBox(QStringLiteral("Track the target"), p);
+            c->setGeometry(10, 10, 38, 38);
+            c->setStyleSheet(sheet);
+            return c;
+        };
+    };
+    const QString ground = QStringLiteral("QCheckBox { background-color: #202733; border: 1px solid #3c4656; ");
+    EXPECT_EQ(FaultsOf(tile(ground + QStringLiteral("color: transparent; } QCheckBox::indicator { width: 24px; "
+                                                    "height: 24px; background: #d8dde6; }"))),
+              QStringList());
+    EXPECT_EQ(FaultsOf(tile(ground + QStringLiteral("color: #d8dde6; }"))),
+              QStringList{QStringLiteral("cut:Track the target")});
+}
+
 // A picture a style sheet gives a button (by object name or class, its own sheet or an ancestor's, in any
 // state or sub-control) that does not exist or does not decode is found with its file, text or no text;
 // pictures that load, and rules for other buttons, are left alone.

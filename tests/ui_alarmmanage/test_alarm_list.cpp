@@ -557,8 +557,10 @@ TEST_F(AlarmList, WidgetsArePlacedByTheDialogsSize)
         EXPECT_EQ(select->geometry(), QRect(9, h - 23, select->width(), 23));
         EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("m_labelSelectNum"))->geometry(),
                   QRect(select->width() + 14, h - 23, 40, 23));
-        EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("m_labelDbclickInfo"))->geometry(),
-                  QRect(w - 400, h - 16, 370, 25));
+        // The hint stands on the selected count's row, wholly inside the dialog: its text is not cut.
+        auto* hint = list.findChild<QLabel*>(QStringLiteral("m_labelDbclickInfo"));
+        EXPECT_EQ(hint->geometry(), QRect(w - 400, h - 25, 370, 25));
+        EXPECT_TRUE(list.rect().contains(hint->geometry()));
         // The nine fixed columns share the spare width.
         const int spare = list.Page(0).view->width() - 680;
         EXPECT_EQ(list.Page(0).view->columnWidth(0), spare / 9 + 60);

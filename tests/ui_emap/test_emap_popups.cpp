@@ -81,6 +81,8 @@ struct Org : DeviceInfoFake {
 using LoginFake = testkit::ClientInitStub;
 
 std::vector<std::string> g_journal;
+// The size a pop-up takes once it plays (its layout and bar laid out), when set.
+QSize g_grownSize;
 
 class LivePopup : public QWidget, public IEmapLivePopup {
     Q_OBJECT
@@ -98,6 +100,8 @@ public:
     int OpenVideo(const EMapOpenVideo& e) override
     {
         g_journal.push_back("open " + std::to_string(m_id) + " " + e.channelId);
+        if (g_grownSize.isValid())
+            resize(g_grownSize);
         return 0;
     }
     int OpenLinkVideo(const std::string& channel, const std::vector<std::string>& cameras) override
@@ -148,6 +152,8 @@ public:
     QWidget* Widget() override { return this; }
     void FillQueryRequest(const EMapOpenRecord& e, RecordQueryItem*) override
     {
+        if (g_grownSize.isValid())
+            resize(g_grownSize);
         g_journal.push_back("fill " + std::to_string(m_id) + " " + e.channelId);
     }
     void StopAllPlayback() override { g_journal.push_back("stop " + std::to_string(m_id)); }
@@ -531,6 +537,48 @@ TEST_F(EmapPopups, PopupsAtAPagePointLieWhollyOnTheScreen)
     map.MainCall(QStringLiteral("openVedio"), entry("c2", QPoint(99999, 99999), ",\"windowID\":3,\"dialogFlag\":1"));
     ASSERT_EQ(factory.live.size(), 1u);
     EXPECT_EQ(factory.live.begin()->second->pos(), QPoint(area.right() + 1 - 300, area.bottom() + 1 - 300));
+}
+
+// A pop-up placed at a page point that then grows as it plays (its layout taking its size) is
+// moved back to lie wholly on the map's screen; one that grows where there is room keeps its place.
+TEST_F(EmapPopups, PopupsThatGrowAfterTheyArePlacedStayOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize grown(360, 420);
+    g_grownSize = grown;
+    const struct {
+        QPoint at, want;
+    } cases[] = {
+        {{area.right() - 10, area.bottom() - 10},
+         {area.right() + 1 - grown.width(), area.bottom() + 1 - grown.height()}},
+        {{area.right() - 310, area.top() + 20}, {area.right() + 1 - grown.width(), area.top() + 20}},
+        {{area.left() + 30, area.bottom() - 330}, {area.left() + 30, area.bottom() + 1 - grown.height()}},
+        {{area.left() + 30, area.top() + 40}, {area.left() + 30, area.top() + 40}},
+    };
+    auto entry = [](const char* channel, QPoint p, const char* more) {
+        return QStringLiteral("{\"array\":[{\"channelId\":\"%1\",\"screenX\":%2,\"screenY\":%3%4}]}")
+            .arg(QLatin1String(channel))
+            .arg(p.x())
+            .arg(p.y())
+            .arg(QLatin1String(more));
+    };
+    for (const auto& c : cases) {
+        map.MainCall(QStringLiteral("closeAllVedio"), QString());
+        map.MainCall(QStringLiteral("closeAllRecord"), QString());
+        factory.live.clear();
+        factory.playback.clear();
+        map.MainCall(QStringLiteral("openVedio"), entry("c1", c.at, ""));
+        ASSERT_EQ(factory.live.size(), 1u);
+        QWidget* live = factory.live.begin()->second;
+        EXPECT_EQ(live->size(), grown);
+        EXPECT_EQ(live->pos(), c.want) << c.at.x() << "," << c.at.y();
+        map.MainCall(QStringLiteral("openRecord"), entry("c2", c.at, ",\"source\":1"));
+        ASSERT_EQ(factory.playback.size(), 1u);
+        QWidget* playback = factory.playback.begin()->second;
+        EXPECT_EQ(playback->size(), grown);
+        EXPECT_EQ(playback->pos(), c.want) << c.at.x() << "," << c.at.y();
+    }
+    g_grownSize = QSize();
 }
 
 TEST_F(EmapPopups, IntelligentVideoDataGoesToEveryLivePopup)

@@ -133,8 +133,9 @@ TEST_F(TagMgrTest, FormAndTable)
         EXPECT_EQ(headers[c], mgr.Model()->headerData(c, Qt::Horizontal).toString());
         EXPECT_EQ(int(Qt::AlignLeft | Qt::AlignVCenter),
                   mgr.Model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        // The form's width, wider only where the title needs more.
         if (c < 7) {
-            EXPECT_EQ(widths[c], Table()->columnWidth(c)) << c;
+            EXPECT_EQ(qMax(widths[c], Table()->horizontalHeader()->sectionSizeHint(c)), Table()->columnWidth(c)) << c;
         }
     }
     EXPECT_TRUE(Table()->horizontalHeader()->stretchLastSection());

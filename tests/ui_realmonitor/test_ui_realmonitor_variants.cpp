@@ -195,8 +195,8 @@ TEST(SpeedDome, FollowStoresTheFlagAndKeepsRangeSelectionOffWithoutVideo)
     grid->SelectWnd(0);
     ASSERT_NE(nullptr, isd.ToolBar());
     EXPECT_TRUE(isd.ToolBar()->m_btnCheckLock->isVisible());
-    // The form's 38 x 38, wider when the follow box's text needs it.
-    EXPECT_EQ(QSize(qMax(38, isd.ToolBar()->m_btnCheckLock->sizeHint().width()), 38), isd.ToolBar()->size());
+    // The form's 38 x 38: the skin's follow tile shows its picture, its text unseen.
+    EXPECT_EQ(QSize(38, 38), isd.ToolBar()->size());
     EXPECT_EQ(isd.height() - 11, isd.ToolBar()->geometry().bottom());
 
     EXPECT_TRUE(isd.OnBtnISDClicked(Qt::Checked));

@@ -632,7 +632,8 @@ void QAlarmManageAlarmShowDlg::PlaceWidgets(const QSize& size)
     }
     m_labelSelect->setGeometry(9, h - 23, m_labelSelect->width(), 25);
     m_labelSelectNum->setGeometry(m_labelSelect->width() + 14, h - 23, 40, 25);
-    m_labelDbclickInfo->setGeometry(w - 400, h - 16, 370, 25);
+    // On the row of the selected count, wholly inside the dialog (lower, its text's foot was cut).
+    m_labelDbclickInfo->setGeometry(w - 400, h - 25, 370, 25);
 }
 
 void QAlarmManageAlarmShowDlg::resizeEvent(QResizeEvent* event)

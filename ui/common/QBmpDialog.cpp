@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -50,6 +51,40 @@ void QBmpDialog::AddTitleBand()
     m_pTitleBand->show();
     m_pTitleBand->lower();
     m_pBgWidget->lower();
+    ClearTitleRow();
+}
+
+void QBmpDialog::ClearTitleRow()
+{
+    // What the skin paints opaque in front of the band (the containers of the close button, the
+    // captions on the band) lets it show through.
+    const QRect band = m_pTitleBand->geometry();
+    auto clear = [](QWidget* w, const QString& rule) {
+        if (!w->styleSheet().contains(rule))
+            w->setStyleSheet(w->styleSheet() + QLatin1Char('\n') + rule);
+    };
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (b->isHidden() || !IsCloseButton(b) || b->mapTo(this, QPoint(0, 0)).y() >= 40)
+            continue;
+        for (QWidget* p = b->parentWidget(); p && p != this; p = p->parentWidget()) {
+            if (p->metaObject() == &QWidget::staticMetaObject && !p->objectName().isEmpty())
+                clear(p, QStringLiteral("QWidget#%1 { background: transparent; }").arg(p->objectName()));
+        }
+    }
+    for (QLabel* l : findChildren<QLabel*>()) {
+        const QRect at(l->mapTo(this, QPoint(0, 0)), l->size());
+        // Captions only: a label that fills its own ground (a bubble, a mark) keeps it.
+        if (!l->isHidden() && !l->text().isEmpty() && !l->autoFillBackground() && !at.isEmpty() &&
+            at.top() >= band.top() && at.bottom() <= band.bottom() + 4)
+            clear(l, QStringLiteral("QLabel { background: transparent; }"));
+    }
+}
+
+bool QBmpDialog::IsCloseButton(const QWidget* b)
+{
+    const QString name = b->objectName();
+    return name == QLatin1String("m_btnClose") || name == QLatin1String("btnClose") ||
+           name == QLatin1String("closeBtn");
 }
 
 void QBmpDialog::PlaceTitleBand()
@@ -59,9 +94,7 @@ void QBmpDialog::PlaceTitleBand()
     // Down to the close button of the title row, when there is one.
     int bottom = 26;
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
-        const QString name = b->objectName();
-        if (b->isHidden() || !(name == QLatin1String("m_btnClose") || name == QLatin1String("btnClose") ||
-                               name == QLatin1String("closeBtn")))
+        if (b->isHidden() || !IsCloseButton(b))
             continue;
         const QRect at(b->mapTo(this, QPoint(0, 0)), b->size());
         if (at.top() < 40)

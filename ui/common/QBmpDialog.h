@@ -40,6 +40,8 @@ private:
 
     void AddTitleBand();
     void PlaceTitleBand();
+    void ClearTitleRow();
+    static bool IsCloseButton(const QWidget* b);
 
     QWidget* m_pTitleBand = nullptr;
     QPixmap m_pixBg;

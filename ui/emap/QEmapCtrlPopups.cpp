@@ -12,7 +12,9 @@
 #include "model/ChannelInfo.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace Wyn {
@@ -63,10 +65,46 @@ QPoint QEmapCtrl::GetPopupPos(int n, const QRect& popup) const
     return EmapAddress::PopupPos(PopupArea(), n, popup);
 }
 
+// Keeps a pop-up wholly inside its map's area when it takes another size after it was placed (its
+// layout on the first show, a longer title or bar): it is moved back as far as needed, no further.
+class PopupAreaKeeper : public QObject {
+public:
+    PopupAreaKeeper(QWidget* popup, const QEmapCtrl* map) : QObject(popup), m_popup(popup), m_map(map) {}
+
+    void Fit()
+    {
+        if (!m_popup->isWindow() || !m_popup->isVisible() || !m_map)
+            return;
+        const QRect area = m_map->PopupArea();
+        // As PlacePopup measures it: its place and its size.
+        const QRect at(m_popup->pos(), m_popup->size());
+        if (!area.contains(at))
+            m_popup->move(EmapAddress::FitInArea(area, at.topLeft(), at.size()));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_popup && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            Fit();
+        return false;
+    }
+
+private:
+    QWidget* m_popup;
+    QPointer<const QEmapCtrl> m_map;
+};
+
 void QEmapCtrl::PlacePopup(QWidget* popup, QPoint at) const
 {
-    if (popup)
-        popup->move(EmapAddress::FitInArea(PopupArea(), at, popup->size()));
+    if (!popup)
+        return;
+    popup->move(EmapAddress::FitInArea(PopupArea(), at, popup->size()));
+    static const char kKept[] = "emapAreaKept";
+    if (!popup->property(kKept).toBool()) {
+        popup->setProperty(kKept, true);
+        popup->installEventFilter(new PopupAreaKeeper(popup, this));
+    }
 }
 
 IEmapLivePopup* QEmapCtrl::NewLivePopup(qint64 id, QPoint at)

@@ -18,6 +18,7 @@
 #include "components/Playback/IPlaybackComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/common/TextWidth.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
@@ -178,6 +179,8 @@ void QTagMgrDlg::CreateChildren()
         m_pModel->setHeaderData(c, Qt::Horizontal, headers[c], Qt::DisplayRole);
         m_pModel->setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     }
+    // A column narrower than its title (a translation, the skin's padding) takes what the title needs.
+    TextWidth::KeepSectionsReadable(table->horizontalHeader());
     table->setMouseTracking(true);
     connect(table, &QTableView::entered, this, &QTagMgrDlg::OnEnterTagView);
     if (!m_pNotifyDlg)

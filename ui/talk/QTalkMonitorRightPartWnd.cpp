@@ -10,6 +10,10 @@
 
 namespace Wyn {
 
+namespace {
+const int kChoiceGap = 6;
+} // namespace
+
 QTalkMonitorRightPartWnd::QTalkMonitorRightPartWnd(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QTalkMonitorRightPartWnd"));
@@ -26,11 +30,14 @@ QTalkMonitorRightPartWnd::QTalkMonitorRightPartWnd(QWidget* parent) : QWidget(pa
     m_pBroadcastRadioBtn->setObjectName(QStringLiteral("m_pBroadcastRadioBtn"));
     auto* radios = new QHBoxLayout(box);
     radios->setContentsMargins(0, 5, 0, 0);
+    // A text that needs more than its 86 pixels keeps a gap before the next choice's circle.
     radios->setSpacing(0);
     for (QRadioButton* b : {m_pTalkRadioBtn, m_pBroadcastRadioBtn}) {
         b->setFixedHeight(25);
         TextWidth::AtLeast(b, 86);
         radios->addWidget(b);
+        if (b == m_pTalkRadioBtn)
+            radios->addSpacing(kChoiceGap);
     }
     radios->addStretch();
     layout->addWidget(box);
