@@ -234,6 +234,36 @@ TEST(TreeDocsFormat, WholeTreesAreTheTextPugixmlPrints)
     ReleaseOrgEntity(entity);
 }
 
+// A whole tree's text gathered in pieces of any size is the same text.
+TEST(TreeDocsFormat, TreeTextIsTheSameWhateverItsPieces)
+{
+    auto write = [](size_t piece) {
+        Wyn::TreeXmlTextWriter w(piece);
+        Wyn::TreeXmlTextWriter::Element dep = w.Document().append_child("Department");
+        dep.append_attribute("id").set_value("001");
+        for (int d = 0; d < 3; ++d) {
+            Wyn::TreeXmlTextWriter::Element dev = dep.append_child("Device");
+            dev.append_attribute("id").set_value(10 + d);
+            for (int c = 0; c < d; ++c)
+                dev.append_child("Channel").append_attribute("chnl_right").set_value(18446744073709551615ull);
+        }
+        return w.Take();
+    };
+    const std::string whole = std::string(kDecl) + "<Department id=\"001\">\n"
+                                                   "\t<Device id=\"10\" />\n"
+                                                   "\t<Device id=\"11\">\n"
+                                                   "\t\t<Channel chnl_right=\"18446744073709551615\" />\n"
+                                                   "\t</Device>\n"
+                                                   "\t<Device id=\"12\">\n"
+                                                   "\t\t<Channel chnl_right=\"18446744073709551615\" />\n"
+                                                   "\t\t<Channel chnl_right=\"18446744073709551615\" />\n"
+                                                   "\t</Device>\n"
+                                                   "</Department>\n";
+    EXPECT_EQ(whole, write(0));
+    for (size_t piece : {1, 2, 3, 7, 16, 64})
+        EXPECT_EQ(whole, write(piece)) << piece;
+}
+
 TEST(TreeDocsFormat, ReadersGiveDefaultsForAbsentAttributesAndExactKinds)
 {
     Wyn::CTreeXmlBuilder b;

@@ -26,13 +26,16 @@ namespace Wyn {
 
 namespace {
 
-const size_t kPieceBytes = size_t(1) << 20;
+// Above the C library's largest threshold for mapping a block of its own:
+// a piece goes back to the system as soon as it is freed, and its pages are
+// taken only as they are written.
+const size_t kPieceBytes = size_t(64) << 20;
 
 } // namespace
 
-TreeXmlTextWriter::TreeXmlTextWriter()
+TreeXmlTextWriter::TreeXmlTextWriter(size_t pieceBytes) : m_pieceBytes(pieceBytes ? pieceBytes : kPieceBytes)
 {
-    m_piece.reserve(kPieceBytes);
+    m_piece.reserve(m_pieceBytes);
     Put("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
 }
 
@@ -150,7 +153,7 @@ void TreeXmlTextWriter::Put(const char* text, size_t length)
         if (!m_piece.empty())
             m_pieces.push_back(std::move(m_piece));
         m_piece = std::string();
-        m_piece.reserve(std::max(kPieceBytes, length));
+        m_piece.reserve(std::max(m_pieceBytes, length));
     }
     m_piece.append(text, length);
 }
@@ -158,6 +161,11 @@ void TreeXmlTextWriter::Put(const char* text, size_t length)
 std::string TreeXmlTextWriter::Take()
 {
     CloseTo(0);
+    if (m_pieces.empty()) {
+        std::string out = std::move(m_piece);
+        m_piece = std::string();
+        return out;
+    }
     size_t total = m_piece.size();
     for (const std::string& p : m_pieces)
         total += p.size();

@@ -95,8 +95,9 @@ public:
         const char* m_name;
     };
 
-    // Begins with the declaration (version "1.0", encoding "utf-8").
-    TreeXmlTextWriter();
+    // Begins with the declaration (version "1.0", encoding "utf-8"); the
+    // text is gathered in pieces of pieceBytes (0: the default size).
+    explicit TreeXmlTextWriter(size_t pieceBytes = 0);
     TreeXmlTextWriter(const TreeXmlTextWriter&) = delete;
     TreeXmlTextWriter& operator=(const TreeXmlTextWriter&) = delete;
 
@@ -122,6 +123,7 @@ private:
     std::vector<std::string> m_pieces;
     std::string m_piece;
     std::vector<Open> m_open;
+    size_t m_pieceBytes;
 };
 
 } // namespace Wyn
