@@ -16,6 +16,9 @@ namespace Zqo {
 
 namespace {
 
+// Documents from this size on are read run by run on the loading thread.
+const size_t kStreamedLoadBytes = size_t(16) << 20;
+
 bool IsThreeChars(const char* code)
 {
     return strlen(code) == 3;
@@ -123,11 +126,14 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
     qbx::DMutexGuard guard(m_mutex);
     if ((!buffer && length != 0) || length < 0)
         return ZQO_ERR_PARAM;
-    // A large document is parsed in pieces side by side; one that does not
-    // split that way is parsed whole.
+    // A document is parsed in pieces side by side; one that does not split
+    // that way is parsed whole. A large one is read run by run on this
+    // thread instead: side by side, every piece's parse is held at once
+    // (about three times the text), and the pages that takes cost more time
+    // than the threads gain.
     auto split = std::make_unique<ZqoSplitParse>();
     const int threads = LoadThreads();
-    if (threads == 1) {
+    if (threads == 1 || static_cast<size_t>(length) >= kStreamedLoadBytes) {
         if (LoadStreamed(*split, buffer, static_cast<size_t>(length), forceRoot))
             return 0;
     } else if (split->Parse(buffer, static_cast<size_t>(length), threads)) {

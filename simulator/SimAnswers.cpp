@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "protocol/CFLBase64.h"
@@ -93,6 +94,31 @@ std::string SimAnswers::status(const CFLMessage& request, int code, const char* 
 }
 
 std::string SimAnswers::packTree(const std::string& xml)
+{
+    // Consoles ask for the same trees at every login, and packing a large
+    // one takes seconds: the last trees packed are kept with their texts.
+    struct Packed {
+        std::string xml, packed;
+    };
+    static std::mutex lock;
+    static std::vector<Packed> kept;
+    {
+        std::lock_guard<std::mutex> g(lock);
+        for (const Packed& p : kept)
+            if (p.xml == xml)
+                return p.packed;
+    }
+    std::string packed = packTreeOnce(xml);
+    if (xml.size() >= kKeptPackBytes) {
+        std::lock_guard<std::mutex> g(lock);
+        if (kept.size() >= 2)
+            kept.erase(kept.begin());
+        kept.push_back({xml, packed});
+    }
+    return packed;
+}
+
+std::string SimAnswers::packTreeOnce(const std::string& xml)
 {
     uLongf cap = compressBound(static_cast<uLong>(xml.size()));
     std::vector<unsigned char> z(cap);

@@ -93,6 +93,9 @@ public:
 
     // Base64 of the zlib-compressed text, as compressed trees travel.
     static std::string packTree(const std::string& xml);
+    static std::string packTreeOnce(const std::string& xml);
+    // Trees from this size on are kept packed.
+    static const size_t kKeptPackBytes = size_t(1) << 20;
 
     // A bodiless answer of a status.
     static std::string status(const CFLMessage& request, int code, const char* reason);

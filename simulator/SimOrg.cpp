@@ -53,8 +53,18 @@ int SimOrg::load(const std::string& path)
 
 int SimOrg::loadText(const std::string& text)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return reload(text);
+    int rc;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        rc = reload(text);
+    }
+    // The department trees and the whole device table are what a console
+    // asks for at login: ready before the first one does.
+    if (rc == 0) {
+        orgTree();
+        devTree(deviceIds());
+    }
+    return rc;
 }
 
 int SimOrg::reload(const std::string& text)
@@ -78,13 +88,26 @@ int SimOrg::reload(const std::string& text)
     refresh();
     // A tree deeper than the store keeps is served as loaded (until changed),
     // so that clients see the whole depth.
-    if (!m_text.empty() && m_store.GetDepthCut().departments)
+    if (!m_text.empty() && m_store.GetDepthCut().departments) {
         m_text = text;
+        forgetAnswers();
+    }
     return m_text.empty() ? -1 : 0;
+}
+
+void SimOrg::forgetAnswers()
+{
+    m_wholeDevTreeKept = false;
+    std::string().swap(m_wholeDevTree);
+    m_deviceIdsKept = false;
+    std::vector<std::string>().swap(m_deviceIds);
+    m_orgTreeKept = false;
+    std::string().swap(m_orgTree);
 }
 
 void SimOrg::refresh()
 {
+    forgetAnswers();
     m_text = saved();
     pugi::xml_document doc, second;
     if (!m_second.empty() && doc.load_buffer(m_text.data(), m_text.size(), kParse) &&
@@ -131,19 +154,39 @@ std::string SimOrg::document() const
 std::string SimOrg::orgTree() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_orgTreeKept)
+        return m_orgTree;
     pugi::xml_document doc;
     if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
         return std::string();
     pugi::xml_node root = doc.child("Organization");
     while (pugi::xml_node devs = root.child("Devices"))
         root.remove_child(devs);
-    return print(doc);
+    m_orgTree = print(doc);
+    m_orgTreeKept = true;
+    return m_orgTree;
 }
 
 std::string SimOrg::devTree(const std::vector<std::string>& ids) const
 {
     std::set<std::string> wanted(ids.begin(), ids.end());
     std::lock_guard<std::mutex> lock(m_mutex);
+    // Every device of the organisation asked for: the table kept since the
+    // text last changed.
+    const bool whole =
+        std::all_of(m_members.begin(), m_members.end(), [&](const std::string& id) { return wanted.count(id) > 0; });
+    if (whole && m_wholeDevTreeKept)
+        return m_wholeDevTree;
+    std::string table = devTreeOf(wanted);
+    if (whole) {
+        m_wholeDevTree = table;
+        m_wholeDevTreeKept = true;
+    }
+    return table;
+}
+
+std::string SimOrg::devTreeOf(const std::set<std::string>& wanted) const
+{
     pugi::xml_document doc;
     if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
         return std::string();
@@ -168,6 +211,8 @@ std::string SimOrg::devTree(const std::vector<std::string>& ids) const
 std::vector<std::string> SimOrg::deviceIds() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_deviceIdsKept)
+        return m_deviceIds;
     std::vector<std::string> ids;
     pugi::xml_document doc;
     if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
@@ -175,6 +220,8 @@ std::vector<std::string> SimOrg::deviceIds() const
     for (pugi::xml_node d = doc.child("Organization").child("Devices").first_child(); d; d = d.next_sibling())
         if (m_members.count(d.attribute("id").value()))
             ids.push_back(d.attribute("id").value());
+    m_deviceIds = ids;
+    m_deviceIdsKept = true;
     return ids;
 }
 

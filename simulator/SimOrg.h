@@ -68,8 +68,10 @@ public:
 
 private:
     std::string saved() const;
-    int reload(const std::string& text); // the store from a text, under the lock
-    void refresh();                      // text and members after a change
+    int reload(const std::string& text);                              // the store from a text, under the lock
+    void refresh();                                                   // text and members after a change
+    void forgetAnswers();                                             // what was kept of the last text
+    std::string devTreeOf(const std::set<std::string>& wanted) const; // under the lock
     std::vector<std::string> departmentCodes() const;
 
     mutable std::mutex m_mutex;
@@ -77,6 +79,14 @@ private:
     std::string m_text;              // last text written by the store, with the second tree
     std::string m_second;            // the second department tree of the last text loaded
     std::set<std::string> m_members; // device ids filed in departments
+    // Answers kept until the text changes: the whole device table, the
+    // devices, the department trees.
+    mutable std::string m_wholeDevTree;
+    mutable bool m_wholeDevTreeKept = false;
+    mutable std::vector<std::string> m_deviceIds;
+    mutable bool m_deviceIdsKept = false;
+    mutable std::string m_orgTree;
+    mutable bool m_orgTreeKept = false;
 };
 
 } // namespace tolvasim

@@ -57,6 +57,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tolva-sim: cannot load the organisation %s\n", cfg.orgFile.c_str());
         return 2;
     }
+    {
+        // Large trees are packed before a console's first login asks for them.
+        const std::string tree = org.orgTree();
+        if (tree.size() >= SimAnswers::kKeptPackBytes) {
+            SimAnswers::packTree(tree);
+            SimAnswers::packTree(org.devTree(org.deviceIds()));
+        }
+    }
     SimServer server(cfg, org);
     cfg.password.clear();
     if (server.listen(error) != 0) {

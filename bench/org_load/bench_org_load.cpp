@@ -1,8 +1,9 @@
 // Loading a large organisation document into the store, against pugixml
 // parsing the same text into a document only. The pair is
 // BM_OrgLoad_OursOneThread against BM_OrgLoad_PugiParse, both on one thread
-// and timed in process CPU; BM_OrgLoad_Ours shows what the load's threads
-// give in wall-clock time (its CPU column counts every thread).
+// and timed in process CPU; BM_OrgLoad_Ours is the load as the console runs
+// it, in wall-clock time (its CPU column counts every thread): a document
+// this large is read run by run, its department trees beside the devices.
 // BM_OrgLoad_PugiParseWalk is the stronger peer: pugixml's parse and a walk
 // of the document into maps that hold what the store holds (departments by
 // code, devices by id with their units and channels, channels by id, rights).

@@ -85,13 +85,19 @@ bool IsXmlText(const char* body, int length)
     return i < length && body[i] == '<';
 }
 
-int LoadStore(Zqo::DGroupParser* parser, const std::string& body, int forceRoot)
+// Loads text into the store parsing it in place: the text is not to be read afterwards.
+int LoadStoreInPlace(Zqo::DGroupParser* parser, std::string& text, int forceRoot)
 {
     if (!parser)
         return -1;
-    std::vector<char> copy(body.begin(), body.end());
-    copy.push_back('\0');
-    return parser->LoadBuffer(copy.data(), int(body.size()), forceRoot);
+    return parser->LoadBuffer(&text[0], int(text.size()), forceRoot);
+}
+
+// The same for a text that is read again: the store parses a copy.
+int LoadStore(Zqo::DGroupParser* parser, const std::string& body, int forceRoot)
+{
+    std::string copy(body);
+    return LoadStoreInPlace(parser, copy, forceRoot);
 }
 
 } // namespace
@@ -301,7 +307,7 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
         Zqo::DGroupParser* list = Parser(kStoreDeviceList);
         if (list)
             list->Clear();
-        parked->Reply(LoadStore(list, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
+        parked->Reply(LoadStoreInPlace(list, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
     if (change && (change->changeKind == 9 || change->changeKind == 14)) {
@@ -314,7 +320,7 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
         changeSet->Clear();
         LoadStore(changeSet, tree, 1);
     }
-    if (LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
+    if (LoadStoreInPlace(Parser(kStoreOrg), tree, 0) != 0) {
         parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
@@ -400,7 +406,7 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
             info->Clear();
         std::string tree;
         bool ok = UnpackBody(body, length, compressed, tree);
-        parked->Reply(ok && LoadStore(info, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
+        parked->Reply(ok && LoadStoreInPlace(info, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
     GetGroupMsg* group = dynamic_cast<GetGroupMsg*>(record);
@@ -414,7 +420,7 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
     }
     {
         std::string tree;
-        if (!UnpackBody(body, length, compressed, tree) || LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
+        if (!UnpackBody(body, length, compressed, tree) || LoadStoreInPlace(Parser(kStoreOrg), tree, 0) != 0) {
             parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
             return 0;
         }
@@ -561,7 +567,10 @@ int CMSClientMdl::HandleOrgChange(PavoMessage* msg)
 
 int CMSClientMdl::OnTreeNotify(CFLMessage*, const char* body, int length)
 {
-    if (length <= 0 || LoadStore(Parser(kStoreOrg), std::string(body, size_t(length)), 0) != 0)
+    if (length <= 0)
+        return 0;
+    std::string text(body, size_t(length));
+    if (LoadStoreInPlace(Parser(kStoreOrg), text, 0) != 0)
         return 0;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ORG_CHANGE);
     OrgChangeMsg* change = RecordOf<OrgChangeMsg>(note.get());

@@ -334,3 +334,34 @@ TEST_F(SimOrgTest, DeviceManagementServerOfADevice)
     }
     EXPECT_EQ("HTTP/1.1 432 No Device", ask("cuGetDevDms", seq, "id=1001&devid=nosuch&reserved=0").startLine());
 }
+
+// The trees and the whole device table are kept between requests: what a
+// change does is in every answer after it, packed or plain.
+TEST_F(SimOrgTest, KeptAnswersFollowOrganisationChanges)
+{
+    const char* all = "<DeviceTree userId=\"1001\" compressType=\"%d\" allDevices=\"1\"/>";
+    auto table = [&](unsigned seq, int packed) {
+        char doc[128];
+        snprintf(doc, sizeof doc, all, packed);
+        Frame f = ask("cuGetDevTreeEx", seq, doc);
+        return packed ? inflateText(base64Decode(f.body)) : f.body;
+    };
+    auto tree = [&](unsigned seq, int packed) {
+        Frame f = ask("cuGetOrgTree", seq, treeRequest(packed));
+        return packed ? inflateText(base64Decode(f.body)) : f.body;
+    };
+    for (int packed : {0, 1}) {
+        EXPECT_EQ(std::string::npos, table(30 + packed, packed).find("name=\"East-Roof\""));
+        EXPECT_NE(std::string::npos, tree(32 + packed, packed).find("id=\"1000004\""));
+    }
+    EXPECT_EQ("ok org rename-channel 1000001$1$0$2", sim.command("org rename-channel 1000001$1$0$2 East-Roof"));
+    for (int packed : {0, 1})
+        EXPECT_NE(std::string::npos, table(40 + packed, packed).find("name=\"East-Roof\"")) << packed;
+    EXPECT_EQ("ok org-change sent=1", sim.command("notify org-change 3 1000004$001001001"));
+    Frame note;
+    ASSERT_TRUE(client.next(note));
+    for (int packed : {0, 1}) {
+        EXPECT_EQ(std::string::npos, tree(50 + packed, packed).find("id=\"1000004\"")) << packed;
+        EXPECT_EQ(std::string::npos, table(52 + packed, packed).find("id=\"1000004\"")) << packed;
+    }
+}

@@ -162,6 +162,108 @@ TEST(TreeDocsFormat, WideRightsAndEscapedTextsSurviveTheTrip)
     EXPECT_EQ("A & \"B\"", channel.Parent().Parent().GetName());
 }
 
+// pugixml's own print of text: parsed keeping every character and escape
+// as they are, printed with a tab indent.
+std::string PugiReprint(const std::string& text)
+{
+    pugi::xml_document doc;
+    if (!doc.load_string(text.c_str(), pugi::parse_escapes | pugi::parse_declaration))
+        return "(not readable)";
+    pugi::xml_string_writer w;
+    doc.save(w, "\t", pugi::format_indent, pugi::encoding_auto);
+    return w.result;
+}
+
+// Whole trees are written as text, not as a document printed: the text is
+// still what pugixml prints, for every character a name can hold, at every
+// depth, with empty departments and devices without channels.
+TEST(TreeDocsFormat, WholeTreesAreTheTextPugixmlPrints)
+{
+    const std::string odd = "&#1;&#9;&#10;&#13;&#31;&amp;&lt;&gt;&quot;'/=?\xc3\xa9\xe4\xb8\xad ";
+    // A chain of departments deeper than one run of indent tabs.
+    std::string chain, close, code = "001002";
+    for (int level = 0; level < 20; ++level) {
+        code += "001";
+        chain += "<Department coding=\"" + code + "\" name=\"L" + std::to_string(level) + "\">";
+        close = "</Department>" + close;
+    }
+    std::string org =
+        "<Organization><Department coding=\"001\" name=\"Root" + odd +
+        "\"><Department coding=\"001001\" name=\"Empty\"/><Department coding=\"001002\" name=\"D" + odd + "\">" +
+        chain + close +
+        "<Device id=\"10\"/><Device id=\"11\"/></Department></Department>"
+        "<Department coding=\"002\" name=\"Second" +
+        odd + "\"><Department coding=\"002001\" name=\"S" + odd +
+        "\" depsort=\"1\"><Channel id=\"10$1$0$1\"/><Channel id=\"10$3$0$1\"/></Department></Department>"
+        "<Devices><Device id=\"10\" type=\"2\" name=\"Gate" +
+        odd + "\" deviceIp=\"198.51.100.10\" user=\"u" + odd + "\" password=\"p" + odd +
+        "\" status=\"1\"><UnitNodes type=\"1\" index=\"0\"><Channel id=\"10$1$0$1\" name=\"C" + odd +
+        "\" channelType=\"1\" rights=\"" + "1" + std::string(63, '1') +
+        "\" NvrChnlIp=\"192.0.2.1\"/></UnitNodes><UnitNodes type=\"3\" index=\"0\"><Channel id=\"10$3$0$1\" "
+        "name=\"A" +
+        odd +
+        "\"/></UnitNodes></Device><Device id=\"11\" type=\"1\" name=\"Bare\"/></Devices>"
+        "</Organization>";
+    Pavo::IPavoEntity* entity = NewOrgEntity(org.c_str());
+    ASSERT_NE(entity, nullptr);
+    for (bool second : {false, true}) {
+        Wyn::CTreeXmlBuilder b;
+        b.BuildOrgTree(StoreOf(entity), second);
+        const std::string text = Text(b);
+        EXPECT_EQ(PugiReprint(text), text) << (second ? "second tree" : "first tree");
+        // Escapes as the Part gives them: '>' and '\'' stand as they are.
+        EXPECT_NE(std::string::npos, text.find("&#01;&#09;&#10;&#13;&#31;&amp;&lt;>&quot;'/=?\xc3\xa9\xe4\xb8\xad \""))
+            << text;
+        // Handed over once, the text leaves nothing behind.
+        qbx::DStr taken;
+        b.TakeString(taken);
+        EXPECT_EQ(text, taken.str());
+        EXPECT_EQ(kDecl, Text(b));
+    }
+    Wyn::CTreeXmlBuilder b;
+    b.BuildOrgTree(StoreOf(entity), false);
+    const std::string text = Text(b);
+    // The document asked for after a whole tree is that tree.
+    const std::string shape = Shape(b.Document());
+    EXPECT_EQ(0u, shape.find("Department(001)[Department(001001),Department(001002)[Department(001002001)[")) << shape;
+    EXPECT_NE(std::string::npos, shape.find("]]]]],Device(10)[Channel(10$1$0$1),Channel(10$3$0$1)],Device(11)]]"))
+        << shape;
+    EXPECT_NE(std::string::npos, text.find(std::string(21, '\t') + "<Department id=\"" + code + "\" name=\"L19\" />"))
+        << "deepest department";
+    EXPECT_EQ(text, Text(b));
+    ReleaseOrgEntity(entity);
+}
+
+// A whole tree's text gathered in pieces of any size is the same text.
+TEST(TreeDocsFormat, TreeTextIsTheSameWhateverItsPieces)
+{
+    auto write = [](size_t piece) {
+        Wyn::TreeXmlTextWriter w(piece);
+        Wyn::TreeXmlTextWriter::Element dep = w.Document().append_child("Department");
+        dep.append_attribute("id").set_value("001");
+        for (int d = 0; d < 3; ++d) {
+            Wyn::TreeXmlTextWriter::Element dev = dep.append_child("Device");
+            dev.append_attribute("id").set_value(10 + d);
+            for (int c = 0; c < d; ++c)
+                dev.append_child("Channel").append_attribute("chnl_right").set_value(18446744073709551615ull);
+        }
+        return w.Take();
+    };
+    const std::string whole = std::string(kDecl) + "<Department id=\"001\">\n"
+                                                   "\t<Device id=\"10\" />\n"
+                                                   "\t<Device id=\"11\">\n"
+                                                   "\t\t<Channel chnl_right=\"18446744073709551615\" />\n"
+                                                   "\t</Device>\n"
+                                                   "\t<Device id=\"12\">\n"
+                                                   "\t\t<Channel chnl_right=\"18446744073709551615\" />\n"
+                                                   "\t\t<Channel chnl_right=\"18446744073709551615\" />\n"
+                                                   "\t</Device>\n"
+                                                   "</Department>\n";
+    EXPECT_EQ(whole, write(0));
+    for (size_t piece : {1, 2, 3, 7, 16, 64})
+        EXPECT_EQ(whole, write(piece)) << piece;
+}
+
 TEST(TreeDocsFormat, ReadersGiveDefaultsForAbsentAttributesAndExactKinds)
 {
     Wyn::CTreeXmlBuilder b;

@@ -9,6 +9,7 @@
 #include "model/DepInfo.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/DeviceTree/TreeXmlNode.h"
 
 namespace Wyn {
 
@@ -72,6 +73,7 @@ CTreeXmlBuilder::~CTreeXmlBuilder() = default;
 
 bool CTreeXmlBuilder::LoadString(const char* text)
 {
+    DropText();
     if (text && m_doc.load_string(text, pugi::parse_default))
         return true;
     m_doc.reset();
@@ -80,13 +82,43 @@ bool CTreeXmlBuilder::LoadString(const char* text)
 
 void CTreeXmlBuilder::ToString(qbx::DStr& out) const
 {
+    if (m_bText) {
+        out = qbx::DStr(m_text);
+        return;
+    }
     pugi::xml_string_writer w;
     m_doc.save(w, "\t", pugi::format_indent, pugi::encoding_auto);
     out = w.result;
 }
 
+void CTreeXmlBuilder::TakeString(qbx::DStr& out)
+{
+    if (!m_bText)
+        return ToString(out);
+    out = qbx::DStr();
+    out.assign(m_text.data(), m_text.size());
+    Reset();
+}
+
+pugi::xml_document& CTreeXmlBuilder::Document()
+{
+    if (m_bText) {
+        m_doc.reset();
+        m_doc.load_string(m_text.c_str(), pugi::parse_default | pugi::parse_declaration);
+        DropText();
+    }
+    return m_doc;
+}
+
+void CTreeXmlBuilder::DropText()
+{
+    m_bText = false;
+    std::string().swap(m_text);
+}
+
 void CTreeXmlBuilder::Reset()
 {
+    DropText();
     m_doc.reset();
     AppendDeclaration(m_doc);
 }
@@ -126,24 +158,29 @@ int CTreeXmlBuilder::DeviceStatusValue(Zqo::DGroupParser* store, const Zqo::Devi
 
 void CTreeXmlBuilder::BuildOrgTree(Zqo::DGroupParser* store, bool second)
 {
+    // A whole tree is written as text at once: as nodes it would take
+    // several times its text.
     Reset();
+    m_doc.reset();
+    TreeXmlTextWriter text;
     Zqo::DepInfo root;
     if (!store) {
-        WriteDepartment(nullptr, root, m_doc);
-        return;
-    }
-    if (second) {
+        WriteDepartment(nullptr, root, text.Document());
+    } else if (second) {
         store->GetRootDepInfo2(root);
-        WriteDepartment2(store, root, m_doc);
+        WriteDepartment2(store, root, text.Document());
     } else {
         store->GetRootDepInfo(root);
-        WriteDepartment(store, root, m_doc);
+        WriteDepartment(store, root, text.Document());
     }
+    m_text = text.Take();
+    m_bText = true;
 }
 
-void CTreeXmlBuilder::WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node parent)
+template <class Node>
+void CTreeXmlBuilder::WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, Node parent)
 {
-    pugi::xml_node e = parent.append_child("Department");
+    Node e = parent.append_child("Department");
     e.append_attribute("id").set_value(dep.strCoding.c_str());
     e.append_attribute("name").set_value(dep.strName.c_str());
     if (!store)
@@ -169,9 +206,10 @@ void CTreeXmlBuilder::WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepIn
     }
 }
 
-void CTreeXmlBuilder::WriteDevice(Zqo::DGroupParser* store, Zqo::DeviceInfo device, pugi::xml_node parent)
+template <class Node>
+void CTreeXmlBuilder::WriteDevice(Zqo::DGroupParser* store, Zqo::DeviceInfo device, Node parent)
 {
-    pugi::xml_node e = parent.append_child("Device");
+    Node e = parent.append_child("Device");
     e.append_attribute("id").set_value(device.strDeviceId.c_str());
     e.append_attribute("name").set_value(device.strName.c_str());
     e.append_attribute("ip").set_value(device.strDeviceIp.c_str());
@@ -190,10 +228,11 @@ void CTreeXmlBuilder::WriteDevice(Zqo::DGroupParser* store, Zqo::DeviceInfo devi
 namespace {
 
 // One channel element; camera kind and NVR address only where the caller gives them.
-void AppendChannel(pugi::xml_node parent, const Zqo::ChannelInfo& c, int unitType, const Zqo::DeviceInfo& device,
-                   int status, const int* cameraType, const char* nvrIp)
+template <class Node>
+void AppendChannel(Node parent, const Zqo::ChannelInfo& c, int unitType, const Zqo::DeviceInfo& device, int status,
+                   const int* cameraType, const char* nvrIp)
 {
-    pugi::xml_node e = parent.append_child("Channel");
+    Node e = parent.append_child("Channel");
     e.append_attribute("id").set_value(c.strChannelId.c_str());
     e.append_attribute("name").set_value(c.strName.c_str());
     e.append_attribute("type").set_value(c.nChannelType);
@@ -213,15 +252,17 @@ void AppendChannel(pugi::xml_node parent, const Zqo::ChannelInfo& c, int unitTyp
         e.append_attribute("ip").set_value(nvrIp);
 }
 
-void AppendChannelId(pugi::xml_node parent, const qbx::DStr& id)
+template <class Node>
+void AppendChannelId(Node parent, const qbx::DStr& id)
 {
     parent.append_child("Channel").append_attribute("id").set_value(id.c_str());
 }
 
 } // namespace
 
-void CTreeXmlBuilder::WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::DeviceInfo& device,
-                                          pugi::xml_node element, bool idsOnly)
+template <class Node>
+void CTreeXmlBuilder::WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::DeviceInfo& device, Node element,
+                                          bool idsOnly)
 {
     if (!store)
         return;
@@ -284,9 +325,10 @@ void CTreeXmlBuilder::WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::D
 
 // ---- second tree ----
 
-void CTreeXmlBuilder::WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node parent)
+template <class Node>
+void CTreeXmlBuilder::WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, Node parent)
 {
-    pugi::xml_node e = parent.append_child("Department");
+    Node e = parent.append_child("Department");
     e.append_attribute("id").set_value(dep.strCoding.c_str());
     e.append_attribute("name").set_value(dep.strName.c_str());
     const char* code = dep.strCoding.c_str();
@@ -314,7 +356,8 @@ void CTreeXmlBuilder::WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepI
     WriteDepChannels2(store, dep, e);
 }
 
-void CTreeXmlBuilder::WriteDepChannels2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node element)
+template <class Node>
+void CTreeXmlBuilder::WriteDepChannels2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, Node element)
 {
     m_mapChannelOrder.clear();
     const char* code = dep.strCoding.c_str();
@@ -371,8 +414,8 @@ void CTreeXmlBuilder::WriteDepChannels2(Zqo::DGroupParser* store, const Zqo::Dep
     m_mapChannelOrder.clear();
 }
 
-void CTreeXmlBuilder::WriteEncoderChannel2(Zqo::DGroupParser* store, const Zqo::EncChannelInfo& channel,
-                                           pugi::xml_node element)
+template <class Node>
+void CTreeXmlBuilder::WriteEncoderChannel2(Zqo::DGroupParser* store, const Zqo::EncChannelInfo& channel, Node element)
 {
     Zqo::DeviceInfo device;
     qbx::DStr devId;
@@ -476,7 +519,7 @@ void CTreeXmlBuilder::BuildDepsModifiedDoc(const char* list, Zqo::DGroupParser* 
             pugi::xml_node e = AppendDepId(m_doc, dep.strCoding.str());
             e.append_attribute("name").set_value(dep.strName.c_str());
         } else if (store->GetDepInfo2(code.c_str(), dep) == 0) {
-            WriteDepartment2(store, dep, m_doc);
+            WriteDepartment2(store, dep, pugi::xml_node(m_doc));
         }
     }
 }

@@ -27,7 +27,11 @@ public:
 
     bool LoadString(const char* text);
     void ToString(qbx::DStr& out) const;
-    pugi::xml_document& Document() { return m_doc; }
+    // ToString for a text wanted once: a whole tree's text is handed over,
+    // not copied, and the builder holds nothing of it afterwards.
+    void TakeString(qbx::DStr& out);
+    // A whole tree is built as text: asked for, it is parsed into the document.
+    pugi::xml_document& Document();
 
     void BuildOrgTree(Zqo::DGroupParser* store, bool second);
     void BuildDevicesAddedDoc(const char* list, Zqo::DGroupParser* store);
@@ -51,17 +55,27 @@ public:
 
 private:
     void Reset();
+    void DropText();
     int ItemStatus(const char* id, int deviceState, int deviceType) const;
     int DeviceStatusValue(Zqo::DGroupParser* store, const Zqo::DeviceInfo& device) const;
-    void WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node parent);
-    void WriteDevice(Zqo::DGroupParser* store, Zqo::DeviceInfo device, pugi::xml_node parent);
-    void WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::DeviceInfo& device, pugi::xml_node element,
-                             bool idsOnly);
-    void WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node parent);
-    void WriteDepChannels2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node element);
-    void WriteEncoderChannel2(Zqo::DGroupParser* store, const Zqo::EncChannelInfo& channel, pugi::xml_node element);
+    // Writers of pugixml nodes or of TreeXmlTextWriter elements.
+    template <class Node>
+    void WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, Node parent);
+    template <class Node>
+    void WriteDevice(Zqo::DGroupParser* store, Zqo::DeviceInfo device, Node parent);
+    template <class Node>
+    void WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::DeviceInfo& device, Node element, bool idsOnly);
+    template <class Node>
+    void WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, Node parent);
+    template <class Node>
+    void WriteDepChannels2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, Node element);
+    template <class Node>
+    void WriteEncoderChannel2(Zqo::DGroupParser* store, const Zqo::EncChannelInfo& channel, Node element);
 
     pugi::xml_document m_doc;
+    // The text of a whole tree, which then stands for the document.
+    std::string m_text;
+    bool m_bText = false;
     CTreeMsgTransfer* m_pWorker;
     std::map<int, Zqo::EncChannelInfo> m_mapChannelOrder;
     // The departments being written, root first: one that is its own

@@ -431,12 +431,12 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
                 StoreLock lock(store);
                 CTreeXmlBuilder builder(this);
                 builder.BuildOrgTree(store, false);
-                builder.ToString(first);
+                builder.TakeString(first);
                 hasSecond = store->IsSecondTreeLoaded();
                 if (hasSecond) {
                     CTreeXmlBuilder builder2(this);
                     builder2.BuildOrgTree(store, true);
-                    builder2.ToString(second);
+                    builder2.TakeString(second);
                 }
             }
             std::lock_guard<std::recursive_mutex> g(m_listenerLock);
@@ -633,11 +633,11 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
         if (hasSecond) {
             CTreeXmlBuilder builder(this);
             builder.BuildOrgTree(store, true);
-            builder.ToString(second);
+            builder.TakeString(second);
         }
         CTreeXmlBuilder builder(this);
         builder.BuildOrgTree(store, false);
-        builder.ToString(first);
+        builder.TakeString(first);
     }
     QBX_INFO(kLog, "end zqo prase");
     QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(first.str()).c_str());

@@ -1,5 +1,7 @@
 #include "ui/DeviceTree/TreeXmlNode.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace Wyn {
@@ -16,6 +18,168 @@ int TreeXmlNode::GetNodeKind() const
     if (std::strcmp(name, "Channel") == 0)
         return 2;
     return -1;
+}
+
+} // namespace Wyn
+
+namespace Wyn {
+
+namespace {
+
+// Above the C library's largest threshold for mapping a block of its own:
+// a piece goes back to the system as soon as it is freed, and its pages are
+// taken only as they are written.
+const size_t kPieceBytes = size_t(64) << 20;
+
+} // namespace
+
+TreeXmlTextWriter::TreeXmlTextWriter(size_t pieceBytes) : m_pieceBytes(pieceBytes ? pieceBytes : kPieceBytes)
+{
+    m_piece.reserve(m_pieceBytes);
+    Put("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+}
+
+TreeXmlTextWriter::Element TreeXmlTextWriter::Element::append_child(const char* name) const
+{
+    return m_writer ? m_writer->OpenElement(m_depth, name) : Element();
+}
+
+TreeXmlTextWriter::Attribute TreeXmlTextWriter::Element::append_attribute(const char* name) const
+{
+    return Attribute(m_writer, m_depth, name);
+}
+
+void TreeXmlTextWriter::Attribute::set_value(const char* value) const
+{
+    if (m_writer)
+        m_writer->WriteAttribute(m_depth, m_name, value ? value : "", value ? std::strlen(value) : 0, true);
+}
+
+void TreeXmlTextWriter::Attribute::set_value(int value) const
+{
+    char digits[16];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    if (m_writer)
+        m_writer->WriteAttribute(m_depth, m_name, digits, size_t(r.ptr - digits), false);
+}
+
+void TreeXmlTextWriter::Attribute::set_value(unsigned long long value) const
+{
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    if (m_writer)
+        m_writer->WriteAttribute(m_depth, m_name, digits, size_t(r.ptr - digits), false);
+}
+
+TreeXmlTextWriter::Element TreeXmlTextWriter::OpenElement(size_t parentDepth, const char* name)
+{
+    // A parent closed already takes no more children.
+    if (parentDepth > Depth())
+        return Element();
+    CloseTo(parentDepth);
+    if (parentDepth > 0 && !m_open.back().children) {
+        m_open.back().children = true;
+        Put(">\n");
+    }
+    Indent(parentDepth);
+    Put("<");
+    Put(name);
+    m_open.push_back({name, false});
+    return Element(this, Depth());
+}
+
+void TreeXmlTextWriter::WriteAttribute(size_t depth, const char* name, const char* value, size_t length, bool escape)
+{
+    // Only the element written last, and only before its children.
+    if (depth == 0 || depth != Depth() || m_open.back().children)
+        return;
+    Put(" ");
+    Put(name);
+    Put("=\"");
+    const char* run = value;
+    const char* end = value + length;
+    for (const char* c = value; escape && c < end; ++c) {
+        const unsigned char ch = static_cast<unsigned char>(*c);
+        if (ch >= 32 && ch != '&' && ch != '<' && ch != '"')
+            continue;
+        Put(run, size_t(c - run));
+        run = c + 1;
+        switch (ch) {
+        case '&': Put("&amp;"); break;
+        case '<': Put("&lt;"); break;
+        case '"': Put("&quot;"); break;
+        default: {
+            const char code[] = {'&', '#', char('0' + ch / 10), char('0' + ch % 10), ';'};
+            Put(code, sizeof code);
+        }
+        }
+    }
+    Put(run, size_t(end - run));
+    Put("\"");
+}
+
+void TreeXmlTextWriter::CloseTo(size_t depth)
+{
+    while (Depth() > depth) {
+        const Open e = m_open.back();
+        m_open.pop_back();
+        if (e.children) {
+            Indent(Depth());
+            Put("</");
+            Put(e.name);
+            Put(">\n");
+        } else {
+            Put(" />\n");
+        }
+    }
+}
+
+void TreeXmlTextWriter::Indent(size_t depth)
+{
+    static const char tabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    for (; depth > sizeof tabs - 1; depth -= sizeof tabs - 1)
+        Put(tabs, sizeof tabs - 1);
+    Put(tabs, depth);
+}
+
+void TreeXmlTextWriter::Put(const char* text)
+{
+    Put(text, std::strlen(text));
+}
+
+void TreeXmlTextWriter::Put(const char* text, size_t length)
+{
+    if (m_piece.size() + length > m_piece.capacity()) {
+        if (!m_piece.empty())
+            m_pieces.push_back(std::move(m_piece));
+        m_piece = std::string();
+        m_piece.reserve(std::max(m_pieceBytes, length));
+    }
+    m_piece.append(text, length);
+}
+
+std::string TreeXmlTextWriter::Take()
+{
+    CloseTo(0);
+    if (m_pieces.empty()) {
+        std::string out = std::move(m_piece);
+        m_piece = std::string();
+        return out;
+    }
+    size_t total = m_piece.size();
+    for (const std::string& p : m_pieces)
+        total += p.size();
+    std::string out;
+    out.reserve(total);
+    // Each piece goes as soon as it is copied.
+    for (std::string& p : m_pieces) {
+        out += p;
+        std::string().swap(p);
+    }
+    out += m_piece;
+    m_pieces.clear();
+    std::string().swap(m_piece);
+    return out;
 }
 
 } // namespace Wyn

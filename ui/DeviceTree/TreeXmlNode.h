@@ -1,8 +1,10 @@
 #pragma once
 // Read access to one element of a tree XML document ("Department", "Device",
 // "Channel"); absent attributes read as empty texts or 0.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qbx/DXml.h"
 
@@ -48,6 +50,80 @@ private:
     int Int(const char* name) const { return m_node.attribute(name).as_int(0); }
 
     pugi::xml_node m_node;
+};
+
+} // namespace Wyn
+
+namespace Wyn {
+
+// Writes a tree XML document straight into text, element after element, as
+// pugixml prints the same document (declaration first, one tab a level,
+// attributes in double quotes, empty elements closed by " />"): a whole
+// organisation never stands as nodes beside its text. An element takes its
+// attributes before its children, and appending a child under an element
+// closes the elements opened after it.
+class TreeXmlTextWriter {
+public:
+    class Attribute;
+    class Element {
+    public:
+        Element() = default;
+        explicit operator bool() const { return m_writer != nullptr; }
+        Element append_child(const char* name) const;
+        Attribute append_attribute(const char* name) const;
+
+    private:
+        friend class TreeXmlTextWriter;
+        Element(TreeXmlTextWriter* writer, size_t depth) : m_writer(writer), m_depth(depth) {}
+        TreeXmlTextWriter* m_writer = nullptr;
+        size_t m_depth = 0; // 0: the document itself
+    };
+    class Attribute {
+    public:
+        void set_value(const char* value) const;
+        void set_value(int value) const;
+        void set_value(unsigned long long value) const;
+
+    private:
+        friend class Element;
+        Attribute(TreeXmlTextWriter* writer, size_t depth, const char* name)
+            : m_writer(writer), m_depth(depth), m_name(name)
+        {
+        }
+        TreeXmlTextWriter* m_writer;
+        size_t m_depth;
+        const char* m_name;
+    };
+
+    // Begins with the declaration (version "1.0", encoding "utf-8"); the
+    // text is gathered in pieces of pieceBytes (0: the default size).
+    explicit TreeXmlTextWriter(size_t pieceBytes = 0);
+    TreeXmlTextWriter(const TreeXmlTextWriter&) = delete;
+    TreeXmlTextWriter& operator=(const TreeXmlTextWriter&) = delete;
+
+    Element Document() { return Element(this, 0); }
+    // Closes what is open and hands the text over; the writer is left empty.
+    std::string Take();
+
+private:
+    struct Open {
+        const char* name;
+        bool children;
+    };
+    size_t Depth() const { return m_open.size(); }
+    Element OpenElement(size_t parentDepth, const char* name);
+    void WriteAttribute(size_t depth, const char* name, const char* value, size_t length, bool escape);
+    void CloseTo(size_t depth);
+    void Put(const char* text, size_t length);
+    void Put(const char* text);
+    void Indent(size_t depth);
+
+    // Whole pieces of the text, then the one being filled: a large text is
+    // never copied into a buffer twice its size while it grows.
+    std::vector<std::string> m_pieces;
+    std::string m_piece;
+    std::vector<Open> m_open;
+    size_t m_pieceBytes;
 };
 
 } // namespace Wyn
