@@ -66,7 +66,8 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* parent)
       m_labelSelect(new QLabel(this)), m_labelSelectNum(new QLabel(this)), m_labelDbclickInfo(new QLabel(this)),
       m_pTableView(new QAlarmManageTableView(m_lableBkgGroupBox)), m_pModel(new QStandardItemModel(0, COLUMN_COUNT)),
       m_pHeader(new QCheckBoxHeader(Qt::Horizontal, m_pTableView)), m_pDelegate(new QAlarmManageAlarmDelegate()),
-      m_pQueryCtrl(new QQueryAlarmCtrl(this)), m_pTimer(new QTimer(this)), m_pNotifyDlg(new QNotifyDlg(this))
+      m_pQueryCtrl(new QQueryAlarmCtrl(this)), m_pTimer(new QTimer(this)), m_pNotifyDlg(new QNotifyDlg(this)),
+      m_pNumberPrototype(new QStandardItem)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QAlarmManageAlarmQueryDlg"));
@@ -91,6 +92,9 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* parent)
         SetPalette(l);
 
     m_mapResults.reserve(PAGE_SIZE);
+    m_pNumberPrototype->setData(QString(), Qt::DisplayRole);
+    m_pNumberPrototype->setCheckable(true);
+    m_pNumberPrototype->setData(QVariant::fromValue<quintptr>(0), Qt::UserRole);
     m_batch.reserve(size_t(PAGE_SIZE) * COLUMN_COUNT);
     m_pTableView->setObjectName(QStringLiteral("m_tableAlarmQuery"));
     m_pTableView->setModel(m_pModel);
@@ -340,8 +344,9 @@ const QString& QAlarmManageAlarmQueryDlg::ReplyChannel::Text(TextCache& cache, i
 void QAlarmManageAlarmQueryDlg::AddToBatch(const AlarmQueryRecord& record, ReplyChannel& channel,
                                            const AlarmTimeConverter& times, int sequence)
 {
-    const QByteArray key = Key(record.strAlarmId);
-    if (m_mapResults.contains(key))
+    // One look-up: a new id's place is made here and filled below.
+    AlarmInfoPtr& kept = m_mapResults[Key(record.strAlarmId)];
+    if (kept)
         return;
     QString timeText;
     AlarmInfoPtr alarm = AlarmInfoPtr::create(times.Convert(uint(record.nAlarmTime), &timeText));
@@ -366,12 +371,11 @@ void QAlarmManageAlarmQueryDlg::AddToBatch(const AlarmQueryRecord& record, Reply
             alarm->strChannelName = channel.channelName;
     }
     alarm->nSequence = sequence;
-    m_mapResults.insert(key, alarm);
+    kept = alarm;
 
-    auto* sn = new QStandardItem(QString::number(alarm->nSequence));
-    // Checkable and unchecked, as setCheckable makes it.
-    sn->setData(Qt::Unchecked, Qt::CheckStateRole);
-    sn->setFlags(sn->flags() | Qt::ItemIsUserCheckable);
+    // Checkable and unchecked: a copy of the prototype, with its number and record.
+    QStandardItem* sn = m_pNumberPrototype->clone();
+    sn->setData(QString::number(alarm->nSequence), Qt::DisplayRole);
     sn->setData(QVariant::fromValue<quintptr>(quintptr(alarm.data())), Qt::UserRole);
     m_batch.push_back(sn);
     const QString texts[] = {ReplyChannel::Text(channel.state, alarm->nDealState, &AlarmStateText),

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "ui/AlarmManage/Alarm_Info.h"
@@ -129,6 +130,8 @@ private:
     QTimer* m_pTimer;
     QNotifyDlg* m_pNotifyDlg;
     QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
+    // What every row's number cell starts as: checkable, unchecked.
+    std::unique_ptr<QStandardItem> m_pNumberPrototype;
 
     // What the records of one reply share: their channel, its device and
     // names (looked up at the first record that needs them), and the last
