@@ -74,6 +74,7 @@ int CMP4File::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
         return SP_ERR_NULL_PARAM;
     m_sink = sink;
     m_readHandle = CreateFileManipulate(file->GetName().c_str(), 0);
+    m_readPosition = -1;
     m_fileLength = file->GetLength();
     if (!m_reader) {
         m_reader.reset(new (std::nothrow) CSPFileReader(file, 0));
@@ -393,8 +394,12 @@ int CMP4File::RunIndexPass()
 
 int64_t CMP4File::ReadAt(int64_t offset, uint8_t* out, int64_t count)
 {
-    if (count <= 0 || !m_readHandle->Seek(offset, 0))
+    if (count <= 0)
         return 0;
+    if (offset != m_readPosition && !m_readHandle->Seek(offset, 0)) {
+        m_readPosition = -1;
+        return 0;
+    }
     int64_t have = 0;
     while (have < count) {
         int n = m_readHandle->Read(out + have, static_cast<int>(std::min<int64_t>(count - have, 1 << 24)));
@@ -402,6 +407,8 @@ int64_t CMP4File::ReadAt(int64_t offset, uint8_t* out, int64_t count)
             break;
         have += n;
     }
+    // A short read leaves the position to the next seek.
+    m_readPosition = have == count ? offset + have : -1;
     return have;
 }
 
@@ -472,19 +479,20 @@ int CMP4File::ReadSample(Entry& entry, bool readFlag, FrameCopyList& copies)
     const int64_t total = static_cast<int64_t>(prefix.size()) + size;
     if (total > INT32_MAX)
         return SP_ERR_NO_MEMORY;
-    std::vector<uint8_t> frame;
-    try {
-        frame.resize(static_cast<size_t>(total));
-    } catch (const std::bad_alloc&) {
+    // The frame is put together in the block handed out: the prefix, then
+    // the sample read in place (what the file could not give stays zero).
+    uint8_t* frame = copies.PushBlock(static_cast<int>(total));
+    if (!frame)
         return SP_ERR_NO_MEMORY;
-    }
-    std::copy(prefix.begin(), prefix.end(), frame.begin());
-    ReadAt(offset, frame.data() + prefix.size(), size);
+    std::copy(prefix.begin(), prefix.end(), frame);
+    uint8_t* sample = frame + prefix.size();
+    const int64_t got = ReadAt(offset, sample, size);
+    if (got < size)
+        std::memset(sample + got, 0, static_cast<size_t>(size - got));
     if (entry.info.nEncodeType == SP_ENC_H264_FAMILY && entry.info.nType == 1)
-        NalLengthsToStartCodes(frame.data() + prefix.size(), size);
+        NalLengthsToStartCodes(sample, size);
     entry.info.nLength = entry.info.nFrameLength = static_cast<int32_t>(total);
-    uint8_t* copy = copies.PushCopy(frame.data(), static_cast<int>(total));
-    entry.info.pContent = entry.info.pHeader = copy;
+    entry.info.pContent = entry.info.pHeader = frame;
     return 0;
 }
 

@@ -69,6 +69,9 @@ private:
     CMP4Movie m_movie;
     std::recursive_mutex m_mutex;
     CSPFilePtr m_readHandle;
+    // Where the read handle stands after the latest ReadAt (-1: not known):
+    // samples read in file order need no seek in between.
+    int64_t m_readPosition = -1;
     int64_t m_fileLength = 0;
     FrameCopyList m_indexCopies;
     FrameCopyList m_requestCopies;

@@ -8,11 +8,19 @@ uint8_t* FrameCopyList::PushCopy(const uint8_t* data, int length)
 {
     if (!data || length < 0)
         return nullptr;
+    uint8_t* block = PushBlock(length);
+    if (block && length > 0)
+        std::memcpy(block, data, length);
+    return block;
+}
+
+uint8_t* FrameCopyList::PushBlock(int length)
+{
+    if (length < 0)
+        return nullptr;
     uint8_t* block = new (std::nothrow) uint8_t[length > 0 ? length : 1];
     if (!block)
         return nullptr;
-    if (length > 0)
-        std::memcpy(block, data, length);
     try {
         m_blocks.push_back(Block{block, false});
     } catch (...) {

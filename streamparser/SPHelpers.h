@@ -13,6 +13,9 @@ public:
     FrameCopyList(const FrameCopyList&) = delete;
     FrameCopyList& operator=(const FrameCopyList&) = delete;
     uint8_t* PushCopy(const uint8_t* data, int length);
+    // A block of length bytes (not cleared) kept with the copies; null when
+    // memory runs out.
+    uint8_t* PushBlock(int length);
     // Takes over a block allocated with malloc (a GrowBuffer's array); false
     // (and the block freed) when the list cannot grow.
     bool AdoptMalloced(uint8_t* block);

@@ -243,6 +243,25 @@ TEST(MP4File, H264AndAacAgreeWithFfprobe)
     for (size_t i = 1; i < sink.frames.size(); ++i)
         EXPECT_LE(sink.frames[i - 1].index.nFrameOffset, sink.frames[i].index.nFrameOffset);
 
+    // Each frame holds its own sample's bytes from the file: the sound after
+    // its ADTS header, the pictures' last bytes (past their NAL length fields).
+    const std::vector<uint8_t> file = ReadFile(path);
+    for (size_t i = 0; i < audio.size(); ++i) {
+        SCOPED_TRACE(i);
+        const size_t at = size_t(pa[i].pos), size = size_t(pa[i].size);
+        ASSERT_LE(at + size, file.size());
+        ASSERT_EQ(audio[i].bytes.size(), size + 7);
+        EXPECT_EQ(0, std::memcmp(audio[i].bytes.data() + 7, file.data() + at, size));
+    }
+    for (size_t i = 0; i < video.size(); ++i) {
+        SCOPED_TRACE(i);
+        const size_t at = size_t(pv[i].pos), size = size_t(pv[i].size);
+        const size_t tail = std::min<size_t>(size, 64) - 4;
+        ASSERT_LE(at + size, file.size());
+        EXPECT_EQ(
+            0, std::memcmp(video[i].bytes.data() + video[i].bytes.size() - tail, file.data() + at + size - tail, tail));
+    }
+
     int percent = -1;
     EXPECT_EQ(0, parser.GetProgress(&percent));
     EXPECT_EQ(100, percent);
@@ -408,8 +427,18 @@ TEST(MP4File, TruncatedAndCorruptFilesFailCleanly)
         CollectingSink sink;
         const int r = ParseWith(parser, path, sink);
         EXPECT_TRUE(r == 0 || r == 9) << r;
-        for (const IndexedFrame& f : sink.frames)
+        for (const IndexedFrame& f : sink.frames) {
             EXPECT_LE(f.bytes.size(), whole.size());
+            // A sound sample, also one the cut shortened, holds the file's bytes.
+            if (f.info.nType != 2 || f.bytes.size() < 7)
+                continue;
+            const size_t at = size_t(f.index.nFrameOffset);
+            for (size_t k = 7; k < f.bytes.size(); ++k) {
+                const size_t in = at + k - 7;
+                ASSERT_LT(in, cut);
+                ASSERT_EQ(f.bytes[k], whole[in]) << "at " << in;
+            }
+        }
     }
     // Random byte damage in the movie box region.
     std::mt19937 rng(7);

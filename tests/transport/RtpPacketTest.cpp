@@ -455,6 +455,77 @@ TEST(RtpSessionUdp, EveryWaitingDatagramArrivesInOrder)
     }
 }
 
+// Keeps every third packet; of each packet it is given, notes whether the
+// bytes past its datagram are zero, as in a packet fresh from the pool.
+struct SomeKeeper : IRTPListener {
+    std::vector<CRTPPacket*> kept;
+    int given = 0;
+    int unclean = 0;
+    ~SomeKeeper()
+    {
+        for (CRTPPacket* p : kept)
+            p->release();
+    }
+    int onRTPPacket(int, int, CRTPPacket* p) override
+    {
+        const uint8_t* after = p->GetHeader() + 12 + p->GetPayloadLength();
+        for (int i = 0; i < 64; ++i)
+            unclean += after[i] != 0;
+        if (given++ % 3 == 0) {
+            p->addRef();
+            kept.push_back(p);
+        }
+        return 0;
+    }
+    int onPeerAddress(int, int, const char*, int) override { return 0; }
+};
+
+TEST(RtpSessionUdp, PacketsAListenerKeepsStayItsOwnAndTheOthersComeBackClean)
+{
+    // Datagrams shorter each time, in several reads: a packet handed back
+    // is read into again, a kept one never.
+    const int kCount = 200;
+    SomeKeeper keeper;
+    CRTPSession s(8, 2, RTP_TRANSPORT_UDP);
+    s.SetRTPListener(&keeper);
+    s.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
+    const int port = FreeUdpPair();
+    ASSERT_GT(port, 0);
+    ASSERT_GE(s.Listen("127.0.0.1", port), 0);
+    CRTPServerBase server(new CThreadMutex);
+    server.SetTimeout(0, 10000);
+    server.AddSession(&s);
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    const sockaddr_in to = Loopback(port);
+    for (int seq = 1; seq <= kCount; ++seq) {
+        Bytes d(size_t(12 + 1 + kCount - seq), uint8_t(seq));
+        d[0] = 0x80;
+        d[1] = 33;
+        d[2] = 0;
+        d[3] = uint8_t(seq);
+        ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
+                  ssize_t(d.size()));
+        if (seq % 50 == 0)
+            for (int i = 0; i < 200 && keeper.given < seq; ++i)
+                server.Process();
+    }
+    close(fd);
+    server.RemoveSession(0);
+    ASSERT_EQ(keeper.given, kCount);
+    EXPECT_EQ(keeper.unclean, 0);
+    ASSERT_EQ(keeper.kept.size(), size_t((kCount + 2) / 3));
+    for (size_t i = 0; i < keeper.kept.size(); ++i) {
+        const int seq = int(i) * 3 + 1;
+        CRTPPacket* p = keeper.kept[i];
+        EXPECT_EQ(p->GetSeq(), seq);
+        ASSERT_EQ(p->GetPayloadLength(), 1 + kCount - seq);
+        int length = 0;
+        const uint8_t* payload = p->GetPayload(&length);
+        EXPECT_EQ(payload[0], uint8_t(seq));
+        EXPECT_EQ(payload[length - 1], uint8_t(seq));
+    }
+}
+
 int LinesWith(const std::string& path, const std::string& text)
 {
     std::ifstream in(path);
@@ -677,8 +748,8 @@ TEST(RtpSessionSending, TimestampModesAndSettingLimitsOnTheWire)
         uint32_t expected;
     };
     const Case cases[] = {
-        {0, 0, 5, 6},          {1, 0, 0, 36000}, {1, 10, 100, 90100}, {1, 0 /* 0 refused */, 0, 36000},
-        {2, 0, 7, 14},         {2, 0, 0, 0},     {9, 0, 3, 6},
+        {0, 0, 5, 6},  {1, 0, 0, 36000}, {1, 10, 100, 90100}, {1, 0 /* 0 refused */, 0, 36000},
+        {2, 0, 7, 14}, {2, 0, 0, 0},     {9, 0, 3, 6},
     };
     for (const Case& c : cases) {
         UdpPeer peer;

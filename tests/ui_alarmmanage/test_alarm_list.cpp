@@ -198,6 +198,23 @@ TEST_F(AlarmList, RowCapDropsTheOldestOfTheLevelFromAllPages)
     EXPECT_EQ(list.Page(2).counts[4], 1000);
 }
 
+// An id the server sent twice: the All page drops the row of the record the
+// level dropped (its oldest), so the page and its records stay one list.
+TEST_F(AlarmList, RowCapDropsTheOldestOfARepeatedIdFromTheAllPage)
+{
+    list.SetRowCap(2);
+    Add(1, "twice");
+    Add(1, "twice");
+    Add(1, "third");
+    ASSERT_EQ(list.Page(0).rows.size(), 2);
+    EXPECT_EQ(list.Page(0).rows[0]->nSequence, 2);
+    EXPECT_EQ(list.Page(0).rows[1]->nSequence, 3);
+    ASSERT_EQ(list.Page(0).model->rowCount(), 2);
+    EXPECT_EQ(Cell(0, 0, 0), "1-3");
+    EXPECT_EQ(Cell(0, 1, 0), "1-2");
+    EXPECT_EQ(Cell(0, 1, 8), "twice");
+}
+
 TEST_F(AlarmList, ShowNumSettingSetsTheRowCap)
 {
     // Outside 1 to 1000: the cap stays.
@@ -439,7 +456,8 @@ TEST_F(AlarmList, HandlingDialogIsTheSkinnedForm)
     EXPECT_EQ(reset->text(), QStringLiteral("reset"));
     EXPECT_EQ(reset->size(), QSize(57, 23));
     for (QWidget* w : std::initializer_list<QWidget*>{edit, ok, reset})
-        EXPECT_TRUE(dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+        EXPECT_TRUE(dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size())))
+            << w->objectName().toStdString();
 }
 
 // The radios choose the state, reset goes back to "unprocessed" with an
@@ -465,8 +483,11 @@ TEST_F(AlarmList, HandlingDialogRadiosResetAndClose)
     const struct {
         Alarm_DealWith_e state;
         int sent;
-    } radios[] = {{ALARM_DEALWITH_RESOLVED, 1}, {ALARM_DEALWITH_PENDING, 0}, {ALARM_DEALWITH_IGNORED, 3},
-                  {ALARM_DEALWITH_SUGGESTED, 2}, {ALARM_DEALWITH_UNPROCESSED, 4}};
+    } radios[] = {{ALARM_DEALWITH_RESOLVED, 1},
+                  {ALARM_DEALWITH_PENDING, 0},
+                  {ALARM_DEALWITH_IGNORED, 3},
+                  {ALARM_DEALWITH_SUGGESTED, 2},
+                  {ALARM_DEALWITH_UNPROCESSED, 4}};
     for (const auto& r : radios) {
         relay.clear();
         list.OnProcessClicked(0);

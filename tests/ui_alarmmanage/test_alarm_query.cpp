@@ -3,6 +3,7 @@
 // requests and confirmations, column widths.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -265,6 +266,32 @@ TEST_F(AlarmQueryPage, RowsOfAReplyWithStatesNamesAndNumbers)
     Deliver(Reply("other$1$0$7", 2, 2, Records("C", 1)));
     EXPECT_EQ(page.NextStart(), 0);
     EXPECT_EQ(Model()->rowCount(), 7);
+}
+
+// A whole page of records drawn in the table: the first row's device name
+// painted in its cell, the rest reachable by the scroll bar.
+TEST_F(AlarmQueryPage, AFullReplyIsDrawnInTheTable)
+{
+    Deliver(Reply("dev1$1$0$0", 0, 500, Records("P", 500)));
+    ASSERT_EQ(Model()->rowCount(), 500);
+    QCoreApplication::processEvents();
+    Wyn::QAlarmManageTableView* table = page.Table();
+    EXPECT_GT(table->verticalScrollBar()->maximum(), 0);
+    const QRect cell = table->visualRect(Model()->index(0, 5));
+    ASSERT_TRUE(cell.isValid());
+    ASSERT_TRUE(table->viewport()->rect().contains(cell));
+    const QImage shot = table->viewport()->grab().toImage();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    if (!dir.isEmpty())
+        shot.save(dir + QStringLiteral("/alarm_query_full_reply.png"));
+    const qreal scale = shot.devicePixelRatio();
+    const QRect inShot(cell.topLeft() * scale, cell.size() * scale);
+    const QRgb ground = shot.pixel(inShot.right() - 1, inShot.top() + 1);
+    int text = 0;
+    for (int y = inShot.top(); y <= inShot.bottom(); ++y)
+        for (int x = inShot.left(); x <= inShot.right(); ++x)
+            text += qGray(shot.pixel(x, y)) + 60 < qGray(ground);
+    EXPECT_GT(text, 10) << "no text drawn in the first row's device cell";
 }
 
 TEST_F(AlarmQueryPage, AnEmptyChannelHasItsNotice)

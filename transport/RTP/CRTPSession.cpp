@@ -69,9 +69,12 @@ CRTPSession::~CRTPSession()
     if (m_oversized > 0)
         QBX_INFO("transport", "rtp session %d: %d packets over %d bytes were dropped", m_sessionId, m_oversized.load(),
                  CRTPPacket::kBufferSize);
-    if (m_receive)
+    if (m_receive) {
         for (int i = 0; i < m_receive->count; ++i)
             m_receive->packets[i]->release();
+        if (m_receive->spare)
+            m_receive->spare->release();
+    }
     {
         CNewMutexGuard g(m_mutex);
         destroy(m_rtpClient);
@@ -419,8 +422,12 @@ bool CRTPSession::SendPaced(int64_t now)
 void CRTPSession::RefillSlot(int i)
 {
     ReceiveSlots& r = *m_receive;
-    CRTPPacket* p = RTPPacketPool::Instance()->Get();
-    p->addRef();
+    CRTPPacket* p = r.spare;
+    r.spare = nullptr;
+    if (!p) {
+        p = RTPPacketPool::Instance()->Get();
+        p->addRef();
+    }
     r.packets[i] = p;
     r.iov[i] = {p->GetHeader(), static_cast<size_t>(CRTPPacket::kBufferSize)};
     r.msgs[i] = {};
@@ -464,7 +471,14 @@ bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
             const socklen_t fromLength = r.msgs[i].msg_hdr.msg_namelen;
             RefillSlot(i);
             TakeDatagram(p, length, r.from[i], fromLength, channel);
-            p->release();
+            // A packet the listener kept no reference to is the next slot's,
+            // cleared as the pool clears it, without a trip through the pool.
+            if (!r.spare && p->count() == 1) {
+                p->Clear();
+                r.spare = p;
+            } else {
+                p->release();
+            }
         }
         // A short batch emptied the socket; what comes later wakes the poll again.
         if (!drain || n < batch)

@@ -20,53 +20,69 @@ int64_t Int64(const unsigned char* p)
 }
 
 // A text field of size bytes, up to its first NUL.
-QString Text(const unsigned char* p, size_t size)
+void Text(const unsigned char* p, size_t size, QString& out)
 {
     const char* c = reinterpret_cast<const char*>(p);
-    return QString::fromUtf8(c, int(strnlen(c, size)));
+    out = QString::fromUtf8(c, int(strnlen(c, size)));
 }
 
-AlarmQueryRecord Ordinary(const unsigned char* r)
+void Ordinary(const unsigned char* r, AlarmQueryRecord& out)
 {
-    AlarmQueryRecord out;
+    out.bSecondForm = false;
     out.nAlarmType = Int32(r);
     out.nEventKind = Int32(r + 4);
     out.nAlarmTime = Int64(r + 80);
-    out.strDealIdea = Text(r + 96, 4096);
+    Text(r + 96, 4096, out.strDealIdea);
     out.nDealStateMask = Int32(r + 4452);
-    out.strAlarmId = Text(r + 4456, 64);
-    out.strPicPath = Text(r + 4520, 64);
-    return out;
+    Text(r + 4456, 64, out.strAlarmId);
+    Text(r + 4520, 64, out.strPicPath);
+    out.strSourceName.clear();
 }
 
-AlarmQueryRecord Second(const unsigned char* r)
+void Second(const unsigned char* r, AlarmQueryRecord& out)
 {
-    AlarmQueryRecord out;
     out.bSecondForm = true;
     out.nAlarmType = Int32(r + 144);
     out.nAlarmTime = int64_t(uint32_t(Int32(r + 148)));
-    out.strDealIdea = Text(r + 152, 4096);
+    Text(r + 152, 4096, out.strDealIdea);
     out.nEventKind = Int32(r + 4324);
-    out.strSourceName = Text(r + 4332, 64);
-    out.strAlarmId = Text(r + 4396, 64);
+    Text(r + 4332, 64, out.strSourceName);
+    Text(r + 4396, 64, out.strAlarmId);
     out.nDealStateMask = Int32(r + 4460);
-    return out;
+    out.strPicPath.clear();
+}
+
+bool IsSecondForm(const Pavo::QueryAlarmMsg& reply)
+{
+    return reply.pRecords.empty();
 }
 
 } // namespace
 
-std::vector<AlarmQueryRecord> ReadAlarmQueryRecords(const Pavo::QueryAlarmMsg& reply)
+size_t AlarmQueryRecordCount(const Pavo::QueryAlarmMsg& reply)
 {
-    std::vector<AlarmQueryRecord> out;
     if (reply.nRecordCount <= 0)
-        return out;
-    const bool second = reply.pRecords.empty();
+        return 0;
+    const bool second = IsSecondForm(reply);
     const std::vector<unsigned char>& block = second ? reply.pTypeRecords : reply.pRecords;
     const size_t size = second ? ALARM_TYPE_RECORD_SIZE : ALARM_RECORD_SIZE;
-    const size_t count = std::min(size_t(reply.nRecordCount), block.size() / size);
-    out.reserve(count);
+    return std::min(size_t(reply.nRecordCount), block.size() / size);
+}
+
+void ReadAlarmQueryRecord(const Pavo::QueryAlarmMsg& reply, size_t index, AlarmQueryRecord& out)
+{
+    if (IsSecondForm(reply))
+        Second(&reply.pTypeRecords[index * ALARM_TYPE_RECORD_SIZE], out);
+    else
+        Ordinary(&reply.pRecords[index * ALARM_RECORD_SIZE], out);
+}
+
+std::vector<AlarmQueryRecord> ReadAlarmQueryRecords(const Pavo::QueryAlarmMsg& reply)
+{
+    const size_t count = AlarmQueryRecordCount(reply);
+    std::vector<AlarmQueryRecord> out(count);
     for (size_t i = 0; i < count; ++i)
-        out.push_back(second ? Second(&block[i * size]) : Ordinary(&block[i * size]));
+        ReadAlarmQueryRecord(reply, i, out[i]);
     return out;
 }
 

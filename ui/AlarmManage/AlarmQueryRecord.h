@@ -29,5 +29,9 @@ enum { ALARM_RECORD_SIZE = 4776, ALARM_TYPE_RECORD_SIZE = 4544 };
 // The reply's records, at most its record count and never past its arrays; the
 // ordinary array when it holds any, else the second one.
 std::vector<AlarmQueryRecord> ReadAlarmQueryRecords(const Pavo::QueryAlarmMsg& reply);
+// The same one at a time: how many records the reply holds, and the index-th
+// of them (index below that count) into out.
+size_t AlarmQueryRecordCount(const Pavo::QueryAlarmMsg& reply);
+void ReadAlarmQueryRecord(const Pavo::QueryAlarmMsg& reply, size_t index, AlarmQueryRecord& out);
 
 } // namespace Wyn

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstring>
+#include <vector>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
@@ -65,7 +66,8 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* parent)
       m_labelSelect(new QLabel(this)), m_labelSelectNum(new QLabel(this)), m_labelDbclickInfo(new QLabel(this)),
       m_pTableView(new QAlarmManageTableView(m_lableBkgGroupBox)), m_pModel(new QStandardItemModel(0, COLUMN_COUNT)),
       m_pHeader(new QCheckBoxHeader(Qt::Horizontal, m_pTableView)), m_pDelegate(new QAlarmManageAlarmDelegate()),
-      m_pQueryCtrl(new QQueryAlarmCtrl(this)), m_pTimer(new QTimer(this)), m_pNotifyDlg(new QNotifyDlg(this))
+      m_pQueryCtrl(new QQueryAlarmCtrl(this)), m_pTimer(new QTimer(this)), m_pNotifyDlg(new QNotifyDlg(this)),
+      m_pNumberPrototype(new QStandardItem)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QAlarmManageAlarmQueryDlg"));
@@ -89,6 +91,11 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* parent)
     for (QLabel* l : {m_labelSelect, m_labelSelectNum, m_labelDbclickInfo})
         SetPalette(l);
 
+    m_mapResults.reserve(PAGE_SIZE);
+    m_pNumberPrototype->setData(QString(), Qt::DisplayRole);
+    m_pNumberPrototype->setCheckable(true);
+    m_pNumberPrototype->setData(QVariant::fromValue<quintptr>(0), Qt::UserRole);
+    m_batch.reserve(size_t(PAGE_SIZE) * COLUMN_COUNT);
     m_pTableView->setObjectName(QStringLiteral("m_tableAlarmQuery"));
     m_pTableView->setModel(m_pModel);
     m_pHeader->SetChecked(0, false);
@@ -258,7 +265,9 @@ void QAlarmManageAlarmQueryDlg::OnBnSearchClicked(int nSearchCount)
 {
     (void)nSearchCount;
     m_pModel->removeRows(0, m_pModel->rowCount());
-    m_mapResults.clear();
+    // Emptied entry by entry: the table keeps its buckets for the next search.
+    for (auto it = m_mapResults.begin(); it != m_mapResults.end();)
+        it = m_mapResults.erase(it);
     m_mapSelected.clear();
     m_nSelectedCount = 0;
     m_labelSelectNum->setText(QStringLiteral("0"));
@@ -280,8 +289,16 @@ void QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify(QueryAlarmMsgPtr pNotifyMsg)
         emit sgnShowNotify(tr("channel") + name + tr("don't have any alarm info!"));
     } else {
         const AlarmTimeConverter times;
-        for (const AlarmQueryRecord& r : ReadAlarmQueryRecords(reply))
-            AddRecord(r, channelId, times);
+        const size_t count = AlarmQueryRecordCount(reply);
+        m_batch.clear();
+        AlarmQueryRecord record;
+        ReplyChannel facts;
+        facts.channelId = channelId;
+        for (size_t i = 0; i < count; ++i) {
+            ReadAlarmQueryRecord(reply, i, record);
+            AddToBatch(record, facts, times, m_pModel->rowCount() + int(m_batch.size() / COLUMN_COUNT) + 1);
+        }
+        AppendBatch();
     }
     if (reply.nRecordCount >= reply.nCount && reply.nRecordCount > 0) {
         m_nNextStart = reply.nFirstNo + reply.nRecordCount;
@@ -292,60 +309,108 @@ void QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify(QueryAlarmMsgPtr pNotifyMsg)
         m_pQueryCtrl->QueryNextAlarmPage(0);
 }
 
-void QAlarmManageAlarmQueryDlg::AddRecord(const AlarmQueryRecord& record, const QString& channelId,
-                                          const AlarmTimeConverter& times)
+void QAlarmManageAlarmQueryDlg::ReplyChannel::LookUp(IDeviceInfoComponent* deviceInfo)
 {
-    const QByteArray key = Key(record.strAlarmId);
-    if (m_mapResults.contains(key))
+    if (looked || !deviceInfo)
+        return;
+    looked = true;
+    const QByteArray channel = channelId.toUtf8();
+    std::string id;
+    if (deviceInfo->GetDevIdOfChnl(channel.toStdString(), &id) == 0 && !id.empty()) {
+        devId = QString::fromStdString(id);
+        DeviceInfo device;
+        if (deviceInfo->GetDeviceInfo(id.c_str(), &device) == 0) {
+            devName = QString::fromStdString(device.strName);
+            hasDevName = true;
+        }
+    }
+    ChannelInfo info;
+    if (deviceInfo->GetChannelInfo(channel.constData(), &info) == 0) {
+        channelName = QString::fromStdString(info.strName);
+        hasChannelName = true;
+    }
+}
+
+const QString& QAlarmManageAlarmQueryDlg::ReplyChannel::Text(TextCache& cache, int value, QString (*make)(int))
+{
+    if (!cache.have || cache.value != value) {
+        cache.text = make(value);
+        cache.value = value;
+        cache.have = true;
+    }
+    return cache.text;
+}
+
+void QAlarmManageAlarmQueryDlg::AddToBatch(const AlarmQueryRecord& record, ReplyChannel& channel,
+                                           const AlarmTimeConverter& times, int sequence)
+{
+    // One look-up: a new id's place is made here and filled below.
+    AlarmInfoPtr& kept = m_mapResults[Key(record.strAlarmId)];
+    if (kept)
         return;
     QString timeText;
-    AlarmInfoPtr alarm(new Alarm_Info(times.Convert(uint(record.nAlarmTime), &timeText)));
+    AlarmInfoPtr alarm = AlarmInfoPtr::create(times.Convert(uint(record.nAlarmTime), &timeText));
     alarm->nDealState = DealStateFromBit(record.nDealStateMask);
     alarm->nAlarmType = record.nAlarmType;
     alarm->nEventKind = record.nEventKind;
     alarm->strDealIdea = record.strDealIdea;
-    alarm->strSourceId = channelId;
+    alarm->strSourceId = channel.channelId;
     alarm->strAlarmId = record.strAlarmId;
     alarm->nLevel = 0;
-    const QByteArray channel = channelId.toUtf8();
     if (record.bSecondForm)
         alarm->strDevName = record.strSourceName;
     else
         alarm->strAlarmPicPath = record.strPicPath;
     if (!record.bSecondForm && m_pDeviceInfo) {
-        std::string devId;
-        if (m_pDeviceInfo->GetDevIdOfChnl(channel.toStdString(), &devId) == 0 && !devId.empty()) {
-            alarm->strDevId = QString::fromStdString(devId);
-            DeviceInfo device;
-            if (m_pDeviceInfo->GetDeviceInfo(devId.c_str(), &device) == 0)
-                alarm->strDevName = QString::fromStdString(device.strName);
-        }
-        ChannelInfo info;
-        if (m_pDeviceInfo->GetChannelInfo(channel.constData(), &info) == 0)
-            alarm->strChannelName = QString::fromStdString(info.strName);
+        // Every record of a reply is of its channel: looked up once.
+        channel.LookUp(m_pDeviceInfo);
+        alarm->strDevId = channel.devId;
+        if (channel.hasDevName)
+            alarm->strDevName = channel.devName;
+        if (channel.hasChannelName)
+            alarm->strChannelName = channel.channelName;
     }
-    alarm->nSequence = m_pModel->rowCount() + 1;
-    m_mapResults.insert(key, alarm);
+    alarm->nSequence = sequence;
+    kept = alarm;
 
-    QList<QStandardItem*> items;
-    auto* sn = new QStandardItem(QString::number(alarm->nSequence));
-    sn->setCheckable(true);
-    sn->setCheckState(Qt::Unchecked);
+    // Checkable and unchecked: a copy of the prototype, with its number and record.
+    QStandardItem* sn = m_pNumberPrototype->clone();
+    sn->setData(QString::number(alarm->nSequence), Qt::DisplayRole);
     sn->setData(QVariant::fromValue<quintptr>(quintptr(alarm.data())), Qt::UserRole);
-    items << sn;
-    const QString texts[] = {AlarmStateText(alarm->nDealState),
-                             QCommon::CovertAlarmNameByType(alarm->nAlarmType),
+    m_batch.push_back(sn);
+    const QString texts[] = {ReplyChannel::Text(channel.state, alarm->nDealState, &AlarmStateText),
+                             ReplyChannel::Text(channel.type, alarm->nAlarmType, &QCommon::CovertAlarmNameByType),
                              timeText,
-                             QCommon::GetAlarmStateText(alarm->nEventKind),
+                             ReplyChannel::Text(channel.event, alarm->nEventKind, &QCommon::GetAlarmStateText),
                              alarm->strDevName,
                              alarm->strChannelName,
                              QString()};
     for (const QString& t : texts) {
         auto* item = new QStandardItem;
         item->setData(t, Qt::EditRole);
-        items << item;
+        m_batch.push_back(item);
     }
-    m_pModel->appendRow(items);
+}
+
+void QAlarmManageAlarmQueryDlg::AppendBatch()
+{
+    const int count = int(m_batch.size() / COLUMN_COUNT);
+    if (count == 0)
+        return;
+    // One insertion for the whole reply: the table lays its rows out once. The
+    // cells then go in quietly, before the table first paints those rows: no
+    // layout and no check-box reaction per cell, as appending them would not
+    // have reacted either.
+    const int first = m_pModel->rowCount();
+    m_pModel->insertRows(first, count);
+    {
+        const QSignalBlocker quiet(m_pModel);
+        for (int r = 0; r < count; ++r)
+            for (int c = 0; c < COLUMN_COUNT; ++c)
+                m_pModel->setItem(first + r, c, m_batch[size_t(r * COLUMN_COUNT + c)]);
+    }
+    m_batch.clear();
+    m_pTableView->viewport()->update();
 }
 
 Alarm_Info* QAlarmManageAlarmQueryDlg::RecordAt(int row, int column) const

@@ -2,9 +2,12 @@
 // The alarm centre's query page: the stored alarms the query panel finds, one
 // row per alarm with a check box, handled one by one or in a batch; a double
 // click asks for the alarm's detail window.
+#include <QHash>
 #include <QMap>
 #include <QModelIndex>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "ui/AlarmManage/Alarm_Info.h"
 #include "ui/query/QQuerySubsscriber.h"
@@ -101,7 +104,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void AddRecord(const AlarmQueryRecord& record, const QString& channelId, const AlarmTimeConverter& times);
+    // The cells of a record not listed yet, numbered sequence, after the
+    // batch's (the alarm kept among the results); nothing for one listed.
+    struct ReplyChannel;
+    void AddToBatch(const AlarmQueryRecord& record, ReplyChannel& channel, const AlarmTimeConverter& times,
+                    int sequence);
+    // The batch's rows after the table's last, in one insertion.
+    void AppendBatch();
     void UpdateRowSelection(int row, int column);
     Alarm_Info* RecordAt(int row, int column) const;
     void OpenDealWith(Alarm_DealWith_Sender_e sender, const QString& alarmId);
@@ -121,8 +130,29 @@ private:
     QTimer* m_pTimer;
     QNotifyDlg* m_pNotifyDlg;
     QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
+    // What every row's number cell starts as: checkable, unchecked.
+    std::unique_ptr<QStandardItem> m_pNumberPrototype;
 
-    QMap<QByteArray, AlarmInfoPtr> m_mapResults;
+    // What the records of one reply share: their channel, its device and
+    // names (looked up at the first record that needs them), and the last
+    // text of each coded column.
+    struct TextCache {
+        bool have = false;
+        int value = 0;
+        QString text;
+    };
+    struct ReplyChannel {
+        QString channelId;
+        bool looked = false;
+        QString devId, devName, channelName;
+        bool hasDevName = false, hasChannelName = false;
+        TextCache state, type, event;
+        void LookUp(IDeviceInfoComponent* deviceInfo);
+        static const QString& Text(TextCache& cache, int value, QString (*make)(int));
+    };
+    // Cells of the reply being listed, row after row; kept between replies.
+    std::vector<QStandardItem*> m_batch;
+    QHash<QByteArray, AlarmInfoPtr> m_mapResults;
     QMap<QByteArray, AlarmInfoPtr> m_mapSelected;
     int m_nSelectedCount = 0;
     int m_nNextStart = 0;

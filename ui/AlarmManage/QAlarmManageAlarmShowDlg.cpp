@@ -292,18 +292,16 @@ QAlarmManageAlarmShowDlg::AddResult QAlarmManageAlarmShowDlg::ListAlarm(Alarm_In
             shown.model->removeRow(shown.model->rowCount() - 1);
         return ADD_LISTED;
     }
-    for (int row = 0; row < shown.model->rowCount() && !dropped.isEmpty();) {
+    // The dropped alarms are the level's oldest, at the bottom of the page:
+    // looked for from there, each one's oldest row goes, as in the rows above.
+    for (int row = shown.model->rowCount() - 1; row >= 0 && !dropped.isEmpty(); --row) {
         const QString id = shown.model->item(row, COLUMN_ID)->text();
-        int at = -1;
-        for (int i = 0; i < dropped.size() && at < 0; ++i) {
-            if (dropped[i]->strAlarmId == id)
-                at = i;
-        }
-        if (at >= 0) {
-            dropped.removeAt(at);
-            shown.model->removeRow(row);
-        } else {
-            ++row;
+        for (int i = 0; i < dropped.size(); ++i) {
+            if (dropped[i]->strAlarmId == id) {
+                dropped.removeAt(i);
+                shown.model->removeRow(row);
+                break;
+            }
         }
     }
     return ADD_LISTED;
