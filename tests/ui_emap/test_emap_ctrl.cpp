@@ -677,6 +677,36 @@ TEST(EmapTvWall, InitMakesTheHiddenWindowThatTakesTheStoredMulticast)
     map.UnInitModule();
 }
 
+// The TV-wall window leaves with the map and comes back with it; Escape closes it.
+TEST(EmapTvWall, TheWindowLeavesWithTheMapAndEscapeClosesIt)
+{
+    Org org;
+    LoginFake login;
+    TvWallParts parts;
+    QEmapCtrl map;
+    parts.GiveTo(map);
+    map.Init(&parts.entity, &login, &org, &parts.ptz, nullptr, nullptr);
+    map.show();
+    ITvMatrixWindow* wnd = map.TVMatrixWnd();
+    ASSERT_NE(wnd, nullptr);
+    wnd->ShowOnTop();
+    ASSERT_TRUE(wnd->IsShown());
+    // The operator opens another module: the map is hidden, and the window with it.
+    map.hide();
+    EXPECT_FALSE(wnd->IsShown());
+    map.show();
+    EXPECT_TRUE(wnd->IsShown());
+    // A window the operator closed stays closed when the map comes back.
+    auto* w = dynamic_cast<QWidget*>(wnd);
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(wnd->IsShown());
+    map.hide();
+    map.show();
+    EXPECT_FALSE(wnd->IsShown());
+    map.UnInitModule();
+}
+
 TEST(EmapTvWall, WithoutEveryComponentThereIsNoWindow)
 {
     Org org;

@@ -246,6 +246,14 @@ void QEmapCtrl::setVisible(bool visible)
     for (auto& p : m_playbackPopups)
         if (QWidget* w = p.second->Widget())
             w->setVisible(visible);
+    // The TV-wall window leaves with the map and comes back with it.
+    if (m_tvMatrix && !visible && m_tvMatrix->IsShown()) {
+        m_bTvMatrixHidden = true;
+        m_tvMatrix->Hide();
+    } else if (m_tvMatrix && visible && m_bTvMatrixHidden) {
+        m_bTvMatrixHidden = false;
+        m_tvMatrix->ShowOnTop();
+    }
     emit sgnEmapVisible(visible);
 }
 
@@ -262,7 +270,7 @@ bool QEmapCtrl::CreateTVMatrixWnd()
         !m_transfer)
         return false;
     if (!m_tvMatrix) {
-        m_tvMatrix = NewTvMatrixWindow(nullptr);
+        m_tvMatrix = NewTvMatrixWindow(this);
         m_tvMatrix->SetTreeMsgTransfer(m_treeWorker);
         m_tvMatrix->Init(m_tvWallTask, m_login, m_deviceInfo, m_entity, m_liveStream, m_render, m_oprLog, m_transfer,
                          m_ptz, 0);

@@ -284,6 +284,7 @@ private:
     IQueryComponent* m_query = nullptr;
     QQuerySubsscriber* m_querySubscriber = nullptr;
     ITvMatrixWindow* m_tvMatrix = nullptr;
+    bool m_bTvMatrixHidden = false; // hidden with the map, shown again with it
     IEmapPopupFactory* m_popupFactory = nullptr;
     std::function<int(const QString&)> m_message;
     bool m_ptzBtnShow = true;

@@ -45,6 +45,8 @@ public:
     virtual int ChangeConfigInfo(bool multicast) = 0;
     // Shown over the other windows.
     virtual void ShowOnTop() = 0;
+    // Hidden with the module that shows it.
+    virtual void Hide() = 0;
     virtual bool IsShown() const = 0;
 };
 

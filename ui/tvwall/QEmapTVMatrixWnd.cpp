@@ -141,6 +141,13 @@ void QEmapTVMatrixWnd::ShowOnTop()
 {
     show();
     raise();
+    // It takes the keyboard, so that Escape closes it.
+    activateWindow();
+}
+
+void QEmapTVMatrixWnd::Hide()
+{
+    hide();
 }
 
 ITvMatrixWindow* NewTvMatrixWindow(QWidget* parent)

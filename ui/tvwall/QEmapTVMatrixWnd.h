@@ -48,6 +48,7 @@ public:
     void OnGrantChange() override;
     int ChangeConfigInfo(bool multicast) override;
     void ShowOnTop() override;
+    void Hide() override;
     bool IsShown() const override { return isVisible(); }
 
     void BoundChnlToWnd(std::string channelId);
