@@ -140,7 +140,7 @@ int QIvsPcCtrl::SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm)
 }
 
 int QIvsPcCtrl::SetStatComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity,
-                                  ITreeDataMgrComponent* transfer)
+                                  CTreeMsgTransfer* transfer)
 {
     wgtIvsPcStat->SetComponents(deviceInfo, entity, transfer);
     return 0;
