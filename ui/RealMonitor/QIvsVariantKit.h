@@ -31,8 +31,8 @@ public:
         QDeviceTreeWnd* org = nullptr;
         QDeviceTreeWnd* fav = nullptr;
         QDeviceTreeWnd* his = nullptr;
-        CTreeMsgTransfer* worker = nullptr;      // the hub's, when there is one
-        IClientInfoSource* client = nullptr;     // the logged-in client: the history file's name
+        CTreeMsgTransfer* worker = nullptr;  // the hub's, when there is one
+        IClientInfoSource* client = nullptr; // the logged-in client: the history file's name
     };
     static void InitTrees(const Trees& trees, int option, const Masks& masks, std::initializer_list<int> kinds,
                           const char* historyTag);
