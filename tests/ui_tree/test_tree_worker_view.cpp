@@ -7,6 +7,7 @@
 
 #include "sdk/Src/PavoRecords.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/OrgWorker.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
@@ -24,10 +25,9 @@ using Wyn::TreeItem;
 
 TEST(TreeStatusDocs, ChangeTheItemsOfTheirIdsAndNothingElse)
 {
-    GeneratedTree t;
-    t.Generate(2, 3, 4);
+    OrgWorker t(GeneratedOrgText(2, 3, 4));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ASSERT_TRUE(LoadCounted(ctrl, &t));
+    ASSERT_TRUE(LoadCounted(ctrl, t.worker));
     TreeItem* top = ctrl.GetRootItem();
     ASSERT_EQ(QStringLiteral("Generated Group (4/6)"), top->data(0));
     const QHash<TreeItem*, const QIcon*> before = IconsOf(top);
@@ -122,7 +122,7 @@ TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
     w.SetShowCount(true);
     w.SetSecondTreeAllowed(true);
     w.SetTreeMsgTransfer(worker);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_EQ(0, InitWithOptions(w));
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
     EXPECT_EQ((QStringList{"Second (1/2)", "S1 (0/0)", "S2 (0/0)", "Zone 1", "Lobby"}), Labels(w.GetRootItem()));
     EXPECT_EQ(QStringLiteral("002"), w.GetRootItem()->GetId());
@@ -226,7 +226,7 @@ TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetSecondTreeAllowed(true);
     w.SetTreeMsgTransfer(worker);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_EQ(0, InitWithOptions(w));
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     {
@@ -265,7 +265,7 @@ TEST_F(WorkerView, WithoutPermissionTheFirstTreeIsShown)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetTreeMsgTransfer(worker);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_EQ(0, InitWithOptions(w));
     ASSERT_TRUE(WaitUntil([&] { return w.GetRootItem() != nullptr; }, 10000));
     EXPECT_FALSE(w.IsSecondTreeShown());
     EXPECT_TRUE(w.IsTypeFilterOn());
