@@ -7,19 +7,28 @@
 
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeItemRules.h"
 #include "ui/DeviceTree/TreeHistoryFile.h"
 
 namespace Wyn {
 
 namespace {
 
-// Departments, devices, channels and every device and channel kind.
+// Departments, devices, channels and every device and channel kind but those
+// of decoders and door controllers, which are no video sources.
 NodeTypeMask OrgKinds()
 {
     NodeTypeMask kinds = NodeTypeMask::Bits({KIND_DEPARTMENT, KIND_DEVICE, KIND_CHANNEL});
     for (int b = 4; b < 96; ++b)
         if (b != KIND_FOLDER)
             kinds.Set(b);
+    for (int type : {201, 202, 205, 701}) {
+        const NodeTypeMask own = GetDeviceKindMask(type);
+        for (int b = 4; b < 96; ++b)
+            if (own.Test(b))
+                kinds.Set(b, false);
+    }
+    kinds.Set(13, false); // door channels
     return kinds;
 }
 
