@@ -33,22 +33,6 @@ namespace {
 using Wyn::QDeviceTreeWnd;
 using Wyn::TreeItem;
 
-// The store's cameras of the favourites: Gate (900$1$0$0) and Yard (901$1$0$0),
-// and a camera whose channel has no name (902$1$0$0).
-const char* const kFavOrg = R"XML(<?xml version="1.0" encoding="utf-8"?>
-<Organization>
-  <Department coding="001" name="HQ"><Device id="900"/><Device id="901"/><Device id="902"/></Department>
-  <Devices>
-    <Device id="900" type="65538" name="Gate camera" status="1"><UnitNodes type="1" index="0">
-      <Channel id="900$1$0$0" name="Gate" channelType="1"/></UnitNodes></Device>
-    <Device id="901" type="65538" name="Yard camera" status="1"><UnitNodes type="1" index="0">
-      <Channel id="901$1$0$0" name="Yard" channelType="1"/></UnitNodes></Device>
-    <Device id="902" type="65538" name="Nameless camera" status="1"><UnitNodes type="1" index="0">
-      <Channel id="902$1$0$0" name="" channelType="1"/></UnitNodes></Device>
-  </Devices>
-</Organization>
-)XML";
-
 // The server's favourites: Favourite / Mine (1) / Sub (2) and Gate, and a
 // chain of 10 folders c1 to c10 below the top item.
 std::string ServerFavourites()
