@@ -10,6 +10,7 @@
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsPtz.h"
 #include "tests/ui_tree/WorkerFixture.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 
 namespace treetest {
@@ -86,6 +87,18 @@ struct OrgWorker {
     Pavo::IPavoEntity* entity = nullptr;
     Wyn::CTreeMsgTransfer* worker = nullptr;
     bool idle = true; // every delivery was handled in time
+};
+
+// Unregisters a tree window from its worker when it goes out of scope: declared
+// after the worker, the window leaves it before the worker goes.
+struct LeaveWorker {
+    explicit LeaveWorker(Wyn::QDeviceTreeWnd* w) : wnd(w) {}
+    ~LeaveWorker()
+    {
+        if (wnd)
+            wnd->UnregisterTreeListener();
+    }
+    Wyn::QDeviceTreeWnd* wnd;
 };
 
 } // namespace treetest
