@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "components/TreeDataManager/HistoryRecord.h"
 #include "hub/ClientInfo.h"
 #include "tests/ui_tree/OrgWorker.h"
 #include "tests/ui_tree/TreeTestEnv.h"
@@ -41,7 +42,7 @@ TEST(TreeHistoryFile, TheModulesHistoryIsWrittenToTheClientsFileInTheWorkingFold
     };
     const Case cases[] = {
         {"operator", "192.0.2.7-operator--History.record"},
-        {"../../x", "192.0.2.7-.._.._x--History.record"},
+        {"../../x", "192.0.2.7-______x--History.record"},
         {"..", "192.0.2.7-__--History.record"},
     };
     for (const Case& c : cases) {
@@ -71,6 +72,56 @@ TEST(TreeHistoryFile, TheModulesHistoryIsWrittenToTheClientsFileInTheWorkingFold
         QFile f(work.filePath(QString::fromUtf8(c.file)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.readAll().contains("10$1$0$1"));
+    }
+}
+
+// A history file of the earlier record layout at the path: its records are read
+// into the window and the file is written again as the worker's document; a
+// damaged tail is kept aside first and noted for the operator.
+TEST(TreeHistoryFile, AFileOfTheEarlierRecordsIsReadAndWrittenAsAHistoryDocument)
+{
+    QByteArray record(332, '\0');
+    record.replace(0, 5, "Lobby");
+    record.replace(260, 8, "10$1$0$1");
+    record[324] = '\x2C'; // item type 44
+    record[328] = '\x01';
+    for (bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        QTemporaryDir work;
+        const QString path = work.filePath(QStringLiteral("old-History.record"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(record + (damaged ? QByteArray::fromHex("9c01ff13887f00fefe00aa55") : QByteArray()));
+        }
+        Wyn::TakeDamagedHistories();
+        OrgWorker org(kSmallOrg);
+        Wyn::QDeviceTreeWndHistory his(nullptr);
+        his.SetTreeMsgTransfer(org.worker);
+        ASSERT_EQ(0, his.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 1, 0, false,
+                                            path.toStdString(), 0x7fff));
+        ASSERT_TRUE(WaitUntil([&] { return his.GetRootItem() && his.GetRootItem()->childCount() == 1; }, 5000));
+        EXPECT_EQ(QStringLiteral("10$1$0$1"), his.GetRootItem()->child(0)->GetId());
+        EXPECT_EQ(QStringLiteral("Lobby"), his.GetRootItem()->child(0)->data(0));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<History version=\"311\" type=\"4\" />\n"
+                             "<History id=\"10$1$0$1\" type=\"3\" />\n"),
+                  f.readAll());
+        const std::vector<Wyn::DamagedHistory> told = Wyn::TakeDamagedHistories();
+        if (!damaged) {
+            EXPECT_TRUE(told.empty());
+            EXPECT_EQ(QStringList{QStringLiteral("old-History.record")}, QDir(work.path()).entryList(QDir::Files));
+            continue;
+        }
+        ASSERT_EQ(1u, told.size());
+        EXPECT_EQ(path.toStdString(), told[0].path);
+        EXPECT_EQ(path.toStdString() + ".bad", told[0].kept);
+        EXPECT_EQ(1u, told[0].recordsKept);
+        QFile kept(QString::fromStdString(told[0].kept));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(332 + 12, kept.size());
+        his.UnregisterTreeListener();
     }
 }
 
