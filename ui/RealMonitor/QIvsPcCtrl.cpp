@@ -146,6 +146,11 @@ int QIvsPcCtrl::SetStatComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoE
     return 0;
 }
 
+void QIvsPcCtrl::SetTreeMsgWorker(CTreeMsgTransfer* worker)
+{
+    wgtRealMonitorIvsPc->SetTreeMsgWorker(worker);
+}
+
 void QIvsPcCtrl::InitTrees()
 {
     wgtIvsPcStat->InitTree();

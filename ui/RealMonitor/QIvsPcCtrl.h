@@ -64,6 +64,8 @@ public:
     int SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm);
     // The statistics page's components; the live page is given nothing. 0.
     int SetStatComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer);
+    // The hub's tree message worker for the live page's trees (before InitTrees).
+    void SetTreeMsgWorker(CTreeMsgTransfer* worker);
     // The statistics tree, then the live page's trees.
     void InitTrees();
     int InitBarTask();

@@ -78,6 +78,7 @@ Wyn::QIvsPcCtrl* CreateIvsPcCtrl(QWidget* parent, const HubComponents& hub, cons
     m->SetRecordComponent(hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD));
     m->SetStatComponents(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO), hub.entity,
                          TreeMsgTransferComponent::WorkerOf(hub));
+    m->SetTreeMsgWorker(TreeMsgTransferComponent::WorkerOf(hub));
     m->InitTrees();
     m->InitBarTask();
     SetUpLast(m, hub);
