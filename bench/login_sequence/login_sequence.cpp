@@ -35,6 +35,7 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoFuncModules.h"
 #include "bench/common/SimConsole.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "tests/simulator/SimProcess.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
@@ -252,11 +253,14 @@ void BM_LoginToTreeShown(benchmark::State& state)
                     wnd.SetTreeOption(1);
                     wnd.SetShowCount(true);
                     wnd.SetTreeTypeMask(LiveViewKinds());
-                    wnd.SetTreeDataManager(console.tree);
+                    // The hub's tree message worker on the logged-in entity.
+                    auto* worker = new Wyn::CTreeMsgTransfer;
+                    worker->Init(console.entity);
+                    wnd.SetTreeMsgTransfer(worker);
                     bool loaded = false;
                     QObject::connect(&wnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded, [&] { loaded = true; });
                     wnd.show();
-                    wnd.InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
+                    wnd.InitDeviceTreeCtrl(LiveViewKinds(), false, true, 1, 0, true, std::string(), 0x7fff);
                     while (!(filled = loaded && wnd.FindItem(last)) && clock.elapsed() < atInit + 300000)
                         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                     const double atTree = clock.nsecsElapsed() / 1e6;
@@ -265,6 +269,8 @@ void BM_LoginToTreeShown(benchmark::State& state)
                     f.treeMs += atTree - atInit;
                     f.rss = ResidentBytes();
                     wnd.UnregisterTreeListener();
+                    worker->UnInit();
+                    worker->release();
                 }
                 if (!filled) {
                     Fail(f, "the tree did not hold the last channel within 300 s");

@@ -11,9 +11,9 @@
 #include "OrgGenerator.h"
 #include "model/DGroupParser.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/OrgWorker.h"
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
-#include "ui/DeviceTree/TreeItemRules.h"
 
 namespace {
 
@@ -30,19 +30,35 @@ double RunUntil(const std::function<bool()>& done)
     return longest;
 }
 
-// channels / 10 devices of 10 channels in departments of 100 devices.
-void Generate(treetest::GeneratedTree& tree, int channels)
+// channels / 10 devices of 10 channels in departments of 100 devices, as the
+// organisation text of a worker's store.
+std::string Generate(int channels)
 {
     const int devices = channels / 10;
-    tree.Generate(std::max(1, devices / 100), std::min(100, devices), 10);
+    return treetest::GeneratedOrgText(std::max(1, devices / 100), std::min(100, devices), 10);
+}
+
+// Departments, devices, channels and every device and channel kind.
+Wyn::NodeTypeMask AllOrgKinds()
+{
+    Wyn::NodeTypeMask kinds = Wyn::NodeTypeMask::Bits({Wyn::KIND_DEPARTMENT, Wyn::KIND_DEVICE, Wyn::KIND_CHANNEL});
+    for (int b = 4; b < 96; ++b)
+        if (b != Wyn::KIND_FOLDER)
+            kinds.Set(b);
+    return kinds;
+}
+
+// An organisation control with counts registered with the worker; 0 once asked for the tree.
+int Init(Wyn::QDeviceTreeCtrl& ctrl, Wyn::CTreeMsgTransfer* worker)
+{
+    ctrl.SetTreeMsgTransfer(worker);
+    return ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, true, 1, 0xF, 0, false, qbx::DStr(), 0);
 }
 
 void BM_TreeBuild(benchmark::State& state)
 {
-    treetest::GeneratedTree tree;
-    Generate(tree, int(state.range(0)));
+    treetest::OrgWorker org(Generate(int(state.range(0))));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ctrl.SetShowCount(true);
     double worst = 0;
     bool first = true;
     for (auto _ : state) {
@@ -51,7 +67,7 @@ void BM_TreeBuild(benchmark::State& state)
         QElapsedTimer t;
         t.start();
         if (first)
-            ctrl.InitDeviceTreeCtrl(&tree, 0x7, 0, 1);
+            Init(ctrl, org.worker);
         else
             ctrl.RequestTree();
         first = false;
@@ -60,40 +76,47 @@ void BM_TreeBuild(benchmark::State& state)
         QObject::disconnect(link);
     }
     state.counters["max_block_ms"] = worst;
-    ctrl.UnregisterTreeListener();
+    ctrl.UnregisterListener();
 }
 BENCHMARK(BM_TreeBuild)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TreeStatusBurst(benchmark::State& state)
 {
-    treetest::GeneratedTree tree;
-    Generate(tree, 100000);
+    // Device-level status documents of the worker: each device and its 10 channels at once.
+    treetest::OrgWorker org(Generate(100000));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ctrl.SetShowCount(true);
     bool loaded = false;
     QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { loaded = true; });
-    ctrl.InitDeviceTreeCtrl(&tree, 0x7, 0, 1);
+    Init(ctrl, org.worker);
     RunUntil([&] { return loaded; });
-    std::vector<Wyn::TreeDataNode*> channels;
-    for (Wyn::TreeDataNode* d = tree.Root()->pFirstChild; d && int(channels.size()) < state.range(0);
-         d = d->pNextSibling)
-        for (Wyn::TreeDataNode* v = d->pFirstChild; v && int(channels.size()) < state.range(0); v = v->pNextSibling)
-            for (Wyn::TreeDataNode* c = v->pFirstChild; c && int(channels.size()) < state.range(0); c = c->pNextSibling)
-                channels.push_back(c);
-    Wyn::TreeItem* last = ctrl.ItemOfNode(channels.back());
+    const int devices = int(state.range(0)) / 10;
+    std::vector<std::string> docs[2];
+    std::string lastId;
+    for (int s01 = 0; s01 < 2; ++s01)
+        for (int i = 0; i < devices; ++i) {
+            const std::string id = "D" + std::to_string(i / 100) + "-" + std::to_string(i % 100);
+            std::string doc = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Device id=\"" + id + "\" status=\"" +
+                              std::to_string(s01) + "\">";
+            for (int c = 0; c < 10; ++c)
+                doc +=
+                    "<Channel id=\"" + id + "$1$0$" + std::to_string(c) + "\" status=\"" + std::to_string(s01) + "\"/>";
+            docs[s01].push_back(doc + "</Device>\n");
+            lastId = id + "$1$0$9";
+        }
+    Wyn::TreeItem* last = ctrl.FirstItemOfId(QString::fromStdString(lastId));
     double worst = 0;
     int state01 = 0;
     for (auto _ : state) {
         state01 ^= 1;
-        const int want = Wyn::StatusOf(44, state01);
         QElapsedTimer t;
         t.start();
-        tree.SetStates(channels, state01);
-        worst = std::max(worst, RunUntil([&] { return last->GetStatus() == want; }));
+        for (const std::string& doc : docs[state01])
+            ctrl.NotifyStatusChange(0, doc);
+        worst = std::max(worst, RunUntil([&] { return last && last->GetStatus() == state01; }));
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
     }
     state.counters["max_block_ms"] = worst;
-    ctrl.UnregisterTreeListener();
+    ctrl.UnregisterListener();
 }
 BENCHMARK(BM_TreeStatusBurst)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -158,18 +181,16 @@ BENCHMARK(BM_TreeXmlRead)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillis
 // 10,000 channel status documents of the worker reaching one organisation tree.
 void BM_TreeStatusDocBurst(benchmark::State& state)
 {
-    treetest::GeneratedTree tree;
-    Generate(tree, 100000);
+    treetest::OrgWorker org(Generate(100000));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     bool loaded = false;
     QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { loaded = true; });
-    ctrl.InitDeviceTreeCtrl(&tree, 0x7, 0, 1);
+    Init(ctrl, org.worker);
     RunUntil([&] { return loaded; });
     std::vector<std::string> ids;
-    for (Wyn::TreeDataNode* d = tree.Root()->pFirstChild; d && int(ids.size()) < state.range(0); d = d->pNextSibling)
-        for (Wyn::TreeDataNode* v = d->pFirstChild; v && int(ids.size()) < state.range(0); v = v->pNextSibling)
-            for (Wyn::TreeDataNode* c = v->pFirstChild; c && int(ids.size()) < state.range(0); c = c->pNextSibling)
-                ids.push_back(static_cast<const Wyn::Device_Tree_Item_Chnl*>(c->pItem)->strChannelId);
+    for (int i = 0; int(ids.size()) < state.range(0); ++i)
+        for (int c = 0; c < 10 && int(ids.size()) < state.range(0); ++c)
+            ids.push_back("D" + std::to_string(i / 100) + "-" + std::to_string(i % 100) + "$1$0$" + std::to_string(c));
     Wyn::TreeItem* last = ctrl.FirstItemOfId(QString::fromStdString(ids.back()));
     double worst = 0;
     int status = 1;
@@ -184,7 +205,7 @@ void BM_TreeStatusDocBurst(benchmark::State& state)
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
     }
     state.counters["max_block_ms"] = worst;
-    ctrl.UnregisterTreeListener();
+    ctrl.UnregisterListener();
 }
 BENCHMARK(BM_TreeStatusDocBurst)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -315,8 +315,9 @@ TEST_F(PageScreen, ADamagedCatalogueIsToldAndKept)
 }
 
 // Local files found damaged at the login (the settings cut, the FTP password
-// file empty, the history with bytes no record has): one notice tells each
-// and where it was kept, and it stays until the operator closes it.
+// file empty, the history of the earlier records with bytes no record has):
+// one notice tells each and where it was kept, and it stays until the operator
+// closes it.
 TEST_F(PageScreen, DamagedLocalFilesAreToldInANoticeThatStaysUntilClosed)
 {
     const QDir work = QDir::current();
@@ -346,9 +347,11 @@ TEST_F(PageScreen, DamagedLocalFilesAreToldInANoticeThatStaysUntilClosed)
     record.replace(260, 13, "1000007$1$0$1");
     record[324] = '\x2C';
     record[328] = '\x01';
-    const QByteArray damagedHistory = record + QByteArray::fromHex("9c01ff13887f00fefe00aa55") + QByteArray(320, '\x81');
+    const QByteArray damagedHistory =
+        record + QByteArray::fromHex("9c01ff13887f00fefe00aa55") + QByteArray(320, '\x81');
     const QString keptSettings = firstFree(settings), keptSecret = firstFree(secret), keptHistory = firstFree(history);
-    for (const auto& f : {qMakePair(settings, cut), qMakePair(secret, QByteArray()), qMakePair(history, damagedHistory)}) {
+    for (const auto& f :
+         {qMakePair(settings, cut), qMakePair(secret, QByteArray()), qMakePair(history, damagedHistory)}) {
         QFile file(f.first);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(f.second);
@@ -385,8 +388,8 @@ TEST_F(PageScreen, DamagedLocalFilesAreToldInANoticeThatStaysUntilClosed)
     const QImage screen = window->screen()->grabWindow(0).toImage();
     EXPECT_TRUE(screen.save(screenDir() + QStringLiteral("/damaged-files-notice.png")));
     const QRect area = notice->geometry();
-    EXPECT_TRUE(screen.rect().contains(area)) << area.x() << "," << area.y() << " " << area.width() << "x"
-                                              << area.height();
+    EXPECT_TRUE(screen.rect().contains(area))
+        << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     const QImage drawn = notice->grab().toImage().convertToFormat(screen.format());
     EXPECT_LT(Changed(screen.copy(area), drawn, drawn.rect()), 0.1);
     // The damaged files were kept as they were found; what read is kept.
@@ -394,9 +397,12 @@ TEST_F(PageScreen, DamagedLocalFilesAreToldInANoticeThatStaysUntilClosed)
     EXPECT_TRUE(keptCopy.open(QIODevice::ReadOnly));
     EXPECT_EQ(cut, keptCopy.readAll());
     EXPECT_TRUE(QFileInfo(keptSecret).isFile() && QFileInfo(keptSecret).size() == 0);
+    // The history is written again as the history document of the record that read.
+    const QByteArray document = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<History version=\"311\" type=\"4\" />\n"
+                                "<History id=\"1000007$1$0$1\" type=\"3\" />\n";
     QFile rewritten(history);
     ASSERT_TRUE(rewritten.open(QIODevice::ReadOnly));
-    EXPECT_EQ(record, rewritten.readAll());
+    EXPECT_EQ(document, rewritten.readAll());
 
     // The operator closes it.
     QAbstractButton* ok = notice->button(QMessageBox::Ok);
@@ -406,13 +412,12 @@ TEST_F(PageScreen, DamagedLocalFilesAreToldInANoticeThatStaysUntilClosed)
     Shot(QStringLiteral("damaged-files-closed.png"));
 
     // Damaged while the console runs: the camera the operator opens goes into the
-    // history, the history read again is found damaged, and a new notice tells it.
+    // history, which is written whole again from the window's entries.
     {
         QFile file(history);
         ASSERT_TRUE(file.open(QIODevice::Append));
         file.write(QByteArray::fromHex("00ff13887f01fe") + QByteArray(93, '\x9d'));
     }
-    const QString keptAgain = firstFree(history);
     QWidget* live = Module("Wyn::QRealMonitorCtrl");
     ASSERT_NE(nullptr, live);
     QTreeView* tree = nullptr;
@@ -435,18 +440,18 @@ TEST_F(PageScreen, DamagedLocalFilesAreToldInANoticeThatStaysUntilClosed)
     tree->scrollTo(found.first());
     tree->setCurrentIndex(found.first());
     emit tree->doubleClicked(found.first());
-    const QString again = QStringLiteral("The history file %1 was damaged: it was kept as %2").arg(history, keptAgain);
+    const QByteArray both =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<History version=\"311\" type=\"4\" />\n"
+        "<History id=\"1000007$1$0$1\" type=\"3\" />\n<History id=\"1000001$1$0$2\" type=\"3\" />\n";
+    QByteArray written;
     EXPECT_TRUE(WaitFor(
         [&] {
-            notice = DamagedFilesNotice();
-            return notice && notice->text().startsWith(again);
+            QFile file(history);
+            written = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return written == both;
         },
         20000))
-        << (notice ? notice->text().toStdString() : std::string("no notice"));
-    EXPECT_TRUE(QFileInfo(keptAgain).isFile());
-    if (notice)
-        notice->close();
-    QFile::remove(keptAgain);
+        << written.toStdString();
 
     for (const QString& f : {settings, secret, history}) {
         QFile::remove(f);
@@ -1149,9 +1154,8 @@ TEST_F(PageScreen, ThePlaybackQueryColumnDrawsItsPictures)
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) {
                 const QRgb p = shot.pixel(x, y);
-                n += qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) +
-                             qAbs(qBlue(p) - qBlue(colour)) <
-                         tolerance
+                n += qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour)) + qAbs(qBlue(p) - qBlue(colour)) <
+                             tolerance
                          ? 1
                          : 0;
             }
@@ -1347,7 +1351,6 @@ TEST_F(PageScreen, AnOrganisationOf200000ChannelsShowsWholeAndPlays)
     EXPECT_TRUE(plays) << seen;
 }
 
-
 // The live view's organisation tree at the window's size on the 1600-pixel
 // screen: a camera name that fits beside the tree is drawn whole, not cut or
 // elided, and its tool tip is the full name only where a name is cut.
@@ -1377,9 +1380,10 @@ TEST_F(PageScreen, TreeNamesThatFitAreDrawnWhole)
         },
         30000));
     tree->expandAll();
-    const QModelIndex dome = tree->model()->match(top, Qt::DisplayRole, QStringLiteral("Reception Dome"), 1,
-                                                  Qt::MatchExactly | Qt::MatchRecursive)
-                                 .value(0);
+    const QModelIndex dome =
+        tree->model()
+            ->match(top, Qt::DisplayRole, QStringLiteral("Reception Dome"), 1, Qt::MatchExactly | Qt::MatchRecursive)
+            .value(0);
     ASSERT_TRUE(dome.isValid());
     tree->scrollToTop();
     const QImage shot = Shot(QStringLiteral("tree-names.png"));
@@ -1438,8 +1442,7 @@ TEST_F(PageScreen, TreeNamesThatFitAreDrawnWhole)
     for (int dx = 0; dx < span; ++dx)
         differ += inkColumn(shot, x0 + dx, inWindow.top(), inWindow.bottom()) !=
                   inkColumn(whole, w0 + dx, 0, whole.height() - 1);
-    EXPECT_LE(differ, span / 10) << "columns of " << span << " differ from the whole name "
-                                  << name.toStdString();
+    EXPECT_LE(differ, span / 10) << "columns of " << span << " differ from the whole name " << name.toStdString();
 
     // A name wider than the panel runs past its edge; its tool tip is the whole name.
     EXPECT_GT(tree->visualRect(dome).left() + 2 * 20 + fm.horizontalAdvance(dome.data().toString()),

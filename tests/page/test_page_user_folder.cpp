@@ -85,8 +85,8 @@ protected:
         home = root.filePath(QStringLiteral("home"));
         ASSERT_TRUE(QDir().mkpath(home));
         // The build's program folder without what a control run wrote into it.
-        ASSERT_EQ(0, QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), qEnvironmentVariable("TOLVA_BIN_DIR"),
-                                                              program}));
+        ASSERT_EQ(0, QProcess::execute(QStringLiteral("cp"),
+                                       {QStringLiteral("-a"), qEnvironmentVariable("TOLVA_BIN_DIR"), program}));
         for (const QString& name : QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
             if (name == QLatin1String("LocalRes") || name.startsWith(QLatin1String("Config.xml")) ||
                 name.startsWith(QLatin1String("tolvac3_")) || name.endsWith(QLatin1String(".log")) ||
@@ -105,10 +105,12 @@ protected:
         ASSERT_TRUE(Write(program + QStringLiteral("/127.0.0.1-admin--History.record"), history));
         // A catalogue with a row of its own.
         ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("/LocalRes")));
-        ASSERT_EQ(0, QProcess::execute(QStringLiteral("sqlite3"),
-                                       {program + QStringLiteral("/LocalRes/127.0.0.1.db"),
-                                        QStringLiteral("CREATE TABLE Mine(x TEXT); INSERT INTO Mine VALUES('kept');")}));
-        ASSERT_EQ(0, QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a-w,a+rX"), program}));
+        ASSERT_EQ(0,
+                  QProcess::execute(QStringLiteral("sqlite3"),
+                                    {program + QStringLiteral("/LocalRes/127.0.0.1.db"),
+                                     QStringLiteral("CREATE TABLE Mine(x TEXT); INSERT INTO Mine VALUES('kept');")}));
+        ASSERT_EQ(
+            0, QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a-w,a+rX"), program}));
         before = Listing(program);
         if (getuid() == 0) {
             ASSERT_EQ(0, chown(QFile::encodeName(home).constData(), kNobody, kNobody));
@@ -141,9 +143,10 @@ protected:
         page.setProcessEnvironment(env);
         const QString exe = program + QStringLiteral("/tolva-page");
         if (getuid() == 0)
-            page.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                             QStringLiteral("--clear-groups"), exe} +
-                                                      args);
+            page.start(QStringLiteral("setpriv"),
+                       QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                   QStringLiteral("--clear-groups"), exe} +
+                           args);
         else
             page.start(exe, args);
         ASSERT_TRUE(page.waitForStarted(10000));
@@ -213,7 +216,10 @@ TEST_F(UserFolder, AProgramFolderTheUserCannotWriteLeavesEverythingWrittenToTheU
                                                            "WHERE name='PicCapture';")});
     ASSERT_TRUE(shell.waitForFinished(10000));
     EXPECT_EQ(QByteArray("kept\n1\n"), shell.readAllStandardOutput());
-    EXPECT_TRUE(Bytes(data + QStringLiteral("/127.0.0.1-admin--History.record")).startsWith(history));
+    // The history taken from the program folder, written again as the history document of its record.
+    EXPECT_TRUE(Bytes(data + QStringLiteral("/127.0.0.1-admin--History.record"))
+                    .contains("<History id=\"1000007$1$0$1\" type=\"3\" />"))
+        << Bytes(data + QStringLiteral("/127.0.0.1-admin--History.record")).toStdString();
     EXPECT_TRUE(Bytes(state + QStringLiteral("/tolvac3_log.log")).contains("base library started"));
     // The user's files are the user's own.
     for (const QString& f : {settings + QStringLiteral("/Config.xml"), data + QStringLiteral("/LocalRes/127.0.0.1.db"),

@@ -54,7 +54,6 @@ protected:
     std::unique_ptr<QUDSChnlSelTreeWnd> Open()
     {
         auto w = std::make_unique<QUDSChnlSelTreeWnd>(&opener);
-        w->SetTreeDataManager(tree);
         w->Init(device, entity, worker);
         w->raise();
         w->show();
@@ -185,7 +184,6 @@ TEST_F(MatrixPicker, WithoutDeviceInformationOrEntityTheTreeStaysEmpty)
 {
     for (int missing = 0; missing < 2; ++missing) {
         QUDSChnlSelTreeWnd w(&opener);
-        w.SetTreeDataManager(tree);
         w.Init(missing == 0 ? nullptr : device, missing == 1 ? nullptr : entity, worker);
         w.show();
         QTest::qWait(300);

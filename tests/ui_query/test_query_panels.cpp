@@ -167,7 +167,6 @@ protected:
         worker->Init(entity);
         tree.Generate(2, 5, 5);
         panel.reset(new Panel);
-        panel->GetTreeWnd()->SetTreeDataManager(&tree);
         panel->SetTreeMsgTransfer(worker);
         ASSERT_NO_FATAL_FAILURE(Init());
         QSignalSpy loaded(panel->GetTreeWnd(), &QDeviceTreeWnd::sgnTreeLoaded);

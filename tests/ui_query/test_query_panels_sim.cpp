@@ -196,7 +196,6 @@ TEST_F(PanelsSim, RecordPanelMarksTheDaysAndSearchesTheCentre)
     ASSERT_EQ(0, component.SetPxkPlayBack(entity));
     window = new QWidget;
     auto* panel = new QQueryRecordCtrl(window);
-    panel->GetTreeWnd()->SetTreeDataManager(tree);
     panel->SetSdkEntity(entity);
     panel->SetTreeMsgTransfer(worker);
     ASSERT_EQ(0, panel->InitRecordQuery(device, &component, &oprLog, this));
@@ -297,7 +296,6 @@ TEST_F(PanelsSim, AlarmPanelPagesTheAlarmServerAndSwitchesAnAlarmOutput)
 {
     window = new QWidget;
     auto* panel = new QQueryAlarmCtrl(window);
-    panel->GetTreeWnd()->SetTreeDataManager(tree);
     panel->SetSdkEntity(entity);
     panel->SetPtzComponent(ptz);
     panel->SetTreeMsgTransfer(worker);
@@ -424,7 +422,6 @@ TEST_F(PanelsSim, AlarmPanelAsksAnAlarmHostByDeviceAndAsksOnTimeOut)
 {
     window = new QWidget;
     auto* panel = new QQueryAlarmCtrl(window);
-    panel->GetTreeWnd()->SetTreeDataManager(tree);
     panel->SetSdkEntity(entity);
     panel->SetTreeMsgTransfer(worker);
     ASSERT_EQ(0, panel->InitAlarmQuery(device, alarm, &oprLog));
@@ -532,7 +529,6 @@ TEST_F(PanelsSim, RecordPanelDeviceSearchOfflineDeviceAndBusyQuestion)
     ASSERT_EQ(0, component.SetPxkPlayBack(entity));
     window = new QWidget;
     auto* panel = new QQueryRecordCtrl(window);
-    panel->GetTreeWnd()->SetTreeDataManager(tree);
     panel->SetSdkEntity(entity);
     panel->SetTreeMsgTransfer(worker);
     ASSERT_EQ(0, panel->InitRecordQuery(device, &component, &oprLog, this));

@@ -110,7 +110,6 @@ protected:
         worker->Init(entity);
         tree.Generate(2, 4, 5); // 40 channels D<d>-<v>$1$0$<c>
         panel.reset(new QQueryRecordCtrl);
-        panel->GetTreeWnd()->SetTreeDataManager(&tree);
         panel->SetTreeMsgTransfer(worker);
         ASSERT_EQ(-1, panel->InitRecordQuery(&devices, &query, &log, nullptr));
         ASSERT_EQ(0, panel->InitRecordQuery(&devices, &query, &log, this));

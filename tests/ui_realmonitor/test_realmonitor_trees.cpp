@@ -49,6 +49,7 @@ TEST_F(LiveTreeDemo, DefaultColumnShowsTheDemoLabelsWhole)
     Wyn::QRealMonitorCtrl module;
     module.InitVideoWnd(tree, 1, nullptr, 0);
     module.SetDeviceInfoComponent(device);
+    module.SetTreeMsgWorker(worker);
     module.resize(1280, 800);
     module.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
@@ -126,8 +127,8 @@ TEST_F(LiveTreeSecond, VariantTreeShowsTheSecondTree)
     module.UnInitModule();
 }
 
-// Without the worker the tree keeps the first organisation tree.
-TEST_F(LiveTreeSecond, WithoutTheWorkerTheFirstTreeStays)
+// Without the worker nothing feeds the trees: they stay empty.
+TEST_F(LiveTreeSecond, WithoutTheWorkerTheTreesStayEmpty)
 {
     Wyn::QRealMonitorCtrl module;
     module.InitVideoWnd(tree, 1, nullptr, 0);
@@ -135,9 +136,10 @@ TEST_F(LiveTreeSecond, WithoutTheWorkerTheFirstTreeStays)
     module.show();
     module.InitTrees();
     Wyn::QDeviceTreeWnd* org = Wyn::OrgTreeOf(module);
-    ASSERT_TRUE(WaitUntil([&] { return org->GetRootItem() != nullptr; }, 30000));
+    QTest::qWait(500);
+    EXPECT_EQ(nullptr, org->GetRootItem());
     EXPECT_FALSE(org->IsSecondTreeShown());
-    EXPECT_TRUE(org->GetRootItem()->data(0).startsWith(QStringLiteral("Tolva Demo Group (")));
+    EXPECT_FALSE(org->IsTreeLoaded());
     module.UnInitModule();
 }
 
@@ -173,6 +175,7 @@ TEST_F(LiveTreeDemo, ChangedRightsOpenTheWindowsOfChannelsStillInTheOrganisation
         module.InitVideoWnd(tree, 1, nullptr, 0);
         ASSERT_EQ(0, module.SetStreamComponents(&live, &render, &oprLog));
         module.SetDeviceInfoComponent(device);
+        module.SetTreeMsgWorker(worker);
         module.resize(1280, 800);
         module.show();
         module.InitTrees();

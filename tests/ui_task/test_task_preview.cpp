@@ -18,6 +18,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/OrgWorker.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -276,9 +277,10 @@ TEST_F(TaskPreview, ADeviceChangeReopensOrStopsThePreview)
 // it shows one. Other kinds and the root department change nothing.
 TEST_F(TaskPreview, ADepartmentChangeStopsAPreviewOfAVanishedChannel)
 {
-    treetest::GeneratedTree tree;
-    tree.Generate(1, 1, 1);
-    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), &tree, 10000));
+    treetest::OrgWorker tree(treetest::GeneratedOrgText(1, 1, 1));
+    // The tree leaves the worker before the worker goes.
+    const treetest::LeaveWorker leave(dlg->Tree());
+    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), tree.worker, 10000));
     for (const char* id : {kCamera, kSingle}) {
         Task_Chnl_Info ch;
         ch.channelId = id;
@@ -309,9 +311,10 @@ TEST_F(TaskPreview, ADepartmentChangeStopsAPreviewOfAVanishedChannel)
 // for a channel the organisation still has.
 TEST_F(TaskPreview, ARightsChangeReopensOnlyChannelsStillThere)
 {
-    treetest::GeneratedTree tree;
-    tree.Generate(1, 1, 1);
-    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), &tree, 10000));
+    treetest::OrgWorker tree(treetest::GeneratedOrgText(1, 1, 1));
+    // The tree leaves the worker before the worker goes.
+    const treetest::LeaveWorker leave(dlg->Tree());
+    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), tree.worker, 10000));
     RightClick(kCamera);
     dlg->OnTaskMenuOpenVideoBySub();
     ASSERT_TRUE(WaitShown());
@@ -387,9 +390,10 @@ TEST_F(TaskPreview, TheCloseButtonStopsThePreview)
 
 TEST_F(TaskPreview, AClickInThePreviewLocatesItsChannelInTheTree)
 {
-    treetest::GeneratedTree tree;
-    tree.Generate(2, 2, 2);
-    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), &tree, 10000));
+    treetest::OrgWorker tree(treetest::GeneratedOrgText(2, 2, 2));
+    // The tree leaves the worker before the worker goes.
+    const treetest::LeaveWorker leave(dlg->Tree());
+    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), tree.worker, 10000));
     const char* shown = "D1-1$1$0$1";
     comptest::FileTransit::SetSource(shown, {comptest::MakeTs("task_preview", "red", "red", 2.0), 2.0});
     QSmartWnd* grid = dlg->Preview()->findChild<QSmartWnd*>();

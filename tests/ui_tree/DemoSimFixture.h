@@ -1,11 +1,12 @@
 #pragma once
 // Logged in to tolva-sim as the hub does, with the demo organisation read
-// into the tree store.
+// into the tree store, and a tree message worker on the entity.
 #include <chrono>
 #include <gtest/gtest.h>
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
 
 namespace treetest {
 
@@ -25,7 +26,19 @@ protected:
             tree->WaitIdle(100);
         ASSERT_NE(nullptr, Wyn::TreeShared::Parser());
         ASSERT_TRUE(tree->WaitIdle(20000));
+        worker = new Wyn::CTreeMsgTransfer;
+        ASSERT_EQ(0, worker->Init(entity));
     }
+    void TearDown() override
+    {
+        if (worker) {
+            worker->UnInit();
+            worker->release();
+        }
+        LoginSimFixture::TearDown();
+    }
+    // The tree message worker on the logged-in entity.
+    Wyn::CTreeMsgTransfer* worker = nullptr;
 };
 
 } // namespace treetest

@@ -1,5 +1,5 @@
 #pragma once
-// Tree controls loaded from a tree manager, and the icons their items show.
+// Tree windows loaded from the tree message worker, and the icons their items show.
 #include <QHash>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 
 namespace treetest {
 
@@ -39,23 +40,47 @@ inline void ExpectIconsKept(const QHash<Wyn::TreeItem*, const QIcon*>& before,
     }
 }
 
-// Loads an organisation control (mask 0x7) from the manager with the device counts shown.
-inline ::testing::AssertionResult LoadCounted(Wyn::QDeviceTreeCtrl& ctrl, Wyn::ITreeDataMgrComponent* manager)
+// Departments, devices, channels and every device and channel kind.
+inline Wyn::NodeTypeMask AllOrgKinds()
 {
-    ctrl.SetShowCount(true);
+    Wyn::NodeTypeMask kinds = Wyn::NodeTypeMask::Bits({Wyn::KIND_DEPARTMENT, Wyn::KIND_DEVICE, Wyn::KIND_CHANNEL});
+    for (int b = 4; b < 96; ++b)
+        if (b != Wyn::KIND_FOLDER)
+            kinds.Set(b);
+    return kinds;
+}
+
+// Sets a window with a worker up with the options given to it before: its
+// node kinds (every organisation kind when none were set), check boxes,
+// counts and second tree; 0, or -1 without a worker.
+inline int InitWithOptions(Wyn::QDeviceTreeWnd& w, const std::string& historyPath = std::string())
+{
+    Wyn::QDeviceTreeCtrl& c = *w.TreeCtrl();
+    const Wyn::NodeTypeMask set = c.Filter().typeMask;
+    return w.InitDeviceTreeCtrl(set.Any() ? set : AllOrgKinds(), Wyn::TreeCtrlProbe::IsCheckable(c),
+                                Wyn::TreeCtrlProbe::ShowCount(c), 0xF, Wyn::TreeCtrlProbe::IsCheckAlone(c) ? 1 : 0,
+                                w.IsSecondTreeAllowed(), historyPath, 0);
+}
+
+// Loads an organisation control of every kind from the worker, with the device counts shown.
+inline ::testing::AssertionResult LoadCounted(Wyn::QDeviceTreeCtrl& ctrl, Wyn::CTreeMsgTransfer* worker)
+{
+    ctrl.SetTreeMsgTransfer(worker);
     QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    ctrl.InitDeviceTreeCtrl(manager, 0x7, 0, 1);
+    if (ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, true, 1, 0xF, 0, false, qbx::DStr(), 0) != 0)
+        return ::testing::AssertionFailure() << "no worker";
     if (!loaded.wait(10000))
         return ::testing::AssertionFailure() << "the tree did not load";
     return ::testing::AssertionSuccess();
 }
 
-// Loads an organisation window (mask 0x7) from the manager.
-inline ::testing::AssertionResult LoadWnd(Wyn::QDeviceTreeWnd& w, Wyn::ITreeDataMgrComponent* manager, int timeoutMs)
+// Loads an organisation window of every kind from the worker.
+inline ::testing::AssertionResult LoadWnd(Wyn::QDeviceTreeWnd& w, Wyn::CTreeMsgTransfer* worker, int timeoutMs)
 {
-    w.SetTreeDataManager(manager);
+    w.SetTreeMsgTransfer(worker);
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    if (InitWithOptions(w) != 0)
+        return ::testing::AssertionFailure() << "no worker";
     if (!loaded.wait(timeoutMs))
         return ::testing::AssertionFailure() << "the tree did not load";
     return ::testing::AssertionSuccess();

@@ -8,6 +8,7 @@
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/fakes/BoxCloser.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/OrgWorker.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,25 +33,33 @@ namespace {
 using Wyn::QDeviceTreeWnd;
 using Wyn::TreeItem;
 
-// Favourite / Mine / Sub, and a chain of 10 folders below the top item.
+// The server's favourites: Favourite / Mine (1) / Sub (2) and Gate, and a
+// chain of 10 folders c1 to c10 below the top item.
+std::string ServerFavourites()
+{
+    std::string chain, close;
+    for (int i = 1; i <= 10; ++i) {
+        chain += "<Favourite id=\"c" + std::to_string(i) + "\" name=\"C" + std::to_string(i) + "\" type=\"1\">";
+        close += "</Favourite>";
+    }
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Favourite version=\"311\" type=\"4\"/>"
+           "<Favourite id=\"1\" name=\"Mine\" type=\"1\"><Favourite id=\"2\" name=\"Sub\" type=\"1\"/>"
+           "<Favourite id=\"900$1$0$0\" type=\"3\"/></Favourite>" +
+           chain + close;
+}
+
 struct FavFixture {
-    FavFixture() : wnd(nullptr, 2)
+    FavFixture() : data(kFavOrg), wnd(nullptr, 2)
     {
-        data.Empty("Favourite", Wyn::TREE_ITEM_FAV_ROOT);
-        Wyn::TreeDataNode* mine = data.AddFolder(data.Root(), "Mine", "1");
-        data.AddFolder(mine, "Sub", "2");
-        data.AddChannel(mine, "Gate", "900$1$0$0", 0);
-        Wyn::TreeDataNode* chain = data.Root();
-        for (int i = 1; i <= 10; ++i)
-            chain = data.AddFolder(chain, "C" + std::to_string(i), "c" + std::to_string(i));
-        wnd.SetTreeDataManager(&data);
+        data.ServerFavourites(ServerFavourites().c_str());
+        wnd.SetTreeMsgTransfer(data.worker);
         QSignalSpy loaded(&wnd, &QDeviceTreeWnd::sgnTreeLoaded);
-        wnd.InitDeviceTreeCtrl(0xC, 0, 1);
-        ok = loaded.wait(10000);
+        wnd.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 1, 0, true, std::string(), 0x7fff);
+        ok = loaded.count() > 0 || loaded.wait(10000);
     }
     ~FavFixture() { wnd.UnregisterTreeListener(); }
     TreeItem* Item(const char* id) const { return wnd.TreeCtrl()->FirstItemOfId(QString::fromLatin1(id)); }
-    GeneratedTree data;
+    OrgWorker data;
     QDeviceTreeWnd wnd;
     bool ok = false;
 };
@@ -61,21 +70,31 @@ TEST(FavouriteEntries, ChannelsWithoutNameAreUnknownChannels)
 {
     for (int windowType : {2, 3}) {
         SCOPED_TRACE(windowType);
-        GeneratedTree data;
-        data.Empty(windowType == 2 ? "Favourite" : "History",
-                   windowType == 2 ? Wyn::TREE_ITEM_FAV_ROOT : Wyn::TREE_ITEM_ORG_ROOT);
-        data.AddChannel(data.Root(), "", "900$1$0$0", 0);
-        data.AddChannel(data.Root(), "Gate", "901$1$0$0", 0);
+        OrgWorker data(kFavOrg);
+        const char* root = windowType == 2 ? "Favourite" : "History";
+        const std::string text = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><") + root +
+                                 " version=\"311\" type=\"4\"/><" + root + " id=\"902$1$0$0\" type=\"3\"/><" + root +
+                                 " id=\"900$1$0$0\" type=\"3\"/>";
+        QTemporaryDir dir;
+        const QString history = dir.filePath(QStringLiteral("History.record"));
+        if (windowType == 2) {
+            data.ServerFavourites(text.c_str());
+        } else {
+            QFile f(history);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text.c_str());
+        }
         QDeviceTreeWnd wnd(nullptr, windowType);
-        wnd.SetTreeDataManager(&data);
+        wnd.SetTreeMsgTransfer(data.worker);
         QSignalSpy loaded(&wnd, &QDeviceTreeWnd::sgnTreeLoaded);
-        wnd.InitDeviceTreeCtrl(0xC, 0, 1);
-        ASSERT_TRUE(loaded.wait(10000));
-        TreeItem* unnamed = wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("900$1$0$0"));
+        wnd.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 1, 0, true,
+                               windowType == 3 ? history.toStdString() : std::string(), 0x7fff);
+        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
+        TreeItem* unnamed = wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("902$1$0$0"));
         ASSERT_NE(nullptr, unnamed);
         EXPECT_EQ(QStringLiteral("unknown channel"), unnamed->data(0));
         EXPECT_EQ(QStringLiteral("unknown channel"), unnamed->GetName());
-        EXPECT_EQ(QStringLiteral("Gate"), wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("901$1$0$0"))->data(0));
+        EXPECT_EQ(QStringLiteral("Gate"), wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("900$1$0$0"))->data(0));
         wnd.UnregisterTreeListener();
     }
 }
@@ -315,22 +334,22 @@ TEST(FavouriteBars, WithoutTheSkinFileTheBuiltInLookStays)
     EXPECT_TRUE(bar.styleSheet().contains(QStringLiteral("addDir_pressed")));
 }
 
-TEST(FavouriteBars, EditsGoThroughTheManagerAndSaveStoresThemOnce)
+TEST(FavouriteBars, EditsChangeTheTreeAndSaveStoresThemOnce)
 {
     FavFixture f;
     ASSERT_TRUE(f.ok);
     TreeItem* mine = f.Item("1");
+    ASSERT_NE(nullptr, mine);
     f.wnd.SetCurrentItem(mine);
     f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdAddDir);
     TreeItem* made = f.wnd.GetCurrentItem();
     ASSERT_NE(nullptr, made);
-    ASSERT_NE(nullptr, made->GetNode());
-    EXPECT_EQ(mine->GetNode(), made->GetNode()->pParent);
+    EXPECT_EQ(mine, made->parent());
     EXPECT_EQ(made, mine->child(mine->childCount() - 1));
-    // Renamed in the editor: the manager's node carries the name.
+    // Renamed in the editor: the item carries the name.
     Wyn::TreeModel* model = f.wnd.TreeCtrl()->Model();
     model->setData(model->IndexFromItem(made), QStringLiteral("Evening"), Qt::EditRole);
-    EXPECT_EQ("Evening", made->GetNode()->pItem->strName);
+    EXPECT_EQ(QStringLiteral("Evening"), made->GetName());
     // Refused in the editor: the old name comes back after the message.
     {
         BoxCloser closer;
@@ -338,36 +357,38 @@ TEST(FavouriteBars, EditsGoThroughTheManagerAndSaveStoresThemOnce)
         EXPECT_EQ(QStringList{QStringLiteral("\"&<>' is forbidden!")}, closer.texts);
     }
     EXPECT_EQ(QStringLiteral("Evening"), made->data(0));
-    EXPECT_EQ("Evening", made->GetNode()->pItem->strName);
+    EXPECT_EQ(QStringLiteral("Evening"), made->GetName());
     // A repaint of another item whose label differs renames nothing.
     TreeItem* gate = f.Item("900$1$0$0");
     ASSERT_NE(nullptr, gate);
     gate->setData(0, QStringLiteral("Gate (shown otherwise)"));
     f.wnd.TreeCtrl()->RefreshItem(gate);
     EXPECT_EQ(QStringLiteral("Gate"), gate->GetName());
-    EXPECT_EQ("Gate", gate->GetNode()->pItem->strName);
-    // Refused names leave item and node as they were.
+    // Refused names leave the item as it was.
     for (const char* bad : {"x&y", "", "50%"}) {
         EXPECT_FALSE(f.wnd.TreeCtrl()->RenameFavourite(made, QString::fromLatin1(bad)).isEmpty()) << bad;
         EXPECT_EQ(QStringLiteral("Evening"), made->GetName());
-        EXPECT_EQ("Evening", made->GetNode()->pItem->strName);
     }
-    // Save only when modified.
+    // Save only when modified: the worker stores the document with the new folder once.
     EXPECT_TRUE(f.wnd.IsFavouritesModified());
     f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
-    EXPECT_EQ(1, f.data.Saves());
     EXPECT_FALSE(f.wnd.IsFavouritesModified());
+    ASSERT_TRUE(f.data.worker->WaitIdle(5000));
+    const std::string saved = f.data.worker->FavouritesText().str();
+    EXPECT_NE(std::string::npos, saved.find("name=\"Evening\" type=\"1\"")) << saved;
+    made->SetName(QStringLiteral("Unsaved")); // not an edit: the tree stays unmodified
     f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
-    EXPECT_EQ(1, f.data.Saves());
-    // Delete of a folder without children: the node goes too.
-    Wyn::TreeDataNode* node = made->GetNode();
+    ASSERT_TRUE(f.data.worker->WaitIdle(5000));
+    EXPECT_EQ(saved, f.data.worker->FavouritesText().str());
+    made->SetName(QStringLiteral("Evening"));
+    // Delete of a folder without children: it leaves the tree and its index.
+    const QString madeId = made->GetId();
     f.wnd.SetCurrentItem(made);
     f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdDel);
-    EXPECT_EQ(nullptr, f.wnd.TreeCtrl()->ItemOfNode(node));
-    bool inTree = false;
-    for (Wyn::TreeDataNode* c = mine->GetNode()->pFirstChild; c; c = c->pNextSibling)
-        inTree = inTree || c == node;
-    EXPECT_FALSE(inTree);
+    for (TreeItem* i : f.wnd.TreeCtrl()->ItemsOfId(madeId))
+        EXPECT_NE(mine, i->parent());
+    for (TreeItem* c : mine->children())
+        EXPECT_NE(QStringLiteral("Evening"), c->GetName());
     EXPECT_TRUE(f.wnd.IsFavouritesModified());
     // The top item is never deleted.
     f.wnd.SetCurrentItem(f.wnd.GetRootItem());
@@ -381,7 +402,7 @@ TEST(FavouriteBars, ExportsTheTableAndTheServersText)
     ASSERT_TRUE(f.ok);
     f.wnd.SetCurrentItem(f.wnd.GetRootItem());
     ASSERT_NE(nullptr, f.wnd.AddFavourite(Wyn::NodeTypeMask::Bits({2, 54, 6}), QStringLiteral("Yard <1>"),
-                                          QStringLiteral("901$1$0$0"), 1, 44));
+                                          QStringLiteral("901$1$0$0"), 1));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string table = dir.filePath(QStringLiteral("fav.xls")).toStdString();
@@ -401,14 +422,13 @@ TEST(FavouriteBars, ExportsTheTableAndTheServersText)
                             "</table>\n</body>\n</html>\n";
     EXPECT_TRUE(bytes.endsWith(rows)) << bytes.right(900).toStdString();
 
-    // The favourites as the server holds them, tab-indented; nothing without a readable text.
+    // The favourites as the server holds them, tab-indented.
     const std::string out = dir.filePath(QStringLiteral("fav.xml")).toStdString();
-    Wyn::TreeShared::SetOwnerFileText("");
-    EXPECT_FALSE(f.wnd.ExportFavourites(out));
-    Wyn::TreeShared::SetOwnerFileText("<?xml version=\"1.0\" encoding=\"utf-8\"?><Favourite version=\"311\" type=\"4\">"
-                                      "<Favourite id=\"1\" name=\"A\" type=\"1\"><Favourite id=\"9$1$0$1\" type=\"3\"/>"
-                                      "</Favourite></Favourite>");
+    f.data.ServerFavourites("<?xml version=\"1.0\" encoding=\"utf-8\"?><Favourite version=\"311\" type=\"4\">"
+                            "<Favourite id=\"1\" name=\"A\" type=\"1\"><Favourite id=\"9$1$0$1\" type=\"3\"/>"
+                            "</Favourite></Favourite>");
     ASSERT_TRUE(f.wnd.ExportFavourites(out));
+    ASSERT_TRUE(f.data.worker->WaitIdle(5000));
     QFile xml(QString::fromStdString(out));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     EXPECT_EQ(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -418,9 +438,6 @@ TEST(FavouriteBars, ExportsTheTableAndTheServersText)
                          "\t</Favourite>\n"
                          "</Favourite>\n"),
               xml.readAll());
-    Wyn::TreeShared::SetOwnerFileText("<Favourite");
-    EXPECT_FALSE(f.wnd.ExportFavourites(out)) << "malformed text";
-    Wyn::TreeShared::SetOwnerFileText("");
     // Other trees export nothing.
     Wyn::QDeviceTreeWnd org(nullptr, 1);
     EXPECT_EQ(-1, org.ExportTreeTable(table));

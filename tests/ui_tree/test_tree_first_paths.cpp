@@ -1,7 +1,7 @@
-// The first organisation tree comes from the tree data manager, the second
-// from the tree message worker's document through the organisation reader.
-// Both roads must give one and the same tree: items, order, labels, counts,
-// kinds, states, folded single cameras and devices without channels removed.
+// The first organisation tree as the worker delivers it to a window, and the
+// worker's first-tree document read in the second tree's place: both must give
+// one and the same tree: items, order, labels, counts, kinds, states, folded
+// single cameras and devices without channels removed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,9 +9,10 @@
 #include <QSignalSpy>
 
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/OrgWorker.h"
+#include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/SecondTreeSimFixture.h"
 #include "tests/ui_tree/TreeTestEnv.h"
-#include "components/TreeDataManager/ShowMask.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -74,15 +75,14 @@ void Configure(Wyn::QDeviceTreeWndOrg& w, const View& v)
 
 class FirstTreePaths : public SecondTreeSimFixture {
 protected:
-    // The first tree as the manager's road builds it.
+    // The first tree as the window reads it from the worker.
     QStringList FromManager(const View& v)
     {
         Wyn::QDeviceTreeWndOrg w(nullptr);
         Configure(w, v);
-        w.SetTreeDataManager(tree);
         w.SetTreeMsgTransfer(worker);
         QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-        // The module's own call: the window derives the manager's show masks from the kinds.
+        // The module's own call.
         EXPECT_EQ(0, w.InitDeviceTreeCtrl(v.kinds, false, true, 0xF, 0, false, std::string(), 0));
         EXPECT_TRUE(loaded.wait(30000));
         QStringList lines = Lines(w.GetRootItem());
@@ -173,8 +173,8 @@ protected:
             {196609, "3:2,4:1", 1, nullptr},
             {9, "1:2", 1},
             {9, "1:1,3:1", 1, nullptr},
-            {65537, "1:2", 1, "10"},              // playback only
-            {65537, "1:2", 1, "100000000000000"}, // talk only
+            {65537, "1:2", 1, "10"},                   // playback only
+            {65537, "1:2", 1, "100000000000000"},      // talk only
             {327681, "1:2", 1, "1111111111111111", 2}, // checkpoint channels only
             {327681, "1:1", 1, "1111111111111111", 3}, // checkpoint and video channel
         };
@@ -195,8 +195,7 @@ protected:
                     devices += "        <Channel id=\"" + id + "$" + parts[0] + "$0$" + QByteArray::number(c) +
                                "\" name=\"Kind " + id + " " + parts[0] + "/" + QByteArray::number(c) + "\" status=\"" +
                                QByteArray::number(c % 2) + "\" channelType=\"" + QByteArray::number(k.channelType) +
-                               "\"" +
-                               (k.rights ? QByteArray(" rights=\"") + k.rights + "\"" : QByteArray()) +
+                               "\"" + (k.rights ? QByteArray(" rights=\"") + k.rights + "\"" : QByteArray()) +
                                " cameraType=\"" + QByteArray::number(c) + "\"/>\n";
                 devices += "      </UnitNodes>\n";
             }
@@ -257,76 +256,86 @@ TEST_F(FirstTreePathsEveryKind, GeneratedOrganisationIsTheSameTreeOnBothRoads)
 }
 
 // Single network cameras shown as their channels stay so through the
-// manager's changes: added, removed and moved devices move their channels.
+// organisation's changes: added, removed and moved devices move their channels.
 TEST(FoldedCameras, FollowTheManagersChanges)
 {
-    GeneratedTree tree;
-    tree.Generate(2, 2, 2); // network cameras (item type 7), two channels each
+    // Network cameras, two channels each; "added" is in the store but in no department yet.
+    std::string org = GeneratedOrgText(2, 2, 2);
+    org.insert(org.find("</Devices>"),
+               "<Device id=\"added\" type=\"65538\" name=\"Device added\" status=\"1\" deviceSN=\"SNadded\">"
+               "<UnitNodes type=\"1\" index=\"0\"><Channel id=\"added$1$0$0\" name=\"Camera added/0\" "
+               "channelType=\"1\"/><Channel id=\"added$1$0$1\" name=\"Camera added/1\" channelType=\"1\"/>"
+               "</UnitNodes></Device>");
+    OrgWorker t(org);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ctrl.SetShowCount(true);
-    ctrl.SetTypeMask(LiveKinds());
+    ctrl.SetTreeMsgTransfer(t.worker);
     QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    ctrl.InitDeviceTreeCtrl(&tree, Wyn::SHOW_DEP | Wyn::SHOW_DEV | Wyn::SHOW_CHNL, 0, 1);
+    ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(LiveKinds(), false, true, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(30000));
-    Wyn::TreeDataNode* dep0 = tree.Root()->pFirstChild;
-    Wyn::TreeDataNode* dep1 = dep0->pNextSibling;
-    auto labels = [&](Wyn::TreeDataNode* dep) {
+    auto labels = [&](const char* dep) {
         QStringList out;
-        if (TreeItem* d = ctrl.ItemOfNode(dep)) {
+        if (TreeItem* d = ctrl.FirstItemOfId(QString::fromLatin1(dep))) {
             out << d->data(0);
             for (TreeItem* c : d->children())
                 out << c->data(0) + " " + c->GetChnlDevId();
         }
         return out;
     };
-    EXPECT_EQ(labels(dep0), (QStringList{"Department 0 (2/4)", "Camera D0-0/0 D0-0", "Camera D0-0/1 D0-0",
-                                         "Camera D0-1/0 D0-1", "Camera D0-1/1 D0-1"}));
-    EXPECT_EQ(nullptr, ctrl.ItemOfNode(dep0->pFirstChild)) << "no device item";
+    EXPECT_EQ(labels("0010"), (QStringList{"Department 0 (2/4)", "Camera D0-0/0 D0-0", "Camera D0-0/1 D0-0",
+                                           "Camera D0-1/0 D0-1", "Camera D0-1/1 D0-1"}));
+    EXPECT_EQ(nullptr, ctrl.FirstItemOfId(QStringLiteral("D0-0"))) << "no device item";
 
-    Wyn::TreeDataNode* added = tree.InsertDevice(dep1, "added", 2, 1);
-    ASSERT_TRUE(WaitUntil([&] { return labels(dep1).size() == 7; }, 30000)) << labels(dep1).join('|').toStdString();
-    EXPECT_EQ(labels(dep1).first(), QStringLiteral("Department 1 (3/6)"));
-    EXPECT_TRUE(labels(dep1).contains(QStringLiteral("Camera added/1 added")));
+    // Added, and its second channel goes offline.
+    t.OrgChange(1, "added$0011");
+    t.ChannelStatus("added$1$0$1", 2);
+    ASSERT_TRUE(
+        WaitUntil([&] { return labels("0011").size() == 7 && labels("0011").first().endsWith("(3/6)"); }, 30000))
+        << labels("0011").join('|').toStdString();
+    EXPECT_EQ(labels("0011").first(), QStringLiteral("Department 1 (3/6)"));
+    EXPECT_TRUE(labels("0011").contains(QStringLiteral("Camera added/1 added")));
 
-    tree.Move(added, dep0);
-    ASSERT_TRUE(WaitUntil([&] { return labels(dep1).size() == 5; }, 30000)) << labels(dep1).join('|').toStdString();
-    EXPECT_EQ(labels(dep1).first(), QStringLiteral("Department 1 (2/4)"));
-    EXPECT_EQ(labels(dep0).first(), QStringLiteral("Department 0 (3/6)"));
+    t.OrgChange(2, "added$0010$0011");
+    ASSERT_TRUE(WaitUntil([&] { return labels("0011").size() == 5; }, 30000)) << labels("0011").join('|').toStdString();
+    EXPECT_EQ(labels("0011").first(), QStringLiteral("Department 1 (2/4)"));
+    // The moved device comes with the statuses the worker gives it: a network camera's channels follow
+    // their online device, so both count online now.
+    EXPECT_EQ(labels("0010").first(), QStringLiteral("Department 0 (4/6)"));
 
-    tree.Remove(added);
-    ASSERT_TRUE(WaitUntil([&] { return labels(dep0).size() == 5; }, 30000)) << labels(dep0).join('|').toStdString();
-    EXPECT_EQ(labels(dep0).first(), QStringLiteral("Department 0 (2/4)"));
-    ctrl.UnregisterTreeListener();
+    t.OrgChange(3, "added$0010");
+    ASSERT_TRUE(WaitUntil([&] { return labels("0010").size() == 5; }, 30000)) << labels("0010").join('|').toStdString();
+    EXPECT_EQ(labels("0010").first(), QStringLiteral("Department 0 (2/4)"));
+    ctrl.UnregisterListener();
 }
 
 // A channel listed twice under its device (as a checkpoint channel is) shows
 // once, whether read with the tree or inserted later; devices not folded here.
 TEST(ChannelsListedTwice, ShowOnce)
 {
-    GeneratedTree tree;
-    tree.Empty("Root");
-    Wyn::TreeDataNode* dep = tree.AddDepartment(tree.Root(), "Gate", "001001");
-    Wyn::TreeDataNode* dev = tree.AddNamedDevice(dep, "d1", "Lane Camera", "SN1", {"Lane"}, 1);
-    tree.AddChannel(dev, "Lane", "d1$1$0$0", 0);
+    const char* org = R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="Root"><Department coding="001001" name="Gate"><Device id="d1"/></Department></Department>
+  <Devices>
+    <Device id="d1" type="65537" name="Lane Camera" status="1" deviceSN="SN1"><UnitNodes type="1" index="0">
+      <Channel id="d1$1$0$0" name="Lane" channelType="1"/><Channel id="d1$1$0$0" name="Lane" channelType="1"/>
+    </UnitNodes></Device>
+    <Device id="d2" type="65537" name="Second Lane" status="1" deviceSN="SN2"><UnitNodes type="1" index="0">
+      <Channel id="d2$1$0$0" name="Lane 2" channelType="1"/><Channel id="d2$1$0$0" name="Lane 2" channelType="1"/>
+    </UnitNodes></Device>
+  </Devices>
+</Organization>
+)XML";
+    OrgWorker t(org);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ctrl.SetShowCount(true);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    ctrl.InitDeviceTreeCtrl(&tree, Wyn::SHOW_DEP | Wyn::SHOW_DEV | Wyn::SHOW_CHNL, 0, 1);
-    ASSERT_TRUE(loaded.wait(30000));
-    ASSERT_NE(nullptr, ctrl.ItemOfNode(dev));
-    EXPECT_EQ(1, ctrl.ItemOfNode(dev)->childCount());
-    EXPECT_EQ(QStringLiteral("Gate (1/1)"), ctrl.ItemOfNode(dep)->data(0));
+    ASSERT_TRUE(LoadCounted(ctrl, t.worker));
+    ASSERT_NE(nullptr, ctrl.FirstItemOfId(QStringLiteral("d1")));
+    EXPECT_EQ(1, ctrl.FirstItemOfId(QStringLiteral("d1"))->childCount());
+    EXPECT_EQ(QStringLiteral("Gate (1/1)"), ctrl.FirstItemOfId(QStringLiteral("001001"))->data(0));
 
-    Wyn::TreeDataNode* added = nullptr;
-    tree.OnWorker([&](Wyn::ITreeDataMgrListener* l) {
-        added = tree.AddNamedDevice(dep, "d2", "Second Lane", "SN2", {"Lane 2"}, 1);
-        tree.AddChannel(added, "Lane 2", "d2$1$0$0", 0);
-        l->OnDeviceInsert(added, dep, added->pPrevSibling);
-    });
-    ASSERT_TRUE(WaitUntil([&] { return ctrl.ItemOfNode(added) != nullptr; }, 30000));
-    EXPECT_EQ(1, ctrl.ItemOfNode(added)->childCount());
-    EXPECT_EQ(QStringLiteral("Gate (2/2)"), ctrl.ItemOfNode(dep)->data(0));
-    ctrl.UnregisterTreeListener();
+    t.OrgChange(1, "d2$001001");
+    ASSERT_TRUE(WaitUntil([&] { return ctrl.FirstItemOfId(QStringLiteral("d2")) != nullptr; }, 30000));
+    EXPECT_EQ(1, ctrl.FirstItemOfId(QStringLiteral("d2"))->childCount());
+    EXPECT_EQ(QStringLiteral("Gate (2/2)"), ctrl.FirstItemOfId(QStringLiteral("001001"))->data(0));
+    ctrl.UnregisterListener();
 }
 
 } // namespace

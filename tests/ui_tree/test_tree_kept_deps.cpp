@@ -70,7 +70,7 @@ protected:
         worker = new Wyn::CTreeMsgTransfer;
         worker->Init(entity);
         w.SetTreeMsgTransfer(worker);
-        w.InitDeviceTreeCtrl(0x7, 0, 1);
+        w.InitDeviceTreeCtrl(EveryKind(), false, false, 0, 0, false, std::string(), 0);
         ASSERT_TRUE(WaitUntil([&] { return w.GetRootItem() != nullptr; }, 10000));
         ctrl = w.TreeCtrl();
     }

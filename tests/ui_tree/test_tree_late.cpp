@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/OrgWorker.h"
+#include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "tests/ui_tree/TreeCtrlProbe.h"
@@ -36,8 +38,7 @@ TEST(LateTrees, HiddenControlsOfALateAreaReadWhenShown)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GeneratedTree t;
-        t.Generate(2, 2, 2);
+        OrgWorker t(GeneratedOrgText(2, 2, 2));
         QWidget area;
         auto* middle = new QWidget(&area, c.ownWindow ? Qt::Window : Qt::WindowFlags());
         auto* ctrl = new QDeviceTreeCtrl(middle, 1);
@@ -46,7 +47,8 @@ TEST(LateTrees, HiddenControlsOfALateAreaReadWhenShown)
         if (c.middleMark >= 0)
             QDeviceTreeCtrl::SetLateTrees(middle, c.middleMark == 1);
         QSignalSpy loaded(ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
-        ctrl->InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+        ctrl->SetTreeMsgTransfer(t.worker);
+        ASSERT_EQ(0, ctrl->InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
         if (c.readsWhileHidden) {
             ASSERT_TRUE(loaded.wait(10000));
             EXPECT_FALSE(Wyn::TreeCtrlProbe::IsTreeWaiting(*ctrl));
@@ -72,7 +74,7 @@ TEST(LateTrees, HiddenControlsOfALateAreaReadWhenShown)
         area.show();
         ASSERT_TRUE(loaded.wait(10000));
         EXPECT_EQ(2, loaded.count());
-        ctrl->UnregisterTreeListener();
+        ctrl->UnregisterListener();
     }
 }
 

@@ -102,7 +102,7 @@ std::vector<std::string> TypedDevices(const std::string& xml)
 
 TEST_F(OrgChangeSimTest, EveryChangeTypeUpdatesBothTreesAndTheStoreInPlace)
 {
-    Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+    Wyn::QDeviceTreeModule module(nullptr, worker);
     Wyn::QDeviceTreeWnd* first = module.OrgTreeWindow();
     Wyn::QDeviceTreeWnd* second = module.SecondOrgTreeWindow();
     QAbstractItemModelTester t1(first->TreeCtrl()->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -46,7 +46,7 @@ bool RowHasColour(const QImage& shot, const QRect& row, const QColor& want)
 
 TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
 {
-    Wyn::QDeviceTreeModule module(nullptr, tree);
+    Wyn::QDeviceTreeModule module(nullptr, worker);
     Wyn::QDeviceTreeWnd* wnd = module.OrgTreeWindow();
     QSignalSpy loaded(wnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
     module.resize(480, 1200); // every row of the demo at 20 pixels a row
@@ -137,7 +137,7 @@ class TreeScreenSecondTest : public SecondTreeSimFixture {};
 // Both organisation trees of the hub module, the second below the first.
 TEST_F(TreeScreenSecondTest, BothOrganisationTreesAfterLogin)
 {
-    Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+    Wyn::QDeviceTreeModule module(nullptr, worker);
     Wyn::QDeviceTreeWnd* second = module.SecondOrgTreeWindow();
     module.resize(900, 800);
     module.show();

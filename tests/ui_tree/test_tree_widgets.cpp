@@ -7,6 +7,8 @@
 #include <set>
 
 #include <QDragEnterEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMimeData>
@@ -16,6 +18,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "model/DGroupParser.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/OrgWorker.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/FavouriteRules.h"
@@ -48,17 +51,30 @@ QStringList Names(TreeItem* top)
 }
 
 // The demo's southern campus, a roof encoder and a department with counts.
-void MakeSearchTree(GeneratedTree& t)
-{
-    t.Empty("Tolva Demo Group");
-    Wyn::TreeDataNode* south = t.AddDepartment(t.Root(), u8"南区园区", "001003");
-    Wyn::TreeDataNode* building = t.AddDepartment(south, u8"一号楼", "001003001");
-    t.AddNamedDevice(building, "3000001", u8"一号楼大厅", "SN-HALL", {u8"大厅"}, 1);
-    t.AddNamedDevice(south, "3000002", u8"南区编码器", "SN-SOUTH", {u8"南门", u8"停车场"}, 1);
-    Wyn::TreeDataNode* hq = t.AddDepartment(t.Root(), "Headquarters", "001001");
-    t.AddNamedDevice(hq, "1000001", "HQ Roof Encoder", "SNroof", {"Roof North", "Roof East"}, 1, "192.0.2.10");
-    t.AddNamedDevice(hq, "1000002", "HQ Lobby IPC", "SN-LOBBY", {"Lobby"}, 0);
-}
+const char* const kSearchOrg = u8R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="Tolva Demo Group">
+    <Department coding="001003" name="南区园区">
+      <Department coding="001003001" name="一号楼"><Device id="3000001"/></Department>
+      <Device id="3000002"/>
+    </Department>
+    <Department coding="001001" name="Headquarters"><Device id="1000001"/><Device id="1000002"/></Department>
+  </Department>
+  <Devices>
+    <Device id="3000001" type="65537" name="一号楼大厅" status="1" deviceSN="SN-HALL"><UnitNodes type="1" index="0">
+      <Channel id="3000001$1$0$0" name="大厅" status="1" channelType="1"/></UnitNodes></Device>
+    <Device id="3000002" type="65537" name="南区编码器" status="1" deviceSN="SN-SOUTH"><UnitNodes type="1" index="0">
+      <Channel id="3000002$1$0$0" name="南门" status="1" channelType="1"/>
+      <Channel id="3000002$1$0$1" name="停车场" status="1" channelType="1"/></UnitNodes></Device>
+    <Device id="1000001" type="65537" name="HQ Roof Encoder" status="1" deviceSN="SNroof" deviceIp="192.0.2.10">
+      <UnitNodes type="1" index="0">
+      <Channel id="1000001$1$0$0" name="Roof North" status="1" channelType="1"/>
+      <Channel id="1000001$1$0$1" name="Roof East" status="1" channelType="1"/></UnitNodes></Device>
+    <Device id="1000002" type="65537" name="HQ Lobby IPC" status="0" deviceSN="SN-LOBBY"><UnitNodes type="1" index="0">
+      <Channel id="1000002$1$0$0" name="Lobby" status="0" channelType="1"/></UnitNodes></Device>
+  </Devices>
+</Organization>
+)XML";
 
 bool Load(QDeviceTreeWnd& w)
 {
@@ -68,13 +84,10 @@ bool Load(QDeviceTreeWnd& w)
 
 TEST(TreeSearch, FindsLabelsBySubstringSpellingsInitialsAndSerialNumber)
 {
-    GeneratedTree t;
-    MakeSearchTree(t);
+    OrgWorker t(kSearchOrg);
     QDeviceTreeWnd w(nullptr, 1);
-    w.SetTreeDataManager(&t);
     w.SetShowCount(true);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(Load(w));
+    ASSERT_TRUE(LoadWnd(w, t.worker, 10000));
     struct Case {
         const char* query;
         std::vector<const char*> present, absent;
@@ -165,10 +178,9 @@ TEST(TreeSearch, SearchBoxRepeatsNothingAndClearsOnEscape)
 
 TEST(TreeSearch, WindowFindsLocatesAndListsDynamicChannels)
 {
-    GeneratedTree t;
-    t.Generate(2, 2, 2);
+    OrgWorker t(GeneratedOrgText(2, 2, 2));
     Wyn::QDeviceTreeWnd w(nullptr, 1);
-    ASSERT_TRUE(LoadWnd(w, &t, 10000));
+    ASSERT_TRUE(LoadWnd(w, t.worker, 10000));
     EXPECT_EQ(nullptr, w.FindItem("nothing"));
     TreeItem* ch = w.FindItem("D1-1$1$0$1");
     ASSERT_NE(nullptr, ch);
@@ -201,12 +213,9 @@ TEST(TreeSearch, WindowFindsLocatesAndListsDynamicChannels)
 
 TEST(TreeDrag, DragDataNamesTheWindowAndTheItem)
 {
-    GeneratedTree t;
-    MakeSearchTree(t);
+    OrgWorker t(kSearchOrg);
     QDeviceTreeWnd w(nullptr, 1);
-    w.SetTreeDataManager(&t);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(Load(w));
+    ASSERT_TRUE(LoadWnd(w, t.worker, 10000));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     TreeItem* roof = ctrl->FirstItemOfId(QStringLiteral("1000001$1$0$0"));
     ASSERT_NE(nullptr, roof);
@@ -230,9 +239,7 @@ TEST(TreeDrag, DragDataNamesTheWindowAndTheItem)
 
     // A view whose owner window was never set starts no drag.
     Wyn::QDeviceTreeCtrl bare(nullptr, 1);
-    bare.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
-    QSignalSpy loaded(&bare, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(LoadCounted(bare, t.worker));
     bare.SetCurrentItem(bare.GetRootItem());
     EXPECT_EQ(nullptr, bare.MakeDragData(nullptr));
 
@@ -272,24 +279,29 @@ TEST(TreeDrag, DragDataNamesTheWindowAndTheItem)
 // levels of folders, one holding three, and channel entries.
 TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
 {
-    GeneratedTree t;
-    t.Empty("Favourite", Wyn::TREE_ITEM_FAV_ROOT);
-    Wyn::TreeDataNode* chain = t.Root();
-    for (int i = 1; i <= 9; ++i)
-        chain = t.AddFolder(chain, "L" + std::to_string(i), std::to_string(i));
-    Wyn::TreeDataNode* two = t.AddFolder(t.Root(), "Two", "20");
-    t.AddFolder(two, "Two.1", "21");
-    Wyn::TreeDataNode* three = t.AddFolder(t.Root(), "Three", "30");
-    t.AddFolder(t.AddFolder(three, "Three.1", "31"), "Three.2", "32");
-    Wyn::TreeDataNode* a = t.AddFolder(t.Root(), "A", "40");
-    t.AddChannel(a, "Gate", "900$1$0$0", 0);
-    t.AddChannel(t.Root(), "Gate", "900$1$0$0", 0);
-    t.AddChannel(t.Root(), "Yard", "901$1$0$0", 0);
+    std::string chain, close;
+    for (int i = 1; i <= 9; ++i) {
+        chain += "<Favourite id=\"" + std::to_string(i) + "\" name=\"L" + std::to_string(i) + "\" type=\"1\">";
+        close += "</Favourite>";
+    }
+    OrgWorker t(kFavOrg);
+    t.ServerFavourites(("<?xml version=\"1.0\" encoding=\"utf-8\"?><Favourite version=\"311\" type=\"4\"/>" + chain +
+                        close +
+                        "<Favourite id=\"20\" name=\"Two\" type=\"1\"><Favourite id=\"21\" name=\"Two.1\" "
+                        "type=\"1\"/></Favourite>"
+                        "<Favourite id=\"30\" name=\"Three\" type=\"1\"><Favourite id=\"31\" name=\"Three.1\" "
+                        "type=\"1\"><Favourite id=\"32\" name=\"Three.2\" type=\"1\"/></Favourite></Favourite>"
+                        "<Favourite id=\"40\" name=\"A\" type=\"1\"><Favourite id=\"900$1$0$0\" type=\"3\"/>"
+                        "</Favourite>"
+                        "<Favourite id=\"900$1$0$0\" type=\"3\"/><Favourite id=\"901$1$0$0\" type=\"3\"/>")
+                           .c_str());
 
     Wyn::QDeviceTreeCtrl fav(nullptr, 2);
     QSignalSpy loaded(&fav, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    fav.InitDeviceTreeCtrl(&t, 0x8 | 0x4, 0, 1);
-    ASSERT_TRUE(loaded.wait(10000));
+    fav.SetTreeMsgTransfer(t.worker);
+    ASSERT_EQ(
+        0, fav.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 2, 1, 0, true, qbx::DStr(), 0x7fff));
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
     auto item = [&](const char* id) { return fav.FirstItemOfId(QString::fromLatin1(id)); };
     TreeItem* rootGate = nullptr;
     for (TreeItem* c : fav.GetRootItem()->children())
@@ -319,15 +331,14 @@ TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
     }
     // The organisation tree takes no drops at all.
     EXPECT_FALSE(Wyn::FavouriteRules::DropRefusal(1, item("20"), item("40")).isEmpty());
-    fav.UnregisterTreeListener();
+    fav.UnregisterListener();
 }
 
 TEST(TreeChecks, CheckedItemsComeInTreeOrderAndIdsMustBeKnown)
 {
-    GeneratedTree t;
-    t.Generate(2, 2, 2);
+    OrgWorker t(GeneratedOrgText(2, 2, 2));
     Wyn::QDeviceTreeWnd w(nullptr, 1);
-    ASSERT_TRUE(LoadWnd(w, &t, 10000));
+    ASSERT_TRUE(LoadWnd(w, t.worker, 10000));
     EXPECT_FALSE(w.SetItemCheckedById("", true));
     EXPECT_FALSE(w.SetItemCheckedById("no-such-id", true));
     // Checked out of order: a channel, its device, a department after both.
@@ -350,39 +361,40 @@ TEST(TreeChecks, CheckedItemsComeInTreeOrderAndIdsMustBeKnown)
     w.UnregisterTreeListener();
 }
 
-TEST(TreeChanges, EmptyDepartmentsAreHiddenUntilTheyHoldADevice)
+TEST(TreeChanges, EmptyDepartmentsAreKeptOutUntilTheyHoldADevice)
 {
-    GeneratedTree t;
-    t.Generate(2, 2, 1);
-    Wyn::TreeDataNode* empty = t.AddDepartment(t.Root(), "Empty", "001e");
-    Wyn::TreeDataNode* inner = t.AddDepartment(empty, "Inner", "001e1");
-    Wyn::TreeDataNode* spare = t.AddDepartment(t.Root(), "Spare", "001s");
+    std::string org = GeneratedOrgText(2, 2, 1);
+    org.insert(org.find("</Department><Devices>"), "<Department coding=\"001e\" name=\"Empty\"><Department "
+                                                   "coding=\"001e1\" name=\"Inner\"/></Department>"
+                                                   "<Department coding=\"001s\" name=\"Spare\"/>");
+    OrgWorker t(org);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetTreeMsgTransfer(t.worker);
     QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+    ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(10000));
-    auto hidden = [&](Wyn::TreeDataNode* n) {
-        const QModelIndex i = ctrl.Model()->IndexFromItem(ctrl.ItemOfNode(n));
-        return ctrl.isRowHidden(i.row(), i.parent());
-    };
-    EXPECT_TRUE(hidden(empty));
-    EXPECT_TRUE(hidden(inner));
-    EXPECT_TRUE(hidden(spare));
-    EXPECT_FALSE(hidden(t.Root()->pFirstChild));
-    EXPECT_FALSE(ctrl.isRowHidden(0, QModelIndex())) << "the top item stays";
+    // An empty department is kept out of the tree until it holds a device.
+    auto hidden = [&](const char* id) { return ctrl.FirstItemOfId(QString::fromLatin1(id)) == nullptr; };
+    EXPECT_TRUE(hidden("001e"));
+    EXPECT_TRUE(hidden("001e1"));
+    EXPECT_TRUE(hidden("001s"));
+    EXPECT_FALSE(hidden("0010"));
+    EXPECT_NE(ctrl.GetRootItem(), nullptr) << "the top item stays";
 
     // A device in the inner department shows it and the one above it; Spare stays hidden.
-    t.InsertDevice(inner, "late-1", 1, 1);
-    ASSERT_TRUE(WaitUntil([&] { return !hidden(inner); }, 10000));
-    EXPECT_FALSE(hidden(empty));
-    EXPECT_TRUE(hidden(spare));
+    ctrl.NotifyDeviceChange(1, "<Department id=\"001e1\"><Device id=\"late-1\" name=\"Late\" type=\"2\" status=\"1\">"
+                               "<Channel id=\"late-1$1$0$0\" name=\"Late 0\" unit_type=\"1\" device_type=\"2\" "
+                               "chnl_right=\"1\"/></Device></Department>");
+    ASSERT_TRUE(WaitUntil([&] { return !hidden("001e1"); }, 10000));
+    EXPECT_FALSE(hidden("001e"));
+    EXPECT_TRUE(hidden("001s"));
     // The setting shows every department, and hides the empty ones again.
     ctrl.SetShowEmptyDep(true);
-    EXPECT_FALSE(hidden(spare));
+    EXPECT_FALSE(hidden("001s"));
     ctrl.SetShowEmptyDep(false);
-    EXPECT_TRUE(hidden(spare));
-    EXPECT_FALSE(hidden(inner));
-    ctrl.UnregisterTreeListener();
+    EXPECT_TRUE(hidden("001s"));
+    EXPECT_FALSE(hidden("001e1"));
+    ctrl.UnregisterListener();
 
     // Other trees never hide.
     Wyn::QDeviceTreeCtrl fav(nullptr, 2);
@@ -392,24 +404,25 @@ TEST(TreeChanges, EmptyDepartmentsAreHiddenUntilTheyHoldADevice)
 
 TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
 {
-    GeneratedTree t;
-    t.Generate(2, 3, 4);
+    OrgWorker t(GeneratedOrgText(2, 3, 4));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ASSERT_TRUE(LoadCounted(ctrl, &t));
+    ASSERT_TRUE(LoadCounted(ctrl, t.worker));
     TreeItem* top = ctrl.GetRootItem();
     EXPECT_EQ(QStringLiteral("Generated Group (4/6)"), top->data(0));
     EXPECT_EQ(QStringLiteral("Department 0 (2/3)"), top->child(0)->data(0));
 
+    // Channel 1 of the online device D1-0 went offline before.
+    TreeItem* chan = ctrl.FirstItemOfId(QStringLiteral("D1-0$1$0$1"));
+    ASSERT_NE(nullptr, chan);
+    t.ChannelStatus("D1-0$1$0$1", 2);
+    ASSERT_TRUE(WaitUntil([&] { return chan->GetStatus() == 0; }, 10000));
     const QHash<TreeItem*, const QIcon*> before = IconsOf(top);
-    // Device D0-0 goes offline, channel 1 of device D1-1 comes online.
-    Wyn::TreeDataNode* d00 = t.Root()->pFirstChild->pFirstChild;
-    Wyn::TreeDataNode* d11 = t.Root()->pFirstChild->pNextSibling->pFirstChild->pNextSibling;
-    Wyn::TreeDataNode* ch = d11->pFirstChild->pNextSibling;
+    // The server tells device D0-0 offline, and that channel online again.
     QSignalSpy status(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeDevStatusChanged);
-    t.SetStates({d00}, 0);
-    t.SetStates({ch}, 0);
-    TreeItem* dev = ctrl.ItemOfNode(d00);
-    TreeItem* chan = ctrl.ItemOfNode(ch);
+    t.DeviceStatus("D0-0", 2);
+    t.ChannelStatus("D1-0$1$0$1", 1);
+    TreeItem* dev = ctrl.FirstItemOfId(QStringLiteral("D0-0"));
+    ASSERT_NE(nullptr, dev);
     ASSERT_TRUE(WaitUntil([&] { return chan->GetStatus() == 1 && dev->GetStatus() == 0; }, 10000));
     using Wyn::NodeTypeMask;
     using Wyn::TreeIconTable;
@@ -417,42 +430,52 @@ TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
     EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 1), chan->icon()); // CameraNormal.ico
     EXPECT_EQ(QStringLiteral("IPCOffline.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(15), 0));
     EXPECT_EQ(QStringLiteral("CameraNormal.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(6), 1));
-    ExpectIconsKept(before, {dev, chan});
+    // The device's document carries its channels, which go offline with it.
+    ExpectIconsKept(before, {dev, chan, dev->child(0), dev->child(1), dev->child(2), dev->child(3)});
+    for (TreeItem* c : dev->children())
+        EXPECT_EQ(0, c->GetStatus()) << c->GetId().toStdString();
     // The device's departments count one online device less; the channel changes no count.
     EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
     EXPECT_EQ(QStringLiteral("Department 0 (1/3)"), top->child(0)->data(0));
     EXPECT_EQ(QStringLiteral("Department 1 (2/3)"), top->child(1)->data(0));
     EXPECT_GE(status.count(), 1);
     // The same state again: icon stays, counts stay.
-    t.SetStates({d00}, 0);
-    t.OnWorker([](Wyn::ITreeDataMgrListener*) {});
+    t.DeviceStatus("D0-0", 2);
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
 }
 
+// The worker's change documents: devices added, moved and changed, departments
+// added, changed and deleted, each handled in place.
 TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
 {
-    GeneratedTree t;
-    t.Generate(2, 2, 2);
+    OrgWorker t(GeneratedOrgText(2, 2, 2));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    ASSERT_TRUE(LoadCounted(ctrl, &t));
+    ASSERT_TRUE(LoadCounted(ctrl, t.worker));
     TreeItem* top = ctrl.GetRootItem();
-    Wyn::TreeDataNode* dep0 = t.Root()->pFirstChild;
-    Wyn::TreeDataNode* dep1 = dep0->pNextSibling;
-    TreeItem* depItem0 = ctrl.ItemOfNode(dep0);
-    TreeItem* depItem1 = ctrl.ItemOfNode(dep1);
+    TreeItem* depItem0 = ctrl.FirstItemOfId(QStringLiteral("0010"));
+    TreeItem* depItem1 = ctrl.FirstItemOfId(QStringLiteral("0011"));
+    ASSERT_NE(nullptr, depItem0);
+    ASSERT_NE(nullptr, depItem1);
 
-    Wyn::TreeDataNode* added = t.InsertDevice(dep0, "new", 3, 1);
-    t.Move(dep0->pFirstChild, dep1);
-    t.Rename(dep1, "Renamed (a/b)");
-    Wyn::TreeDataNode* newDep = nullptr;
-    t.OnWorker([&](Wyn::ITreeDataMgrListener* l) {
-        newDep = t.AddDepartment(t.Root(), "Annex", "0019");
-        l->OnItemInsert(newDep, t.Root(), newDep->pPrevSibling);
-    });
-    ASSERT_TRUE(WaitUntil([&] { return ctrl.ItemOfNode(newDep) != nullptr; }, 10000));
-    TreeItem* addedItem = ctrl.ItemOfNode(added);
+    QSignalSpy changed(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeDataChanged);
+    // A device added (online, three channels), D0-0 moved to department 1, department 1 renamed, a department added.
+    ctrl.NotifyDeviceChange(1,
+                            "<Department id=\"0010\"><Device id=\"new\" name=\"Device new\" type=\"2\" status=\"1\">"
+                            "<Channel id=\"new$1$0$0\" name=\"n0\" unit_type=\"1\" device_type=\"2\" chnl_right=\"1\"/>"
+                            "<Channel id=\"new$1$0$1\" name=\"n1\" unit_type=\"1\" device_type=\"2\" chnl_right=\"1\"/>"
+                            "<Channel id=\"new$1$0$2\" name=\"n2\" unit_type=\"1\" device_type=\"2\" chnl_right=\"1\"/>"
+                            "</Device></Department>");
+    ctrl.NotifyDeviceChange(
+        2, "<Department id=\"0011\"><Device id=\"D0-0\" name=\"Device D0-0\" type=\"2\" status=\"1\">"
+           "<Channel id=\"D0-0$1$0$0\" name=\"c0\" unit_type=\"1\" device_type=\"2\" chnl_right=\"1\"/>"
+           "</Device></Department>");
+    ctrl.NotifyDepartmentChange(5, "<Department id=\"0011\" name=\"Renamed (a/b)\"/>");
+    ctrl.NotifyDepartmentChange(4, "<Department id=\"001\"><Department id=\"0019\" name=\"Annex\"/></Department>");
+    ASSERT_TRUE(WaitUntil([&] { return changed.count() >= 4; }, 10000));
+    TreeItem* addedItem = ctrl.FirstItemOfId(QStringLiteral("new"));
     ASSERT_NE(nullptr, addedItem);
     EXPECT_EQ(3, addedItem->childCount());
     EXPECT_EQ(depItem0, addedItem->parent());
@@ -460,16 +483,17 @@ TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
     EXPECT_EQ(QStringLiteral("Department 0 (1/2)"), depItem0->data(0));
     EXPECT_EQ(QStringLiteral("Renamed (a/b) (2/3)"), depItem1->data(0));
     EXPECT_EQ(QStringLiteral("Generated Group (3/5)"), top->data(0));
-    EXPECT_EQ(QStringLiteral("Annex (0/0)"), ctrl.ItemOfNode(newDep)->data(0));
+    // The new department holds no device: it is kept out of the tree.
+    EXPECT_EQ(nullptr, ctrl.FirstItemOfId(QStringLiteral("0019")));
+    EXPECT_TRUE(Wyn::TreeCtrlProbe::Kept(ctrl, "0019"));
 
-    // Removals, and notices about items the tree does not hold, which are skipped.
-    t.Remove(dep1);
-    t.OnWorker([&](Wyn::ITreeDataMgrListener* l) {
-        l->OnItemDelete(reinterpret_cast<Wyn::TreeDataNode*>(0x10));
-        l->OnItemMove(reinterpret_cast<Wyn::TreeDataNode*>(0x20), dep0, nullptr);
-        l->OnItemStateChange(nullptr, true);
-    });
-    ASSERT_TRUE(WaitUntil([&] { return ctrl.ItemOfNode(dep1) == nullptr; }, 10000));
+    // Removals, and changes of items the tree does not hold, which are skipped.
+    changed.clear();
+    ctrl.NotifyDepartmentChange(6, "<Department id=\"0011\"/>");
+    ctrl.NotifyDeviceChange(3, "<Device id=\"no-such-device\"/>");
+    ctrl.NotifyDepartmentChange(6, "<Department id=\"no-such-department\"/>");
+    ASSERT_TRUE(WaitUntil([&] { return changed.count() >= 3; }, 10000));
+    EXPECT_EQ(nullptr, ctrl.FirstItemOfId(QStringLiteral("0011")));
     EXPECT_EQ(QStringLiteral("Generated Group (1/2)"), top->data(0));
     EXPECT_EQ(top, ctrl.GetRootItem());
     EXPECT_EQ(1, loaded.count());
@@ -502,19 +526,27 @@ QStringList Entries(const QMenu* menu)
 
 TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
 {
-    GeneratedTree orgData;
-    MakeSearchTree(orgData);
-    GeneratedTree favData;
-    favData.Empty("Favourite", Wyn::TREE_ITEM_FAV_ROOT);
-    favData.AddChannel(favData.AddFolder(favData.Root(), "Mine", "1"), "Gate", "900$1$0$0", 0);
-    GeneratedTree hisData;
-    hisData.Empty("History", Wyn::TREE_ITEM_DIR);
-    hisData.AddChannel(hisData.Root(), "Gate", "900$1$0$0", 0);
+    OrgWorker orgData(kSearchOrg);
+    OrgWorker entries(kFavOrg);
+    entries.ServerFavourites("<?xml version=\"1.0\" encoding=\"utf-8\"?><Favourite version=\"311\" type=\"4\"/>"
+                             "<Favourite id=\"1\" name=\"Mine\" type=\"1\"><Favourite id=\"900$1$0$0\" type=\"3\"/>"
+                             "</Favourite>");
+    QTemporaryDir dir;
+    const QString history = dir.filePath(QStringLiteral("History.record"));
+    {
+        QFile f(history);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><History version=\"311\" type=\"4\"/>"
+                "<History id=\"900$1$0$0\" type=\"3\"/>");
+    }
     QDeviceTreeWnd org(nullptr, 1), fav(nullptr, 2), his(nullptr, 3);
-    for (auto p : {std::make_pair(&org, &orgData), std::make_pair(&fav, &favData), std::make_pair(&his, &hisData)}) {
-        p.first->SetTreeDataManager(p.second);
-        p.first->InitDeviceTreeCtrl(0x7, 0, 1);
-        ASSERT_TRUE(Load(*p.first));
+    ASSERT_TRUE(LoadWnd(org, orgData.worker, 10000));
+    for (QDeviceTreeWnd* w : {&fav, &his}) {
+        w->SetTreeMsgTransfer(entries.worker);
+        QSignalSpy loaded(w, &QDeviceTreeWnd::sgnTreeLoaded);
+        ASSERT_EQ(0, w->InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 0xF, 0, false,
+                                           w == &his ? history.toStdString() : std::string(), 0x7fff));
+        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
     }
     FakeGrid grid;
     Wyn::QDevTreeRClickAction withGrid(nullptr, nullptr), noGrid(nullptr, nullptr);
@@ -810,32 +842,27 @@ TEST(TreeMenu, ActionDeclaresTheModulesCommandSignals)
 
 TEST(TreeChanges, NoticesAfterTheControlWentReachNobody)
 {
-    GeneratedTree t;
-    t.Generate(1, 2, 2);
+    OrgWorker t(GeneratedOrgText(1, 2, 2));
     {
         Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-        QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-        ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
-        ASSERT_TRUE(loaded.wait(10000));
+        ASSERT_TRUE(LoadCounted(ctrl, t.worker));
     }
     Wyn::QDeviceTreeCtrl next(nullptr, 1);
     QSignalSpy status(&next, &Wyn::QDeviceTreeCtrl::sgnTreeDevStatusChanged);
-    t.SetStates({t.Root()->pFirstChild->pFirstChild}, 0);
-    t.Remove(t.Root()->pFirstChild->pFirstChild);
+    t.DeviceStatus("D0-0", 2);
+    t.OrgChange(3, "D0-1$0010");
     QCoreApplication::processEvents();
     EXPECT_EQ(0, status.count());
-    // A new control of the same manager gets them again.
-    QSignalSpy loaded(&next, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    next.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(10000));
-    Wyn::TreeDataNode* dev = t.Root()->pFirstChild->pFirstChild;
-    t.SetStates({dev}, 0);
+    // A new control of the same worker gets them again.
+    ASSERT_TRUE(LoadCounted(next, t.worker));
+    t.DeviceStatus("D0-0", 2);
     ASSERT_TRUE(status.wait(10000));
-    EXPECT_EQ(0, next.ItemOfNode(dev)->GetStatus());
+    ASSERT_NE(nullptr, next.FirstItemOfId(QStringLiteral("D0-0")));
+    EXPECT_EQ(0, next.FirstItemOfId(QStringLiteral("D0-0"))->GetStatus());
 }
 
-// A reset of the manager among other notices in one pass of the pump: every
-// notice queued behind it is handled (on the tree read again, or at once by a
+// The worker's whole tree among other messages in one pass of the pump: every
+// message queued behind it is handled (on the tree read again, or at once by a
 // hidden tree that waits to be shown), and a queue longer than one pass goes on.
 TEST(TreeChanges, NoticesBehindAResetAreNotLost)
 {
@@ -857,37 +884,34 @@ TEST(TreeChanges, NoticesBehindAResetAreNotLost)
     const std::string camera = "D0-0$1$0$0";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GeneratedTree t;
-        t.Generate(2, 2, 2);
+        OrgWorker t(GeneratedOrgText(2, 2, 2));
         QWidget area;
         Wyn::QDeviceTreeCtrl ctrl(&area, 1);
-        ASSERT_TRUE(LoadCounted(ctrl, &t));
+        ASSERT_TRUE(LoadCounted(ctrl, t.worker));
         ASSERT_FALSE(Wyn::TreeCtrlProbe::ShowEmptyDep(ctrl));
         ASSERT_EQ(1, ctrl.FindItemById(camera)->GetStatus());
         Wyn::QDeviceTreeCtrl::SetLateTrees(&area, c.late);
-        QSignalSpy favourites(&ctrl, &Wyn::QDeviceTreeCtrl::sgnFavouriteChanged);
 
-        // All queued before the pump runs once.
-        t.OnWorker([](Wyn::ITreeDataMgrListener* l) { l->OnTreeReset(0, 0); });
+        // All queued before the pump runs once: the worker's answer to a tree request first.
+        t.worker->RequestTree(&ctrl);
+        ASSERT_TRUE(t.worker->WaitIdle(5000));
+        // Fillers that ask nothing of the worker (showing the empty departments asks for the tree again).
         for (int i = 0; i < c.filler; ++i)
-            ctrl.NotifyShowEmptyDepartments(i % 2 == 0);
+            ctrl.NotifyShowEmptyDepartments(false);
         ctrl.NotifyStatusChange(1, qbx::DStr(""));
         ctrl.NotifyStatusChange(1, qbx::DStr("<Channel id=\"" + longId + "\" status=\"2147483647\"/>"));
         ctrl.NotifyStatusChange(1, qbx::DStr("<Channel id=\"" + camera + "\" status=\"3\"/>"));
-        ctrl.NotifyShowEmptyDepartments(true);
-        ctrl.OnFavoriteChange();
 
         auto status = [&] {
             TreeItem* item = ctrl.FindItemById(camera);
             return item ? item->GetStatus() : -1;
         };
-        EXPECT_TRUE(WaitUntil([&] { return favourites.count() == 1 && Wyn::TreeCtrlProbe::ShowEmptyDep(ctrl) && status() == 3; }, 10000))
-            << favourites.count() << " " << Wyn::TreeCtrlProbe::ShowEmptyDep(ctrl) << " " << status();
+        EXPECT_TRUE(WaitUntil([&] { return status() == 3; }, 10000)) << status();
         EXPECT_EQ(c.late, Wyn::TreeCtrlProbe::IsTreeWaiting(ctrl));
         // The queue still runs: a later notice is handled.
         ctrl.NotifyStatusChange(1, qbx::DStr("<Channel id=\"" + camera + "\" status=\"1\"/>"));
         EXPECT_TRUE(WaitUntil([&] { return status() == 1; }, 10000));
-        ctrl.UnregisterTreeListener();
+        ctrl.UnregisterListener();
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include "tests/fakes/SkinWorkFolder.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/OrgWorker.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
@@ -135,14 +136,13 @@ TEST(TreeWindow, WithoutTheSkinFileTheBuiltInSheetStays)
 // Modules connect by the signature: the status signal of the window has no arguments.
 TEST(TreeWindow, StatusChangesReachAConnectionBySignature)
 {
-    GeneratedTree t;
-    t.Generate(2, 3, 4);
+    OrgWorker t(GeneratedOrgText(2, 3, 4));
     QDeviceTreeWnd w(nullptr, 1);
-    ASSERT_TRUE(LoadWnd(w, &t, 10000));
+    ASSERT_TRUE(LoadWnd(w, t.worker, 10000));
     QSignalSpy status(&w, SIGNAL(sgnTreeDevStatusChanged()));
     ASSERT_TRUE(status.isValid());
-    Wyn::TreeDataNode* d00 = t.Root()->pFirstChild->pFirstChild;
-    t.SetStates({d00}, 0);
+    // The worker tells the first device offline.
+    w.TreeCtrl()->NotifyStatusChange(0, "<?xml version=\"1.0\"?><Device id=\"D0-0\" status=\"0\"/>");
     EXPECT_TRUE(status.wait(10000));
     w.UnregisterTreeListener();
 }
@@ -150,10 +150,9 @@ TEST(TreeWindow, StatusChangesReachAConnectionBySignature)
 // A search runs on the tree read again for it; a later reading shows the whole tree.
 TEST(TreeWindow, ASearchFiltersOneReadingOfTheTree)
 {
-    GeneratedTree t;
-    t.Generate(2, 2, 2);
+    OrgWorker t(GeneratedOrgText(2, 2, 2));
     QDeviceTreeWnd w(nullptr, 1);
-    ASSERT_TRUE(LoadWnd(w, &t, 10000));
+    ASSERT_TRUE(LoadWnd(w, t.worker, 10000));
     const int all = Names(w.GetRootItem()).size();
     QSignalSpy recreated(&w, &QDeviceTreeWnd::sgnReCreateTree);
     w.SearchBox()->setText(QStringLiteral("D1-1"));
@@ -177,14 +176,16 @@ TEST(TreeWindow, ASearchFiltersOneReadingOfTheTree)
 // the kept search, OK searches and drops the changes.
 TEST(TreeWindow, SearchWithUnsavedFavouritesAsksFirst)
 {
-    GeneratedTree data;
-    data.Empty("Favourite", Wyn::TREE_ITEM_FAV_ROOT);
-    Wyn::TreeDataNode* mine = data.AddFolder(data.Root(), "Mine", "1");
-    data.AddChannel(mine, "Gate", "900$1$0$0", 0);
+    OrgWorker data(kSmallOrg);
+    data.ServerFavourites("<?xml version=\"1.0\" encoding=\"utf-8\"?><Favourite version=\"311\" type=\"4\"/>"
+                          "<Favourite id=\"1\" name=\"Mine\" type=\"1\"><Favourite id=\"10$1$0$1\" type=\"3\"/>"
+                          "</Favourite>");
     QDeviceTreeWnd w(nullptr, 2);
-    w.SetTreeDataManager(&data);
-    w.InitDeviceTreeCtrl(0xC, 0, 1);
-    ASSERT_TRUE(Loaded(w));
+    w.SetTreeMsgTransfer(data.worker);
+    QSignalSpy first(&w, &QDeviceTreeWnd::sgnTreeLoaded);
+    ASSERT_EQ(0, w.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 1, 0, true, std::string(), 0));
+    ASSERT_TRUE(first.count() > 0 || first.wait(10000));
+    ASSERT_TRUE(Names(w.GetRootItem()).contains(QStringLiteral("Lobby")));
     w.TreeCtrl()->SetFavModified(true);
     const QStringList before = Names(w.GetRootItem());
     const QString question = QStringLiteral(
@@ -193,7 +194,7 @@ TEST(TreeWindow, SearchWithUnsavedFavouritesAsksFirst)
     {
         Answers answers({"cancel"});
         QSignalSpy loaded(&w, &QDeviceTreeWnd::sgnTreeLoaded);
-        w.SearchBox()->setText(QStringLiteral("Gate"));
+        w.SearchBox()->setText(QStringLiteral("Lobby"));
         w.TreeSearch()->SearchButton()->click();
         EXPECT_EQ(QStringList{question}, answers.texts);
         EXPECT_FALSE(loaded.wait(300)) << "nothing read again";
@@ -208,7 +209,7 @@ TEST(TreeWindow, SearchWithUnsavedFavouritesAsksFirst)
         ASSERT_TRUE(Loaded(w));
     }
     EXPECT_FALSE(w.IsFavouritesModified());
-    EXPECT_EQ(QStringLiteral("Gate"), w.TreeSearch()->LastSearch());
+    EXPECT_EQ(QStringLiteral("Lobby"), w.TreeSearch()->LastSearch());
     // Without changes a search asks nothing.
     Answers none({});
     w.SearchBox()->setText(QStringLiteral("Mine"));
@@ -222,13 +223,12 @@ TEST(TreeWindow, SearchWithUnsavedFavouritesAsksFirst)
 // check hears nothing; a label written through the model is a change.
 TEST(TreeView, RefreshRepaintsWithoutTellingAChange)
 {
-    GeneratedTree t;
-    t.Generate(2, 3, 4);
+    OrgWorker t(GeneratedOrgText(2, 3, 4));
     QDeviceTreeWnd w(nullptr, 1);
     w.resize(300, 200);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_TRUE(LoadWnd(w, &t, 10000));
+    ASSERT_TRUE(LoadWnd(w, t.worker, 10000));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     ctrl->expandAll();
     QSignalSpy changed(ctrl, &Wyn::QTreeCtrlEx::itemChanged);
@@ -258,13 +258,12 @@ TEST(TreeView, RefreshRepaintsWithoutTellingAChange)
 // until it ends and names the window and the item.
 TEST(TreeView, MouseDragCarriesTheItemsPicture)
 {
-    GeneratedTree t;
-    t.Generate(1, 1, 2);
+    OrgWorker t(GeneratedOrgText(1, 1, 2));
     QDeviceTreeWnd w(nullptr, 1);
     w.resize(300, 400);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_TRUE(LoadWnd(w, &t, 10000));
+    ASSERT_TRUE(LoadWnd(w, t.worker, 10000));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     ctrl->expandAll();
     TreeItem* top = ctrl->GetRootItem();

@@ -7,6 +7,7 @@
 
 #include "sdk/Src/PavoRecords.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/OrgWorker.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeLabels.h"
 #include "tests/ui_tree/TreeTestEnv.h"
@@ -25,10 +26,9 @@ using Wyn::TreeItem;
 
 TEST(TreeStatusDocs, ChangeTheItemsOfTheirIdsAndNothingElse)
 {
-    GeneratedTree t;
-    t.Generate(2, 3, 4);
+    OrgWorker t(GeneratedOrgText(2, 3, 4));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ASSERT_TRUE(LoadCounted(ctrl, &t));
+    ASSERT_TRUE(LoadCounted(ctrl, t.worker));
     TreeItem* top = ctrl.GetRootItem();
     ASSERT_EQ(QStringLiteral("Generated Group (4/6)"), top->data(0));
     const QHash<TreeItem*, const QIcon*> before = IconsOf(top);
@@ -112,7 +112,7 @@ TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
     w.SetShowCount(true);
     w.SetSecondTreeAllowed(true);
     w.SetTreeMsgTransfer(worker);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_EQ(0, InitWithOptions(w));
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
     // S1 and S2 hold no device: they are kept out of the tree.
     EXPECT_EQ((QStringList{"Second (1/2)", "Zone 1", "Lobby"}), Labels(w.GetRootItem()));
@@ -217,7 +217,7 @@ TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetSecondTreeAllowed(true);
     w.SetTreeMsgTransfer(worker);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_EQ(0, InitWithOptions(w));
     ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
     {
@@ -256,7 +256,7 @@ TEST_F(WorkerView, WithoutPermissionTheFirstTreeIsShown)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetTreeMsgTransfer(worker);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_EQ(0, InitWithOptions(w));
     ASSERT_TRUE(WaitUntil([&] { return w.GetRootItem() != nullptr; }, 10000));
     EXPECT_FALSE(w.IsSecondTreeShown());
     EXPECT_TRUE(w.IsTypeFilterOn());

@@ -196,8 +196,6 @@ int QAlarmManageAlarmQueryDlg::InitPanel(Pavo::IPavoEntity* entity, IDeviceInfoC
 {
     m_pQueryCtrl->SetSdkEntity(entity);
     m_pQueryCtrl->SetPtzComponent(m_pPtz);
-    if (m_pTreeData)
-        m_pQueryCtrl->GetTreeWnd()->SetTreeDataManager(m_pTreeData);
     if (m_pTreeWorker)
         m_pQueryCtrl->SetTreeMsgTransfer(m_pTreeWorker);
     if (m_pQueryCtrl->InitAlarmQuery(deviceInfo, analyse, m_pOprLog) != 0)

@@ -176,10 +176,9 @@ void QAlarmSchemeLinkDlg::BuildForm()
     m_listCtrlSource->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void QAlarmSchemeLinkDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+void QAlarmSchemeLinkDlg::SetTreeDataManager(ITreeDataMgrComponent*)
 {
-    m_dlgLinkVideo->m_pTreeWnd->SetTreeDataManager(manager);
-    m_dlgLinkAction->m_pTreeWnd->SetTreeDataManager(manager);
+    // The trees read the tree message worker's documents.
 }
 
 void QAlarmSchemeLinkDlg::Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin, IPtzComponent* ptz,

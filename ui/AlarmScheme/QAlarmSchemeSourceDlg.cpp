@@ -287,9 +287,9 @@ NodeTypeMask QAlarmSchemeSourceDlg::TreeKinds()
     return m;
 }
 
-void QAlarmSchemeSourceDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+void QAlarmSchemeSourceDlg::SetTreeDataManager(ITreeDataMgrComponent*)
 {
-    m_pTreeWidget->SetTreeDataManager(manager);
+    // The tree reads the tree message worker's documents.
 }
 
 void QAlarmSchemeSourceDlg::Init(IDeviceInfoComponent* deviceInfo, IClientInitComponent* clientLogin,

@@ -1,5 +1,5 @@
 // Gives the hub the device tree module.
-#include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/Login/IClientInitComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
@@ -7,8 +7,8 @@
 namespace {
 Wyn::QDeviceTreeModule* NewDeviceTree(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
-    auto* manager = dynamic_cast<Wyn::ITreeDataMgrComponent*>(hub.item[Wyn::HUB_TREE_DATA]);
-    auto* module = new Wyn::QDeviceTreeModule(parent, manager, Wyn::TreeMsgTransferComponent::WorkerOf(hub));
+    auto* module = new Wyn::QDeviceTreeModule(parent, Wyn::TreeMsgTransferComponent::WorkerOf(hub),
+                                              hub.get<Wyn::IClientInitComponent>(Wyn::HUB_LOGIN));
     module->LoadTree();
     return module;
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The tree control: shows one tree of the tree data manager (organisation,
-// favourites or history), keeps it current from the manager's notices, keeps
+// The tree control: shows one tree of the tree message worker (organisation,
+// favourites or history), keeps it current from the worker's documents, keeps
 // the department counts and icons, filters by search text and checks drops.
 //
-// The manager calls the listener on its worker thread with its tree lock
-// held; each call copies what it needs into the control's queue, and the
-// queue is emptied on the user-interface thread in slices.
+// The worker calls the listener on its own thread; each call copies its texts
+// into the control's queue, and the queue is emptied on the user-interface
+// thread, one message per signal.
 #include <QHash>
 #include <QMultiHash>
 #include <QPointer>
@@ -20,36 +20,21 @@
 #include <vector>
 
 #include "components/Common/Subscription.h"
-#include "components/TreeDataManager/ITreeDataMgrListener.h"
 #include "qbx/DXml.h"
 #include "ui/DeviceTree/ITreeMsgListener.h"
-#include "ui/DeviceTree/PointerIndex.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
 #include "ui/DeviceTree/TreeItemRules.h"
 #include "ui/DeviceTree/TreeNodeFilter.h"
 
 namespace Wyn {
 
-class ITreeDataMgrComponent;
 class ITreeCtrlFilter;
 class CTreeMsgTransfer;
-struct TreeDataNode;
-
-// One node of the manager's tree as copied on its thread.
-struct TreeNodeCopy {
-    TreeDataNode* node = nullptr;
-    TreeDataNode* parent = nullptr;
-    int type = 0;
-    int state = 0;
-    std::string name, id, ip, sn, provider;
-    unsigned char statusFlag = 0;
-};
 
 // An element of the control's queue.
 struct TreeCtrlMsg {
-    // Kinds 0 to 7 come from the tree message worker; ShowEmpty carries its
-    // show-empty-departments slot; the manager's notices (favourites and
-    // history trees read from the tree data manager) follow.
+    // Kinds 0 to 7 as the tree message worker delivers them; ShowEmpty
+    // carries its show-empty-departments slot.
     enum Kind {
         ReCreateTree = 0,
         GroupInfo = 1,
@@ -59,29 +44,16 @@ struct TreeCtrlMsg {
         Favourite = 5,
         History = 6,
         SecondTree = 7,
-        ShowEmpty = 8,
-        Reset = 16,
-        State,
-        Insert,
-        Delete,
-        Modify,
-        Move,
-        FavouriteChange
+        ShowEmpty = 8
     };
-    int nType = Reset;
+    int nType = ReCreateTree;
     int nCode = 0;        // change type, or status level (0 device, 1 channel)
     std::string strData;  // tree, change or status XML
     std::string strData2; // kinds 0 and 1: the second organisation tree's XML
     bool bFlag = false;   // kind 7: the organisation has a second tree; ShowEmpty: show
-    TreeDataNode* node = nullptr;
-    TreeDataNode* parent = nullptr;
-    TreeDataNode* prev = nullptr;
-    int state = 0;
-    bool admitted = true;            // Insert: the filters let the top node in
-    std::vector<TreeNodeCopy> nodes; // Insert: the subtree, preorder; Modify: the node
 };
 
-class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener, public ITreeMsgListener {
+class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeMsgListener {
     Q_OBJECT
     // The window sets and reads the control's options directly.
     friend class QDeviceTreeWnd;
@@ -93,12 +65,6 @@ public:
     QDeviceTreeCtrl(QWidget* parent, int treeType);
     ~QDeviceTreeCtrl() override;
 
-    // Becomes the manager's listener and builds the tree of those show masks.
-    void InitDeviceTreeCtrl(ITreeDataMgrComponent* manager, int mask1, int mask2, int treeKind);
-    // Stops listening; nothing is read from the manager afterwards.
-    void UnregisterTreeListener();
-    // A manager that was listened to is deleted (its thread stopped).
-    static void ForgetManager(ITreeDataMgrComponent* manager);
     // Stores the tree options, registers with the worker (a history tree with
     // its file's path) and asks for the tree: 0, or -1 without a worker
     // (logged; the options stay). extra is kept and not read.
@@ -123,8 +89,8 @@ public:
         if (m_nTreeType == 1)
             m_bSearchView = on;
     }
-    // Reads the whole tree again, off the user-interface thread (the second tree from the worker).
-    // A hidden control in an area of late trees reads it once shown.
+    // Asks the worker for the whole tree again; a hidden control in an area
+    // of late trees asks once shown.
     void RequestTree();
     // Hidden controls under the area read their trees when first shown
     // (late), or at once; the nearest marked widget above a control in its
@@ -150,19 +116,13 @@ public:
     TreeItem* FirstItemOfId(const QString& id) const;
     // The first item of the id, null when none.
     TreeItem* FindItemById(const std::string& id) const { return FirstItemOfId(QString::fromStdString(id)); }
-    TreeItem* ItemOfNode(TreeDataNode* node) const { return m_mapNodeItem.value(node); }
 
     // Keeps what matches the text (with its subtree) and what holds a match.
     bool FilterTreeByText(const QString& text, TreeItem* parent = nullptr);
     // Adds a favourites folder (kind with the folder bit) or entry under the
     // current item (its folder when the current item is an entry); the new item.
     TreeItem* AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
-    // The same with the manager's item type of a channel entry (0: taken from the kind).
-    // With manager nodes the entry is made through the manager, which tells
-    // the view; null when the manager refuses it.
-    TreeItem* AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
-                             int itemType);
-    // Removes a favourites item (through the manager when it has a node); false when refused.
+    // Removes a favourites item; false on another tree, for the top item or null.
     bool DeleteFavouriteItem(TreeItem* item);
     // Renames a favourites item after the rename rules; the refusal message, empty when renamed.
     QString RenameFavourite(TreeItem* item, const QString& name);
@@ -178,8 +138,6 @@ public:
     // device gives its place to its channels (off, while the second tree shows).
     bool IsTypeFilterOn() const { return m_filter.m_bTypeFilter; }
     void SetTypeFilter(bool on) { m_filter.m_bTypeFilter = on; }
-    // Whether the filters let a node of the manager's tree into this tree.
-    bool Admits(TreeDataNode* node) const;
     // Check boxes on the items read from now on; alone: checking an item does
     // not spread to its children and parents.
     void SetCheckable(bool on, bool alone)
@@ -199,16 +157,18 @@ public:
     // The writer's result (0 written, 1 the file cannot be made, 2 no page head),
     // -1 on another tree.
     int ExportToTable(const QString& path);
-    // Stores the favourites on the server; the manager's result, -1 without one.
     // Favourites tree: its document ("Favourite" root of version 311, the
     // entries as further top-level elements); -1 without a top item.
     int BuildFavouritesXml(qbx::DStr& out) const;
+    // Hands the favourites document to the worker, which stores it on the
+    // server; 0, or -1 without a worker, on another tree or while the server's
+    // favourites were not readable.
     int SaveFavourites();
     void SetFavModified(bool on) { m_bFavModified = on; }
     bool IsFavModified() const { return m_bFavModified; }
-    // History trees: the label of the top item (the manager's name when empty)
-    // and the most entries shown, the oldest going first (20 unless set, at
-    // least 1; the window gives the limit to its manager's history file too).
+    // History trees: the label of the top item (the translated "History" when
+    // empty) and the most entries shown, the oldest going first (20 unless
+    // set, at least 1).
     void SetHistoryTitle(const QString& title);
     void SetMaxHistory(int max);
     // History trees, the items only (no file): every item under the top item
@@ -231,10 +191,6 @@ public:
     void LocateItem(const std::string& id);
     // The dynamic channels (node kind 47) below an item (the top item for null), each before its children.
     void GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const;
-    // Moves a favourites item into a folder through the manager, which then
-    // stores the favourites; the view follows the manager's move notice.
-    // Without manager nodes the view alone changes. False when refused.
-    bool MoveFavourite(TreeItem* dragged, TreeItem* target);
     // Trees read from the worker's document: 0 as delivered (the worker sends
     // the tree again), 1 descending, 2 ascending by name (by address for
     // devices while addresses are shown); the mode set.
@@ -251,18 +207,6 @@ public:
     // devices their address; empty otherwise.
     QString BuildToolTip(TreeItem* item) const;
     void SetLanguage(int language) { m_nLanguage = language; }
-
-    // ITreeDataMgrListener, on the manager's thread.
-    void OnItemStateChange(TreeDataNode* node, bool changed) override;
-    void OnItemDelete(TreeDataNode* node) override;
-    void OnItemInsert(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* prev) override;
-    void OnItemModify(TreeDataNode* node) override;
-    void OnTreeReset(int a, int b) override;
-    void OnFavoriteReload() override;
-    void OnTreeReload() override;
-    void OnItemMove(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* after) override;
-    void OnDeviceInsert(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* prev) override;
-    void OnFavoriteChange() override;
 
     // ---- favourites and history trees fed by the worker ----
     // Worker's thread: the favourites tree changed or was imported; another
@@ -314,7 +258,6 @@ signals:
     void sgnTreeLoaded();
     void sgnTreeDevStatusChanged();
     void sgnTreeDataChanged();
-    void sgnFavouriteChanged();
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y);
     void sgnItemCheck(Wyn::TreeItem* item, bool checked);
     void sgnItemDbClicked(Wyn::TreeItem* item);
@@ -350,13 +293,8 @@ private:
     void Push(TreeCtrlMsg&& msg);
     void ReadTree();
     void OnDevTreeCtrlMsg();
-    // Swaps the tree in; the messages that waited for a build are handled next.
+    // Swaps the tree read in, whole.
     void ApplyBuilt(Built* built);
-    void HandleState(const TreeCtrlMsg& m);
-    void HandleInsert(const TreeCtrlMsg& m);
-    void HandleDelete(const TreeCtrlMsg& m);
-    void HandleModify(const TreeCtrlMsg& m);
-    void HandleMove(const TreeCtrlMsg& m);
     void HandleStatusNotify(const TreeCtrlMsg& m);
     // The organisation (re)loaded, and the answer to a tree request.
     void HandleGetGroupInfo(TreeCtrlMsg& m);
@@ -378,15 +316,6 @@ private:
     TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev);
     // Raises (sign 1) or lowers the counts of the departments above an item of a build.
     static void CountInBuild(Built* built, TreeItem* from, int status, int sign);
-    TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
-    // Device items of the organisation left without child items go again, unless
-    // the filter object keeps them or they are voice devices.
-    void DropEmptyDevices(Built* built) const;
-    // The channel items standing for a folded device.
-    QList<TreeItem*> FoldedChannels(TreeDataNode* device) const;
-    // The item of a node, or the last channel of a folded device.
-    TreeItem* ItemOrLastFolded(TreeDataNode* node) const;
-    void IndexItem(TreeItem* item);
     void UnindexSubtree(TreeItem* item);
     void CountDevice(TreeItem* device, int sign);
     // Lowers the counts above every device of the subtree.
@@ -407,8 +336,6 @@ private:
     void SpreadDown(TreeItem* item, bool checked);
     void SpreadUp(TreeItem* item);
     void MarkChecked(TreeItem* item, bool checked);
-    TreeItem* AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name, const QString& id,
-                               int status, int itemType);
 
     int m_nTreeType;
     int m_nNextFolderId = 0;
@@ -430,19 +357,14 @@ private:
     QHash<TreeItem*, QString> m_mapCheckedItems;
     TreeNodeFilter m_filter;
     std::atomic<ITreeCtrlFilter*> m_pFilter{nullptr};
-    ITreeDataMgrComponent* m_pManager = nullptr;
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
     Subscription m_treeListening; // this control's, with m_pTreeMsgTransfer
     bool m_bSecondTreeAllowed = false;
     bool m_bSecondTree = false;
     QString m_strHistory;
     int m_nMaxHistory = 20;
-    int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
     int m_nExtra = 0;
 
-    PointerIndex<TreeDataNode, TreeItem> m_mapNodeItem;
-    // Device node -> the nodes of the channels standing for it: devices shown as their channels.
-    QHash<TreeDataNode*, QVector<TreeDataNode*>> m_mapFolded;
     QMultiHash<QString, TreeItem*> m_mapIdItem;
     struct Count {
         int total = 0;
@@ -456,8 +378,6 @@ private:
     // A tree read off the user-interface thread, swapped in whole.
     struct Built {
         TreeItem* top = nullptr;
-        PointerIndex<TreeDataNode, TreeItem> nodeItem;
-        QHash<TreeDataNode*, QVector<TreeDataNode*>> folded;
         QMultiHash<QString, TreeItem*> idItem;
         QHash<TreeItem*, Count> counts;
         // The device element whose module rights were judged last, and the answer.
@@ -468,10 +388,7 @@ private:
 
     std::mutex m_mutexMsg;
     std::deque<TreeCtrlMsg> m_listMsg;
-    int m_nDeferred = 0; // signals that came while the manager's tree was read
-    bool m_bBuilding = false;
-    std::thread m_build;
-    std::thread m_reaper;
+    std::thread m_reaper; // frees the tree replaced last
 };
 
 } // namespace Wyn

@@ -126,12 +126,6 @@ void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
     if (m_nTreeType != 1 || m_bShowEmptyDep == on)
         return;
     m_bShowEmptyDep = on;
-    if (m_pManager) {
-        // Trees of the tree data manager hide the rows of empty departments.
-        for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
-            ShowOrHideDep(it.key());
-        return;
-    }
     if (!on) {
         CheckDepWithoutDev();
         return;
@@ -146,11 +140,6 @@ void QDeviceTreeCtrl::CheckDepWithoutDev()
 {
     if (m_nTreeType != 1)
         return;
-    if (m_pManager) {
-        for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
-            ShowOrHideDep(it.key());
-        return;
-    }
     TreeItem* top = GetRootItem();
     // Without device kinds every count is 0: nothing is kept out then.
     if (!top || !(m_filter.typeMask.Test(KIND_DEVICE) || m_filter.typeMask.Test(KIND_CHANNEL)))

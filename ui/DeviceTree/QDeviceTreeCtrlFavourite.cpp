@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
-#include <memory>
 
-#include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/TreeDataManager/TreeItems.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/FavouriteRules.h"
@@ -28,12 +26,6 @@ const char* const kLog = "QDeviceTreeCtrl";
 
 TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
 {
-    return AddToFavourite(kind, name, id, status, 0);
-}
-
-TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
-                                          int itemType)
-{
     if (m_nTreeType != 2)
         return nullptr;
     TreeItem* c = GetCurrentItem();
@@ -44,8 +36,6 @@ TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QStrin
         QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
         return nullptr;
     }
-    if (m_pManager && c->GetNode())
-        return AddFavouriteNode(c, kind, name, id, status, itemType);
     auto* item = new TreeItem(this, c);
     item->setData(0, name);
     item->SetName(name);
@@ -79,84 +69,10 @@ TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QStrin
     return item;
 }
 
-namespace {
-
-// The manager's item type of a channel entry of that kind.
-int ChannelItemTypeOf(const NodeTypeMask& kind)
-{
-    for (int t = TREE_ITEM_CHNL_FIRST; t <= TREE_ITEM_CHNL_LAST; ++t) {
-        const NodeTypeMask m = ItemTypeMask(t, -1);
-        if (m.Any() && (m & kind) == m && !(m.Test(KIND_VIDEO_CHANNEL) && !kind.Test(KIND_VIDEO_CHANNEL)))
-            return t;
-    }
-    return 44; // an encoder camera
-}
-
-} // namespace
-
-TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name,
-                                            const QString& id, int status, int itemType)
-{
-    std::unique_ptr<Device_Tree_Item> entry;
-    const bool isFolder = kind.Test(KIND_FOLDER);
-    if (isFolder) {
-        auto* d = new Device_Tree_Item_Dir;
-        d->nType = TREE_ITEM_DIR;
-        entry.reset(d);
-    } else {
-        auto* ch = new Device_Tree_Item_Chnl;
-        ch->nType =
-            itemType >= TREE_ITEM_CHNL_FIRST && itemType <= TREE_ITEM_CHNL_LAST ? itemType : ChannelItemTypeOf(kind);
-        ch->strChannelId = id.toStdString();
-        const QChannelId fields(id);
-        ch->nChannelIndex = fields.channelIndex;
-        ch->nUnitIndex = fields.unitIndex;
-        // The manager marks an offline channel with bit 0.
-        ch->nState = (status & ~0x1) | ((status & 0x1) ? 0 : 0x1);
-        entry.reset(ch);
-    }
-    entry->strName = name.toStdString();
-    m_pManager->LockTree();
-    TreeDataNode* node = m_pManager->InsertItemNode(*entry, folder->GetNode(), nullptr);
-    m_pManager->UnlockTree();
-    if (!node) {
-        QBX_ERROR(kLog, "favourites entry refused by the tree data manager: %s", name.toUtf8().constData());
-        return nullptr;
-    }
-    // The manager told the insert: the messages up to it are handled now
-    // (their signals later find them gone).
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> g(m_mutexMsg);
-            if (m_listMsg.empty())
-                break;
-        }
-        if (m_mapNodeItem.value(node) || m_bBuilding)
-            break;
-        OnDevTreeCtrlMsg();
-    }
-    TreeItem* made = m_mapNodeItem.value(node);
-    if (!made)
-        return nullptr;
-    m_bFavModified = true;
-    ExpandToItem(folder);
-    if (isFolder) {
-        made->setFlags(63);
-        SetCurrentItem(made);
-        EditItem(made);
-    }
-    return made;
-}
-
 bool QDeviceTreeCtrl::DeleteFavouriteItem(TreeItem* item)
 {
     if (m_nTreeType != 2 || !item || !item->parent() || item == GetRootItem())
         return false;
-    if (m_pManager && item->GetNode()) {
-        m_pManager->LockTree();
-        m_pManager->DeleteItemNode(item->GetNode());
-        m_pManager->UnlockTree();
-    }
     RemoveItem(item);
     m_bFavModified = true;
     return true;
@@ -171,15 +87,6 @@ QString QDeviceTreeCtrl::RenameFavourite(TreeItem* item, const QString& name)
         return refusal;
     if (name == item->GetName())
         return QString();
-    if (m_pManager && item->GetNode()) {
-        m_pManager->LockTree();
-        const int result = m_pManager->ModifyItemNodeName(item->GetNode(), name.toStdString());
-        m_pManager->UnlockTree();
-        if (result != 0) {
-            QBX_ERROR(kLog, "favourites rename refused by the tree data manager: %d", result);
-            return QStringLiteral("-");
-        }
-    }
     item->SetName(name);
     if (item->setData(0, name))
         RefreshItem(item);
@@ -279,31 +186,17 @@ int QDeviceTreeCtrl::SaveFavourites()
 {
     if (m_nTreeType != 2)
         return -1;
-    if (m_pManager && !m_pManager->IsFavouritesReadable()) {
-        // What the server keeps could not be read: an empty tree must not replace it.
+    if (!m_pTreeMsgTransfer)
+        return -1;
+    if (!m_pTreeMsgTransfer->IsFavouritesReadable()) {
+        // What the server keeps could not be read: the tree must not replace it.
         QBX_ERROR(kLog, "favourites not stored: the server's favourites were not readable");
         return -1;
     }
-    if (m_pTreeMsgTransfer) {
-        if (!m_pTreeMsgTransfer->IsFavouritesReadable()) {
-            // What the server keeps could not be read: the tree must not replace it.
-            QBX_ERROR(kLog, "favourites not stored: the server's favourites were not readable");
-            return -1;
-        }
-        qbx::DStr text;
-        if (BuildFavouritesXml(text) != 0)
-            return -1;
-        m_pTreeMsgTransfer->SaveFavourites(text);
-        m_bFavModified = false;
-        return 0;
-    }
-    if (!m_pManager)
+    qbx::DStr text;
+    if (BuildFavouritesXml(text) != 0)
         return -1;
-    const int result = m_pManager->SaveOwnerFile();
-    if (result != 0) {
-        QBX_ERROR(kLog, "favourites not stored: %d", result);
-        return result;
-    }
+    m_pTreeMsgTransfer->SaveFavourites(text);
     m_bFavModified = false;
     return 0;
 }
@@ -327,12 +220,6 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
     if (!refusal.isEmpty()) {
         if (refusal != QLatin1String("-"))
             QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
-        return;
-    }
-    if (m_pManager && dragged->GetNode()) {
-        // Favourites of the tree data manager move there.
-        if (MoveFavourite(dragged, target))
-            emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
         return;
     }
     const int row = target->childCount();
@@ -366,42 +253,6 @@ void QDeviceTreeCtrl::CopyItemTree(TreeItem* source, TreeItem* parent)
     m_mapIdItem.insert(copy->GetId(), copy);
     for (TreeItem* c : source->children())
         CopyItemTree(c, copy);
-}
-
-bool QDeviceTreeCtrl::MoveFavourite(TreeItem* dragged, TreeItem* target)
-{
-    if (!dragged || !target || !dragged->parent() ||
-        !FavouriteRules::DropRefusal(m_nTreeType, dragged, target).isEmpty())
-        return false;
-    if (m_pManager && dragged->GetNode() && target->GetNode()) {
-        m_pManager->LockTree();
-        // Appended after the folder's last child.
-        TreeDataNode* after = nullptr;
-        for (TreeDataNode* c = m_pManager->GetNodeFirstChildPtr(target->GetNode()); c;
-             c = m_pManager->GetNodeNextSiblingPtr(c))
-            if (c != dragged->GetNode())
-                after = c;
-        const int result = m_pManager->SetItemNode(dragged->GetNode(), target->GetNode(), &after);
-        m_pManager->UnlockTree();
-        if (result != 0) {
-            QBX_ERROR(kLog, "favourites move refused by the tree data manager: %d", result);
-            return false;
-        }
-        m_pManager->SaveOwnerFile();
-        ExpandToItem(target);
-        return true;
-    }
-    TreeItem* from = dragged->parent();
-    const int row = dragged->row();
-    Model()->BeginRemoveRows(from, row, row);
-    from->removeChild(dragged);
-    Model()->EndRemoveRows();
-    Model()->BeginInsertRows(target, target->childCount(), target->childCount());
-    dragged->setParent(target);
-    target->appendChild(dragged);
-    Model()->EndInsertRows();
-    ExpandToItem(target);
-    return true;
 }
 
 // ---- favourites fed by the worker ----

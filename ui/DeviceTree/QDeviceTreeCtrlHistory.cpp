@@ -92,8 +92,7 @@ void QDeviceTreeCtrl::NotifyHistory(qbx::DStr historyXml)
 
 void QDeviceTreeCtrl::HandleHistory(const TreeCtrlMsg& m)
 {
-    // A history tree of the manager is read from the manager's record file.
-    if (m_nTreeType != 3 || m_pManager)
+    if (m_nTreeType != 3)
         return;
     const bool change = m.nType != TreeCtrlMsg::ReCreateTree;
     pugi::xml_document doc;

@@ -75,8 +75,7 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
         m_treeListening.Reset();
         m_pTreeMsgTransfer = nullptr;
         std::lock_guard<std::mutex> g(m_mutexMsg);
-        for (auto it = m_listMsg.begin(); it != m_listMsg.end();)
-            it = it->nType < TreeCtrlMsg::Reset ? m_listMsg.erase(it) : it + 1;
+        m_listMsg.clear();
     }
     m_bSecondTree = false;
     if (!worker)

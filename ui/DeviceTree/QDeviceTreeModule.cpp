@@ -5,14 +5,37 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "components/TreeDataManager/ShowMask.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeItemRules.h"
+#include "ui/DeviceTree/TreeHistoryFile.h"
 
 namespace Wyn {
 
-QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager, CTreeMsgTransfer* worker)
-    : QWidget(parent), m_pManager(manager), m_pWorker(worker), m_pSplitter(new QSplitter(Qt::Horizontal, this)),
+namespace {
+
+// Departments, devices, channels and every device and channel kind but those
+// of decoders and door controllers, which are no video sources.
+NodeTypeMask OrgKinds()
+{
+    NodeTypeMask kinds = NodeTypeMask::Bits({KIND_DEPARTMENT, KIND_DEVICE, KIND_CHANNEL});
+    for (int b = 4; b < 96; ++b)
+        if (b != KIND_FOLDER)
+            kinds.Set(b);
+    for (int type : {201, 202, 205, 701}) {
+        const NodeTypeMask own = GetDeviceKindMask(type);
+        for (int b = 4; b < 96; ++b)
+            if (own.Test(b))
+                kinds.Set(b, false);
+    }
+    kinds.Set(13, false); // door channels
+    return kinds;
+}
+
+} // namespace
+
+QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, CTreeMsgTransfer* worker, IClientInfoSource* client)
+    : QWidget(parent), m_pWorker(worker), m_pClient(client), m_pSplitter(new QSplitter(Qt::Horizontal, this)),
       m_pOrg(new QDeviceTreeWndOrg(new QSplitter(Qt::Vertical, m_pSplitter))),
       m_pOrg2(new QDeviceTreeWndOrg(m_pOrg->parentWidget())), m_pFav(new QDeviceTreeWndFav(new QWidget(m_pSplitter))),
       m_pHistory(new QDeviceTreeWndHistory(m_pSplitter)), m_pAction(new QDevTreeRClickAction(this, nullptr))
@@ -57,9 +80,6 @@ QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* man
     m_pSplitter->setStretchFactor(0, 2);
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setStretchFactor(2, 1);
-    // The second tree comes from the worker alone.
-    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
-        w->SetTreeDataManager(manager);
     m_pOrg->SetShowCount(true);
     m_pOrg2->SetShowCount(true);
     connect(m_pOrg, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] {
@@ -91,18 +111,15 @@ QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* man
 
 int QDeviceTreeModule::LoadTree()
 {
-    if (!m_pManager)
+    if (!m_pWorker)
         return -1;
-    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pOrg2, m_pFav, m_pHistory})
         w->SetTreeMsgTransfer(m_pWorker);
-    m_pOrg->InitDeviceTreeCtrl(SHOW_DEP | SHOW_DEV | SHOW_CHNL, 0, 1);
-    m_pFav->InitDeviceTreeCtrl(SHOW_FAV_DIR | SHOW_CHNL, 0, 1);
-    m_pHistory->InitDeviceTreeCtrl(SHOW_CHNL, 0, 1);
-    // Only the worker knows the second tree.
-    if (m_pWorker) {
-        m_pOrg2->SetTreeMsgTransfer(m_pWorker);
-        m_pOrg2->InitDeviceTreeCtrl(SHOW_DEP | SHOW_DEV | SHOW_CHNL, 0, 1);
-    }
+    m_pOrg->InitDeviceTreeCtrl(OrgKinds(), false, true, 0xF, 0, false, std::string(), 0x7fff);
+    m_pOrg2->InitDeviceTreeCtrl(OrgKinds(), false, true, 0xF, 0, true, std::string(), 0x7fff);
+    const NodeTypeMask entries = NodeTypeMask::Bits({KIND_CHANNEL, KIND_FAV_ROOT});
+    m_pFav->InitDeviceTreeCtrl(entries, false, false, 0xF, 0, false, std::string(), 0x7fff);
+    m_pHistory->InitDeviceTreeCtrl(entries, false, false, 0xF, 0, false, TreeHistoryFileName(m_pClient, ""), 0x7fff);
     return 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The hub's device tree module: the organisation tree window with department
 // counts (and below it the second organisation tree while there is one), and
-// the favourites and history tree windows beside it, each fed by a tree data
-// manager made from the hub's.
+// the favourites and history tree windows beside it, all fed by the hub's tree
+// message worker.
 #include <QWidget>
 
 #include "hub/IModuleComponent.h"
@@ -13,15 +13,16 @@ class QSplitter;
 
 namespace Wyn {
 
-class ITreeDataMgrComponent;
 class CTreeMsgTransfer;
+class IClientInfoSource;
 class QDevTreeRClickAction;
 
 class QDeviceTreeModule : public QWidget, public IModuleComponent, public IDeviceTree {
     Q_OBJECT
 public:
-    // worker: the hub's tree message worker, may be null.
-    QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager, CTreeMsgTransfer* worker = nullptr);
+    // worker: the hub's tree message worker (null: the windows stay empty);
+    // client: the logged-in client, whose name the history file carries.
+    QDeviceTreeModule(QWidget* parent, CTreeMsgTransfer* worker, IClientInfoSource* client = nullptr);
 
     QDeviceTreeWnd* OrgTreeWindow() override { return m_pOrg; }
     QDeviceTreeWnd* SecondOrgTreeWindow() override { return m_pOrg2; }
@@ -41,8 +42,8 @@ public:
     int OnGroupChange(int, QString) override { return 0; }
 
 private:
-    ITreeDataMgrComponent* m_pManager;
     CTreeMsgTransfer* m_pWorker;
+    IClientInfoSource* m_pClient;
     QSplitter* m_pSplitter;
     QDeviceTreeWnd* m_pOrg;
     QDeviceTreeWnd* m_pOrg2;

@@ -18,10 +18,7 @@
 #include "ui/DeviceTree/QTreeSearch.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
-#include "components/TreeDataManager/ITreeDataMgrComponent.h"
-#include "components/TreeDataManager/ShowMask.h"
 #include "components/TreeDataManager/TreeItems.h"
-#include "components/TreeDataManager/TreeSharedState.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/FavouriteXml.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
@@ -30,33 +27,6 @@
 namespace Wyn {
 
 namespace {
-
-// The node kinds of show masks: departments, devices and channels as the
-// masks say; with device-kind bits only those device kinds, else every kind.
-NodeTypeMask ShowMaskKinds(int mask1, int mask2)
-{
-    NodeTypeMask kinds;
-    for (int b = 4; b < 96; ++b)
-        kinds.Set(b);
-    kinds.Set(KIND_DEPARTMENT, (mask1 & SHOW_DEP) != 0);
-    kinds.Set(KIND_DEVICE, (mask1 & SHOW_DEV) != 0);
-    kinds.Set(KIND_CHANNEL, (mask1 & SHOW_CHNL) != 0);
-    kinds.Set(KIND_FAV_ROOT, (mask1 & SHOW_FAV_DIR) != 0);
-    kinds.Set(KIND_FOLDER, (mask1 & SHOW_FAV_DIR) != 0);
-    if (!AnyDeviceKindBit(mask1, mask2))
-        return kinds;
-    for (bool selected : {false, true})
-        for (int itemType = TREE_ITEM_DEV_FIRST; itemType <= TREE_ITEM_DEV_506; ++itemType) {
-            const int deviceType = DeviceTypeOfItemType(itemType);
-            if (!IsDeviceItemType(itemType) || (selected && !DeviceKindSelected(deviceType, mask1, mask2)))
-                continue;
-            const NodeTypeMask own = GetDeviceKindMask(deviceType);
-            for (int b = 14; b <= 51; ++b)
-                if (own.Test(b))
-                    kinds.Set(b, selected);
-        }
-    return kinds;
-}
 
 // The live history windows, so that one's update is read by all.
 std::vector<QDeviceTreeWnd*>& HistoryWindows()
@@ -71,9 +41,6 @@ std::vector<QDeviceTreeWnd*>& FavouriteWindows()
     static std::vector<QDeviceTreeWnd*> all;
     return all;
 }
-
-// Favourites files larger than this are not read.
-const qint64 kFavouritesFileMax = 1048576;
 
 } // namespace
 
@@ -120,7 +87,6 @@ QDeviceTreeWnd::~QDeviceTreeWnd()
 {
     for (auto* list : {&HistoryWindows(), &FavouriteWindows()})
         list->erase(std::remove(list->begin(), list->end(), this), list->end());
-    // The control stops listening before its manager goes.
     UnregisterTreeListener();
 }
 
@@ -181,52 +147,10 @@ void QDeviceTreeWnd::SetupForm()
     QCommon::LoadSkin(this, QStringLiteral("QTreeWnd"));
 }
 
-void QDeviceTreeWnd::SetTreeDataManager(ITreeDataMgrComponent* manager)
-{
-    if (manager == m_pManager)
-        return;
-    UnregisterTreeListener();
-    m_pManager = manager;
-}
-
-ITreeDataMgrComponent* QDeviceTreeWnd::TreeDataManager() const
-{
-    return m_pOwnManager ? m_pOwnManager.get() : m_pManager;
-}
-
-void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
-{
-    m_nMask1 = mask1;
-    m_nMask2 = mask2;
-    m_nTreeKind = treeKind;
-    // Favourites trees read the worker's documents when there is one; a history
-    // window of the manager keeps the manager's record file, in its own format.
-    if (m_nWndType == 2 && m_pTree->TreeMsgTransfer()) {
-        m_pTree->RequestTree();
-        return;
-    }
-    // Organisation trees read the worker's document, with the node kinds of the masks
-    // (the kinds set before, when set).
-    if (m_nWndType == 1 && m_pTree->TreeMsgTransfer()) {
-        const NodeTypeMask set = m_pTree->Filter().typeMask;
-        m_pTree->InitDeviceTreeCtrl(set.Any() ? set : ShowMaskKinds(mask1, mask2), m_pTree->m_bCheckable,
-                                    m_pTree->m_bShowCount, m_nWndType, m_pTree->m_nIconFlags,
-                                    m_pTree->m_bCheckAlone ? 1 : 0, m_pTree->IsSecondTreeAllowed(), qbx::DStr(), 0);
-        return;
-    }
-    if (m_pManager && !m_pOwnManager) {
-        m_pTree->UnregisterTreeListener();
-        m_pOwnManager.reset(m_pManager->CreateTreeManager());
-        if (m_pOwnManager)
-            m_pOwnManager->SetHistoryLimit(m_pTree->m_nMaxHistory);
-    }
-    m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
-}
-
 int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int iconFlags,
                                        int checkAlone, bool allowSecondTree, const std::string& path, int extra)
 {
-    // Every tree with a worker reads its documents (a history tree its file's).
+    // A history tree reads and writes the history file of the path.
     return m_pTree->InitDeviceTreeCtrl(typeMask, checkable, showCount, m_nWndType, iconFlags, checkAlone,
                                        allowSecondTree, path, extra);
 }
@@ -239,21 +163,11 @@ void QDeviceTreeWnd::SetTreeMsgTransfer(CTreeMsgTransfer* worker)
 void QDeviceTreeWnd::UnregisterTreeListener()
 {
     m_pTree->UnregisterListener();
-    m_pTree->UnregisterTreeListener();
-    // The window's own manager goes now: the hub's components it uses are
-    // released after the modules are told to unregister.
-    if (m_pOwnManager) {
-        ITreeDataMgrComponent* gone = m_pOwnManager.get();
-        m_pOwnManager.reset();
-        QDeviceTreeCtrl::ForgetManager(gone);
-    }
 }
 
 void QDeviceTreeWnd::SetMaxHistory(int max)
 {
     m_pTree->SetMaxHistory(max);
-    if (m_pOwnManager)
-        m_pOwnManager->SetHistoryLimit(m_pTree->m_nMaxHistory);
 }
 
 void QDeviceTreeWnd::LocateItem(const std::string& id)
@@ -298,11 +212,7 @@ void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
             m_pTreeSearch->SetLastSearch(QString());
             return;
         }
-        // The changes go: the favourites are read again as the server holds them
-        // (the worker's copy is the server's; the manager keeps the edits in its tree).
-        if (m_nWndType == 2 && !m_pTree->TreeMsgTransfer())
-            if (ITreeDataMgrComponent* manager = TreeDataManager())
-                manager->ReloadFavourites();
+        // The changes go: the favourites are read again as the worker holds them.
     }
     m_bSearchPending = !text.isEmpty();
     m_strSearchText = text;
@@ -333,24 +243,8 @@ void QDeviceTreeWnd::SetSortMode(int mode)
         return;
     m_nSortMode = mode;
     // The tree read from the worker's document is sorted by the control itself.
-    if (m_nWndType == 1 && (m_pTree->TreeMsgTransfer() || !TreeDataManager())) {
+    if (m_nWndType == 1)
         m_pTree->SetSortMode(mode);
-        return;
-    }
-    ITreeDataMgrComponent* manager = TreeDataManager();
-    if (m_nWndType != 1 || !manager)
-        return;
-    // Devices sort by name while names are shown, by address while addresses are.
-    const int deviceOrder = GetNameMode() == 0 ? 1 : 0;
-    manager->LockTree();
-    if (mode == 0) {
-        // The delivered order: the manager reads the organisation again.
-        manager->ClearTree();
-        manager->SetSortType(-1, -1, deviceOrder);
-    } else {
-        manager->SetSortType(1, mode == 2 ? 1 : 2, deviceOrder);
-    }
-    manager->UnlockTree();
 }
 
 void QDeviceTreeWnd::ReloadTree(bool showDevices)
@@ -358,19 +252,7 @@ void QDeviceTreeWnd::ReloadTree(bool showDevices)
     if (m_nWndType != 1 || (showDevices && IsSecondTreeShown()))
         return;
     m_pTree->SetTypeFilter(showDevices);
-    if (m_pTree->TreeMsgTransfer()) {
-        m_pTree->RequestTree();
-        return;
-    }
-    const int mask1 = showDevices ? (m_nMask1 | 0x2) : (m_nMask1 & ~0x2);
-    // The manager reads the organisation again with the new masks.
-    m_pTree->UnregisterTreeListener();
-    if (ITreeDataMgrComponent* manager = TreeDataManager()) {
-        manager->LockTree();
-        manager->ClearTree();
-        manager->UnlockTree();
-    }
-    InitDeviceTreeCtrl(mask1, m_nMask2, m_nTreeKind);
+    m_pTree->RequestTree();
 }
 
 bool QDeviceTreeWnd::HasEncoderUnit(const QString& deviceId) const
@@ -416,59 +298,18 @@ int QDeviceTreeWnd::SaveFavourites()
 
 bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
 {
-    if (m_nWndType == 2 && m_pTree->TreeMsgTransfer()) {
-        m_pTree->ExportFavourites(path);
-        return true;
-    }
-    if (m_nWndType != 2 || !TreeDataManager())
+    if (m_nWndType != 2 || !m_pTree->TreeMsgTransfer())
         return false;
-    const std::string text = TreeShared::OwnerFileText();
-    pugi::xml_document doc;
-    // The declaration is kept, so the file names its encoding as the server text does.
-    if (text.empty() || !doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration)) {
-        QBX_ERROR("QDeviceTreeWnd", "ExportFavourites:: no readable favourites to write");
-        return false;
-    }
-    return doc.save_file(path.c_str(), "\t");
+    m_pTree->ExportFavourites(path);
+    return true;
 }
 
 int QDeviceTreeWnd::ImportFavourites(const std::string& path)
 {
-    if (m_nWndType == 2 && m_pTree->TreeMsgTransfer()) {
-        if (!m_pTree->ImportFavourites(path))
-            return -2;
-        // Not on the server yet: Save stores them.
-        m_pTree->SetFavModified(true);
-        return 0;
-    }
-    if (m_nWndType != 2 || !TreeDataManager())
+    if (m_nWndType != 2 || !m_pTree->TreeMsgTransfer())
         return -1;
-    const QString file = QString::fromStdString(path);
-    QFile f(file);
-    QString refusal;
-    std::string text;
-    if (!f.open(QIODevice::ReadOnly)) {
-        refusal = tr("The file %1 cannot be read.").arg(file);
-    } else if (f.size() > kFavouritesFileMax) {
-        refusal = tr("The file %1 is too large for a favourites file.").arg(file);
-    } else {
-        text = f.readAll().toStdString();
-        std::string why;
-        if (!IsFavouritesFileText(text.c_str(), &why))
-            refusal = tr("The file %1 is not a favourites file (%2). The favourites are unchanged.")
-                          .arg(file, QString::fromStdString(why));
-    }
-    if (!refusal.isEmpty()) {
-        QBX_ERROR("QDeviceTreeWnd", "ImportFavourites:: %s refused", path.c_str());
-        QCommon::ShowMessageBox(this, refusal, QCommon::MsgOk);
+    if (!m_pTree->ImportFavourites(path))
         return -2;
-    }
-    TreeShared::SetOwnerFileText(text);
-    for (QDeviceTreeWnd* w : FavouriteWindows())
-        if (ITreeDataMgrComponent* manager = w->TreeDataManager())
-            manager->ReloadFavourites();
-    if (CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer())
-        worker->ImportFavourites(path);
     // Not on the server yet: Save stores them.
     m_pTree->SetFavModified(true);
     return 0;
@@ -499,17 +340,8 @@ void QDeviceTreeWnd::ClearHistory()
 {
     if (m_nWndType != 3)
         return;
-    // A history tree of the manager keeps the manager's record file.
-    if (m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager) {
+    if (m_pTree->TreeMsgTransfer()) {
         m_pTree->ClearHistory();
-        return;
-    }
-    if (ITreeDataMgrComponent* manager = TreeDataManager()) {
-        manager->LockTree();
-        manager->ClearHistory();
-        manager->UnlockTree();
-        for (QDeviceTreeWnd* w : HistoryWindows())
-            w->TreeCtrl()->RequestTree();
         return;
     }
     if (TreeItem* top = GetRootItem())
@@ -519,72 +351,18 @@ void QDeviceTreeWnd::ClearHistory()
 
 int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
 {
-    if (m_nWndType == 3 && m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager)
-        return m_pTree->UpdateHistory(items);
-    ITreeDataMgrComponent* manager = TreeDataManager();
-    if (m_nWndType != 3 || !manager)
+    if (m_nWndType != 3)
         return -1;
-    std::vector<Device_Tree_Item_Chnl> records;
-    for (TreeItem* i : items) {
-        if (!i || !i->IsChannel())
-            continue;
-        Device_Tree_Item_Chnl r;
-        r.nType =
-            i->GetItemType() >= TREE_ITEM_CHNL_FIRST && i->GetItemType() <= TREE_ITEM_CHNL_LAST ? i->GetItemType() : 44;
-        r.strName = i->GetName().toStdString();
-        r.strChannelId = i->GetId().toStdString();
-        r.nChannelIndex = QChannelId(i->GetId()).channelIndex;
-        records.push_back(r);
-    }
-    if (records.empty()) {
-        QBX_ERROR("QDeviceTreeWnd", "UpdateHistory:: no channel among the items");
-        return -1;
-    }
-    // More than the window shows: only the last ones count.
-    const size_t max = size_t(m_pTree->m_nMaxHistory);
-    if (records.size() > max)
-        records.erase(records.begin(), records.end() - long(max));
-    std::vector<Device_Tree_Item_Chnl*> pointers;
-    for (Device_Tree_Item_Chnl& r : records)
-        pointers.push_back(&r);
-    manager->LockTree();
-    const int result = manager->UpdateHistory(pointers);
-    manager->UnlockTree();
-    if (result != 0)
-        return -1;
-    // The manager re-reads this window's tree; the others read the file again.
-    for (QDeviceTreeWnd* w : HistoryWindows())
-        if (w != this)
-            w->TreeCtrl()->RequestTree();
-    return 0;
+    return m_pTree->UpdateHistory(items);
 }
 
 int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const std::string& id, int status,
                                int unitType, int channelNo)
 {
-    if (m_nWndType == 3 && m_pTree->TreeMsgTransfer() && !m_pTree->m_pManager) {
-        m_pTree->AddHistory(kind, name, QString::fromStdString(id), status, unitType, channelNo);
-        return 0;
-    }
-    // Encoder channels of camera kinds 0, 1 and 2 are the item types 44 to 46
-    // (bits 6, 7 and 8); other units keep the history's default.
-    int itemType = 0;
-    if (unitType == 1)
-        itemType = kind.Test(8) ? 46 : kind.Test(7) ? 45 : 44;
-    (void)channelNo; // the entry's number is the last field of its id
-    return AddHistory(kind, name, QString::fromStdString(id), status, itemType);
-}
-
-int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
-                               int itemType)
-{
-    TreeItem entry(nullptr, nullptr);
-    entry.SetTypeMask(kind);
-    entry.SetName(name);
-    entry.SetId(id);
-    entry.SetStatus(status);
-    entry.SetItemType(itemType);
-    return UpdateHistory({&entry});
+    if (m_nWndType != 3 || !GetRootItem())
+        return -1;
+    m_pTree->AddHistory(kind, name, QString::fromStdString(id), status, unitType, channelNo);
+    return 0;
 }
 
 void QDeviceTreeWnd::OnBtnClicked(int button)
@@ -613,20 +391,7 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
         if (QCommon::ShowMessageBox(this, tr("New change, do you want to quit save!"), QCommon::MsgOkCancel) !=
             QCommon::AnswerOk)
             return;
-        if (m_pTree->TreeMsgTransfer()) {
-            m_pTree->ReloadFavourites();
-            return;
-        }
-        m_pTree->SetFavModified(false);
-        ITreeDataMgrComponent* manager = TreeDataManager();
-        if (!manager)
-            return;
-        // The tree is read again from the favourites the server sends.
-        manager->LockTree();
-        manager->ClearTree();
-        manager->UnlockTree();
-        if (manager->GetFavFromSvr() < 0)
-            m_pTree->RequestTree();
+        m_pTree->ReloadFavourites();
         return;
     }
     case QFavouriteBtnWnd::CmdSave:

@@ -1,6 +1,6 @@
 #pragma once
 // A tree window: a search box above one tree control. Modules create one of
-// the three kinds, hand it the tree data manager, and take items from its
+// the three kinds, hand it the tree message worker, and take items from its
 // signals, which carry the window.
 #include <QWidget>
 #include <memory>
@@ -23,20 +23,12 @@ public:
     QDeviceTreeWnd(QWidget* parent, int windowType);
     ~QDeviceTreeWnd() override;
 
-    // The hub's manager; the window reads its tree from a manager of its own
-    // made from it, so every window gets notices for its tree.
-    void SetTreeDataManager(ITreeDataMgrComponent* manager);
-    // The manager the tree control listens to (the window's own, or the given
-    // one when that cannot make another); null before InitDeviceTreeCtrl.
-    ITreeDataMgrComponent* TreeDataManager() const;
     // The hub's tree message worker: status documents, the show-empty
     // setting and the second organisation tree reach the tree through it.
     void SetTreeMsgTransfer(CTreeMsgTransfer* worker);
     // Organisation windows: show the second organisation tree when there is one (before SetTreeMsgTransfer).
     void SetSecondTreeAllowed(bool on) { m_pTree->SetSecondTreeAllowed(on); }
     bool IsSecondTreeAllowed() const { return m_pTree->IsSecondTreeAllowed(); }
-    // Builds the tree with these show masks.
-    void InitDeviceTreeCtrl(int mask1, int mask2, int treeKind);
     // Builds the tree of the node kinds (departments bit 0, devices 1,
     // channels 2, favourites folders 3 or 53) with check boxes (alone: checks
     // do not spread), department counts, the status pictures of iconFlags and,
@@ -104,19 +96,15 @@ public:
     {
         return m_pTree->AddToFavourite(kind, name, id, status);
     }
-    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType)
-    {
-        return m_pTree->AddToFavourite(kind, name, id, status, itemType);
-    }
     // Favourites trees: stores the favourites on the server; 0, or the failure.
     int SaveFavourites();
     bool IsFavouritesModified() const { return m_pTree->m_bFavModified; }
     // Favourites trees: the favourites as the server holds them, written to the
-    // file with tab indents; false when there is no readable text or the file cannot be written.
+    // file by the worker; false on another window or without a worker.
     bool ExportFavourites(const std::string& path);
     // Favourites trees: the file (as ExportFavourites writes it) replaces the
     // favourites of every favourites window, to be stored with Save. 0; -1 on
-    // another window or without a manager; -2 when the file is no favourites
+    // another window or without a worker; -2 when the file is no favourites
     // file (a message says so and the favourites stay as they were).
     int ImportFavourites(const std::string& path);
     // Asks the operator for the file, then ImportFavourites or ExportFavourites.
@@ -139,11 +127,9 @@ public:
     {
         return m_pTree->InsertHistoryItem(kind, name, QString::fromStdString(id), status, unitType, channelNo);
     }
-    // The most entries also bound what the window's manager keeps in the history file.
     void SetMaxHistory(int max);
-    int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
-    // The same by unit type and channel number: the entry's item type follows
-    // from its node kinds.
+    // History windows: one entry appended and the history stored; -1 on
+    // another window or before the history was read.
     int AddHistory(const NodeTypeMask& kind, const QString& name, const std::string& id, int status, int unitType,
                    int channelNo);
     void SetItemChecked(TreeItem* item, bool checked, int = 0) { m_pTree->SetItemChecked(item, checked, false); }
@@ -201,14 +187,11 @@ private:
 
     int m_nWndType;
     int m_nSortMode = 0;
-    int m_nMask1 = 0x7, m_nMask2 = 0, m_nTreeKind = 1;
     QTreeSearch* m_pTreeSearch;
     QLineEdit* m_pSearch;
     QHistoryBtnWnd* m_pBtnWnd;
     QFavouriteBtnWnd* m_pFavBtnWnd;
     QDeviceTreeCtrl* m_pTree;
-    ITreeDataMgrComponent* m_pManager = nullptr;
-    std::unique_ptr<ITreeDataMgrComponent> m_pOwnManager;
     // A search text waiting for the next reading of the tree.
     bool m_bSearchPending = false;
     QString m_strSearchText;

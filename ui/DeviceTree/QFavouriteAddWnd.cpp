@@ -112,7 +112,7 @@ void QFavouriteAddWnd::OnClickOk()
         if (present)
             continue;
         m_pFavTree->SetCurrentItem(folder);
-        m_pFavTree->AddFavourite(i->GetTypeMask(), i->GetName(), i->GetId(), i->GetStatus(), i->GetItemType());
+        m_pFavTree->AddFavourite(i->GetTypeMask(), i->GetName(), i->GetId(), i->GetStatus());
         ++added;
     }
     m_vecItems.clear();

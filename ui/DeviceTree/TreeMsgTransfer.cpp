@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "components/TreeDataManager/HistoryRecord.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
@@ -45,6 +46,48 @@ const int kModules[] = {Pavo::PAVO_FUNC_GENERAL, Pavo::PAVO_FUNC_PTZ, Pavo::PAVO
                         Pavo::PAVO_FUNC_TALK,    Pavo::PAVO_FUNC_PEC, Pavo::PAVO_FUNC_BAY,  Pavo::PAVO_FUNC_ALARM};
 
 // The declaration-only document a history tree gets for a file it cannot read.
+// A history file of the earlier record layout (records of 332 bytes) in place
+// of a history document: its records become the document, written at the
+// path; a damaged file is kept aside first and the operator is told. False
+// when the file holds no record (it is then left as it is).
+bool ConvertRecordHistory(const std::string& path, pugi::xml_document& doc)
+{
+    std::vector<HistoryRecord> records;
+    bool corrupt = false;
+    if (ReadHistoryFile(path, &records, &corrupt) != 0 || records.empty())
+        return false;
+    doc.reset();
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version").set_value("1.0");
+    decl.append_attribute("encoding").set_value("utf-8");
+    pugi::xml_node head = doc.append_child("History");
+    head.append_attribute("version").set_value(311);
+    head.append_attribute("type").set_value(4);
+    for (const HistoryRecord& r : records) {
+        pugi::xml_node e = doc.append_child("History");
+        e.append_attribute("id").set_value(r.strChannelId.c_str());
+        e.append_attribute("type").set_value(3);
+    }
+    DamagedHistory damaged;
+    if (corrupt) {
+        damaged.path = path;
+        damaged.kept = KeepHistoryAside(path);
+        damaged.recordsKept = records.size();
+        if (damaged.kept.empty()) {
+            QBX_ERROR(kLog, "history %s is damaged and cannot be kept aside: left as it is", path.c_str());
+            return true;
+        }
+    }
+    if (!doc.save_file(path.c_str(), "\t", pugi::format_default, pugi::encoding_auto))
+        QBX_ERROR(kLog, "history %s cannot be written", path.c_str());
+    else
+        QBX_INFO(kLog, "history %s of %u records written as a history document", path.c_str(),
+                 unsigned(records.size()));
+    if (corrupt)
+        NoteDamagedHistory(damaged);
+    return true;
+}
+
 qbx::DStr DeclarationOnly()
 {
     pugi::xml_document doc;
@@ -542,7 +585,7 @@ void CTreeMsgTransfer::SendHistory(ITreeMsgListener* listener, const qbx::DStr& 
     if (!store)
         return;
     pugi::xml_document doc;
-    if (!doc.load_file(path.c_str(), pugi::parse_default)) {
+    if (!doc.load_file(path.c_str(), pugi::parse_default) && !ConvertRecordHistory(path.str(), doc)) {
         listener->NotifyReCreateTree(DeclarationOnly(), qbx::DStr());
         return;
     }

@@ -435,7 +435,7 @@ void QIvsPcStatCtrl::BuildForm()
 }
 
 int QIvsPcStatCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity,
-                                  ITreeDataMgrComponent* transfer)
+                                  CTreeMsgTransfer* transfer)
 {
     auto* intelligent =
         entity ? dynamic_cast<Pavo::IPavoIntelligent*>(entity->GetFuncModule(Pavo::PAVO_FUNC_INTELLIGENT)) : nullptr;
@@ -449,7 +449,7 @@ int QIvsPcStatCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoE
     m_pIntelligent->AddCallbackInfo(&QIvsPcStatCtrl::PersonCountCallback, this);
     if (!m_pTreeWnd)
         return -1;
-    m_pTreeWnd->SetTreeDataManager(transfer);
+    m_pTreeWnd->SetTreeMsgTransfer(transfer);
     m_pDeviceInfo = deviceInfo;
     return 0;
 }
@@ -459,16 +459,9 @@ void QIvsPcStatCtrl::InitTree()
     if (!m_pTreeWnd)
         return;
     m_pTreeWnd->SetTreeOption(10);
-    m_pTreeWnd->SetTreeTypeMask(NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 25}));
-    m_pTreeWnd->TreeCtrl()->SetCheckable(true, false);
-    // Departments, devices and channels of the people-count device types.
-    int mask1 = SHOW_DEP | SHOW_DEV | SHOW_CHNL, mask2 = 0;
-    for (int type : {405, 407}) {
-        DeviceKind kind;
-        if (DeviceKindOf(type, &kind))
-            (kind.word == 1 ? mask1 : mask2) |= int(kind.bit);
-    }
-    m_pTreeWnd->InitDeviceTreeCtrl(mask1, mask2, 1);
+    // Departments, devices and channels of the people-count device types, with check boxes.
+    m_pTreeWnd->InitDeviceTreeCtrl(NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 25}), true, false, 0xF, 0, false,
+                                   std::string(), 0x7fff);
 }
 
 bool QIvsPcStatCtrl::ClockRunning() const

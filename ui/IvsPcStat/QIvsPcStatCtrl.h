@@ -35,7 +35,7 @@ namespace Wyn {
 
 class BarChart;
 class IDeviceInfoComponent;
-class ITreeDataMgrComponent;
+class CTreeMsgTransfer;
 class Plot;
 class QCalendarTimeRange;
 class QDeviceTreeWnd;
@@ -59,7 +59,7 @@ public:
 
     // Binds the SDK's intelligent-video module and the tree: -1 when the
     // entity gives no such module or there is no channel tree.
-    int SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, ITreeDataMgrComponent* transfer);
+    int SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer);
     void InitTree();
     bool ClockRunning() const;
 

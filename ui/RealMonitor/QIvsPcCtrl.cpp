@@ -141,10 +141,15 @@ int QIvsPcCtrl::SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm)
 }
 
 int QIvsPcCtrl::SetStatComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity,
-                                  ITreeDataMgrComponent* transfer)
+                                  CTreeMsgTransfer* transfer)
 {
     wgtIvsPcStat->SetComponents(deviceInfo, entity, transfer);
     return 0;
+}
+
+void QIvsPcCtrl::SetTreeMsgWorker(CTreeMsgTransfer* worker)
+{
+    wgtRealMonitorIvsPc->SetTreeMsgWorker(worker);
 }
 
 void QIvsPcCtrl::InitTrees()

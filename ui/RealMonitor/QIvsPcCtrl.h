@@ -33,6 +33,7 @@ class IRecordAccessComponent;
 class IRenderComponent;
 class ITaskComponent;
 class ITreeDataMgrComponent;
+class CTreeMsgTransfer;
 class QIvsPcStatCtrl;
 class QRealMonitorIVSPC;
 class QWndRClickAction;
@@ -62,7 +63,9 @@ public:
     int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo);
     int SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm);
     // The statistics page's components; the live page is given nothing. 0.
-    int SetStatComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, ITreeDataMgrComponent* transfer);
+    int SetStatComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer);
+    // The hub's tree message worker for the live page's trees (before InitTrees).
+    void SetTreeMsgWorker(CTreeMsgTransfer* worker);
     // The statistics tree, then the live page's trees.
     void InitTrees();
     int InitBarTask();

@@ -2,9 +2,9 @@
 
 #include "components/TreeDataManager/ShowMask.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeHistoryFile.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -32,15 +32,15 @@ bool QIvsVariantKit::AcceptsDeviceType(const Masks& masks, int deviceType)
     return DeviceKindSelected(deviceType, masks.mask1, masks.mask2);
 }
 
-void QIvsVariantKit::InitOrgTree(QDeviceTreeWnd* tree, const Masks& masks)
+void QIvsVariantKit::InitOrgTree(QDeviceTreeWnd* tree)
 {
     if (!tree)
         return;
-    tree->SetShowCount(false);
-    tree->InitDeviceTreeCtrl(masks.mask1, masks.mask2, 1);
+    tree->InitDeviceTreeCtrl(tree->TreeCtrl()->Filter().typeMask, false, false, 1, 0, tree->IsSecondTreeAllowed(),
+                             std::string(), 0x7fff);
 }
 
-void QIvsVariantKit::InitTrees(const Trees& trees, int option, const Masks& masks, std::initializer_list<int> kinds,
+void QIvsVariantKit::InitTrees(const Trees& trees, int option, const Masks&, std::initializer_list<int> kinds,
                                const char* historyTag)
 {
     NodeTypeMask shown = NodeTypeMask::Bits({0, 1, 2, 6, 7, 8});
@@ -54,23 +54,18 @@ void QIvsVariantKit::InitTrees(const Trees& trees, int option, const Masks& mask
             org->SetSecondTreeAllowed(true);
             org->SetTreeMsgTransfer(worker);
         }
-        InitOrgTree(org, masks);
+        InitOrgTree(org);
     }
     if (QDeviceTreeWnd* fav = trees.fav) {
         fav->SetTreeOption(option);
         fav->SetTreeMsgTransfer(trees.worker);
-        fav->InitDeviceTreeCtrl(SHOW_CHNL | SHOW_FAV_DIR, 0, 1);
+        fav->InitDeviceTreeCtrl(NodeTypeMask::Bits({2, 3}), false, false, 1, 0, true, std::string(), 0x7fff);
     }
     if (QDeviceTreeWnd* his = trees.his) {
         his->SetTreeOption(option);
         his->SetTreeMsgTransfer(trees.worker);
-        // The window's own manager copies the tag when it is made; the shared one goes back to the plain view's.
-        ITreeDataMgrComponent* shared = trees.shared;
-        if (shared)
-            shared->SetHistoryTag(historyTag);
-        his->InitDeviceTreeCtrl(SHOW_CHNL | SHOW_FAV_DIR, 0, 1);
-        if (shared)
-            shared->SetHistoryTag("");
+        his->InitDeviceTreeCtrl(NodeTypeMask::Bits({2, 3}), false, false, 1, 0, false,
+                                TreeHistoryFileName(trees.client, historyTag), 0x7fff);
     }
 }
 

@@ -9,7 +9,7 @@ namespace Wyn {
 class IDeviceInfoComponent;
 class QDeviceTreeWnd;
 class CTreeMsgTransfer;
-class ITreeDataMgrComponent;
+class IClientInfoSource;
 class QRealMonitorWnd;
 
 class QIvsVariantKit {
@@ -22,8 +22,8 @@ public:
     static Masks MasksOf(std::initializer_list<int> deviceTypes);
     // Whether a device type passes the masks.
     static bool AcceptsDeviceType(const Masks& masks, int deviceType);
-    // The organisation tree with those masks, without online counters.
-    static void InitOrgTree(QDeviceTreeWnd* tree, const Masks& masks);
+    // The organisation tree of the node kinds set on it, without online counters.
+    static void InitOrgTree(QDeviceTreeWnd* tree);
     // A variant's three trees: each takes the option word; the organisation tree shows
     // departments, devices, encoder channels and the node kinds given, with the masks; the
     // favourites tree its entries; the history tree keeps its file under the tag.
@@ -31,8 +31,8 @@ public:
         QDeviceTreeWnd* org = nullptr;
         QDeviceTreeWnd* fav = nullptr;
         QDeviceTreeWnd* his = nullptr;
-        CTreeMsgTransfer* worker = nullptr;      // the hub's, when there is one
-        ITreeDataMgrComponent* shared = nullptr; // the module's tree data
+        CTreeMsgTransfer* worker = nullptr;  // the hub's, when there is one
+        IClientInfoSource* client = nullptr; // the logged-in client: the history file's name
     };
     static void InitTrees(const Trees& trees, int option, const Masks& masks, std::initializer_list<int> kinds,
                           const char* historyTag);

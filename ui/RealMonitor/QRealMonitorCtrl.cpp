@@ -27,6 +27,8 @@
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "components/Login/IClientInitComponent.h"
+#include "ui/DeviceTree/TreeHistoryFile.h"
 #include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QRMRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -190,7 +192,6 @@ void QRealMonitorCtrl::InitConnections()
         field = findChild<QDeviceTreeWnd*>(QLatin1String(name));
         if (!field)
             return;
-        field->SetTreeDataManager(m_pTreeMsgTransfer);
         connect(m_pPlayerWnd, &QBasePlayWnd::sgnAcceptTreeDropEvent, field, &QDeviceTreeWnd::OnAcceptDropEvent);
         connect(field, &QDeviceTreeWnd::sgnItemDbClicked, this, &QRealMonitorCtrl::OnTreeItemDbClicked);
         if (rightClick)
@@ -388,25 +389,19 @@ void QRealMonitorCtrl::InitTrees()
             },
             Qt::UniqueConnection);
         // Through the worker the tree shows the organisation's second tree when it has one.
-        if (m_pTreeWorker) {
-            m_pOrgTree->SetTreeMsgTransfer(m_pTreeWorker);
-            m_pOrgTree->InitDeviceTreeCtrl(LiveTreeKinds::Organisation(), false, true, 1, 0, true, std::string(),
-                                           0x7fff);
-        } else {
-            m_pOrgTree->SetShowCount(true);
-            m_pOrgTree->SetTreeTypeMask(LiveTreeKinds::Organisation());
-            m_pOrgTree->InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
-        }
+        m_pOrgTree->SetTreeMsgTransfer(m_pTreeWorker);
+        m_pOrgTree->InitDeviceTreeCtrl(LiveTreeKinds::Organisation(), false, true, 1, 0, true, std::string(), 0x7fff);
     }
     if (favTree) {
         favTree->SetTreeOption(1);
         favTree->SetTreeMsgTransfer(m_pTreeWorker);
-        favTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
+        favTree->InitDeviceTreeCtrl(NodeTypeMask::Bits({2, 3}), false, false, 1, 0, true, std::string(), 0x7fff);
     }
     if (hisTree) {
         hisTree->SetTreeOption(1);
         hisTree->SetTreeMsgTransfer(m_pTreeWorker);
-        hisTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
+        hisTree->InitDeviceTreeCtrl(NodeTypeMask::Bits({2, 3}), false, false, 1, 0, false,
+                                    TreeHistoryFileName(m_pClientInit, ""), 0x7fff);
     }
     LoadConfig(QDir::currentPath() + QStringLiteral("/Config.xml"));
 }

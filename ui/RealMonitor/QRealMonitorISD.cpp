@@ -1,5 +1,6 @@
 #include "ui/RealMonitor/QRealMonitorISD.h"
 
+#include "components/Login/IClientInitComponent.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorIVSTOOL.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -54,7 +55,7 @@ void QRealMonitorISD::InitConnections()
 
 void QRealMonitorISD::InitTrees()
 {
-    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pTreeMsgTransfer}, 9, TreeMasks(), {27},
+    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pClientInit}, 9, TreeMasks(), {27},
                               "ISD");
 }
 

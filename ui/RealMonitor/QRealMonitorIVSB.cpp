@@ -1,5 +1,7 @@
 #include "ui/RealMonitor/QRealMonitorIVSB.h"
 
+#include "components/Login/IClientInitComponent.h"
+
 namespace Wyn {
 
 QRealMonitorIVSB::QRealMonitorIVSB(QWidget* parent) : QRealMonitorCtrl(parent)
@@ -22,7 +24,7 @@ void QRealMonitorIVSB::InitIvsLayout()
 
 void QRealMonitorIVSB::InitTrees()
 {
-    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pTreeMsgTransfer}, 7, TreeMasks(),
+    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pClientInit}, 7, TreeMasks(),
                               {28, 49, 50}, "IVSB");
 }
 

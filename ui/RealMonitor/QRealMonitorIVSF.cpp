@@ -1,5 +1,6 @@
 #include "ui/RealMonitor/QRealMonitorIVSF.h"
 
+#include "components/Login/IClientInitComponent.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "protocol/CFLIvsAlarmTypes.h"
 #include "ui/RealMonitor/QRealMonitorIVSTOOL.h"
@@ -41,7 +42,7 @@ void QRealMonitorIVSF::InitIvsLayout()
 
 void QRealMonitorIVSF::InitTrees()
 {
-    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pTreeMsgTransfer}, 8, TreeMasks(), {30},
+    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pClientInit}, 8, TreeMasks(), {30},
                               "IVSF");
 }
 

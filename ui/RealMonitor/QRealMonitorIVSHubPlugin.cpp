@@ -89,7 +89,8 @@ Wyn::QIvsPcCtrl* CreateIvsPcCtrl(QWidget* parent, const HubComponents& hub, cons
     SetUp(m, hub);
     m->SetRecordComponent(hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD));
     m->SetStatComponents(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO), hub.entity,
-                         hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
+                         TreeMsgTransferComponent::WorkerOf(hub));
+    m->SetTreeMsgWorker(TreeMsgTransferComponent::WorkerOf(hub));
     m->InitTrees();
     m->InitBarTask();
     SetUpLast(m, hub);

@@ -1,5 +1,6 @@
 #include "ui/RealMonitor/QRealMonitorIVSPC.h"
 
+#include "components/Login/IClientInitComponent.h"
 #include "ui/common/QCommonSkin.h"
 
 namespace Wyn {
@@ -29,7 +30,7 @@ void QRealMonitorIVSPC::InitIvsLayout()
 
 void QRealMonitorIVSPC::InitTrees()
 {
-    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pTreeMsgTransfer}, 10, TreeMasks(), {25},
+    QIvsVariantKit::InitTrees({m_pOrgTree, favTree, hisTree, m_pTreeWorker, m_pClientInit}, 10, TreeMasks(), {25},
                               "IVSPC");
 }
 

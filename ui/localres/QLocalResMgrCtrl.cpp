@@ -157,8 +157,6 @@ int QLocalResMgrCtrl::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* devi
     m_pDeviceInfo = deviceInfo;
     m_pLocalResQueryCtrl->SetSdkEntity(entity);
     m_pLocalResQueryCtrl->SetTreeMsgTransfer(treeTransfer);
-    if (m_pTreeData)
-        m_pLocalResQueryCtrl->GetTreeWnd()->SetTreeDataManager(m_pTreeData);
     if (m_pLocalResQueryCtrl->SetComponents(deviceInfo, pictures, records, oprLog) == 0)
         m_pLocalResQueryCtrl->BuildDeviceTree();
     m_pPreview->SetPicAccess(pictures);

@@ -80,8 +80,6 @@ QString RuleArgument(const DeviceInfo& device, int kind, const QString& sixth, c
 
 void QANPRMonitorCtrl::InitDevTree()
 {
-    if (m_treeData)
-        m_tree->SetTreeDataManager(m_treeData);
     m_tree->SetTreeMsgTransfer(m_treeTransfer);
     m_tree->SetTreeOption(16);
     const NodeTypeMask kinds = NodeTypeMask::Bits({0, 1, 2, 9, 31, 32, 33, 34, 37, 39});

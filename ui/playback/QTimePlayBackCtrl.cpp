@@ -219,8 +219,6 @@ int QTimePlayBackCtrl::SetComponents(const TimePlaybackComponents& c)
     m_pDownloadDlg->TimeWnd()->SetOwner(m_pDownloadOwner);
     m_pQueryPanel->SetSdkEntity(c.entity);
     m_pQueryPanel->SetTreeMsgTransfer(c.treeWorker);
-    if (c.treeData && m_pQueryPanel->GetTreeWnd())
-        m_pQueryPanel->GetTreeWnd()->SetTreeDataManager(c.treeData);
     if (c.deviceInfo && c.query) {
         m_pQueryPanel->InitRecordQuery(c.deviceInfo, c.query, c.oprLog, this);
         m_pQueryPanel->InitDeviceTree();

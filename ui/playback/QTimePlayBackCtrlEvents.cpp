@@ -326,7 +326,6 @@ void QTimePlayBackCtrl::OnPlaybackMatrix(int w)
     if (info.nPlayState == PLAY_IDLE || m_pPicker)
         return;
     m_pPicker = new QUDSChnlSelTreeWnd(this);
-    m_pPicker->SetTreeDataManager(m_c.treeData);
     m_pPicker->Init(m_c.deviceInfo, m_c.entity, m_c.treeWorker);
     m_pPicker->raise();
     m_pPicker->show();

@@ -70,9 +70,9 @@ void QUDSChnlSelTreeWnd::retranslateUi()
     m_btnClose->setText(QString());
 }
 
-void QUDSChnlSelTreeWnd::SetTreeDataManager(ITreeDataMgrComponent* manager)
+void QUDSChnlSelTreeWnd::SetTreeDataManager(ITreeDataMgrComponent*)
 {
-    m_pTreeWnd->SetTreeDataManager(manager);
+    // The tree reads the tree message worker's documents.
 }
 
 void QUDSChnlSelTreeWnd::Init(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer)

@@ -157,8 +157,6 @@ void QTalkMonitorCtrl::InitTreesAndWindows()
         return;
     const NodeTypeMask kinds = TalkTreeKinds();
     auto prepare = [this](QDeviceTreeWnd* tree) {
-        if (m_pTreeData)
-            tree->SetTreeDataManager(m_pTreeData);
         tree->SetTreeMsgTransfer(m_pTreeWorker);
         tree->SetTreeOption(6);
     };

@@ -448,10 +448,9 @@ int QTaskSetDlg::Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamCompo
     return 0;
 }
 
-void QTaskSetDlg::SetTreeDataManager(ITreeDataMgrComponent* manager)
+void QTaskSetDlg::SetTreeDataManager(ITreeDataMgrComponent*)
 {
-    if (manager)
-        m_pDevTreeCtrl->SetTreeDataManager(manager);
+    // The device tree reads the tree message worker's documents.
 }
 
 void QTaskSetDlg::UnInit()

@@ -710,13 +710,6 @@ int QSetMatrixTaskDlg::ChangeConfigInfo(bool instantPlayback)
     return 0;
 }
 
-QDeviceTreeWnd* QSetMatrixTaskDlg::TreeAwaitingData()
-{
-    if (m_pCurTree)
-        return nullptr;
-    return m_nMode == 0 ? m_pTreeWnd : m_pTemTree;
-}
-
 void QSetMatrixTaskDlg::CloseBusyIndicator()
 {
     TVWallBusyIndicator::Close(m_pWaitingWidget);

@@ -210,7 +210,6 @@ protected:
 
 private:
     // ITVWallTaskEditor, for the TV-wall module.
-    QDeviceTreeWnd* TreeAwaitingData() override;
     void SetCheckDevice(bool on) override { m_state.SetCheckDevice(on); }
     void CloseBusyIndicator() override;
     int CurrentWallId() const override { return m_state.CurTVWallId(); }

@@ -55,7 +55,7 @@ bool QTVMatrixTaskCtrl::EditorReady() const
 
 int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent* login,
                             IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity*, IRealStreamComponent* liveStream,
-                            IRenderComponent* render, IOprLogHandleComponent* oprLog, ITreeDataMgrComponent* treeData,
+                            IRenderComponent* render, IOprLogHandleComponent* oprLog, ITreeDataMgrComponent*,
                             IPtzComponent* ptz, int flag)
 {
     if (!m_pListener) {
@@ -78,10 +78,6 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent
         m_pTvWall->GetTVWallList();
         m_pTvWall->GetCurrentTask();
     }
-    // The tree of the editor's mode reads the hub's tree data, given before the tree is set up.
-    QDeviceTreeWnd* unfedTree = m_pEditorLink->TreeAwaitingData();
-    if (unfedTree && treeData)
-        unfedTree->SetTreeDataManager(treeData);
     m_pTaskDlg->Init(m_pTvWall, deviceInfo, liveStream, render, oprLog, m_pTreeWorker, login, ptz, m_pListener, flag);
     return 0;
 }
