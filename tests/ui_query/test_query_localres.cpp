@@ -187,7 +187,7 @@ TEST(LocalResConditions, BuiltInLookAndTheExpanderPictures)
         QQueryLocResCondWnd wnd;
         EXPECT_EQ(QStringLiteral("QQueryLocResCondWnd"), wnd.windowTitle());
         EXPECT_TRUE(wnd.styleSheet().contains(QStringLiteral("#DBDDE1")));
-        EXPECT_TRUE(wnd.styleSheet().contains(QStringLiteral("#5C6576")));
+        EXPECT_TRUE(wnd.styleSheet().contains(QStringLiteral("#161B22")));
         wnd.show();
         QApplication::processEvents();
         // The collapsed picture is a down arrow: its wide row lies above its tip.
@@ -204,7 +204,7 @@ TEST(LocalResConditions, BuiltInLookAndTheExpanderPictures)
         // The remark edit is drawn in the window's colours.
         wnd.m_radioRemark->click();
         const QImage edit = wnd.m_editKeyName->grab().toImage();
-        EXPECT_EQ(QColor(0x5C, 0x65, 0x76), QColor(edit.pixel(edit.width() - 3, edit.height() / 2)));
+        EXPECT_EQ(QColor(0x16, 0x1B, 0x22), QColor(edit.pixel(edit.width() - 3, edit.height() / 2)));
     }
     QDir::setCurrent(previous);
 }
