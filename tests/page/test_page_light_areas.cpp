@@ -263,6 +263,12 @@ TEST_P(PageLightAreas, NoWindowShowsALargeLightArea)
     Look(QStringLiteral("Alarm centre / detail"), QStringLiteral("alarmdetail"));
     Close("m_radioRecordInfo", "m_btnClose");
 
+    // Every style sheet the windows walked ask the skin for is there: a missing one would
+    // leave a window with its built-in sheet, out of the skin's hands.
+    for (const QString& line : page.LogSince().split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("file not found: skin/")))
+            report << line.mid(line.indexOf(QLatin1String("skin/")));
+
     EXPECT_TRUE(report.isEmpty()) << report.join(QLatin1Char('\n')).toStdString();
 }
 
