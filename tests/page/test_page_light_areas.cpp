@@ -29,6 +29,8 @@ const int kLightInCell = 58;
 const int kSpeckCells = 12;
 // The share of a window's area that light areas may take.
 const double kLimit = 0.001;
+// The share of a switch's pixels that may be light (its knob).
+const double kSwitchLimit = 0.5;
 
 struct LightArea {
     double share = 0;
@@ -153,6 +155,25 @@ protected:
                           .arg(a.share * 100, 0, 'f', 2)
                           .arg(Where(a.largest));
     }
+    // An on/off switch is the size of an icon, below a light area's: its own pixels are
+    // checked. Its light knob may stand out; its ground must not be light.
+    void Switch(const char* name, const QString& shown, const QString& shot)
+    {
+        const QRect at = page.LocateButton(QLatin1String(name), 20000);
+        if (at.isNull()) {
+            report << QStringLiteral("%1: no switch %2").arg(shown, QLatin1String(name));
+            return;
+        }
+        const QImage img = page.Shot(QStringLiteral("light_%1_%2.png").arg(shot, Language()));
+        const QRect r = at.intersected(img.rect());
+        int light = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                light += LightPixel(img.pixel(x, y));
+        const double share = r.isEmpty() ? 0 : double(light) / (r.width() * r.height());
+        if (share > kSwitchLimit)
+            report << QStringLiteral("%1: the switch at %2 is %3% light").arg(shown, Where(at)).arg(share * 100, 0, 'f', 0);
+    }
     // Clicks the visible widget of that object name; false when none shows.
     bool Press(const char* name, int ms = 20000)
     {
@@ -199,7 +220,12 @@ TEST_P(PageLightAreas, NoWindowShowsALargeLightArea)
     ASSERT_TRUE(Show("Tasks"));
     ASSERT_TRUE(Press("m_btnAdd"));
     Look(QStringLiteral("Tasks / editor"), QStringLiteral("taskeditor"));
-    Close("m_btnAdd");
+    // Saved, it shows as a card with its switch.
+    ASSERT_TRUE(Press("m_editTaskName"));
+    ASSERT_TRUE(page.Type(QStringLiteral("Lobby watch")));
+    ASSERT_TRUE(Press("m_btnOK"));
+    Switch("m_checkBoxSwitch", QStringLiteral("Tasks / card"), QStringLiteral("taskcard"));
+    Look(QStringLiteral("Tasks / card"), QStringLiteral("taskcard"));
 
     // The face-recognition results beside the video windows.
     ASSERT_TRUE(Show("Face recognition"));
@@ -242,7 +268,12 @@ TEST_P(PageLightAreas, NoWindowShowsALargeLightArea)
     Look(QStringLiteral("TV wall / plan kinds"), QStringLiteral("tvplankinds"));
     ASSERT_TRUE(page.Click(353, 168));
     Look(QStringLiteral("TV wall / fixed-time plan"), QStringLiteral("tvplan"));
-    Close("m_btnCancel", "m_btnCancel");
+    // Saved, it shows in the list as a card with its switch.
+    ASSERT_TRUE(Press("editPlanName"));
+    ASSERT_TRUE(page.Type(QStringLiteral("Night")));
+    ASSERT_TRUE(Press("m_btnSave"));
+    Switch("m_btnSwitchEx", QStringLiteral("TV wall / plan card"), QStringLiteral("tvplancard"));
+    Look(QStringLiteral("TV wall / plan card"), QStringLiteral("tvplancard"));
     Close("m_btnClose", "m_btnClose");
 
     // Alarm centre: the notice, then an alarm and its detail window.
@@ -261,6 +292,9 @@ TEST_P(PageLightAreas, NoWindowShowsALargeLightArea)
                              {"mousemove", "700", "110", "click", "--repeat", "2", "--delay", "80", "1"}));
     ASSERT_FALSE(page.LocateButton(QStringLiteral("m_radioRecordInfo")).isNull()) << "no detail window";
     Look(QStringLiteral("Alarm centre / detail"), QStringLiteral("alarmdetail"));
+    // Its picture page: the alarm's picture, or the empty pane when the alarm has none.
+    ASSERT_TRUE(Press("m_pRadioPictureShow"));
+    Look(QStringLiteral("Alarm centre / detail picture"), QStringLiteral("alarmdetail_picture"));
     Close("m_radioRecordInfo", "m_btnClose");
 
     // Every style sheet the windows walked ask the skin for is there: a missing one would

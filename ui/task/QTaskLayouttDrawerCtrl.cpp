@@ -26,6 +26,8 @@ void QTaskLayouttDrawerCtrl::ShowTaskLayout(const SmartWnd_SplitInfo_t& split, i
 {
     SetEditable(true);
     SetLineColor(QColor(219, 221, 225));
+    // The card's dark ground under the light outlines.
+    SetBackColor(QColor(45, 54, 67));
     SetSplitInfo(TaskSplit(split, wndCount));
 }
 
