@@ -172,7 +172,9 @@ protected:
                 light += LightPixel(img.pixel(x, y));
         const double share = r.isEmpty() ? 0 : double(light) / (r.width() * r.height());
         if (share > kSwitchLimit)
-            report << QStringLiteral("%1: the switch at %2 is %3% light").arg(shown, Where(at)).arg(share * 100, 0, 'f', 0);
+            report << QStringLiteral("%1: the switch at %2 is %3% light")
+                          .arg(shown, Where(at))
+                          .arg(share * 100, 0, 'f', 0);
     }
     // Clicks the visible widget of that object name; false when none shows.
     bool Press(const char* name, int ms = 20000)

@@ -102,7 +102,6 @@ void QProjRelativeSetThumb::SetLayout(const SmartWnd_SplitInfo_t& split, int wnd
         return;
     m_pSplitPic->SetEditable(true);
     m_pSplitPic->SetLineColor(QColor(219, 221, 225, 255));
-    m_pSplitPic->SetBackColor(QColor(45, 54, 67));
     // A layout without its own split shows the standard split of its window count.
     m_pSplitPic->SetSplitInfo(
         split.count > 0 ? split : QWndSplitTable::NormalSplits()[QWndSplitTable::EntryForCount(wndCount)]);

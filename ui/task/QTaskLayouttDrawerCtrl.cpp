@@ -11,6 +11,8 @@ namespace Wyn {
 QTaskLayouttDrawerCtrl::QTaskLayouttDrawerCtrl(QWidget* parent) : QEditSplitControl(parent)
 {
     setAttribute(Qt::WA_Hover);
+    // The card's dark ground under the light outlines.
+    SetBackColor(QColor(45, 54, 67));
 }
 
 SmartWnd_SplitInfo_t QTaskLayouttDrawerCtrl::TaskSplit(const SmartWnd_SplitInfo_t& split, int wndCount)
@@ -26,8 +28,6 @@ void QTaskLayouttDrawerCtrl::ShowTaskLayout(const SmartWnd_SplitInfo_t& split, i
 {
     SetEditable(true);
     SetLineColor(QColor(219, 221, 225));
-    // The card's dark ground under the light outlines.
-    SetBackColor(QColor(45, 54, 67));
     SetSplitInfo(TaskSplit(split, wndCount));
 }
 
