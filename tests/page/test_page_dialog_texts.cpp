@@ -6,6 +6,7 @@
 // lies inside the screen's available area and clear of the page's menu, and
 // closes with Escape, and shows no large light area outside the cameras'
 // pictures. Screenshots of each dialog under screens/.
+#include <QFile>
 #include <QImage>
 #include <tuple>
 
@@ -93,6 +94,18 @@ protected:
 
     // The visible widget of that object name (or button text), waited for up to ms.
     QRect Wait(const char* name, int ms = 20000) { return page.LocateButton(QLatin1String(name), ms); }
+    // The style sheets the control's log names as missing from the skin.
+    QStringList MissingSkinFiles()
+    {
+        QFile log(page.Folder().LogPath());
+        QStringList missing;
+        if (!log.open(QIODevice::ReadOnly))
+            return {QStringLiteral("no log of the control")};
+        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("file not found: skin/")))
+                missing << line.mid(line.indexOf(QLatin1String("skin/")));
+        return missing;
+    }
     // Clicks the visible widget of that object name; false when none shows.
     bool Press(const char* name, int ms = 20000)
     {
@@ -358,6 +371,8 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     Check(QStringLiteral("Alarm centre / detail"), QStringLiteral("alarmdetail"));
     Escape("m_radioRecordInfo", QStringLiteral("Alarm centre / detail"), "m_btnClose");
 
+    // Every style sheet the dialogs ask the skin for is there.
+    report << MissingSkinFiles();
     EXPECT_TRUE(report.isEmpty()) << report.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -3,6 +3,7 @@
 // on a 1440 x 860 screen against tolva-sim, shows no large light area, outside
 // the pictures the platform gives (the map's site plan, the cameras' video),
 // and no on/off switch of a card has a light ground. Screenshots under screens/.
+#include <QFile>
 #include <QImage>
 #include <QVector>
 
@@ -89,6 +90,18 @@ protected:
             report << QStringLiteral("%1: the switch at %2 is %3% light")
                           .arg(shown, Where(at))
                           .arg(share * 100, 0, 'f', 0);
+    }
+    // The style sheets the control's log names as missing from the skin.
+    QStringList MissingSkinFiles()
+    {
+        QFile log(page.Folder().LogPath());
+        QStringList missing;
+        if (!log.open(QIODevice::ReadOnly))
+            return {QStringLiteral("no log of the control")};
+        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("file not found: skin/")))
+                missing << line.mid(line.indexOf(QLatin1String("skin/")));
+        return missing;
     }
     // Clicks the visible widget of that object name; false when none shows.
     bool Press(const char* name, int ms = 20000)
@@ -232,9 +245,7 @@ TEST_P(PageLightAreas, NoWindowShowsALargeLightArea)
 
     // Every style sheet the windows walked ask the skin for is there: a missing one would
     // leave a window with its built-in sheet, out of the skin's hands.
-    for (const QString& line : page.LogSince().split(QLatin1Char('\n')))
-        if (line.contains(QLatin1String("file not found: skin/")))
-            report << line.mid(line.indexOf(QLatin1String("skin/")));
+    report << MissingSkinFiles();
 
     EXPECT_TRUE(report.isEmpty()) << report.join(QLatin1Char('\n')).toStdString();
 }
