@@ -4,8 +4,7 @@
 // text is cut or elided without its whole text in the tool tip, no text key
 // is shown, no picture button draws one flat colour; every dialog is framed,
 // lies inside the screen's available area and clear of the page's menu, and
-// closes with Escape, and shows no large light area outside the cameras'
-// pictures. Screenshots of each dialog under screens/.
+// closes with Escape. Screenshots of each dialog under screens/.
 #include <QFile>
 #include <QImage>
 #include <tuple>
@@ -40,9 +39,10 @@ protected:
         pagewalk::PageWalk::Check(shown, shot);
         CheckWindows(shown);
     }
+    // Each dialog also on the dark theme's ground: no large light area outside the cameras'
+    // pictures it shows.
     void CheckWindows(const QString& shown)
     {
-        // Each dialog on the dark theme's ground: no large light area outside its pictures.
         const QImage shot = page.Shot(QStringLiteral("dialog%1_%2.png").arg(++m_shots).arg(Language()));
         // "window X Y W H screen X Y W H frame F title T CLASS NAME"
         for (const QString& l : page.Ask(QStringLiteral("windows"), {QStringLiteral("window")})) {
