@@ -4,12 +4,14 @@
 // text is cut or elided without its whole text in the tool tip, no text key
 // is shown, no picture button draws one flat colour; every dialog is framed,
 // lies inside the screen's available area and clear of the page's menu, and
-// closes with Escape; a dialog headed by the skin's title band shows it behind its caption.
-// Screenshots of each dialog under screens/.
+// closes with Escape; a dialog headed by the skin's title band shows it behind its caption;
+// no dialog shows a large light area. Screenshots of each dialog under screens/.
+#include <QFile>
 #include <QImage>
 #include <tuple>
 
 #include "tests/fakes/PictureLook.h"
+#include "tests/page/LightArea.h"
 #include "tests/page/PageWalk.h"
 
 namespace {
@@ -40,8 +42,11 @@ protected:
         pagewalk::PageWalk::Check(shown, shot);
         CheckWindows(shown);
     }
+    // Each dialog also on the dark theme's ground: no large light area outside the cameras'
+    // pictures it shows.
     void CheckWindows(const QString& shown)
     {
+        const QImage shot = page.Shot(QStringLiteral("dialog%1_%2.png").arg(++m_shots).arg(Language()));
         // "window X Y W H screen X Y W H frame F title T CLASS NAME"
         for (const QString& l : page.Ask(QStringLiteral("windows"), {QStringLiteral("window")})) {
             const QStringList v = l.split(QLatin1Char(' '));
@@ -58,6 +63,15 @@ protected:
                 report << QStringLiteral("%1: %2 has no frame").arg(shown, what);
             if (at.left() < screen.left() + kMenuWidth)
                 report << QStringLiteral("%1: %2 over the page's menu at %3").arg(shown, what, where);
+            QVector<QRect> pictures;
+            for (const QRect& p : m_pictures)
+                pictures << p.translated(at.topLeft());
+            const lightarea::LightArea light = lightarea::LightAreaOf(shot, at, pictures);
+            if (light.share > lightarea::kLimit)
+                report << QStringLiteral("%1: %2 at %3: light areas take %4% of it, the largest at %5")
+                              .arg(shown, what, where)
+                              .arg(light.share * 100, 0, 'f', 2)
+                              .arg(lightarea::Where(light.largest));
         }
     }
     // The shown window whose class name ends with cls, or null.
@@ -89,6 +103,10 @@ protected:
                           .arg(looktest::Near(img, strip, kTitleBand, 40))
                           .arg(all);
     }
+    // Where the shown dialogs show a camera's picture, from their top left corner: left out
+    // of the light check.
+    QVector<QRect> m_pictures;
+    int m_shots = 0;
     // Escape pressed: the widget of that name (one of the dialog in front) goes with its
     // dialog. When it stays, the fault is noted under shown and the button of that name
     // closes the dialog instead.
@@ -108,6 +126,18 @@ protected:
 
     // The visible widget of that object name (or button text), waited for up to ms.
     QRect Wait(const char* name, int ms = 20000) { return page.LocateButton(QLatin1String(name), ms); }
+    // The style sheets the control's log names as missing from the skin.
+    QStringList MissingSkinFiles()
+    {
+        QFile log(page.Folder().LogPath());
+        QStringList missing;
+        if (!log.open(QIODevice::ReadOnly))
+            return {QStringLiteral("no log of the control")};
+        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("file not found: skin/")))
+                missing << line.mid(line.indexOf(QLatin1String("skin/")));
+        return missing;
+    }
     // Clicks the visible widget of that object name; false when none shows.
     bool Press(const char* name, int ms = 20000)
     {
@@ -196,7 +226,9 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     // The window's menu: "Snapshot" (fourth entry) opens the snapshot manager with the picture.
     const QRect save = ByMenu(window1, 4, "m_btnSave");
     ASSERT_FALSE(save.isNull()) << "no snapshot manager";
+    m_pictures = {QRect(8, 26, 490, 470)};
     Check(QStringLiteral("Live view / snapshot"), QStringLiteral("snapshot"));
+    m_pictures.clear();
     // Saved, for the local resources below.
     ASSERT_TRUE(page.Click(save.center()));
     // Its file, then its row in the catalogue the search reads.
@@ -248,7 +280,10 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
         page.RunTool(QStringLiteral("xdotool"), {"mousemove", QString::number(cell.x()), QString::number(cell.y()),
                                                  "click", "--repeat", "2", "--delay", "80", "1"}));
     ASSERT_FALSE(Wait("QPicPreviewCtrl/m_btnSaveInfo").isNull()) << "no preview";
+    // The snapshot, and its thumbnail in the strip below.
+    m_pictures = {QRect(10, 38, 440, 418), QRect(12, 500, 140, 110)};
     Check(QStringLiteral("Local resources / preview"), QStringLiteral("preview"));
+    m_pictures.clear();
     Escape("QPicPreviewCtrl/m_btnSaveInfo", QStringLiteral("Local resources / preview"), "QPicPreviewCtrl/m_btnClose");
     // The picture's menu: Copy, Cut, Delete.
     ASSERT_TRUE(page.Click(cell));
@@ -366,7 +401,10 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     BandShows(QStringLiteral("QAlarmLinkCtrl"), QStringLiteral("Alarm linkage"), QStringLiteral("linkage_band"));
     ASSERT_TRUE(Press("m_btnClose"));
     ASSERT_FALSE(Wait("m_btnOk").isNull()) << "no question";
+    // The linkage window's video of the alarm's camera, at its left.
+    m_pictures = {QRect(0, 20, 645, 600)};
     Check(QStringLiteral("Alarm linkage / close question"), QStringLiteral("linkage_question"));
+    m_pictures.clear();
     ASSERT_TRUE(Press("m_btnOk"));
     ASSERT_TRUE(page.RunTool(QStringLiteral("xdotool"),
                              {"mousemove", "700", "110", "click", "--repeat", "2", "--delay", "80", "1"}));
@@ -374,6 +412,8 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     Check(QStringLiteral("Alarm centre / detail"), QStringLiteral("alarmdetail"));
     Escape("m_radioRecordInfo", QStringLiteral("Alarm centre / detail"), "m_btnClose");
 
+    // Every style sheet the dialogs ask the skin for is there.
+    report << MissingSkinFiles();
     EXPECT_TRUE(report.isEmpty()) << report.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1166,8 +1166,8 @@ TEST_F(PageScreen, ThePlaybackQueryColumnDrawsItsPictures)
     const QRect edge(top.left() + 20, top.bottom() - 1, top.width() - 40, 1);
     EXPECT_GT(near(edge, qRgb(0x4a, 0x58, 0x70), 30), edge.width() / 4);
     const QRect bar = in(hide);
-    EXPECT_GT(near(bar, qRgb(0xAE, 0xB6, 0xC5), 30), bar.width() * bar.height() / 4);
-    EXPECT_GE(near(bar, qRgb(0x2b, 0x33, 0x40), 40), 5);
+    EXPECT_GT(near(bar, qRgb(0x2D, 0x36, 0x43), 30), bar.width() * bar.height() / 4);
+    EXPECT_GE(near(bar, qRgb(0xc9, 0xd1, 0xdc), 40), 5);
     const QRect b = in(search);
     const QColor upper = shot.pixelColor(b.center().x(), b.top() + 2);
     const QColor lower = shot.pixelColor(b.center().x(), b.bottom() - 2);

@@ -1210,7 +1210,7 @@ TEST(SchemeLinkPage, BuiltInLookWithoutASkinFile)
     QLineEdit* name = page.findChild<QLineEdit*>(QStringLiteral("m_editDeviceName"));
     ASSERT_NE(name, nullptr);
     const QImage shot = name->grab().toImage();
-    EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)), QColor(0x5C, 0x65, 0x76));
+    EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)), QColor(0x16, 0x1B, 0x22));
 }
 
 // A checkpoint channel's record with two linked channels and two empty ones.

@@ -187,24 +187,28 @@ TEST(LocalResConditions, BuiltInLookAndTheExpanderPictures)
         QQueryLocResCondWnd wnd;
         EXPECT_EQ(QStringLiteral("QQueryLocResCondWnd"), wnd.windowTitle());
         EXPECT_TRUE(wnd.styleSheet().contains(QStringLiteral("#DBDDE1")));
-        EXPECT_TRUE(wnd.styleSheet().contains(QStringLiteral("#5C6576")));
+        EXPECT_TRUE(wnd.styleSheet().contains(QStringLiteral("#161B22")));
         wnd.show();
         QApplication::processEvents();
-        // The collapsed picture is a down arrow: its wide row lies above its tip.
-        auto dark = [](const QImage& shot, int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
+        // The collapsed picture is a down arrow: its wide row lies above its tip. The arrows
+        // are light, for the panel's dark ground.
+        auto arrow = [](const QImage& shot, int x, int y) {
+            const QRgb p = shot.pixel(x, y);
+            return qAbs(qRed(p) - 201) + qAbs(qGreen(p) - 209) + qAbs(qBlue(p) - 220) < 30;
+        };
         QImage shot = wnd.m_btnAdv->grab().toImage();
         ASSERT_EQ(QSize(14, 14), shot.size());
-        EXPECT_TRUE(dark(shot, 4, 5));
-        EXPECT_FALSE(dark(shot, 4, 8));
+        EXPECT_TRUE(arrow(shot, 4, 5));
+        EXPECT_FALSE(arrow(shot, 4, 8));
         QTest::mouseClick(wnd.m_btnAdv, Qt::LeftButton);
         ASSERT_TRUE(wnd.wgtAdv->isVisible());
         shot = wnd.m_btnAdv->grab().toImage();
-        EXPECT_FALSE(dark(shot, 4, 5));
-        EXPECT_TRUE(dark(shot, 4, 8));
+        EXPECT_FALSE(arrow(shot, 4, 5));
+        EXPECT_TRUE(arrow(shot, 4, 8));
         // The remark edit is drawn in the window's colours.
         wnd.m_radioRemark->click();
         const QImage edit = wnd.m_editKeyName->grab().toImage();
-        EXPECT_EQ(QColor(0x5C, 0x65, 0x76), QColor(edit.pixel(edit.width() - 3, edit.height() / 2)));
+        EXPECT_EQ(QColor(0x16, 0x1B, 0x22), QColor(edit.pixel(edit.width() - 3, edit.height() / 2)));
     }
     QDir::setCurrent(previous);
 }

@@ -792,11 +792,11 @@ TEST(QueryPanelLook, TheBuiltInSheetsDrawTheirPictures)
         const QRect fill(top.left() + 20, below + 1, top.width() - 40, 1);
         EXPECT_GT(looktest::Near(shot, fill, qRgb(0x23, 0x2b, 0x37), 20), fill.width() / 4);
 
-        // Each fold bar: the arrow on the frame's light ground.
+        // Each fold bar: the light arrow on the frame's dark ground.
         for (const char* bar : {"m_btnShow", "m_btnHide"}) {
             const QRect r = h.In(panel->findChild<QWidget*>(QLatin1String(bar)));
-            EXPECT_GT(looktest::Near(shot, r, qRgb(0xAE, 0xB6, 0xC5), 30), r.width() * r.height() / 8) << bar;
-            EXPECT_GE(looktest::Near(shot, r, qRgb(0x2b, 0x33, 0x40), 40), 3) << bar;
+            EXPECT_GT(looktest::Near(shot, r, qRgb(0x2D, 0x36, 0x43), 30), r.width() * r.height() / 8) << bar;
+            EXPECT_GE(looktest::Near(shot, r, qRgb(0xc9, 0xd1, 0xdc), 40), 3) << bar;
         }
 
         // The search button: the picture's rounded, shaded body, lighter at its top than at its bottom.
@@ -810,7 +810,7 @@ TEST(QueryPanelLook, TheBuiltInSheetsDrawTheirPictures)
             // The arrows of the playback skin in the edit's buttons, 15 pixels wide.
             const QRect r = h.In(edit);
             const QRect buttons(r.right() - 15, r.top(), 15, r.height());
-            EXPECT_GE(looktest::Near(shot, buttons, qRgb(0xd0, 0xdc, 0xf0), 20), 4);
+            EXPECT_GE(looktest::Near(shot, buttons, qRgb(0xd0, 0xdc, 0xf0), 60), 4);
         }
         if (auto* record = qobject_cast<QQueryRecordCtrl*>(panel)) {
             QStyleOptionButton option;

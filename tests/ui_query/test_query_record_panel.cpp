@@ -185,7 +185,7 @@ TEST_F(RecordPanel, CalendarFrameHasTheFormsColour)
     ASSERT_NE(nullptr, frame);
     ASSERT_TRUE(WaitUntil([&] { return frame->isVisible() && frame->height() > 20; }, 5000));
     const QImage shot = frame->grab().toImage();
-    EXPECT_EQ(QColor(0xAE, 0xB6, 0xC5), QColor(shot.pixel(shot.width() / 2, shot.height() - 2)));
+    EXPECT_EQ(QColor(0x2D, 0x36, 0x43), QColor(shot.pixel(shot.width() / 2, shot.height() - 2)));
     // The frame holds the calendar column of 182 pixels and the search button.
     QWidget* column = frame->findChild<QWidget*>(QStringLiteral("widget_2"));
     ASSERT_NE(nullptr, column);

@@ -26,7 +26,7 @@ using rmtest::Near;
 
 namespace {
 
-const QColor kFill(174, 182, 197);
+const QColor kFill(22, 27, 34);
 
 class FaceWidgets : public ::testing::Test {
 protected:
@@ -208,9 +208,9 @@ TEST_F(FaceWidgets, MatchItemShowsItsPicturesCaptionsAndPersonData)
     EXPECT_EQ(item->Info(2)->geometry(), QRect(QPoint(700, 26), QPoint(849, 45)));
     EXPECT_TRUE(item->Info(7)->font().bold());
     // Not hovered: the item's own fill around its tiles.
-    EXPECT_TRUE(Near(PixelAt(view, item, QPoint(5, 100)), QColor(92, 101, 118), 2));
+    EXPECT_TRUE(Near(PixelAt(view, item, QPoint(5, 100)), QColor(45, 54, 67), 2));
     Enter(item);
-    EXPECT_TRUE(Near(PixelAt(view, item, QPoint(5, 100)), QColor(179, 193, 221), 2));
+    EXPECT_TRUE(Near(PixelAt(view, item, QPoint(5, 100)), QColor(54, 65, 79), 2));
     Leave(item);
 }
 

@@ -139,7 +139,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     connect(state, &QAlarmManageStateDlg::sgnSendStateAlarmCount, this, &QAlarmManageCtrl::OnReceiveStateAlarmCount);
     connect(state, &QAlarmManageStateDlg::sgnStateSoundOpen, this, &QAlarmManageCtrl::OnStateSoundOpen);
     state->hide();
-    setStyleSheet(QStringLiteral("#wgtTop{background-color:#5C6576;} #stkAmMg{background:transparent;}"
+    setStyleSheet(QStringLiteral("#wgtTop{background-color:#2D3643;} #stkAmMg{background:transparent;}"
                                  " #pgAmListShow,#pgAmQuery,#pgAMSystemEvent,#pgAmState{border-top-right-radius:13px;"
                                  "border-bottom-right-radius:13px;border-bottom-left-radius:13px;}"));
     m_stkAmMg->setCurrentWidget(m_pgPages[0]);

@@ -150,7 +150,7 @@ void QAlarmManagePicShowDlg::DrawPicture(QPainter* painterPtr)
         return;
     }
     painter.save();
-    const QColor back(0x5c, 0x65, 0x76);
+    const QColor back(0x16, 0x1b, 0x22);
     painter.setPen(back);
     painter.setBrush(back);
     painter.fillRect(p, back);

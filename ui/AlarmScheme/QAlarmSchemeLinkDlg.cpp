@@ -28,7 +28,7 @@ namespace Wyn {
 namespace {
 // The page's own look; a skin file of the page replaces it.
 const char kSheet[] =
-    "QLineEdit { color: #DBDDE1; background-color: #5C6576; border: none; height: 21px; }\n"
+    "QLineEdit { color: #DBDDE1; background-color: #161B22; border: none; height: 21px; }\n"
     "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
     "QPushButton#m_btnAlarmSource { border: none; background: transparent; text-align: left; "
     "font-weight: bold; }\n"

@@ -41,7 +41,7 @@ QTreeSearch::QTreeSearch(QWidget* parent)
     m_btnClearFilter->setStyleSheet(QStringLiteral("width:1px;\nheight:1px;"));
     // Built-in look; the skin file replaces it.
     setStyleSheet(
-        QStringLiteral("QLineEdit#m_editFilter{padding-left:10px;padding-right:15px;background:#5C6576;border:none;"
+        QStringLiteral("QLineEdit#m_editFilter{padding-left:10px;padding-right:15px;background:#2D3643;border:none;"
                        "border-top-left-radius:11px;border-bottom-left-radius:11px;color:white;margin-bottom:1px;}"
                        "QPushButton#m_btnClearFilter{border:none;padding:0;background:transparent;image:url(skin/theme/"
                        "QTreeWnd/clear-btn-normal.png);}"

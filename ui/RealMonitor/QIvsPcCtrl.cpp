@@ -86,7 +86,7 @@ void QIvsPcCtrl::setupUi()
     top->addWidget(stkRealStat, 1);
 
     setStyleSheet(QStringLiteral(
-        "#wgtTop { background-color: #5C6576; border-bottom-left-radius: 11px; border-bottom-right-radius: 11px; }"
+        "#wgtTop { background-color: #2D3643; border-bottom-left-radius: 11px; border-bottom-right-radius: 11px; }"
         "#tbRealStat { background: transparent; }"
         "#tbRealStat QTabBar::tab { width: 109px; height: 22px;"
         " border-image: url(skin/theme/QAlarmCtrl/tab_cur.png); }"

@@ -39,7 +39,7 @@ const char* const kFormSheet =
     "QTableWidget#m_tabCalendar{font-size:13px;color:black;background-color:#AEB6C5;gridline-color:#8790a0;"
     "border:none;}"
     "QTableWidget#m_tabYearMonth{color:black;background-color:#DCDDE1;gridline-color:#8790a0;border:none;}"
-    "QPushButton#m_YearBtn,QPushButton#m_MonthBtn{border:none;color:white;background-color:#5c6576;}"
+    "QPushButton#m_YearBtn,QPushButton#m_MonthBtn{border:none;color:white;background-color:#2D3643;}"
     "QPushButton#m_YearBtn:hover,QPushButton#m_MonthBtn:hover{color:black;}";
 
 void SetUpGrid(QTableWidget* t, int columns, int rows, int size)

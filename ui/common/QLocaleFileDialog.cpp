@@ -5,6 +5,8 @@
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 
+#include "ui/common/QCommonSkin.h"
+
 namespace Wyn {
 
 namespace {
@@ -47,6 +49,10 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
     dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Opened without a parent, it takes the console's dark sheet itself.
+    QString sheet;
+    if (!parent && QCommon::ReadFileToString(QStringLiteral("skin/theme/style.qss"), sheet))
+        dialog.setStyleSheet(sheet);
     const QLocale locale = ConsoleLocale();
     dialog.setLocale(locale);
     if (locale != QLocale::system())

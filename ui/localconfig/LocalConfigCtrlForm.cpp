@@ -19,7 +19,7 @@ namespace Wyn {
 namespace {
 
 const char kSheet[] =
-    "QComboBox{min-height:23px;max-height:23px;color:white;background:#5C6576;border:none;"
+    "QComboBox{min-height:23px;max-height:23px;color:white;background:#161B22;border:none;"
     "padding-left:4px;}"
     "QComboBox::drop-down{width:18px;border:none;}"
     "QComboBox:disabled{color:rgba(186,186,186,60);}"
@@ -31,7 +31,7 @@ const char kSheet[] =
     "border-bottom-left-radius:6px;}"
     "#wgtLeft QRadioButton{padding-left:18px;font-size:13px;border-bottom:1px solid #AEB6C5;"
     "border-right:1px solid #AEB6C5;}"
-    "#wgtLeft QRadioButton:hover,#wgtLeft QRadioButton:checked{color:white;background:#5C6576;}"
+    "#wgtLeft QRadioButton:hover,#wgtLeft QRadioButton:checked{color:white;background:#2D3643;}"
     "#wgtLeft QRadioButton::indicator{width:22px;height:22px;}"
     "#wgtLeft QRadioButton#btnSetBasic::indicator{image:url(skin/theme/QLocalConfigCtrl/page_basic_n.svg);}"
     "#wgtLeft QRadioButton#btnSetBasic::indicator:hover,#wgtLeft QRadioButton#btnSetBasic::indicator:checked{"

@@ -28,8 +28,8 @@ namespace Wyn {
 namespace {
 
 const char kFormSheet[] = "QDialog { background: transparent; }\n"
-                          "QLineEdit, QPlainTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; }\n"
-                          "QComboBox { color: #DBDDE1; background-color: #5C6576; }\n";
+                          "QLineEdit, QPlainTextEdit { color: #DBDDE1; background-color: #161B22; border: none; }\n"
+                          "QComboBox { color: #DBDDE1; background-color: #161B22; }\n";
 
 QLabel* FieldLabel(const QString& text, QWidget* parent, const char* name)
 {

@@ -30,9 +30,9 @@ namespace Wyn {
 namespace {
 const char kFormSheet[] =
     "QDialog{background:transparent;}"
-    "QTableView{color:black;background:#C3C9D5;border:1px solid #7F9DB9;selection-background-color:"
-    "#316AC5;selection-color:white;gridline-color:#ECE9D8;}"
-    "QHeaderView::section{background:#C3C9D5;border-bottom:1px solid #5C6576;}"
+    "QTableView{color:#D8DDE6;background:#1E242E;border:1px solid #3C4656;selection-background-color:"
+    "#3B82C4;selection-color:white;gridline-color:#2F3846;}"
+    "QHeaderView::section{color:#D8DDE6;background:#2B3340;border-bottom:1px solid #3C4656;}"
     "QTabBar::tab{width:109px;}";
 
 const int kColumnWidths[QDownLoadMgrDlg::COLUMN_COUNT] = {70, 120, 120, 70, 70, 70, 80, 80, 80};

@@ -37,20 +37,20 @@ const int kColumnWidths[QTagMgrDlg::COLUMN_COUNT] = {50, 120, 120, 140, 140, 100
 
 const char kFormStyle[] =
     "QWidget{background:transparent;}"
-    "QWidget#bgex{background-color:#AEB6C5;border-radius:15px;}"
-    "QTableView{color:black;background-color:#C3C9D5;border:1px solid #7F9DB9;gridline-color:#ECE9D8;"
-    "selection-color:white;selection-background-color:#316AC5;}"
-    "QHeaderView::section{background-color:#C3C9D5;border:none;border-bottom:1px solid #5C6576;"
-    "border-right:1px solid #AEB5C5;padding:4px;height:16px;}"
+    "QWidget#bgex{background-color:#232A35;border-radius:15px;}"
+    "QTableView{color:#D8DDE6;background-color:#1E242E;border:1px solid #3C4656;gridline-color:#2F3846;"
+    "selection-color:white;selection-background-color:#3B82C4;}"
+    "QHeaderView::section{color:#D8DDE6;background-color:#2B3340;border:none;border-bottom:1px solid #3C4656;"
+    "border-right:1px solid #3C4656;padding:4px;height:16px;}"
     // The pictures are drawn at the buttons' own sizes (16 x 16 operation buttons, the form's close button).
     "QPushButton#m_btnClose,QPushButton#playBtn,QPushButton#delBtn,QPushButton#modifyBtn{border:none;}"
-    "QPushButton#m_btnClose,QPushButton#playBtn,QPushButton#delBtn,QPushButton#modifyBtn{background-color:#8C96A8;}"
+    "QPushButton#m_btnClose,QPushButton#playBtn,QPushButton#delBtn,QPushButton#modifyBtn{background-color:#2D3643;}"
     "QPushButton#m_btnClose:hover,QPushButton#playBtn:hover,QPushButton#delBtn:hover,QPushButton#modifyBtn:hover{"
-    "background-color:#316AC5;}"
+    "background-color:#3B82C4;}"
     "QPushButton#m_btnClose:pressed,QPushButton#playBtn:pressed,QPushButton#delBtn:pressed,"
     "QPushButton#modifyBtn:pressed{background-color:#1F4A8C;}"
     "QPushButton#m_btnClose:disabled,QPushButton#playBtn:disabled,QPushButton#delBtn:disabled,"
-    "QPushButton#modifyBtn:disabled{background-color:#C3C9D5;}";
+    "QPushButton#modifyBtn:disabled{background-color:#4A5260;}";
 
 QString TimeText(int64_t seconds)
 {

@@ -27,9 +27,9 @@ QString FormSheet()
     return QString::fromLatin1("QWidget#widget, QWidget#widget_7, QWidget#wgtBtnShow, QWidget#wgtCalShow, "
                                "QWidget#wgtBtnHide, QWidget#widget_11, QWidget#widget_12, QWidget#widget_13 "
                                "{ background: transparent; }\n"
-                               "#wgtCal { background-color: #AEB6C5; border-radius: 13px; }\n"
+                               "#wgtCal { background-color: #2D3643; border-radius: 13px; }\n"
                                "QWidget#wgtCal QLabel, QWidget#wgtCal QCheckBox, QWidget#wgtCal QRadioButton "
-                               "{ background: transparent; color: #2b3340; }\n"
+                               "{ background: transparent; color: #D8DDE6; }\n"
                                "QRadioButton { spacing: 8px; }\n"
                                "QRadioButton::indicator { width: 14px; height: 14px; }\n") +
            QueryPanelSheet::TreeFrame() + QueryPanelSheet::FoldButtons() + QueryPanelSheet::PushButtons() +

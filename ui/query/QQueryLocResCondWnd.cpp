@@ -21,7 +21,7 @@ namespace Wyn {
 namespace {
 
 const char kSheet[] =
-    "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; height: 21px; }\n"
+    "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #161B22; border: none; height: 21px; }\n"
     "QLineEdit:disabled, QLineEdit:read-only, QTextEdit:disabled, QTextEdit:read-only { color: #9a9b9c; }\n"
     "QCheckBox { spacing: 8px; }\n"
     "QCheckBox::indicator { width: 17px; height: 17px; }\n"

@@ -21,10 +21,10 @@ namespace {
 QString FormSheet()
 {
     return QString::fromLatin1(".QWidget, .QDialog { background: transparent; }\n"
-                               "#wgtCal { background-color: #AEB6C5; border-radius: 15px; }\n"
+                               "#wgtCal { background-color: #2D3643; border-radius: 15px; }\n"
                                "QWidget#wgtCal QLabel, QWidget#wgtCal QCheckBox, QWidget#wgtCal QRadioButton "
-                               "{ background: transparent; color: #2b3340; }\n"
-                               "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #5C6576; border: none; }\n"
+                               "{ background: transparent; color: #D8DDE6; }\n"
+                               "QLineEdit, QTextEdit { color: #DBDDE1; background-color: #161B22; border: none; }\n"
                                "QLineEdit { height: 21px; }\n"
                                "QLineEdit:disabled, QLineEdit:read-only { color: #9a9b9c; }\n"
                                "QCheckBox { spacing: 8px; }\n"

@@ -44,10 +44,10 @@ inline const char* PushButtons()
            "border-image: url(skin/theme/public/button_disabled.svg) 12 12 12 12 stretch stretch; }\n";
 }
 
-// Time edits white on #5C6576 with the playback skin's arrows, 15 pixels wide.
+// Time edits white on #161B22 with the playback skin's arrows, 15 pixels wide.
 inline const char* TimeEdits()
 {
-    return "QTimeEdit { color: white; background-color: #5C6576; }\n"
+    return "QTimeEdit { color: white; background-color: #161B22; }\n"
            "QTimeEdit::up-button, QTimeEdit::down-button { width: 15px; border: none; background: transparent; }\n"
            "QTimeEdit::up-arrow { image: url(skin/theme/QPlayBackCtrl/time_up.svg); width: 9px; height: 6px; }\n"
            "QTimeEdit::up-arrow:disabled, QTimeEdit::up-arrow:off { "

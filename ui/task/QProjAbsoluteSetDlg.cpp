@@ -70,6 +70,8 @@ QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(QWidget* parent) : QWidget(parent)
     m_pAbsoluteTimeCtrl->setObjectName(QStringLiteral("m_pAbsoluteTimeCtrl"));
     m_pAbsoluteTimeCtrl->SetRowCount(1, false);
     m_pAbsoluteTimeCtrl->SetColor(QColor(43, 50, 64));
+    m_pAbsoluteTimeCtrl->SetBorderColor(QColor(60, 70, 86));
+    m_pAbsoluteTimeCtrl->SetSectionColor(QColor(59, 130, 196));
     m_pAbsoluteTimeCtrl->setFixedHeight(80);
     verticalLayout_2->addWidget(m_pAbsoluteTimeCtrl);
     verticalLayout->addWidget(body, 1);

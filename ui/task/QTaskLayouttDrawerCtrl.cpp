@@ -11,6 +11,8 @@ namespace Wyn {
 QTaskLayouttDrawerCtrl::QTaskLayouttDrawerCtrl(QWidget* parent) : QEditSplitControl(parent)
 {
     setAttribute(Qt::WA_Hover);
+    // The card's dark ground under the light outlines.
+    SetBackColor(QColor(45, 54, 67));
 }
 
 SmartWnd_SplitInfo_t QTaskLayouttDrawerCtrl::TaskSplit(const SmartWnd_SplitInfo_t& split, int wndCount)

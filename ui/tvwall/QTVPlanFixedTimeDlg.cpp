@@ -43,6 +43,8 @@ QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* parent) : QTVPlanEditor(parent
     m_pTimeCtrl->setFixedHeight(80);
     m_pTimeCtrl->SetRowCount(1, false);
     m_pTimeCtrl->SetColor(QColor(43, 50, 64));
+    m_pTimeCtrl->SetBorderColor(QColor(60, 70, 86));
+    m_pTimeCtrl->SetSectionColor(QColor(59, 130, 196));
     v->addWidget(m_pTimeCtrl);
 
     auto* foot = new QHBoxLayout;

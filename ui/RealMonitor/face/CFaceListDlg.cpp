@@ -77,7 +77,7 @@ void CFaceListDlg::OnMouseLeavePixmapWidget()
 void CFaceListDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fill(92, 101, 118);
+    const QColor fill(45, 54, 67);
     painter.setPen(fill);
     painter.setBrush(fill);
     painter.drawRect(rect());

@@ -43,7 +43,7 @@ void CMatchListDlg::resizeEvent(QResizeEvent* event)
 void CMatchListDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fill(174, 182, 197);
+    const QColor fill(31, 37, 46);
     painter.setPen(fill);
     painter.setBrush(fill);
     painter.drawRect(rect());

@@ -105,7 +105,7 @@ void QMatchItemView::Refresh()
 void QMatchItemView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fill = m_hover ? QColor(179, 193, 221) : QColor(92, 101, 118);
+    const QColor fill = m_hover ? QColor(54, 65, 79) : QColor(45, 54, 67);
     painter.setPen(fill);
     painter.setBrush(fill);
     painter.drawRect(rect());

@@ -81,7 +81,7 @@ void QMatchView::OnMouseLeaveMatchItemView()
 void QMatchView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fill(174, 182, 197);
+    const QColor fill(31, 37, 46);
     painter.setPen(fill);
     painter.setBrush(fill);
     painter.drawRect(rect());

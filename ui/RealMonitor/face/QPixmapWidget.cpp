@@ -55,7 +55,7 @@ void QPixmapWidget::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), m_picture);
         return;
     }
-    const QColor fill(174, 182, 197);
+    const QColor fill(22, 27, 34);
     painter.setPen(fill);
     painter.setBrush(fill);
     painter.drawRect(rect());
