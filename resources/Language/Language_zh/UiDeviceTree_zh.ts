@@ -292,18 +292,6 @@
         <translation>节点有子节点，是否删除</translation>
     </message>
     <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>无法读取文件%1。</translation>
-    </message>
-    <message>
-        <source>The file %1 is too large for a favourites file.</source>
-        <translation>文件%1太大，不是收藏夹文件。</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a favourites file (%2). The favourites are unchanged.</source>
-        <translation>文件%1不是收藏夹文件（%2）。收藏夹未改变。</translation>
-    </message>
-    <message>
         <source>Import Favourites</source>
         <translation>导入收藏夹</translation>
     </message>
