@@ -211,6 +211,38 @@ void SetHistoryFolder(const std::string& folder)
     g_historyFolder = folder.empty() || folder.back() == '/' ? folder : folder + '/';
 }
 
+std::string ProgramFolder()
+{
+    char path[4096] = {};
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return std::string();
+    std::string p(path, size_t(n));
+    size_t slash = p.rfind('/');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+}
+
+// Copies from to to, readable and writable by its owner only; false when nothing was copied.
+bool CopyOwnerOnly(const std::string& from, const std::string& to)
+{
+    const int in = open(from.c_str(), O_RDONLY);
+    if (in < 0)
+        return false;
+    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    bool ok = out >= 0;
+    char buffer[65536];
+    ssize_t n = 0;
+    while (ok && (n = read(in, buffer, sizeof buffer)) > 0)
+        ok = write(out, buffer, size_t(n)) == n;
+    ok = ok && n == 0;
+    close(in);
+    if (out >= 0)
+        close(out);
+    if (!ok && out >= 0)
+        unlink(to.c_str());
+    return ok;
+}
+
 std::string HistoryFolderSet()
 {
     std::lock_guard<std::mutex> lock(g_damagedLock);

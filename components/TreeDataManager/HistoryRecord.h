@@ -46,6 +46,11 @@ std::string KeepHistoryAside(const std::string& path);
 // there is first copied from the program's folder.
 void SetHistoryFolder(const std::string& folder);
 std::string HistoryFolderSet();
+// The program's own folder, with its closing slash; empty when unknown.
+std::string ProgramFolder();
+// Copies from to to (a new file), readable and writable by its owner only;
+// false when nothing was copied.
+bool CopyOwnerOnly(const std::string& from, const std::string& to);
 
 // A damaged history file found, for the operator to be told (any thread).
 struct DamagedHistory {
