@@ -91,6 +91,13 @@ int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink)
             continue;
         }
         const int start = i - 3;
+        // A start code of four bytes read in this pass, after what was handed
+        // out: a parser that tests only its last bytes would otherwise find a
+        // start again inside the frame just delivered, or before the window.
+        if (start < delivered) {
+            last = i++;
+            continue;
+        }
         SP_FRAME_INFO info;
         std::memset(&info, 0, sizeof info);
         bool complete = ParseFrameHeader(window, start, &info);
@@ -99,6 +106,9 @@ int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink)
         if (complete && info.nFrameStatus == SP_STATUS_END_UNCONFIRMED) {
             complete = FindFrameEnd(window, start, &info);
             if (complete) {
+                // A frame holds at least its start code; its bytes are taken at that length.
+                if (info.nFrameLength < 4)
+                    info.nFrameLength = 4;
                 const uint8_t* p = window->GetPointer(start, info.nFrameLength);
                 info.pHeader = info.pContent = const_cast<uint8_t*>(p);
             }
