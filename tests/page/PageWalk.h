@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -16,6 +17,33 @@
 #include "tests/fakes/PageDriver.h"
 
 namespace pagewalk {
+
+// A module as its menu entry (the English text) names it, with its screenshot's name.
+struct Module {
+    const char* entry;
+    const char* shot;
+};
+
+inline const Module kModules[] = {
+    {"Live view", "liveview"},
+    {"Playback", "playback"},
+    {"Plates", "plates"},
+    {"Map", "map"},
+    {"Tasks", "tasks"},
+    {"Alarm schemes", "schemes"},
+    {"Alarm centre", "alarmcentre"},
+    {"TV wall", "tvwall"},
+    {"Talk", "talk"},
+    {"Behaviour analysis", "behaviour"},
+    {"Face recognition", "face"},
+    {"Tracking", "tracking"},
+    {"People count", "peoplecount"},
+    {"Local resources", "localres"},
+    {"Settings", "settings"},
+};
+
+// The page's menu column at the left of the screen.
+const int kMenuWidth = 170;
 
 class PageWalk : public ::testing::TestWithParam<const char*> {
 protected:
@@ -77,6 +105,42 @@ protected:
         const int from = page.Output().size();
         page.Line(QStringLiteral("menu %1").arg(QLatin1String(entry)));
         return page.WaitOutputFrom(from, QStringLiteral("return UiMainCall"), 60000) >= 0 && page.Sync();
+    }
+
+    // The visible widget of that object name (or button text), waited for up to ms.
+    QRect Wait(const char* name, int ms = 20000) { return page.LocateButton(QLatin1String(name), ms); }
+    // Clicks the visible widget of that object name; false when none shows.
+    bool Press(const char* name, int ms = 20000)
+    {
+        const QRect r = Wait(name, ms);
+        return !r.isNull() && page.Click(r.center()) && page.Sync();
+    }
+    // The style sheets the control's log names as missing from the skin.
+    QStringList MissingSkinFiles()
+    {
+        QFile log(page.Folder().LogPath());
+        QStringList missing;
+        if (!log.open(QIODevice::ReadOnly))
+            return {QStringLiteral("no log of the control")};
+        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("file not found: skin/")))
+                missing << line.mid(line.indexOf(QLatin1String("skin/")));
+        return missing;
+    }
+    // Playback shown, Roof North checked in its tree (located once to open its
+    // parents, whichever the tree shows open, then where it stands) and its
+    // recordings searched.
+    void SearchRoofNorth()
+    {
+        ASSERT_TRUE(Show("Playback"));
+        page.LocateItem(QStringLiteral("Roof North"));
+        ASSERT_TRUE(page.Sync());
+        const QRect north = page.LocateItem(QStringLiteral("Roof North"));
+        ASSERT_FALSE(north.isNull());
+        QThread::msleep(500);
+        ASSERT_TRUE(page.Click(north.left() + 8, north.center().y()));
+        ASSERT_TRUE(page.Sync());
+        ASSERT_TRUE(Press("widget_12/m_btnSearch"));
     }
 
     testkit::PageDriver page{"1440x860x24"};

@@ -16,6 +16,8 @@
 
 namespace {
 
+using pagewalk::kMenuWidth;
+
 using looktest::Near;
 
 // The playback rows on the 1440 x 860 screen: the first row's time axis runs from 00:00
@@ -25,8 +27,6 @@ int XOfHour(double h)
     return 342 + int(h * (1383 - 342) / 24.0);
 }
 const int kRowY = 784;
-// The page's menu column at the left of the screen.
-const int kMenuWidth = 170;
 // The skin's title band behind the caption and close button of a dialog without a title widget.
 const QRgb kTitleBand = qRgb(0x31, 0x50, 0x7a);
 
@@ -124,26 +124,6 @@ protected:
         ASSERT_TRUE(Press(button));
     }
 
-    // The visible widget of that object name (or button text), waited for up to ms.
-    QRect Wait(const char* name, int ms = 20000) { return page.LocateButton(QLatin1String(name), ms); }
-    // The style sheets the control's log names as missing from the skin.
-    QStringList MissingSkinFiles()
-    {
-        QFile log(page.Folder().LogPath());
-        QStringList missing;
-        if (!log.open(QIODevice::ReadOnly))
-            return {QStringLiteral("no log of the control")};
-        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
-            if (line.contains(QLatin1String("file not found: skin/")))
-                missing << line.mid(line.indexOf(QLatin1String("skin/")));
-        return missing;
-    }
-    // Clicks the visible widget of that object name; false when none shows.
-    bool Press(const char* name, int ms = 20000)
-    {
-        const QRect r = Wait(name, ms);
-        return !r.isNull() && page.Click(r.center()) && page.Sync();
-    }
     // A right click at a point, then the menu's entry downs entries down, by keys.
     bool MenuEntry(const QPoint& at, int downs)
     {
@@ -292,16 +272,9 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     Escape("m_btnCancel", QStringLiteral("Local resources / delete question"), "m_btnCancel");
 
     // Playback: Roof North searched for the day's recordings.
-    ASSERT_TRUE(Show("Playback"));
-    // Located once to open its parents (whichever the tree shows open), then where it stands.
-    page.LocateItem(QStringLiteral("Roof North"));
-    ASSERT_TRUE(page.Sync());
-    const QRect north = page.LocateItem(QStringLiteral("Roof North"));
-    ASSERT_FALSE(north.isNull());
-    QThread::msleep(500);
-    ASSERT_TRUE(page.Click(north.left() + 8, north.center().y()));
-    ASSERT_TRUE(page.Sync());
-    ASSERT_TRUE(Press("widget_12/m_btnSearch"));
+    SearchRoofNorth();
+    if (HasFatalFailure())
+        return;
     const QRect noon(XOfHour(13.0) - 6, kRowY - 3, 12, 6);
     const QImage rows = page.ShotUntil([&](const QImage& i) { return Near(i, noon, qRgb(0, 255, 0)) > 3; }, 30000,
                                        QStringLiteral("playback_rows_%1.png").arg(Language()));

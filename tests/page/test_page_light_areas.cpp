@@ -13,33 +13,11 @@
 
 namespace {
 
+using pagewalk::kMenuWidth;
+using pagewalk::kModules;
+using pagewalk::Module;
+
 using namespace lightarea;
-
-struct Module {
-    const char* entry; // the menu entry's English text
-    const char* shot;
-};
-
-const Module kModules[] = {
-    {"Live view", "liveview"},
-    {"Playback", "playback"},
-    {"Plates", "plates"},
-    {"Map", "map"},
-    {"Tasks", "tasks"},
-    {"Alarm schemes", "schemes"},
-    {"Alarm centre", "alarmcentre"},
-    {"TV wall", "tvwall"},
-    {"Talk", "talk"},
-    {"Behaviour analysis", "behaviour"},
-    {"Face recognition", "face"},
-    {"Tracking", "tracking"},
-    {"People count", "peoplecount"},
-    {"Local resources", "localres"},
-    {"Settings", "settings"},
-};
-
-// The page's menu column at the left of the screen.
-const int kMenuWidth = 170;
 
 class PageLightAreas : public pagewalk::PageWalk {
 protected:
@@ -91,24 +69,6 @@ protected:
                           .arg(shown, Where(at))
                           .arg(share * 100, 0, 'f', 0);
     }
-    // The style sheets the control's log names as missing from the skin.
-    QStringList MissingSkinFiles()
-    {
-        QFile log(page.Folder().LogPath());
-        QStringList missing;
-        if (!log.open(QIODevice::ReadOnly))
-            return {QStringLiteral("no log of the control")};
-        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
-            if (line.contains(QLatin1String("file not found: skin/")))
-                missing << line.mid(line.indexOf(QLatin1String("skin/")));
-        return missing;
-    }
-    // Clicks the visible widget of that object name; false when none shows.
-    bool Press(const char* name, int ms = 20000)
-    {
-        const QRect r = page.LocateButton(QLatin1String(name), ms);
-        return !r.isNull() && page.Click(r.center()) && page.Sync();
-    }
     // Escape until the widget of that name has gone, else the button of that name pressed.
     void Close(const char* name, const char* button = nullptr)
     {
@@ -146,15 +106,9 @@ TEST_P(PageLightAreas, NoWindowShowsALargeLightArea)
     }
 
     // Playback: Roof North's recordings searched; the calendar marks the days.
-    ASSERT_TRUE(Show("Playback"));
-    page.LocateItem(QStringLiteral("Roof North"));
-    ASSERT_TRUE(page.Sync());
-    const QRect north = page.LocateItem(QStringLiteral("Roof North"));
-    ASSERT_FALSE(north.isNull());
-    QThread::msleep(500);
-    ASSERT_TRUE(page.Click(north.left() + 8, north.center().y()));
-    ASSERT_TRUE(page.Sync());
-    ASSERT_TRUE(Press("widget_12/m_btnSearch"));
+    SearchRoofNorth();
+    if (HasFatalFailure())
+        return;
     // The first row's time axis runs from 00:00 at x 342 to 24:00 at x 1383, at y 784: the
     // noon recording drawn there once the answer is in.
     const QRect noon(342 + 13 * (1383 - 342) / 24 - 6, 781, 12, 6);

@@ -43,7 +43,6 @@ bool Dark(QRgb p)
 
 class PageLook : public pagewalk::PageWalk {
 protected:
-    QRect Wait(const char* name, int ms = 20000) { return page.LocateButton(QLatin1String(name), ms); }
     // The mouse away from every control, so that no tile shows its hover look.
     void Away() { page.MoveMouse(QPoint(80, 700)); }
 };

@@ -136,8 +136,8 @@ TEST_F(PagePopups, ClosingThePageWithTwoPlayingPopupsLeavesNone)
     ASSERT_NO_FATAL_FAILURE(OpenPopup(QStringLiteral("1000004$1$0$1"), 460, 120));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Popups().size() == 2; }, 20000));
     for (QWidget* popup : Popups())
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return Drawn(popup->screen()->grabWindow(popup->winId()).toImage()) > 0.2; }, 30000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return Drawn(popup->screen()->grabWindow(popup->winId()).toImage()) > 0.2; }, 30000));
 
     setObserver(nullptr, nullptr);
     window.reset();

@@ -7,28 +7,8 @@
 
 namespace {
 
-struct Module {
-    const char* entry; // the menu entry's English text
-    const char* shot;
-};
-
-const Module kModules[] = {
-    {"Live view", "liveview"},
-    {"Playback", "playback"},
-    {"Plates", "plates"},
-    {"Map", "map"},
-    {"Tasks", "tasks"},
-    {"Alarm schemes", "schemes"},
-    {"Alarm centre", "alarmcentre"},
-    {"TV wall", "tvwall"},
-    {"Talk", "talk"},
-    {"Behaviour analysis", "behaviour"},
-    {"Face recognition", "face"},
-    {"Tracking", "tracking"},
-    {"People count", "peoplecount"},
-    {"Local resources", "localres"},
-    {"Settings", "settings"},
-};
+using pagewalk::kModules;
+using pagewalk::Module;
 
 // A dialog as the operator opens it: the button (by object name) of a module that opens it.
 struct Dialog {

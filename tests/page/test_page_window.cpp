@@ -360,10 +360,9 @@ TEST_F(PageTest, OnlyASucceededLoginIsKeptAsItWasAsked)
 {
     const auto kept = [this] {
         QSettings ini(config.filePath(QStringLiteral("login.ini")), QSettings::IniFormat);
-        return QStringList{ini.value(QStringLiteral("login/server")).toString(),
-                           ini.value(QStringLiteral("login/port")).toString(),
-                           ini.value(QStringLiteral("login/user")).toString(),
-                           ini.value(QStringLiteral("login/language")).toString()};
+        return QStringList{
+            ini.value(QStringLiteral("login/server")).toString(), ini.value(QStringLiteral("login/port")).toString(),
+            ini.value(QStringLiteral("login/user")).toString(), ini.value(QStringLiteral("login/language")).toString()};
     };
     window->LoginWith(QStringLiteral("10.0.0.1"), 7001, QStringLiteral("first"), QStringLiteral("pw"),
                       QStringLiteral("zh"));
