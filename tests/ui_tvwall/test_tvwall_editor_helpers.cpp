@@ -30,6 +30,11 @@
 #include "ui/tvwall/TVWallSelection.h"
 #include "ui/tvwall/TVWallThumbs.h"
 #include "ui/tvwall/TVWallTreeBinding.h"
+#include "ui/tvwall/TVPlanName.h"
+#include "ui/tvwall/TVWallDropGuard.h"
+#include "ui/tvwall/TVWallPopupPlace.h"
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include "tests/ui_tvwall/TVMatrixTaskFake.h"
 
 using namespace Wyn;
@@ -316,6 +321,157 @@ TEST(TVWallTreeBindingTest, NoItemOrLayoutIsRefusedSilently)
     const char* refusal = "unset";
     EXPECT_EQ(-1, TVWallTreeBinding::Check(nullptr, true, nullptr, nullptr, &refusal));
     EXPECT_EQ(nullptr, refusal);
+}
+
+// The plan-name checks of both plan editors, first failure first, with the
+// editors' texts; the name is trimmed before the later checks.
+TEST(TVPlanNameTest, NameRefusalsInTheirOrder)
+{
+    const std::map<std::string, int> plans{{"Night", 1}, {"\xE4\xB8\x9C", 2}};
+    const QString han(QChar(0x4E1C)); // three bytes in UTF-8
+    const struct {
+        QString name;
+        bool checkUnique;
+        const char* want;
+    } cases[] = {
+        {QString(), true, "Be true that the projName is not empty."},
+        {QStringLiteral("   "), true, "Be true that the projName is not include space."},
+        {QStringLiteral(" a%b "), true, "Be true that the projName is not include \\%\"&<>'"},
+        {QStringLiteral("a\\b"), false, "Be true that the projName is not include \\%\"&<>'"},
+        {QStringLiteral("it's"), false, "Be true that the projName is not include \\%\"&<>'"},
+        {QStringLiteral("<x>"), false, "Be true that the projName is not include \\%\"&<>'"},
+        {han.repeated(20), false, nullptr},                                                      // 60 bytes
+        {han.repeated(20) + QStringLiteral("a"), false, "Be sure that the length of projName is not more than 20"},
+        {QStringLiteral("  ") + han.repeated(20) + QStringLiteral("  "), false, nullptr},        // trimmed first
+        {QStringLiteral("Night"), true, "The projName has used, please use other name!"},
+        {QStringLiteral(" Night "), true, "The projName has used, please use other name!"},
+        {han, true, "The projName has used, please use other name!"},
+        {QStringLiteral("Night"), false, nullptr},
+        {QStringLiteral("night"), true, nullptr},
+    };
+    for (const auto& c : cases) {
+        const char* got = TVPlanName::Refusal(c.name, c.checkUnique, plans);
+        if (c.want)
+            EXPECT_STREQ(c.want, got) << c.name.toStdString();
+        else
+            EXPECT_EQ(nullptr, got) << c.name.toStdString() << ": " << (got ? got : "");
+    }
+}
+
+// A stay time is digits only, 1 to 1440 minutes; the empty text reads as 0.
+TEST(TVPlanNameTest, StayRefusals)
+{
+    const struct {
+        const char* text;
+        const char* want;
+    } cases[] = {
+        {"1", nullptr},
+        {"30", nullptr},
+        {"1440", nullptr},
+        {"01440", nullptr},
+        {"1441", "Stay time must must be within 1min-24h"},
+        {"0", "Stay time must must be within 1min-24h"},
+        {"", "Stay time must must be within 1min-24h"},
+        {"99999999999", "Stay time must must be within 1min-24h"},
+        {"-5", "Stay time must be digit!"},
+        {"3 0", "Stay time must be digit!"},
+        {"1.5", "Stay time must be digit!"},
+        {"abc", "Stay time must be digit!"},
+    };
+    for (const auto& c : cases) {
+        const char* got = TVPlanName::StayRefusal(QString::fromLatin1(c.text));
+        if (c.want)
+            EXPECT_STREQ(c.want, got) << '"' << c.text << '"';
+        else
+            EXPECT_EQ(nullptr, got) << '"' << c.text << '"' << ": " << (got ? got : "");
+    }
+}
+
+// A drag that did not begin in this program is refused before the grid sees
+// it; other events go on to the grid.
+TEST(TVWallDropGuardTest, ForeignDragsStopAtTheGuard)
+{
+    struct Grid : QWidget {
+        int drags = 0;
+        int drops = 0;
+        void dragEnterEvent(QDragEnterEvent* e) override
+        {
+            ++drags;
+            e->acceptProposedAction();
+        }
+        void dragMoveEvent(QDragMoveEvent* e) override
+        {
+            ++drags;
+            e->acceptProposedAction();
+        }
+        void dropEvent(QDropEvent* e) override
+        {
+            ++drops;
+            e->acceptProposedAction();
+        }
+    } grid;
+    grid.setAcceptDrops(true);
+    grid.installEventFilter(TVWallDropGuard::Instance());
+    EXPECT_EQ(TVWallDropGuard::Instance(), TVWallDropGuard::Instance());
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray("\xff\xff\xff\xff", 4));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDragMoveEvent move(QPoint(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &move);
+    EXPECT_FALSE(move.isAccepted());
+    QDropEvent drop(QPointF(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(0, grid.drags);
+    EXPECT_EQ(0, grid.drops);
+    QResizeEvent resize(QSize(10, 10), QSize(5, 5));
+    bool seen = false;
+    struct Resized : QObject {
+        bool* seen;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            *seen = *seen || e->type() == QEvent::Resize;
+            return false;
+        }
+    } after;
+    after.seen = &seen;
+    grid.installEventFilter(&after); // runs before the guard
+    grid.removeEventFilter(TVWallDropGuard::Instance());
+    grid.installEventFilter(TVWallDropGuard::Instance());
+    QApplication::sendEvent(&grid, &resize);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(TVWallDropGuard::Instance()->eventFilter(&grid, &resize)) << "not a drag: passed on";
+    grid.removeEventFilter(&after);
+}
+
+// The one-key popup: 30 to the right of the tool bar's right group, 85 above
+// the drawing area's bottom; one that would pass the area's right edge ends
+// 20 pixels right of it.
+TEST(TVWallPopupPlaceTest, BesideTheToolBarOrAgainstTheRightEdge)
+{
+    QWidget editor;
+    editor.resize(1000, 700);
+    QWidget bar(&editor);
+    bar.setGeometry(0, 0, 1000, 30);
+    QWidget oper(&bar);
+    oper.setObjectName(QStringLiteral("wgtOperator"));
+    oper.setGeometry(500, 0, 102, 30);
+    QWidget area(&editor);
+    area.setGeometry(10, 40, 800, 600); // right 809, bottom 639
+    QWidget popup(&editor);
+    popup.resize(200, 60);
+    PlaceOneKeyPopup(&editor, &area, &popup);
+    EXPECT_EQ(QPoint(530, 639 - 85), popup.pos());
+    popup.resize(280, 60); // 500 + 280 + 30 = 810 > 809
+    PlaceOneKeyPopup(&editor, &area, &popup);
+    EXPECT_EQ(QPoint(809 - 280 + 20, 554), popup.pos());
+    popup.resize(279, 60); // 809 is not below 809
+    PlaceOneKeyPopup(&editor, &area, &popup);
+    EXPECT_EQ(QPoint(530, 554), popup.pos());
+    PlaceOneKeyPopup(&editor, nullptr, &popup);
+    EXPECT_EQ(QPoint(530, 554), popup.pos()) << "without a drawing area nothing moves";
 }
 
 } // namespace

@@ -24,6 +24,10 @@
 #include "ui/tvwall/QGraphicConfigWnd.h"
 #include "ui/tvwall/QTVWallOpenWndDlg.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+#include "ui/tvwall/TVWallTreeBinding.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "components/DeviceInfo/DeviceInfoRecords.h"
+#include <memory>
 
 using namespace Wyn;
 
@@ -653,6 +657,68 @@ TEST_F(Screens, AScreenClickNamesTheDecoderType)
     canvas.OnSelectScreen(2, -1);
     EXPECT_TRUE(canvas.SelectedKey().isEmpty());
     EXPECT_EQ(-1, split->GetSelectedWnd());
+}
+
+// Binding a tree item to the layout's selected window: the item's device is
+// found (a device by its own id, a channel through the device information),
+// then the layout's check decides, and its refusal is the operator's text.
+TEST_F(Screens, TreeItemsBindOnlyToAnOpenSelectedWindowOfTheirDecoder)
+{
+    struct Channels : DeviceInfoFake {
+        int GetChnlDeviceInfo(const char* id, DeviceInfo* dev) override
+        {
+            if (std::string(id) != "CAM-1$1$0$0")
+                return -1;
+            dev->strDeviceId = "CAM-1";
+            return 0;
+        }
+    } devices;
+    auto item = [](const char* id, int kind, int deviceType) {
+        auto* i = new TreeItem(nullptr, nullptr);
+        i->SetId(QString::fromLatin1(id));
+        i->SetTypeMask(NodeTypeMask::Bits({kind}));
+        i->SetDeviceType(deviceType);
+        return std::unique_ptr<TreeItem>(i);
+    };
+    const auto device = item("CAM-1", KIND_DEVICE, 1);
+    const auto channel = item("CAM-1$1$0$0", KIND_CHANNEL, 1);
+    const auto stranger = item("CAM-9$1$0$0", KIND_CHANNEL, 1);
+    const auto otherDecoder = item("DEC-77", KIND_DEVICE, 101);
+    const auto ownDecoder = item("DEC-201", KIND_DEVICE, 101);
+    const char* refusal = nullptr;
+    auto check = [&](TreeItem* i, bool showNoWnd) {
+        refusal = "unset";
+        return TVWallTreeBinding::Check(i, showNoWnd, &devices, &canvas, &refusal);
+    };
+
+    // The open screen is current, but has no window yet.
+    canvas.OnSelectScreen(1, 0);
+    EXPECT_EQ(-1, check(device.get(), false));
+    EXPECT_STREQ("Open window first to bind videos to Big Screen", refusal);
+
+    float x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(0, open->OpenChildWnd(false, &x, &y, &w, &h, false));
+    canvas.OnSelectScreen(1, 0);
+    ASSERT_EQ(0, open->GetSelectedWnd());
+    EXPECT_EQ(0, check(device.get(), false));
+    EXPECT_EQ(nullptr, refusal);
+    EXPECT_EQ(0, check(channel.get(), false)) << "a channel binds through its device";
+    EXPECT_EQ(0, check(ownDecoder.get(), false)) << "the screen's own decoder";
+    EXPECT_EQ(-1, check(otherDecoder.get(), true));
+    EXPECT_STREQ("please bind to k35 decode channel", refusal);
+    EXPECT_EQ(-1, check(stranger.get(), true)) << "no device for the channel";
+    EXPECT_EQ(nullptr, refusal) << "nothing is said";
+    EXPECT_EQ(-1, TVWallTreeBinding::Check(channel.get(), true, nullptr, &canvas, &refusal))
+        << "a channel without the device information";
+    EXPECT_EQ(nullptr, refusal);
+
+    // No window selected: told on a double click only.
+    canvas.OnSelectScreen(1, -1);
+    ASSERT_EQ(-1, open->GetSelectedWnd());
+    EXPECT_EQ(-1, check(device.get(), true));
+    EXPECT_STREQ("please selsct a Screen", refusal);
+    EXPECT_EQ(-1, check(device.get(), false));
+    EXPECT_EQ(nullptr, refusal);
 }
 
 } // namespace
