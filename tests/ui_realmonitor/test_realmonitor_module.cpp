@@ -867,6 +867,16 @@ TEST_F(LiveModule, OrganisationTreeShowsTheLiveDeviceKinds)
         EXPECT_FALSE(kinds.Test(bit)) << bit;
 }
 
+// The organisation tree's node kinds, whole: these bits and no other of the 96.
+TEST(LiveTreeKindsTest, TheOrganisationTreesKindsExactly)
+{
+    const std::set<int> want{0,  1,  2,  6,  7,  8,  14, 15, 16, 18, 19, 23, 24, 25, 26,
+                             27, 28, 30, 31, 32, 33, 34, 37, 38, 39, 45, 46, 49, 50, 51};
+    const NodeTypeMask kinds = LiveTreeKinds::Organisation();
+    for (int bit = 0; bit < 96; ++bit)
+        EXPECT_EQ(want.count(bit) == 1, kinds.Test(bit)) << bit;
+}
+
 // The trees' right-click menu gets the device-information component and wears the live view's menu skin.
 TEST_F(LiveModule, TreeMenuGetsTheDeviceComponent)
 {

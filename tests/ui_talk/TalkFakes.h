@@ -172,7 +172,7 @@ public:
     {
         if (right == Zqo::RIGHT_LIVE)
             return unitType == 1 && liveRights.count(channel ? channel : "");
-        return right == 0x4000 && unitType == 1 && rights.count(channel ? channel : "");
+        return right == Zqo::RIGHT_TALK && unitType == 1 && rights.count(channel ? channel : "");
     }
     std::set<std::string> liveRights; // channels that may be watched
     std::map<std::string, Wyn::DeviceInfo> devices;

@@ -21,6 +21,9 @@
 #include "ui/talk/TalkPrompts.h"
 #include "ui/talk/TalkSession.h"
 #include "ui/talk/TalkUiThread.h"
+#include "ui/talk/TalkVideoWindows.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/DeviceTree/TreeItem.h"
 
 namespace talktest {
 namespace {
@@ -345,6 +348,86 @@ TEST(TalkFormBuild, PartsNamesAndSizes)
                           static_cast<QWidget*>(form.m_pFavTreeWnd)})
         EXPECT_EQ(190, tree->maximumWidth());
     EXPECT_EQ(form.m_pPgSoundtask, form.m_pStkSoundtaskBroadcast->currentWidget());
+}
+
+// A tree item's online video channels open window after window, in tree order,
+// on the stream type and with their device's manufacturer; a channel without a
+// device record or an offline one is passed over, and the split ends it.
+TEST_F(TalkModule, VideoWindowsOpenAnItemsOnlineChannelsInOrder)
+{
+    for (const char* d : {"D1", "D2", "D3", "D4"})
+        org.Add(d);
+    org.devices["D4"].strManufacturer = "2";
+    org.liveRights = {"D1$1$0$1", "D2$1$0$1", "D3$1$0$1", "D4$1$0$1", "X9$1$0$1"};
+    std::vector<std::unique_ptr<Wyn::TreeItem>> owned;
+    auto node = [&](Wyn::TreeItem* parent, const char* id, int kind, int status) {
+        auto* i = new Wyn::TreeItem(nullptr, parent);
+        i->SetId(QString::fromLatin1(id));
+        i->SetTypeMask(Wyn::NodeTypeMask::Bits({kind}));
+        i->SetStatus(status);
+        if (parent)
+            parent->appendChild(i);
+        else
+            owned.emplace_back(i);
+        return i;
+    };
+    Wyn::TreeItem* dep = node(nullptr, "001", Wyn::KIND_DEPARTMENT, 1);
+    node(dep, "D1$1$0$1", Wyn::KIND_VIDEO_CHANNEL, 0);
+    node(dep, "D2$1$0$1", Wyn::KIND_VIDEO_CHANNEL, 1);
+    Wyn::TreeItem* device = node(dep, "D3", Wyn::KIND_DEVICE, 1);
+    node(device, "D3$1$0$1", Wyn::KIND_VIDEO_CHANNEL, 1);
+    node(dep, "X9$1$0$1", Wyn::KIND_VIDEO_CHANNEL, 1);
+    node(dep, "D4$1$0$1", Wyn::KIND_VIDEO_CHANNEL, 1);
+
+    Wyn::QRealMonitorWnd* wnd = TalkWnd(module.get());
+    ASSERT_EQ(0, wnd->SetSplitNum(4));
+    auto opened = [&](int w) {
+        Wyn::RealWndInfo info;
+        return wnd->GetWndInfo(w, &info) == 0
+                   ? QStringLiteral("%1/%2/%3").arg(info.strCameraId).arg(info.nStreamType).arg(info.nManufacturer)
+                   : QStringLiteral("?");
+    };
+    int window = 0;
+    Wyn::TalkVideoWindows::OpenItemVideo(wnd, dep, window, false, &org, 2);
+    EXPECT_EQ(3, window);
+    EXPECT_EQ(QStringLiteral("D2$1$0$1/2/1"), opened(0));
+    EXPECT_EQ(QStringLiteral("D3$1$0$1/2/1"), opened(1));
+    EXPECT_EQ(QStringLiteral("D4$1$0$1/2/2"), opened(2));
+    EXPECT_EQ(QStringLiteral("/1/0"), opened(3));
+
+    // From the last window: one channel, then the split is full.
+    Wyn::TalkVideoWindows::OpenItemVideo(wnd, dep, window, false, &org, 3);
+    EXPECT_EQ(4, window);
+    EXPECT_EQ(QStringLiteral("D2$1$0$1/3/1"), opened(3));
+    EXPECT_EQ(QStringLiteral("D3$1$0$1/2/1"), opened(1));
+
+    // Without the device information nothing opens; with moveFocus the focus follows.
+    window = 0;
+    Wyn::TalkVideoWindows::OpenItemVideo(wnd, dep, window, true, nullptr, 1);
+    EXPECT_EQ(0, window);
+    ASSERT_EQ(0, wnd->SetFocusWnd(0));
+    Wyn::TalkVideoWindows::OpenItemVideo(wnd, device, window, true, &org, 1);
+    EXPECT_EQ(1, window);
+    EXPECT_EQ(QStringLiteral("D3$1$0$1/1/1"), opened(0));
+    int focus = -1;
+    ASSERT_EQ(0, wnd->GetFocusWnd(&focus, nullptr));
+    EXPECT_EQ(1, focus);
+}
+
+// A camera belongs to the device whose id comes before its first "$".
+TEST(TalkVideoWindowsTest, ACameraBelongsToItsDevice)
+{
+    const struct {
+        const char* camera;
+        const char* device;
+        bool belongs;
+    } cases[] = {
+        {"D1$1$0$1", "D1", true}, {"D1$1$0$1", "D10", false}, {"D10$1$0$1", "D1", false},
+        {"D1$1$0$1", "", false},  {"", "", false},            {"", "D1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.belongs, Wyn::TalkVideoWindows::BelongsTo(QString::fromLatin1(c.camera), QString::fromLatin1(c.device)))
+            << c.camera << " / " << c.device;
 }
 
 } // namespace
