@@ -45,6 +45,7 @@
 #include "ui/playback/QPlayBackCtrlBar.h"
 #include "ui/playback/QPlaybackProgressModule.h"
 #include "ui/playback/QTimePlayBackCtrl.h"
+#include "ui/playback/TimePlaybackDownloadOwner.h"
 #include "tests/ui_playback/TimePlaybackParts.h"
 #include "tests/ui_playbackdlg_download/DownloadFakes.h"
 #include "ui/playbackdlg/QDownLoadMgrDlg.h"
@@ -781,6 +782,30 @@ TEST(TimeModuleDownloads, TheManagerDeletesARunningDownloadThroughTheModule)
     EXPECT_TRUE(download.tasks.empty()) << "the module's dialog let the task go";
     EXPECT_EQ(0, mgr->DownloadingModel()->rowCount());
     mgr->hide();
+}
+
+// The download dialogs' owner answers with the module's folder, listener,
+// notices and error texts, and hands out the two dialogs the module made.
+TEST_F(TimeModule, TheDownloadOwnerAnswersForTheModule)
+{
+    const QList<TimePlaybackDownloadOwner*> owners =
+        m.findChildren<TimePlaybackDownloadOwner*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(1, owners.size());
+    IDownloadOwner* owner = owners.front();
+    m.SetRecordDir(QStringLiteral("/srv/records/"));
+    EXPECT_EQ(QStringLiteral("/srv/records/"), owner->GetDownloadPath());
+    m.SetRecordDir(QString());
+    EXPECT_EQ(QStringLiteral("/srv/records/"), owner->GetDownloadPath()) << "an empty folder is not taken";
+    EXPECT_NE(nullptr, owner->GetDownloadListener());
+    EXPECT_EQ(m.GetDownloadListener(), owner->GetDownloadListener());
+    EXPECT_EQ(m.findChild<QDownLoadMgrDlg*>(), owner->GetDownLoadMgrDlg());
+    EXPECT_EQ(m.findChild<QDownloadByDlg*>(), owner->GetDownloadByDlg());
+    EXPECT_NE(nullptr, owner->GetDownloadByDlg());
+    EXPECT_EQ(QStringLiteral("No right to playback"), owner->GetPlaybackErrorText(7));
+    EXPECT_EQ(QStringLiteral("Device is offline"), owner->GetPlaybackErrorText(10));
+    owner->ShowNotifyDlg(QStringLiteral("download notice"));
+    EXPECT_TRUE(Noticed(m, "download notice"));
+    EXPECT_TRUE(timeplayback::NoticeWndOf(m)->isVisible());
 }
 
 TEST_F(TimeModule, CutPositionsOpenTheDownloadDialog)
