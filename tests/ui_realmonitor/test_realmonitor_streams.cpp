@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -861,7 +862,58 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
     EXPECT_GT(QFileInfo(dlg->LastDownloadPath()).size(), 0);
 }
 
-// Without the switch, for a window that does not play, or without a playback component, nothing opens.
+// Instant playback on its own: it needs its grid and the playback component,
+// plays nothing without a channel, a span or a renderer, downloads only the
+// span of the channel the pop-up plays, tells a missing download component,
+// and lets its pop-up go on release.
+TEST_F(LiveStreams, InstantPlaybackRefusesWhatItCannotPlayOrDownload)
+{
+    QWidget parent;
+    QRealMonitorWnd bare(&parent);
+    {
+        LiveInstantPlayback gridless(&parent, nullptr);
+        EXPECT_EQ(-1, gridless.SetComponents(&playback, &download));
+    }
+    LiveInstantPlayback instant(&parent, &bare);
+    EXPECT_EQ(-1, instant.SetComponents(nullptr, &download));
+    const QString camera = QStringLiteral("7002$1$0$3");
+    instant.Play(0, camera, 20, &render, &devices);
+    EXPECT_EQ(nullptr, parent.findChild<QInstantPlaybackDlg*>()) << "no playback component";
+    ASSERT_EQ(0, instant.SetComponents(&playback, nullptr));
+    instant.Play(0, QString(), 20, &render, &devices);
+    instant.Play(0, camera, 0, &render, &devices);
+    instant.Play(0, camera, -5, &render, &devices);
+    instant.Play(0, camera, 20, nullptr, &devices);
+    EXPECT_EQ(nullptr, parent.findChild<QInstantPlaybackDlg*>());
+
+    QSignalSpy notices(&instant, &LiveInstantPlayback::sgnNotice);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    instant.Play(0, camera, 20, &render, &devices);
+    QInstantPlaybackDlg* dlg = parent.findChild<QInstantPlaybackDlg*>();
+    ASSERT_NE(nullptr, dlg);
+    EXPECT_EQ(camera, dlg->ChannelId());
+    EXPECT_EQ(20, dlg->End() - dlg->Begin());
+    EXPECT_LE(before, dlg->End());
+    EXPECT_EQ(0, notices.count());
+
+    instant.Download(QStringLiteral("7001$1$0$3"), dlg->Begin(), dlg->End());
+    instant.Download(camera, dlg->End(), dlg->End());
+    instant.Download(camera, dlg->End(), dlg->Begin());
+    instant.Download(QString(), dlg->Begin(), dlg->End());
+    EXPECT_EQ(0, notices.count()) << "another channel or no span: nothing";
+    EXPECT_TRUE(dlg->LastDownloadPath().isEmpty());
+    instant.Download(camera, dlg->Begin(), dlg->End());
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QStringLiteral("Download failed"), notices.at(0).at(0).toString()) << "no download component";
+    EXPECT_TRUE(dlg->LastDownloadPath().isEmpty());
+
+    QPointer<QInstantPlaybackDlg> gone(dlg);
+    instant.Release();
+    EXPECT_TRUE(gone.isNull());
+    instant.Play(0, camera, 20, &render, &devices);
+    EXPECT_EQ(nullptr, parent.findChild<QInstantPlaybackDlg*>()) << "the components went too";
+}
+
 // The favourites bar's "Add to Favourite" with the favourites top item chosen
 // adds the camera of the focused window under it; without a camera nothing.
 TEST_F(LiveStreams, FavouritesBarAddsTheFocusedWindowsCamera)
