@@ -42,7 +42,7 @@ TEST(LocalPlaybackHubModule, CreatedWithoutComponentsItPlaysNothing)
     local->OnPlayBtnClicked(); // no render component: nothing opens
     Wyn::LocalPlayWndInfo info;
     ASSERT_EQ(module->GetWndInfo(0, &info), 0);
-    EXPECT_EQ(info.nPlayState, 0);
+    EXPECT_EQ(info.nPlayState, Wyn::PLAY_IDLE);
     EXPECT_EQ(info.strFilePath, QStringLiteral("/tmp/absent.zav"));
     local->StopAllPlay();
     local->StopAllPlay();

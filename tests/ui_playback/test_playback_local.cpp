@@ -123,7 +123,7 @@ TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
     EXPECT_FALSE(bar->playButton->isEnabled()); // no record yet
     Give(s_file);
     EXPECT_EQ(Cell().strFilePath, s_file);
-    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
     EXPECT_EQ(module->Form().labelChnlName->toolTip(), QStringLiteral("Gate camera"));
     EXPECT_EQ(module->Form().labeDevName->text(), QStringLiteral("Yard recorder"));
     EXPECT_EQ(module->Form().labelRecTime->text(),
@@ -131,7 +131,7 @@ TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
     EXPECT_TRUE(bar->playButton->isEnabled());
 
     module->OnPlayBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 1);
+    EXPECT_EQ(Cell().nPlayState, PLAY_PLAYING);
     EXPECT_TRUE(module->IsProgressTimerRunning());
     EXPECT_TRUE(bar->playButton->isChecked());
     EXPECT_TRUE(bar->backButton->isHidden()); // not a ".zav" file
@@ -151,7 +151,7 @@ TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
 
     // pause and resume
     module->OnPlayBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 2);
+    EXPECT_EQ(Cell().nPlayState, PLAY_PAUSED);
     EXPECT_FALSE(module->IsProgressTimerRunning());
     EXPECT_FALSE(bar->playButton->isChecked());
     EXPECT_FALSE(bar->oneAheadButton->isEnabled());
@@ -159,7 +159,7 @@ TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
     EXPECT_TRUE(module->IsProgressTimerRunning());
     module->OnSpeedChanged(5);
     module->OnPlayBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 1);
+    EXPECT_EQ(Cell().nPlayState, PLAY_PLAYING);
     EXPECT_TRUE(module->IsProgressTimerRunning());
 
     // a press in the middle of the slider seeks to 50 %
@@ -177,21 +177,21 @@ TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
 
     // frame steps: forward steps, the renderer has no backward step
     module->OnOneFrameAheadBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 3);
+    EXPECT_EQ(Cell().nPlayState, PLAY_STEPPING);
     EXPECT_FALSE(module->IsProgressTimerRunning());
     EXPECT_TRUE(bar->oneAheadButton->isEnabled());
     module->OnOneFrameAheadBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 3);
+    EXPECT_EQ(Cell().nPlayState, PLAY_STEPPING);
     EXPECT_NEAR(slider->value(), int(Pos() * 100), 1);
     module->OnOneFrameBackWardBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 3);
+    EXPECT_EQ(Cell().nPlayState, PLAY_STEPPING);
     module->OnPlayBtnClicked(); // resumes from stepping
-    EXPECT_EQ(Cell().nPlayState, 1);
+    EXPECT_EQ(Cell().nPlayState, PLAY_PLAYING);
     EXPECT_TRUE(WaitFor([&] { return ShowsHalves(); }));
 
     // stop
     module->OnStopBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
     EXPECT_EQ(slider->value(), 1);
     EXPECT_FALSE(module->IsProgressTimerRunning());
     EXPECT_EQ(Cell().strFilePath, s_file); // the path stays
@@ -247,7 +247,7 @@ TEST_F(LocalModule, TheWindowsRightClickMenuClosesTheVideoAndSwitchesItsSound)
 
     Give(s_file);
     module->OnPlayBtnClicked();
-    ASSERT_EQ(Cell().nPlayState, 1);
+    ASSERT_EQ(Cell().nPlayState, PLAY_PLAYING);
     shown.clear();
     PickFromNextMenu(QStringLiteral("Open Audio"), &shown);
     QTest::mouseClick(cell, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
@@ -258,7 +258,7 @@ TEST_F(LocalModule, TheWindowsRightClickMenuClosesTheVideoAndSwitchesItsSound)
     shown.clear();
     PickFromNextMenu(QStringLiteral("Close Video"), &shown);
     QTest::mouseClick(cell, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
-    ASSERT_TRUE(WaitFor([&] { return Cell().nPlayState == 0; }, 3000)) << shown.join(",").toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Cell().nPlayState == PLAY_IDLE; }, 3000)) << shown.join(",").toStdString();
     EXPECT_EQ(shown.mid(0, 2), QStringList({"Close Video", "Close Audio"}));
     EXPECT_EQ(slider->value(), 1);
     EXPECT_FALSE(module->IsProgressTimerRunning());
@@ -268,7 +268,7 @@ TEST_F(LocalModule, VolumeSetOutsideTheModuleReachesTheBar)
 {
     Give(s_file);
     module->OnPlayBtnClicked();
-    ASSERT_EQ(Cell().nPlayState, 1);
+    ASSERT_EQ(Cell().nPlayState, PLAY_PLAYING);
     bar->silenceButton->click(); // sound on
     ASSERT_TRUE(Cell().bSoundOn);
     EXPECT_TRUE(bar->volumeSlider->isEnabled());
@@ -287,7 +287,7 @@ TEST_F(LocalModule, EndOfFileWithoutAndWithLoop)
 {
     Give(s_file);
     module->OnPlayBtnClicked();
-    ASSERT_EQ(Cell().nPlayState, 1);
+    ASSERT_EQ(Cell().nPlayState, PLAY_PLAYING);
     slider->setValue(94);
     ASSERT_TRUE(WaitFor([&] { return slider->value() == 100; }, 6000)) << slider->value();
     EXPECT_TRUE(WaitFor([&] { return slider->value() == 1 && Cell().nPlayState == PLAY_IDLE; }, 3000));
@@ -296,7 +296,7 @@ TEST_F(LocalModule, EndOfFileWithoutAndWithLoop)
 
     bar->loopButton->setChecked(true);
     module->OnPlayBtnClicked();
-    ASSERT_EQ(Cell().nPlayState, 1);
+    ASSERT_EQ(Cell().nPlayState, PLAY_PLAYING);
     EXPECT_TRUE(bar->loopButton->isChecked());
     slider->setValue(94);
     ASSERT_TRUE(WaitFor([&] { return Pos() > 0.95f || Cell().nPlayState == PLAY_IDLE; }, 6000));
@@ -335,7 +335,7 @@ TEST_F(LocalModule, RecordsAndPlayList)
     module->PlayList()->insertRows(0, 1);
     module->PlayList()->setData(module->PlayList()->index(0), stranger);
     emit module->Form().listPlayRec->doubleClicked(module->PlayList()->index(0));
-    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
     EXPECT_EQ(Cell().strFilePath, s_file);
 
     // a ".hav" recording has no player here: the open fails as any failed open
@@ -343,7 +343,7 @@ TEST_F(LocalModule, RecordsAndPlayList)
     ASSERT_TRUE(QFile::copy(s_file, hav));
     Give(hav, 2);
     module->OnPlayBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
     EXPECT_TRUE(bar->backButton->isHidden());
 }
 
@@ -352,7 +352,7 @@ TEST_F(LocalModule, DraggingTheSpeedKnob)
 {
     Give(s_file);
     module->OnPlayBtnClicked();
-    ASSERT_EQ(Cell().nPlayState, 1);
+    ASSERT_EQ(Cell().nPlayState, PLAY_PLAYING);
     QSlider* speed = bar->speedSlider;
     ASSERT_TRUE(speed->isEnabled());
     QStyleOptionSlider opt;
@@ -386,7 +386,7 @@ TEST_F(LocalModule, ADownloadOfProviderTwoPlays)
     ASSERT_TRUE(QFile::copy(s_file, download));
     Give(download, 2);
     module->OnPlayBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 1);
+    EXPECT_EQ(Cell().nPlayState, PLAY_PLAYING);
     EXPECT_EQ(Cell().strFilePath, download);
     EXPECT_EQ(module->PlayList()->stringList().value(0), QDir::toNativeSeparators(download));
     module->OnStopBtnClicked();
@@ -399,7 +399,7 @@ TEST_F(LocalModule, DeletedFileStopsPlaybackAndIsReported)
     ASSERT_TRUE(QFile::copy(s_file, copy));
     Give(copy);
     module->OnPlayBtnClicked();
-    ASSERT_EQ(Cell().nPlayState, 1);
+    ASSERT_EQ(Cell().nPlayState, PLAY_PLAYING);
     ASSERT_EQ(module->PlayList()->rowCount(), 1);
     ASSERT_TRUE(QFile::remove(copy));
 
@@ -422,18 +422,18 @@ TEST_F(LocalModule, DeletedFileStopsPlaybackAndIsReported)
     ASSERT_TRUE(WaitFor([&] { return !texts.isEmpty(); }, 5000));
     EXPECT_EQ(texts, QStringList({"the file is not existed!"}));
     EXPECT_EQ(stateWhenShown, 0);
-    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
 
     // a deleted file given to PlayRecord before stops what plays
     Give(s_file);
     module->OnPlayBtnClicked();
-    ASSERT_EQ(Cell().nPlayState, 1);
+    ASSERT_EQ(Cell().nPlayState, PLAY_PLAYING);
     module->CloseDeletedFile(copy);
-    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
     EXPECT_EQ(slider->value(), 1);
 
     // after StopAllPlay nothing opens
     module->StopAllPlay();
     module->OnPlayBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
 }

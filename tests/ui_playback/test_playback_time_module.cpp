@@ -963,7 +963,7 @@ TEST(TimeModuleRights, AChannelWithoutThePlaybackRightIsNotPlayed)
     EXPECT_EQ(QStringLiteral("No right to playback"), CellText(m, 1));
     BaseWndInfo info;
     ASSERT_EQ(0, m.GetWndInfo(1, &info));
-    EXPECT_EQ(0, info.nPlayState);
+    EXPECT_EQ(PLAY_IDLE, info.nPlayState);
     EXPECT_EQ(-1, info.nSessionId);
     // The channel with the right goes on to the grid (which has no stream to give here).
     m.OnChannelBtnClicked(0);

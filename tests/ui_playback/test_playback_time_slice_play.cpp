@@ -118,7 +118,7 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
         BaseWndInfo info;
         for (int w = 0; w < 4; ++w) {
             ASSERT_EQ(0, m.GetWndInfo(w, &info));
-            EXPECT_EQ(1, info.nPlayState) << w;
+            EXPECT_EQ(PLAY_PLAYING, info.nPlayState) << w;
             EXPECT_EQ(begin + 6 * w, info.nStreamStart) << w;
             EXPECT_EQ(begin + 6 * (w + 1), timeplayback::RecordsOf(m)->SliceEnd(w)) << w;
             // The module gave its grid the overlay: the analyser's windows are bound to it.

@@ -234,7 +234,7 @@ TEST_F(Broadcast, StartRefusals)
     talk.status = Wyn::TALK_TALKING;
     module->StartBroadcast();
     EXPECT_EQ(QStringList{"Device is soundtalking"}, boxes);
-    talk.status = 0;
+    talk.status = Wyn::TALK_IDLE;
     dialogResult = 0;
     boxes.clear();
     module->StartBroadcast();

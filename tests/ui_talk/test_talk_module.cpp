@@ -28,16 +28,16 @@ TEST_F(TalkModule, RefusalsOfAStart)
         int rc;
         QString box; // empty: no message
     } cases[] = {
-        {nullptr, 0, "", false, 1, -1, "Please Select one device!"},
-        {"D2", 0, "", false, 1, -1, "Device is offline!"},
-        {"D1", 1, "D9", false, 1, -2, "Other device is soundtalking!"},
-        {"D1", 1, "D1", false, 1, -2, "Device is soundtalking!"},
-        {"D1", 2, "", false, 1, -1, "Client is broadcasting, can not talk!"},
-        {"D3", 0, "", false, 1, -1, "Device have not talk right!"},
-        {"D1", 0, "", true, 1, -1, "Audio is open,can't open soundtalk!"},
-        {"D1", 0, "", false, 0, -1, ""},
-        {"D4", 0, "", false, 1, 0, ""},
-        {"D1", 0, "", false, 1, 0, ""}, // session 0 is a session
+        {nullptr, Wyn::TALK_IDLE, "", false, 1, -1, "Please Select one device!"},
+        {"D2", Wyn::TALK_IDLE, "", false, 1, -1, "Device is offline!"},
+        {"D1", Wyn::TALK_TALKING, "D9", false, 1, -2, "Other device is soundtalking!"},
+        {"D1", Wyn::TALK_TALKING, "D1", false, 1, -2, "Device is soundtalking!"},
+        {"D1", Wyn::TALK_BROADCASTING, "", false, 1, -1, "Client is broadcasting, can not talk!"},
+        {"D3", Wyn::TALK_IDLE, "", false, 1, -1, "Device have not talk right!"},
+        {"D1", Wyn::TALK_IDLE, "", true, 1, -1, "Audio is open,can't open soundtalk!"},
+        {"D1", Wyn::TALK_IDLE, "", false, 0, -1, ""},
+        {"D4", Wyn::TALK_IDLE, "", false, 1, 0, ""},
+        {"D1", Wyn::TALK_IDLE, "", false, 1, 0, ""}, // session 0 is a session
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.select ? c.select : "none");
@@ -66,7 +66,7 @@ TEST_F(TalkModule, RefusalsOfAStart)
             EXPECT_EQ(Wyn::TalkModuleProbe::State(*module).CallbackState(), talk.lastState);
             module->StopCurrentTalk(); // releases the talk's port
         }
-        talk.status = 0;
+        talk.status = Wyn::TALK_IDLE;
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(TalkModule, FailedMicrophoneIsReportedAndItsPortFreed)
         render.failAlloc = render.failBind = mic.fail = render.failCallback = false;
         module->StopCurrentTalk();
         EXPECT_EQ(render.allocated, render.freed);
-        talk.status = 0;
+        talk.status = Wyn::TALK_IDLE;
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
     render.allocated.clear();
     render.freed.clear();
     ASSERT_EQ(0, module->StartTalkWithSelection());
-    talk.status = 0; // the component drops the refused talk
+    talk.status = Wyn::TALK_IDLE; // the component drops the refused talk
     mic.fail = true;
     QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
     talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
@@ -131,7 +131,7 @@ TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
     mic.fail = false;
     module->StopCurrentTalk();
     EXPECT_EQ(render.allocated, render.freed);
-    talk.status = 0;
+    talk.status = Wyn::TALK_IDLE;
 }
 
 TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)
@@ -172,13 +172,13 @@ TEST_F(TalkModule, StartResultsAndTheirNotices)
         SCOPED_TRACE(c.result);
         Select("D1");
         module->SetAutoAdjustTalk(c.autoAdjust);
-        talk.status = 0;
+        talk.status = Wyn::TALK_IDLE;
         ASSERT_EQ(0, module->StartTalkWithSelection());
         talk.starts.clear();
         talk.defaults.clear();
         QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
         if (c.result != 0)
-            talk.status = 0; // the component drops a refused talk
+            talk.status = Wyn::TALK_IDLE; // the component drops a refused talk
         talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
             l->OnStartTalkResult(c.result, "D1", talk.session, c.type, 16, c.rate, Wyn::TalkModuleProbe::State(*module).CallbackState());
         });
@@ -200,7 +200,7 @@ TEST_F(TalkModule, StartResultsAndTheirNotices)
             EXPECT_EQ("Soundtalk is free now", ResultLabel(module.get())->toolTip());
         }
         module->StopCurrentTalk();
-        talk.status = 0;
+        talk.status = Wyn::TALK_IDLE;
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(TalkModule, StopExceptionAndTimeOut)
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 4; }));
     EXPECT_EQ("Opening SoundTalk is timeout", notices[3][0].toString());
     EXPECT_FALSE(Bar(module.get())->m_pSoundTalkBtn->isChecked());
-    talk.status = 0;
+    talk.status = Wyn::TALK_IDLE;
 }
 
 TEST_F(TalkModule, TalkTreeMenu)
@@ -257,9 +257,9 @@ TEST_F(TalkModule, TalkTreeMenu)
         int status;
         QStringList entries;
     } cases[] = {
-        {"D1", 0, {"Open SoundTalk:1", "Close SoundTalk:0"}},
-        {"D1", 1, {"Open SoundTalk:0", "Close SoundTalk:1"}},
-        {"D2", 0, {"Open SoundTalk:0", "Close SoundTalk:0"}},
+        {"D1", Wyn::TALK_IDLE, {"Open SoundTalk:1", "Close SoundTalk:0"}},
+        {"D1", Wyn::TALK_TALKING, {"Open SoundTalk:0", "Close SoundTalk:1"}},
+        {"D2", Wyn::TALK_IDLE, {"Open SoundTalk:0", "Close SoundTalk:0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -271,11 +271,11 @@ TEST_F(TalkModule, TalkTreeMenu)
     }
     // From the menu while a talk runs: the request is not left pending.
     Select("D1");
-    talk.status = 1;
+    talk.status = Wyn::TALK_TALKING;
     module->OnMenuStartTalk();
     EXPECT_FALSE(Wyn::TalkModuleProbe::State(*module).IsTalkRequestPending());
     EXPECT_EQ(QStringList{"Device is soundtalking!"}, boxes);
-    talk.status = 0;
+    talk.status = Wyn::TALK_IDLE;
 }
 
 TEST_F(TalkModule, BadInputIsHandled)
