@@ -123,6 +123,20 @@ bool ReachesAModuleClass(const std::string& rel, const std::string& target, cons
     return kit && other.rank > kit->rank && !std::regex_match(fs::path(target).filename().string(), interface);
 }
 
+// A file outside a module folder split into widgets and helpers that
+// includes one of its helpers ("ui/talk/TalkSession.h"): outside, only the
+// module's interfaces and widgets (headers named I..., Q... or C...) are reached.
+bool ReachesAModuleHelper(const std::string& target, const Layer& other)
+{
+    static const char* const kSplit[] = {"ui/RealMonitor", "ui/playback", "ui/tvwall", "ui/talk"};
+    static const std::regex own(R"(^[IQC][A-Z]\w*\.h$)");
+    if (std::find_if(std::begin(kSplit), std::end(kSplit), [&](const char* f) {
+            return std::string(f) == other.folder;
+        }) == std::end(kSplit))
+        return false;
+    return !std::regex_match(fs::path(target).filename().string(), own);
+}
+
 bool IsSource(const fs::path& p)
 {
     const std::string e = p.extension().string();
@@ -283,6 +297,10 @@ std::vector<std::string> IncludeFaults(const std::string& rootText)
             const Layer* other = Find(target);
             if (other && other != own && ReachesAModuleClass(rel, target, *other)) {
                 faults.push_back({f, n, where + target + " (" + other->folder + ") is a class, not an interface"});
+                continue;
+            }
+            if (other && other != own && ReachesAModuleHelper(target, *other)) {
+                faults.push_back({f, n, where + target + " (" + other->folder + ") is a helper of its module"});
                 continue;
             }
             if (other == own || (other && other->rank < own->rank))

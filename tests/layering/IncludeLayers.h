@@ -28,6 +28,9 @@ int LayerOf(const std::string& relPath);
 //   "<file>:<line>: <included> (<folder>) is a class, not an interface"  the module hub
 //                          (control/WynData/) or a module's hub plug-in (ui/.../*HubPlugin.cpp)
 //                          reaching into a module above ui/VideoWnd
+//   "<file>:<line>: <included> (<folder>) is a helper of its module"  a file outside the live view,
+//                          time playback, TV wall or talk folder including one of its helpers (a
+//                          header not named I..., Q... or C...)
 // An include is product code when it is quoted or its first component names
 // a folder of the tree ("qbx/..." through platform/). A folder of platform/
 // is written one way everywhere: "qbx/..." or "platform/qbx/...", whichever

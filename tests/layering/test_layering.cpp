@@ -104,6 +104,11 @@ TEST(Layering, LayersOfPaths)
         {"ui/AlarmManage/QAlarmManageCtrl.h", 20},
         {"ui/RealMonitor/IRealMonitorCtrl.h", 21},
         {"ui/task/QTaskCtrlManager.h", 22},
+        {"ui/talk/TalkSession.h", 19},
+        {"ui/playback/TimePlaybackRecords.h", 20},
+        {"ui/tvwall/TVWallTreeBinding.h", 20},
+        {"ui/RealMonitor/LiveInstantPlayback.h", 21},
+        {"ui/RealMonitor/face/CIvsFDlg.h", 21},
         {"control/WynData/WynData.h", 23},
         {"control/WynData/IHubComponent.h", 23}, // a hub interface outside hub/ is the module hub's
         {"control/TolvaOcxQt.h", 24},
@@ -227,6 +232,47 @@ TEST_F(LayeringFixture, PlantedFaultsAreReported)
               "protocol/Msg.cpp:2: model/Store.h (model) above protocol\n"
               "testsuite/Case.cpp: folder has no layer\n"
               "transport/Rtp.cpp:1: sdk/Module/Cms.h (sdk/Module) above transport\n");
+}
+
+// The helpers of the four modules split into widgets and helpers are their
+// folders' own: inside the folder they are reached freely, from outside only
+// the modules' interfaces and widgets are.
+TEST_F(LayeringFixture, ModuleHelpersAreReachedOnlyInsideTheirFolder)
+{
+    Write("ui/common/Kit.h", "#pragma once\n");
+    Write("ui/VideoWnd/QRealMonitorWnd.h", "#pragma once\n");
+    Write("ui/talk/TalkSession.h", "#pragma once\n");
+    Write("ui/talk/CMixer.h", "#pragma once\n");
+    Write("ui/talk/ITalkCtrl.h", "#pragma once\n");
+    Write("ui/talk/QTalkMonitorCtrl.cpp", "#include \"ui/talk/TalkSession.h\"\n#include \"ui/talk/CMixer.h\"\n");
+    Write("ui/talk/TalkHubPlugin.cpp", "#include \"ui/talk/TalkSession.h\"\n");
+    Write("ui/playback/TimePlaybackRecords.h", "#pragma once\n");
+    Write("ui/playback/QLocalPlayBackCtrl.h", "#pragma once\n");
+    Write("ui/playback/QTimePlayBackCtrl.cpp", "#include \"TimePlaybackRecords.h\"\n");
+    Write("ui/RealMonitor/LiveTaskRunner.h", "#pragma once\n");
+    Write("ui/RealMonitor/ILiveView.h", "#pragma once\n");
+    Write("ui/RealMonitor/face/CIvsFDlg.cpp", "#include \"ui/RealMonitor/LiveTaskRunner.h\"\n");
+    Write("ui/tvwall/TVWallSelection.h", "#pragma once\n");
+    Write("ui/tvwall/DeviceAbility.h", "#pragma once\n");
+    Write("ui/tvwall/ITvMatrixWindow.h", "#pragma once\n");
+    // From outside: interfaces and widgets pass, helpers do not.
+    Write("ui/localres/QLocalResMgrCtrl.cpp", "#include \"ui/playback/QLocalPlayBackCtrl.h\"\n"
+                                              "#include \"ui/playback/TimePlaybackRecords.h\"\n");
+    Write("ui/task/QTaskCtrlManager.cpp", "#include \"ui/RealMonitor/LiveTaskRunner.h\"\n"
+                                          "#include \"ui/RealMonitor/ILiveView.h\"\n"
+                                          "#include \"ui/tvwall/TVWallSelection.h\"\n");
+    Write("ui/emap/QEmapCtrl.cpp", "#include \"ui/tvwall/ITvMatrixWindow.h\"\n#include \"ui/tvwall/DeviceAbility.h\"\n"
+                                   "#include \"ui/talk/TalkSession.h\"\n#include \"ui/talk/ITalkCtrl.h\"\n");
+    Write("control/WynData/WynDataModules.cpp", "#include \"ui/talk/TalkSession.h\"\n");
+    EXPECT_EQ(Joined(Faults()),
+              "control/WynData/WynDataModules.cpp:1: ui/talk/TalkSession.h (ui/talk) is a class, not an interface\n"
+              "ui/emap/QEmapCtrl.cpp:2: ui/tvwall/DeviceAbility.h (ui/tvwall) is a helper of its module\n"
+              "ui/emap/QEmapCtrl.cpp:3: ui/talk/TalkSession.h (ui/talk) is a helper of its module\n"
+              "ui/localres/QLocalResMgrCtrl.cpp:2: ui/playback/TimePlaybackRecords.h (ui/playback) is a helper of "
+              "its module\n"
+              "ui/task/QTaskCtrlManager.cpp:1: ui/RealMonitor/LiveTaskRunner.h (ui/RealMonitor) is a helper of its "
+              "module\n"
+              "ui/task/QTaskCtrlManager.cpp:3: ui/tvwall/TVWallSelection.h (ui/tvwall) is a helper of its module\n");
 }
 
 // The loops that were inside components/: a contract of the login included by
