@@ -454,6 +454,25 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
         QStringLiteral("task Empty set in this proj has been deleted already, cannot start this proj.")));
 }
 
+// The bar's refusals reach the operator through the module's prompts: the
+// start button with no task or plan at all, the stop button with none running.
+TEST_F(LiveModule, TheBarsRefusalsGoToTheModulesPrompts)
+{
+    QRealMonitorBar* bar = BarOf(module);
+    auto* start = bar->findChild<QPushButton*>(QStringLiteral("pBtnStart"));
+    auto* stop = bar->findChild<QPushButton*>(QStringLiteral("pbtnOverTask"));
+    ASSERT_TRUE(start && stop);
+    stop->click();
+    EXPECT_EQ(QStringList{QStringLiteral("there is no running task/plan")}, module.messages);
+    bar->TaskCombo()->clear();
+    module.messages.clear();
+    start->click();
+    EXPECT_EQ(QStringList{QStringLiteral("there is no task/plan")}, module.messages);
+    stop->click();
+    EXPECT_EQ(QStringLiteral("there is no running task/plan"), module.messages.value(1));
+    EXPECT_TRUE(task.calls.empty());
+}
+
 // Project notices add and remove the bar's project items; a deletion removes
 // every item of that name, and a deleted current item gives way to the first.
 TEST_F(LiveModule, ProjectNoticesAddAndRemoveEveryItemOfTheName)
