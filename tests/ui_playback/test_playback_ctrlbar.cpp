@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "TestApp.h"
+#include "components/Playback/IPlaybackComponent.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/LocalPlayWndInfo.h"
 #include "ui/playback/QPlayBackCtrlBar.h"
@@ -591,7 +592,7 @@ TEST_F(BarTest, SyncOnAnIdleWindowWithRecordsKeepsReverse)
     BaseWndInfo info;
     info.nPlayState = PLAY_IDLE;
     info.nRecordCount = 2;
-    info.nRecordSource = 3;
+    info.nRecordSource = PLAYBACK_SOURCE_CENTRE;
     ASSERT_EQ(bar->UpdateByWndInfo(&info, true), 0);
     EXPECT_TRUE(ui->syncButton->isChecked());
     EXPECT_EQ(ui->syncButton->toolTip(), QStringLiteral("Pause Sync"));
@@ -601,7 +602,7 @@ TEST_F(BarTest, SyncOnAnIdleWindowWithRecordsKeepsReverse)
 TEST_F(BarTest, StepStateKeepsTheFrameButtonsOfTheUpdateBefore)
 {
     BaseWndInfo info;
-    info.nRecordSource = 3;
+    info.nRecordSource = PLAYBACK_SOURCE_CENTRE;
     info.nPlayState = PLAY_PAUSED;
     bar->UpdateByWndInfo(&info, false);
     info.nPlayState = PLAY_STEPPING;

@@ -12,6 +12,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include "components/Playback/IPlaybackComponent.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/LocalPlayWndInfo.h"
 #include "ui/common/QCommonSkin.h"
@@ -306,7 +307,7 @@ int QPlayBackCtrlBar::UpdateByWndInfo(const BaseWndInfo* info, bool sync)
         speed = state == PLAY_IDLE ? kNormalSpeed : info->nSpeed;
         reverse = info->bReverse;
         download = !info->strChannelId.isEmpty();
-        reverseAllowed = info->nProvider != 2 && info->nRecordSource == 3;
+        reverseAllowed = info->nProvider != 2 && info->nRecordSource == PLAYBACK_SOURCE_CENTRE;
         ui.backButton->setEnabled(reverseAllowed);
     } else if (info->nKind == 2) {
         const auto* local = dynamic_cast<const LocalPlayWndInfo*>(info);
