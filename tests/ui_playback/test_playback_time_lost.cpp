@@ -1,9 +1,11 @@
 // A playing window whose stream is lost: the window stops at once, says so,
 // and opens the stream again from where it was on the waits of 1, 2, 4 and
 // 8 s, then every 30 s, until it plays; the operator's stop ends the waiting.
+// A window playing a device's own recording stops when the device goes offline.
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "FileTransit.h"
@@ -172,6 +174,121 @@ TEST(TimePlaybackLost, ALostStreamIsToldAndOpenedAgainOnTheBackOff)
         LoseSession(987654);
         QCoreApplication::processEvents();
         EXPECT_FALSE(timeplayback::PlayStateOf(m)->IsReconnecting(0));
+        m.UnInitModule();
+    }
+    playback.DetachComponent();
+    render.StopRender();
+    comptest::ReleaseTestEntity(entity);
+    comptest::FileTransit::ClearSources();
+}
+
+namespace {
+
+class StatusDevices : public AllowAll {
+public:
+    int GetDeviceStatus(const char* id, int* status) override
+    {
+        auto it = statuses.find(id ? id : "");
+        if (it == statuses.end())
+            return -1;
+        *status = it->second;
+        return 0;
+    }
+    std::map<std::string, int> statuses;
+};
+
+} // namespace
+
+// A device going offline stops the windows that play its own recordings and
+// says so in them; a window of another device plays on, and an online status,
+// another node type or an unknown id change nothing.
+TEST(TimePlaybackLost, ADeviceGoingOfflineStopsItsDeviceRecordWindows)
+{
+    const char* const channels[] = {"1000001$1$0$1", "1000002$1$0$1"};
+    const int64_t begin = At(12), end = At(12, 0, 40);
+    const std::string ts = comptest::MakeTs("offline_green", "green", "white", 40.0);
+    ASSERT_FALSE(ts.empty());
+    for (const char* c : channels)
+        comptest::FileTransit::SetSource(c, {ts, 40.0, begin, end});
+    Pavo::IPavoEntity* entity = comptest::NewTestEntity();
+    ASSERT_NE(entity, nullptr);
+    FrameClockRender render;
+    ASSERT_EQ(render.StartRender(), 0);
+    Playback playback;
+    ASSERT_EQ(playback.Init(entity, nullptr, 0), 0);
+    playback.SetRenderComponent(&render);
+    StatusDevices devices;
+    devices.statuses = {{"1000001", 1}, {"1000002", 1}};
+    COprLogHandle oprLog;
+    CIvsDraw ivs;
+    {
+        QTimePlayBackCtrl m;
+        TimePlaybackComponents c;
+        c.entity = entity;
+        c.playback = &playback;
+        c.render = &render;
+        c.deviceInfo = &devices;
+        c.oprLog = &oprLog;
+        c.ivsDraw = &ivs;
+        m.SetComponents(c);
+        m.InitCtrl();
+        m.resize(1200, 700);
+        m.show();
+
+        timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
+        timeplayback::QueryPanelOf(m)->ReadQueryTime();
+        m.OnSearchBtnClicked(2);
+        auto set = std::make_shared<QueryRecFileSet_t>();
+        set->nBeginTime = At(0);
+        set->nEndTime = At(23, 59, 59);
+        for (const char* channel : channels) {
+            RecordFileList list;
+            qstrncpy(list.szChannelId, channel, sizeof list.szChannelId);
+            list.nResult = 0;
+            RecordFileItem item;
+            item.byCode = PLAYBACK_SOURCE_DEVICE; // the device's own recording
+            item.nValue2 = 6;
+            item.nBeginTime = uint32_t(begin);
+            item.nEndTime = uint32_t(end);
+            list.items.push_back(item);
+            list.nCount = 1;
+            set->lists.push_back(list);
+        }
+        set->nListCount = 2;
+        m.OnQueryInfoNotify(set);
+        auto wnd = [&](int w) {
+            BaseWndInfo info;
+            m.GetWndInfo(w, &info);
+            return info;
+        };
+        ASSERT_EQ(PLAYBACK_SOURCE_DEVICE, wnd(0).nRecordSource);
+        ASSERT_EQ(PLAYBACK_SOURCE_DEVICE, wnd(1).nRecordSource);
+        m.OnDbClickedProgressBar(0, At(12, 0, 5));
+        m.OnDbClickedProgressBar(1, At(12, 0, 5));
+        ASSERT_TRUE(playertest::WaitFor([&] { return wnd(0).nPlayState == PLAY_PLAYING && wnd(1).nPlayState == PLAY_PLAYING; }));
+        QSmartWndVideo* first = timeplayback::GridOf(m)->SmartWnd()->Cell(0);
+        QSmartWndVideo* second = timeplayback::GridOf(m)->SmartWnd()->Cell(1);
+
+        // Still online, another node type, an unknown device: nothing stops.
+        EXPECT_EQ(-1, m.OnDevStatusChange("1000001", 1, 1));
+        devices.statuses["1000001"] = 2;
+        EXPECT_EQ(-1, m.OnDevStatusChange("1000001", 2, 2));
+        EXPECT_EQ(-1, m.OnDevStatusChange("", 1, 2));
+        EXPECT_EQ(PLAY_PLAYING, wnd(0).nPlayState);
+        EXPECT_EQ(PLAY_PLAYING, wnd(1).nPlayState);
+
+        // The first device is offline: its window stops and says so, the other plays on.
+        EXPECT_EQ(0, m.OnDevStatusChange("1000001", 1, 2));
+        EXPECT_EQ(PLAY_IDLE, wnd(0).nPlayState);
+        EXPECT_EQ(QStringLiteral("Device is offline"), first->Text());
+        EXPECT_EQ(PLAY_PLAYING, wnd(1).nPlayState);
+        EXPECT_NE(QStringLiteral("Device is offline"), second->Text());
+
+        // Status 0 counts as offline too.
+        devices.statuses["1000002"] = 0;
+        EXPECT_EQ(0, m.OnDevStatusChange("1000002", 1, 0));
+        EXPECT_EQ(PLAY_IDLE, wnd(1).nPlayState);
+        EXPECT_EQ(QStringLiteral("Device is offline"), second->Text());
         m.UnInitModule();
     }
     playback.DetachComponent();
