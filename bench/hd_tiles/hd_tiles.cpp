@@ -4,7 +4,8 @@
 // offscreen window and, in the same run, has libavcodec decode the same
 // packets with the same frame threads and sws_scale every picture to the tile
 // size; both count frames per CPU-second and ours_to_peer is their ratio
-// (paints: the repaints of our windows, at most one a screen refresh). Each
+// (paints: the repaints of our windows, at most one a screen refresh; ours
+// converts the pictures its windows paint, not those replaced before). Each
 // case runs one untimed pair before the timed ones. Our windows are shown,
 // and painted empty, before the timing starts, as the files are opened.
 // Unpaced, the players run at their top speed; BM_HdTilesPaced plays 16 tiles

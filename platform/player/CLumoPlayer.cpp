@@ -788,15 +788,12 @@ void CLumoPlayer::report(int event)
 void CLumoPlayer::videoLoop()
 {
     Lumo::AvDecoder decoder;
-    Lumo::PictureScaler scaler;
-    Lumo::PictureScaler firstScaler(kFirstPictureThreads);
     uint64_t generation = 0;
     bool needKey = true;
     bool shownOne = false; // since the last flush: the first picture is shown at once
     int unknownCodec = -1;
     Clock::time_point due = Clock::now();
     MediaFrame frame;
-    QImage spare; // the picture the window showed before the shown one
     // Packets are numbered in their timestamps, so a picture (which frame
     // threads hand out some packets later) finds the place and times of its own.
     struct Sent {
@@ -867,33 +864,8 @@ void CLumoPlayer::videoLoop()
             ++d->shownSinceReset;
         }
         const auto draw = [&] {
-            if (!d->slot)
-                return;
-            QSize size = d->slot->targetSize();
-            if (size.width() <= 0 || size.height() <= 0)
-                size = QSize(picture->width, picture->height);
-            // The window's own size, so painting is a plain copy. The shown
-            // picture is written over in place unless a paint holds it: its
-            // memory is the one most likely still in the cache.
-            QImage image = d->slot->takeForWriting(size);
-            const bool taken = !image.isNull();
-            if (!taken) {
-                if (spare.size() == size && spare.isDetached())
-                    image.swap(spare);
-                else
-                    image = Lumo::PicturePool::Take(size);
-                if (image.isNull())
-                    return;
-            }
-            if (!(first && m_isFile ? firstScaler : scaler).scale(picture, image)) {
-                if (taken)
-                    d->slot->giveBack(image);
-                return;
-            }
-            QImage replaced = d->slot->setPicture(image, first);
-            if (!replaced.isNull())
-                spare = replaced;
-            ++d->drawn;
+            if (d->slot && d->slot->showFrame(picture, first, first && m_isFile ? kFirstPictureThreads : 1))
+                ++d->drawn;
         };
         draw();
         // The place is the shown picture's once the window has it.

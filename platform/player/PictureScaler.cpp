@@ -27,6 +27,61 @@ const int kBandGrain = 16;
 // Bands a thread: one that starts late finds fewer left to take.
 const int kBandsPerThread = 4;
 
+// Blocks wider or taller than this are not averaged further: the converter's
+// own filter takes the rest.
+const int kMaxBlock = 16;
+
+// Sums of fx columns of a row of sums, scaled back to one pixel's value.
+template <int FX>
+void SumColumns(const uint16_t* sums, int fx, uint32_t inv, uint8_t* out, int width)
+{
+    const int n = FX > 0 ? FX : fx;
+    for (int x = 0; x < width; ++x) {
+        const uint16_t* s = sums + x * n;
+        uint32_t total = 0;
+        for (int k = 0; k < n; ++k)
+            total += s[k];
+        out[x] = uint8_t((total * inv + 32768) >> 16);
+    }
+}
+
+// One plane of width x height averaged over blocks of fx x fy into one of
+// ceil(width / fx) x ceil(height / fy); blocks over the edges repeat the
+// last column and row. sums holds a row of whole blocks.
+void ReducePlane(const uint8_t* src, int stride, int width, int height, uint8_t* dst, int dstStride, int fx, int fy,
+                 uint16_t* sums)
+{
+    const int outWidth = (width + fx - 1) / fx, outHeight = (height + fy - 1) / fy;
+    const uint32_t inv = (uint32_t(1 << 16) + uint32_t(fx * fy) / 2) / uint32_t(fx * fy);
+    for (int y = 0; y < outHeight; ++y) {
+        const uint8_t* row = src + size_t(y * fy) * size_t(stride);
+        for (int x = 0; x < width; ++x)
+            sums[x] = row[x];
+        for (int k = 1; k < fy; ++k) {
+            const uint8_t* next = src + size_t(std::min(y * fy + k, height - 1)) * size_t(stride);
+            for (int x = 0; x < width; ++x)
+                sums[x] = uint16_t(sums[x] + next[x]);
+        }
+        for (int x = width; x < outWidth * fx; ++x)
+            sums[x] = sums[width - 1];
+        uint8_t* out = dst + size_t(y) * size_t(dstStride);
+        switch (fx) {
+        case 1: SumColumns<1>(sums, fx, inv, out, outWidth); break;
+        case 2: SumColumns<2>(sums, fx, inv, out, outWidth); break;
+        case 3: SumColumns<3>(sums, fx, inv, out, outWidth); break;
+        case 4: SumColumns<4>(sums, fx, inv, out, outWidth); break;
+        case 6: SumColumns<6>(sums, fx, inv, out, outWidth); break;
+        case 8: SumColumns<8>(sums, fx, inv, out, outWidth); break;
+        default: SumColumns<0>(sums, fx, inv, out, outWidth); break;
+        }
+    }
+}
+
+bool Reducible(int format)
+{
+    return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
+}
+
 // The image's memory stays the image's: the frame only borrows it.
 void Borrowed(void*, uint8_t*) {}
 
@@ -115,6 +170,50 @@ PictureScaler::~PictureScaler()
 {
     release();
     av_frame_free(&m_target);
+    av_frame_free(&m_reduced);
+}
+
+QSize PictureScaler::BlockOf(const QSize& picture, const QSize& size)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QSize(1, 1);
+    return QSize(std::clamp(picture.width() / size.width(), 1, kMaxBlock),
+                 std::clamp(picture.height() / size.height(), 1, kMaxBlock));
+}
+
+const AVFrame* PictureScaler::reduced(const AVFrame* picture, const QSize& size)
+{
+    const QSize block = BlockOf(QSize(picture->width, picture->height), size);
+    if (block == QSize(1, 1) || !Reducible(picture->format) || !picture->data[1] || !picture->data[2])
+        return picture;
+    const int fx = block.width(), fy = block.height();
+    const int width = (picture->width + fx - 1) / fx, height = (picture->height + fy - 1) / fy;
+    if (!m_reduced || m_reduced->width != width || m_reduced->height != height ||
+        m_reduced->format != picture->format) {
+        if (!m_reduced && !(m_reduced = av_frame_alloc()))
+            return nullptr;
+        av_frame_unref(m_reduced);
+        m_reduced->width = width;
+        m_reduced->height = height;
+        m_reduced->format = picture->format;
+        if (av_frame_get_buffer(m_reduced, 0) < 0) {
+            av_frame_unref(m_reduced);
+            return nullptr;
+        }
+    }
+    m_reduced->color_range = picture->color_range;
+    m_reduced->colorspace = picture->colorspace;
+    const size_t sums = size_t(picture->width + fx) + 64;
+    if (m_sums.size() < sums)
+        m_sums.resize(sums);
+    ReducePlane(picture->data[0], picture->linesize[0], picture->width, picture->height, m_reduced->data[0],
+                m_reduced->linesize[0], fx, fy, m_sums.data());
+    // The colour planes' blocks cover the same pixels as the reduced picture's.
+    const int chromaWidth = (picture->width + 1) / 2, chromaHeight = (picture->height + 1) / 2;
+    for (int p = 1; p <= 2; ++p)
+        ReducePlane(picture->data[p], picture->linesize[p], chromaWidth, chromaHeight, m_reduced->data[p],
+                    m_reduced->linesize[p], fx, fy, m_sums.data());
+    return m_reduced;
 }
 
 void PictureScaler::release()
@@ -143,10 +242,13 @@ bool PictureScaler::prepare(const AVFrame* picture, const QSize& size)
     return true;
 }
 
-bool PictureScaler::scale(const AVFrame* picture, QImage& image)
+bool PictureScaler::scale(const AVFrame* original, QImage& image)
 {
-    if (!picture || picture->width <= 0 || picture->height <= 0 || !picture->data[0] || image.isNull() ||
-        image.format() != QImage::Format_RGB32 || !prepare(picture, image.size()))
+    if (!original || original->width <= 0 || original->height <= 0 || !original->data[0] || image.isNull() ||
+        image.format() != QImage::Format_RGB32)
+        return false;
+    const AVFrame* picture = reduced(original, image.size());
+    if (!picture || !prepare(picture, image.size()))
         return false;
     if (image.bytesPerLine() < PicturePool::RowBytes(image.width())) {
         // No room for the converter's writes past the rows: a picture with it.

@@ -5,8 +5,12 @@
 // bands on helper threads made for that picture only, the calling thread
 // taking bands too and never waiting for a helper that has not started: on a
 // busy machine it is not slower than one thread, and the pixels are the same.
+// A 4:2:0 picture at least twice the image's size first has its planes
+// averaged over whole blocks of pixels to no less than the image's size, so
+// the converter scales a picture of about the image's size.
 #include <QImage>
 
+#include <cstdint>
 #include <vector>
 
 extern "C" {
@@ -29,12 +33,20 @@ public:
     // form.
     bool scale(const AVFrame* picture, QImage& image);
 
+    // Whole blocks of columns and rows averaged into one pixel before a
+    // picture of that size is converted to one of size (1 when none).
+    static QSize BlockOf(const QSize& picture, const QSize& size);
+
 private:
+    // The picture to convert: picture itself, or its planes reduced by BlockOf.
+    const AVFrame* reduced(const AVFrame* picture, const QSize& size);
     bool prepare(const AVFrame* picture, const QSize& size);
     void release();
 
     std::vector<SwsContext*> m_sws; // one a thread
     AVFrame* m_target = nullptr;
+    AVFrame* m_reduced = nullptr;
+    std::vector<uint16_t> m_sums; // a row's column sums
     // What the contexts convert: the picture's size and form, the image's size.
     int m_width = 0, m_height = 0, m_format = -1;
     QSize m_to;

@@ -1,15 +1,41 @@
 #include "player/PlayerSurface.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
+
+#include "player/PicturePool.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+}
 
 namespace Lumo {
 
+PictureSlot::~PictureSlot()
+{
+    av_frame_free(&kept);
+}
+
 QImage PictureSlot::setPicture(const QImage& picture, bool first)
+{
+    uint64_t number;
+    {
+        QMutexLocker lock(&mutex);
+        number = ++serial;
+        if (kept)
+            av_frame_unref(kept); // older than this one
+    }
+    return place(picture, first, number);
+}
+
+QImage PictureSlot::place(const QImage& picture, bool first, uint64_t number)
 {
     QPointer<PlayerSurface> target;
     QImage replaced = picture;
@@ -17,6 +43,8 @@ QImage PictureSlot::setPicture(const QImage& picture, bool first)
         QMutexLocker lock(&mutex);
         image.swap(replaced);
         writing = false;
+        shownSerial = number;
+        painted = false;
         target = surface;
     }
     written.wakeAll();
@@ -25,6 +53,98 @@ QImage PictureSlot::setPicture(const QImage& picture, bool first)
             QCoreApplication::instance(), [self = shared_from_this(), target, first] { self->repaint(target, first); },
             Qt::QueuedConnection);
     return replaced;
+}
+
+bool PictureSlot::showFrame(const AVFrame* picture, bool first, int threads)
+{
+    if (!picture)
+        return false;
+    uint64_t number;
+    {
+        QMutexLocker lock(&mutex);
+        number = ++serial;
+        if (kept)
+            av_frame_unref(kept);
+        // The converted picture before this one is still to be painted.
+        if (!first && !painted && !image.isNull() && !surface.isNull()) {
+            if (!kept)
+                kept = av_frame_alloc();
+            if (kept && av_frame_ref(kept, picture) >= 0) {
+                keptSerial = number;
+                return true;
+            }
+            // No memory to keep it: it is converted now.
+        }
+    }
+    return convert(picture, number, first, threads);
+}
+
+AVFrame* PictureSlot::takeKept(uint64_t* number)
+{
+    if (!kept || !kept->buf[0])
+        return nullptr;
+    AVFrame* taken = av_frame_clone(kept);
+    av_frame_unref(kept);
+    *number = keptSerial;
+    return taken;
+}
+
+bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, int threads)
+{
+    std::lock_guard<std::mutex> guard(converting);
+    {
+        QMutexLocker lock(&mutex);
+        if (number < shownSerial)
+            return true; // a later picture is shown already
+    }
+    QSize size = targetSize();
+    if (size.width() <= 0 || size.height() <= 0)
+        size = QSize(picture->width, picture->height);
+    // The window's own size, so painting is a plain copy. The shown picture
+    // is written over in place unless a paint holds it: its memory is the one
+    // most likely still in the cache.
+    QImage target = takeForWriting(size);
+    const bool taken = !target.isNull();
+    if (!taken) {
+        if (spare.size() == size && spare.isDetached())
+            target.swap(spare);
+        else
+            target = PicturePool::Take(size);
+        if (target.isNull())
+            return false;
+    }
+    std::unique_ptr<PictureScaler>& used = first && threads > 1 ? firstScaler : scaler;
+    if (!used)
+        used.reset(new PictureScaler(first ? threads : 1));
+    if (!used->scale(picture, target)) {
+        if (taken)
+            giveBack(target);
+        return false;
+    }
+    ++conversions;
+    QImage replaced = place(target, first, number);
+    if (!replaced.isNull())
+        spare = replaced;
+    return true;
+}
+
+void PictureSlot::convertKept()
+{
+    AVFrame* picture = nullptr;
+    uint64_t number = 0;
+    {
+        QMutexLocker lock(&mutex);
+        keptQueued = false;
+        // Else a newer picture waits for its paint, which queues this again.
+        if (painted)
+            picture = takeKept(&number);
+    }
+    if (!picture)
+        return;
+    QThreadPool::globalInstance()->start([self = shared_from_this(), picture, number]() mutable {
+        self->convert(picture, number, false, 1);
+        av_frame_free(&picture);
+    });
 }
 
 QImage PictureSlot::takeForWriting(const QSize& size)
@@ -61,8 +181,18 @@ void PictureSlot::repaint(const QPointer<PlayerSurface>& target, bool first)
         target->update();
 }
 
-QImage PictureSlot::picture() const
+QImage PictureSlot::picture()
 {
+    AVFrame* picture;
+    uint64_t number = 0;
+    {
+        QMutexLocker lock(&mutex);
+        picture = takeKept(&number);
+    }
+    if (picture) {
+        convert(picture, number, false, 1);
+        av_frame_free(&picture);
+    }
     QMutexLocker lock(&mutex);
     while (writing)
         written.wait(&mutex);
@@ -104,12 +234,14 @@ void PlayerSurface::resizeEvent(QResizeEvent*)
 void PlayerSurface::paintEvent(QPaintEvent*)
 {
     QImage picture;
+    uint64_t number;
     std::function<void(QPainter*, int, int)> hook;
     {
         QMutexLocker lock(&m_slot->mutex);
         while (m_slot->writing)
             m_slot->written.wait(&m_slot->mutex);
         picture = m_slot->image;
+        number = m_slot->shownSerial;
         hook = m_slot->hook;
     }
     QPainter painter(this);
@@ -121,6 +253,20 @@ void PlayerSurface::paintEvent(QPaintEvent*)
         hook(&painter, width(), height());
     m_slot->lastPaint.start();
     ++m_slot->paints;
+    bool convertKept = false;
+    {
+        QMutexLocker lock(&m_slot->mutex);
+        if (m_slot->shownSerial == number)
+            m_slot->painted = true;
+        convertKept = m_slot->painted && m_slot->kept && m_slot->kept->buf[0] && !m_slot->keptQueued;
+        m_slot->keptQueued = m_slot->keptQueued || convertKept;
+    }
+    // A newer picture that came while this one waited is converted by the
+    // player when its next picture comes; when none comes within a refresh,
+    // on a pool thread.
+    if (convertKept)
+        QTimer::singleShot(std::max(1, (m_slot->refreshUs + 999) / 1000), QCoreApplication::instance(),
+                           [slot = m_slot] { slot->convertKept(); });
 }
 
 } // namespace Lumo

@@ -11,14 +11,36 @@
 #include <QWidget>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+
+#include "player/PictureScaler.h"
+
+extern "C" {
+struct AVFrame;
+}
 
 namespace Lumo {
 
 class PlayerSurface;
 
 struct PictureSlot : std::enable_shared_from_this<PictureSlot> {
+    PictureSlot() = default;
+    ~PictureSlot();
+    PictureSlot(const PictureSlot&) = delete;
+    PictureSlot& operator=(const PictureSlot&) = delete;
+
+    // The player's thread: the next decoded picture to show, converted here
+    // to the surface's size, unless a picture converted before still waits
+    // for the surface's paint: then it is only kept, the newest one, for the
+    // first conversion after that paint (a newer picture's, or its own when
+    // none came within a refresh of the screen), so pictures coming faster
+    // than the screen are not converted for nothing. A first picture (after
+    // opening or a seek) is converted at once, with threads threads.
+    // False when the picture cannot be converted.
+    bool showFrame(const AVFrame* picture, bool first = false, int threads = 1);
     // Any thread: the next picture to show; schedules a repaint, at most one
     // a refresh of the screen: pictures coming faster are shown as the next
     // refresh finds them. A first picture (after opening or a seek) is
@@ -31,7 +53,8 @@ struct PictureSlot : std::enable_shared_from_this<PictureSlot> {
     QImage takeForWriting(const QSize& size);
     // Returns a picture taken for writing and left as it was.
     void giveBack(const QImage& picture);
-    QImage picture() const;
+    // The shown picture; a picture kept by showFrame is converted first.
+    QImage picture();
     // Size pictures should be converted to (the widget's size).
     QSize targetSize() const { return QSize(width.load(), height.load()); }
 
@@ -44,15 +67,38 @@ struct PictureSlot : std::enable_shared_from_this<PictureSlot> {
     std::atomic<int> width{0}, height{0};
     std::atomic<bool> updateQueued{false};
     std::atomic<unsigned long long> paints{0};
+    std::atomic<unsigned long long> conversions{0}; // pictures showFrame converted
     // Microseconds between refreshes of the surface's screen.
     std::atomic<int> refreshUs{1000000 / 60};
 
 private:
     friend class PlayerSurface;
+    // Converts picture (number serial of showFrame's) and shows it, unless a
+    // later one was shown already.
+    bool convert(const AVFrame* picture, uint64_t serial, bool first, int threads);
+    QImage place(const QImage& picture, bool first, uint64_t serial);
+    // GUI thread, a refresh after a paint: the kept picture, when no newer
+    // came, is converted on a pool thread.
+    void convertKept();
+    // The kept picture and its number, under mutex; null when none.
+    AVFrame* takeKept(uint64_t* serial);
+
     // GUI thread: the repaint now, or when the refresh after the last paint is due.
     void repaint(const QPointer<PlayerSurface>& target, bool first);
 
     QElapsedTimer lastPaint; // GUI thread
+
+    // Under mutex.
+    AVFrame* kept = nullptr; // the newest picture not converted yet
+    uint64_t keptSerial = 0;
+    uint64_t serial = 0;      // pictures handed over
+    uint64_t shownSerial = 0; // the shown picture's
+    bool painted = true;      // the shown picture was painted
+    bool keptQueued = false;  // convertKept is due
+
+    std::mutex converting; // one conversion at a time, of the members below
+    std::unique_ptr<PictureScaler> scaler, firstScaler;
+    QImage spare; // the picture shown before the shown one
 };
 
 class PlayerSurface : public QWidget {

@@ -1,6 +1,7 @@
 // Decoded pictures converted to the window's RGB: colours where they belong,
 // the same pixels whether a picture is converted in one band or in several
-// at once, and clean refusals.
+// at once, a picture reduced before conversion as libswscale alone would draw
+// it, and clean refusals.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -9,8 +10,13 @@
 #include <memory>
 #include <string>
 
+#include <algorithm>
+#include <cstring>
+
 extern "C" {
+#include <libavutil/buffer.h>
 #include <libavutil/frame.h>
+#include <libswscale/swscale.h>
 }
 
 #include "player/PicturePool.h"
@@ -111,6 +117,100 @@ TEST(PictureScaler, RefusesWhatItCannotConvert)
     image.fill(Qt::black);
     EXPECT_TRUE(scaler.scale(picture.get(), image));
     EXPECT_TRUE(Near(image.pixel(8, 6), Qt::red));
+}
+
+} // namespace
+
+namespace {
+
+// A yuv420p picture of smooth ramps (luma across, colour down and across),
+// its rows padded to stride bytes with bytes no picture row holds.
+Frame Ramps(int width, int height, int padding)
+{
+    Frame f(av_frame_alloc());
+    f->width = width;
+    f->height = height;
+    f->format = AV_PIX_FMT_YUV420P;
+    const int cw = (width + 1) / 2, ch = (height + 1) / 2;
+    const int strides[3] = {width + padding, cw + padding, cw + padding};
+    const int rows[3] = {height, ch, ch};
+    for (int p = 0; p < 3; ++p) {
+        f->buf[p] = av_buffer_alloc(size_t(strides[p]) * size_t(rows[p] + 1));
+        f->data[p] = f->buf[p]->data;
+        f->linesize[p] = strides[p];
+        memset(f->data[p], p == 0 ? 250 : 16, size_t(strides[p]) * size_t(rows[p] + 1));
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            f->data[0][y * f->linesize[0] + x] = uint8_t(32 + 180 * x / width);
+    for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) {
+            f->data[1][y * f->linesize[1] + x] = uint8_t(60 + 140 * y / ch);
+            f->data[2][y * f->linesize[2] + x] = uint8_t(200 - 120 * x / cw);
+        }
+    return f;
+}
+
+// libswscale's own bilinear conversion of the whole picture, for reference.
+QImage Reference(const AVFrame* f, const QSize& size)
+{
+    QImage out(size.width(), size.height(), QImage::Format_RGB32);
+    QImage room = Lumo::PicturePool::Take(size);
+    SwsContext* sws = sws_getContext(f->width, f->height, AVPixelFormat(f->format), size.width(), size.height(),
+                                     AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    uint8_t* dst[1] = {room.bits()};
+    int dstStride[1] = {int(room.bytesPerLine())};
+    sws_scale(sws, f->data, f->linesize, 0, f->height, dst, dstStride);
+    sws_freeContext(sws);
+    for (int y = 0; y < size.height(); ++y)
+        memcpy(out.scanLine(y), room.constScanLine(y), size_t(size.width()) * 4);
+    return out;
+}
+
+TEST(PictureScaler, APictureReducedBeforeConversionMatchesTheDirectConversion)
+{
+    const struct {
+        int width, height, toWidth, toHeight, padding;
+    } cases[] = {
+        {1920, 1080, 480, 270, 64}, // a 16-tile grid: blocks of 4 x 4
+        {1920, 1080, 640, 360, 0},  // 3 x 3
+        {3840, 2160, 960, 540, 32}, // 4 x 4 of a 4K picture
+        {1921, 1081, 480, 270, 7},  // odd sizes: the last blocks run over the edges
+        {1279, 719, 251, 143, 13},  // 5 x 5, odd window
+        {720, 576, 97, 61, 1},      // blocks of 7 x 9
+        {1920, 1080, 1000, 300, 0}, // one across, three down
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
+                                 std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight);
+        const Frame picture = Ramps(c.width, c.height, c.padding);
+        const QSize size(c.toWidth, c.toHeight);
+        ASSERT_NE(Lumo::PictureScaler::BlockOf(QSize(c.width, c.height), size), QSize(1, 1)) << name;
+        const QImage want = Reference(picture.get(), size);
+        for (int threads : {1, 3}) {
+            Lumo::PictureScaler scaler(threads);
+            QImage got = Lumo::PicturePool::Take(size);
+            ASSERT_TRUE(scaler.scale(picture.get(), got)) << name;
+            int worst = 0;
+            QPoint at;
+            double total = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+                    const int d = std::max(
+                        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                    total += d;
+                    if (d > worst) {
+                        worst = d;
+                        at = QPoint(x, y);
+                    }
+                }
+            // Edges and corners included: no padding byte, no shift of the
+            // colour planes against the picture's.
+            EXPECT_LE(worst, 6) << name << " at " << at.x() << "," << at.y() << " threads " << threads;
+            EXPECT_LE(total / (size.width() * size.height()), 2.0) << name << " threads " << threads;
+        }
+    }
 }
 
 } // namespace

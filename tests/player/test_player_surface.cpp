@@ -2,7 +2,9 @@
 // byte for byte where the surface lies, the widgets over it and the parts not
 // repainted untouched, and a picture of another size scaled to the surface;
 // the shown picture written over in place only when no paint holds it, and a
-// paint in the meantime waiting for the whole new picture.
+// paint in the meantime waiting for the whole new picture; a decoded picture
+// converted to the surface's size and drawn, and pictures coming faster than
+// the screen converted about once a paint, the last one still shown.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,9 +14,16 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <thread>
+
+extern "C" {
+#include <libavutil/buffer.h>
+#include <libavutil/frame.h>
+}
 
 #include "PlayerTestKit.h"
 #include "player/PlayerSurface.h"
@@ -39,6 +48,56 @@ QImage Filled(const QSize& size, QRgb colour)
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+struct FrameFree {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+using Frame = std::unique_ptr<AVFrame, FrameFree>;
+
+// Limited-range BT.601 Y, U, V and the RGB they stand for.
+struct Colour {
+    uint8_t y, u, v;
+    QRgb rgb;
+};
+const Colour kRed = {81, 90, 240, qRgb(255, 0, 0)}, kGreen = {145, 54, 34, qRgb(0, 255, 0)},
+             kBlue = {41, 240, 110, qRgb(0, 0, 255)}, kYellow = {210, 16, 146, qRgb(255, 255, 0)};
+
+// A yuv420p picture in quarters (red, green above; blue, yellow below), or of
+// one colour; rows padded by padding bytes of white, which no quarter holds.
+Frame Decoded(int width, int height, int padding, const Colour* one = nullptr)
+{
+    Frame f(av_frame_alloc());
+    f->width = width;
+    f->height = height;
+    f->format = AV_PIX_FMT_YUV420P;
+    const int cw = (width + 1) / 2, ch = (height + 1) / 2;
+    const int strides[3] = {width + padding, cw + padding, cw + padding};
+    const int rows[3] = {height, ch, ch};
+    for (int p = 0; p < 3; ++p) {
+        f->buf[p] = av_buffer_alloc(size_t(strides[p]) * size_t(rows[p]));
+        f->data[p] = f->buf[p]->data;
+        f->linesize[p] = strides[p];
+        memset(f->data[p], p == 0 ? 235 : 128, size_t(strides[p]) * size_t(rows[p]));
+    }
+    auto at = [&](int x, int y) -> const Colour& {
+        if (one)
+            return *one;
+        return y < height / 2 ? (x < width / 2 ? kRed : kGreen) : (x < width / 2 ? kBlue : kYellow);
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            f->data[0][y * f->linesize[0] + x] = at(x, y).y;
+            f->data[1][(y / 2) * f->linesize[1] + x / 2] = at(x, y).u;
+            f->data[2][(y / 2) * f->linesize[2] + x / 2] = at(x, y).v;
+        }
+    return f;
+}
+
+bool Near(QRgb got, QRgb want, int tolerance = 12)
+{
+    return std::abs(qRed(got) - qRed(want)) <= tolerance && std::abs(qGreen(got) - qGreen(want)) <= tolerance &&
+           std::abs(qBlue(got) - qBlue(want)) <= tolerance;
 }
 
 QImage Shot(QWidget& top)
@@ -143,7 +202,7 @@ TEST_F(SurfaceFixture, APaintWhileTheShownPictureIsWrittenOverWaitsForTheWholeNe
     const uchar* shown = slot->picture().constBits();
     QImage taken = slot->takeForWriting(window->size());
     ASSERT_FALSE(taken.isNull());
-    EXPECT_EQ(taken.constBits(), shown); // the same memory, not a copy
+    EXPECT_EQ(taken.constBits(), shown);                        // the same memory, not a copy
     EXPECT_TRUE(slot->takeForWriting(window->size()).isNull()); // one writer at a time
 
     // Half the rows now, the rest after the paint has begun waiting.
@@ -182,6 +241,84 @@ TEST_F(SurfaceFixture, APictureSomebodyHoldsOrOfAnotherSizeIsNotTakenAndOneGiven
     EXPECT_EQ(Shot(*top).copy(window->geometry()), pattern);
     // Given back, it can be taken again.
     EXPECT_FALSE(slot->takeForWriting(window->size()).isNull());
+}
+
+TEST_F(SurfaceFixture, ADecodedPictureIsConvertedToTheSurfacesSizeAndDrawn)
+{
+    const struct {
+        int width, height, padding;
+    } cases[] = {
+        {1280, 720, 64},  // reduced by blocks of 5 x 3 first
+        {1921, 1083, 5},  // odd sizes: blocks over the edges
+        {250, 181, 3},    // the surface's own size
+        {100, 60, 0},     // enlarged
+        {3840, 2160, 32}, // 4K: blocks of 15 x 11
+    };
+    const QRect w = window->geometry();
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const Frame picture = Decoded(c.width, c.height, c.padding);
+        ASSERT_TRUE(slot->showFrame(picture.get(), true)) << name;
+        const QImage shot = Shot(*top).copy(w);
+        ASSERT_EQ(shot.size(), w.size());
+        const struct {
+            QPoint p;
+            QRgb want;
+        } checks[] = {
+            {{w.width() / 4, w.height() / 4}, kRed.rgb},
+            {{w.width() * 3 / 4, w.height() / 4}, kGreen.rgb},
+            {{w.width() / 4, w.height() * 3 / 4}, kBlue.rgb},
+            {{w.width() * 3 / 4, w.height() * 3 / 4}, kYellow.rgb},
+            // The corners: no padding byte drawn, nothing left black.
+            {{0, 0}, kRed.rgb},
+            {{w.width() - 1, 0}, kGreen.rgb},
+            {{0, w.height() - 1}, kBlue.rgb},
+            {{w.width() - 1, w.height() - 1}, kYellow.rgb},
+        };
+        for (const auto& k : checks)
+            EXPECT_TRUE(Near(shot.pixel(k.p), k.want))
+                << name << " at " << k.p.x() << "," << k.p.y() << ": " << std::hex << shot.pixel(k.p);
+    }
+    playertest::SaveScreen(top.get(), "player", "decoded_picture_drawn");
+}
+
+TEST_F(SurfaceFixture, PicturesFasterThanTheScreenAreConvertedAboutOnceAPaintAndTheLastIsShown)
+{
+    slot->refreshUs = 50000; // a 20 Hz screen
+    const Frame red = Decoded(640, 360, 0, &kRed), green = Decoded(640, 360, 0, &kGreen);
+    const Frame last = Decoded(640, 360, 0, &kYellow);
+    const int count = 150;
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        for (int i = 0; i < count; ++i) {
+            slot->showFrame(i == count - 1 ? last.get() : (i % 2 ? green.get() : red.get()), i == 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        done = true;
+    });
+    const bool finished = playertest::WaitFor([&] { return done.load(); }, 60000);
+    player.join();
+    ASSERT_TRUE(finished);
+    // The last picture came while the one before waited for its paint: it is
+    // converted once that paint is done and no newer one came.
+    EXPECT_TRUE(
+        playertest::WaitFor([&] { return Near(Shot(*top).pixel(window->geometry().center()), kYellow.rgb); }, 3000));
+    EXPECT_LE(slot->conversions, slot->paints + 2);
+    EXPECT_LT(slot->conversions, unsigned(count / 3));
+}
+
+TEST_F(SurfaceFixture, APictureKeptForLaterIsTheOneThePictureGives)
+{
+    const Frame red = Decoded(320, 180, 8, &kRed), blue = Decoded(320, 180, 8, &kBlue);
+    ASSERT_TRUE(slot->showFrame(red.get(), true));
+    // No paint yet: the red one still waits, so the blue one is kept.
+    ASSERT_TRUE(slot->showFrame(blue.get()));
+    EXPECT_EQ(slot->conversions, 1u);
+    const QImage shown = slot->picture();
+    EXPECT_EQ(slot->conversions, 2u);
+    ASSERT_EQ(shown.size(), window->size());
+    EXPECT_TRUE(Near(shown.pixel(10, 10), kBlue.rgb)) << std::hex << shown.pixel(10, 10);
+    EXPECT_TRUE(Near(Shot(*top).pixel(window->geometry().center()), kBlue.rgb));
 }
 
 TEST(PictureSlotTest, SetPictureHandsBackThePictureItReplaces)
