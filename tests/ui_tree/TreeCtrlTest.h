@@ -56,7 +56,7 @@ inline Wyn::NodeTypeMask AllOrgKinds()
 inline int InitWithOptions(Wyn::QDeviceTreeWnd& w, const std::string& historyPath = std::string())
 {
     Wyn::QDeviceTreeCtrl& c = *w.TreeCtrl();
-    const Wyn::NodeTypeMask set = c.Filter().typeMask;
+    const Wyn::NodeTypeMask set = c.Options().m_filter.typeMask;
     return w.InitDeviceTreeCtrl(set.Any() ? set : AllOrgKinds(), Wyn::TreeCtrlProbe::IsCheckable(c),
                                 Wyn::TreeCtrlProbe::ShowCount(c), 0xF, Wyn::TreeCtrlProbe::IsCheckAlone(c) ? 1 : 0,
                                 w.IsSecondTreeAllowed(), historyPath, 0);

@@ -50,7 +50,7 @@ TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QStrin
     } else {
         item->SetStatus(status);
         item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
-        if (m_bCheckable)
+        if (m_options.m_bCheckable)
             item->setCheckState(0, Qt::Unchecked);
         item->SetId(id);
     }
@@ -78,22 +78,6 @@ bool QDeviceTreeCtrl::DeleteFavouriteItem(TreeItem* item)
     return true;
 }
 
-QString QDeviceTreeCtrl::RenameFavourite(TreeItem* item, const QString& name)
-{
-    if (m_nTreeType != 2 || !item || item == GetRootItem())
-        return QStringLiteral("-");
-    const QString refusal = FavouriteRules::NameRefusal(name);
-    if (!refusal.isEmpty())
-        return refusal;
-    if (name == item->GetName())
-        return QString();
-    item->SetName(name);
-    if (item->setData(0, name))
-        RefreshItem(item);
-    m_bFavModified = true;
-    return QString();
-}
-
 void QDeviceTreeCtrl::OnItemChanged(TreeItem* item, int)
 {
     // Only the editor's change of the current item is a rename; repaints of
@@ -109,7 +93,7 @@ void QDeviceTreeCtrl::OnItemChanged(TreeItem* item, int)
         RefreshItem(item);
         return;
     }
-    const QString refusal = RenameFavourite(item, now);
+    const QString refusal = m_entries.Rename(item, GetRootItem(), now, &m_bFavModified);
     if (refusal.isEmpty())
         return;
     item->setData(0, old);
@@ -247,7 +231,7 @@ void QDeviceTreeCtrl::CopyItemTree(TreeItem* source, TreeItem* parent)
     copy->setIcon(0, GetTreeIcon(source->GetTypeMask(), source->GetStatus(), m_nIconFlags));
     if (source->GetTypeMask().Test(KIND_FOLDER))
         copy->setFlags(63);
-    if (m_bCheckable)
+    if (m_options.m_bCheckable)
         copy->setCheckState(0, Qt::Unchecked);
     parent->appendChild(copy);
     m_mapIdItem.insert(copy->GetId(), copy);
@@ -329,7 +313,7 @@ TreeItem* QDeviceTreeCtrl::ReadFavouriteNode(pugi::xml_node node, TreeItem* pare
     item->setIcon(0, GetTreeIcon(item->GetTypeMask(), 0, m_nIconFlags));
     item->SetItemType(TREE_ITEM_DIR);
     item->setFlags(63);
-    if (m_bCheckable)
+    if (m_options.m_bCheckable)
         item->setCheckState(0, Qt::Unchecked);
     item->SetId(QString::fromUtf8(node.attribute("id").as_string("")));
     m_mapIdItem.insert(item->GetId(), item);

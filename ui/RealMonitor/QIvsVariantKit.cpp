@@ -36,7 +36,7 @@ void QIvsVariantKit::InitOrgTree(QDeviceTreeWnd* tree)
 {
     if (!tree)
         return;
-    tree->InitDeviceTreeCtrl(tree->TreeCtrl()->Filter().typeMask, false, false, 1, 0, tree->IsSecondTreeAllowed(),
+    tree->InitDeviceTreeCtrl(tree->TreeCtrl()->Options().m_filter.typeMask, false, false, 1, 0, tree->IsSecondTreeAllowed(),
                              std::string(), 0x7fff);
 }
 
