@@ -7,6 +7,8 @@
 namespace Wyn {
 
 struct TreeCtrlProbe {
+    // The worker the control listens to, null when none.
+    static CTreeMsgTransfer* Worker(const QDeviceTreeCtrl& c) { return c.m_pTreeMsgTransfer; }
     static bool IsTreeWaiting(const QDeviceTreeCtrl& c) { return c.m_bTreeWaiting; }
     static bool ShowEmptyDep(const QDeviceTreeCtrl& c) { return c.m_bShowEmptyDep; }
     static bool ShowCount(const QDeviceTreeCtrl& c) { return c.m_options.m_bShowCount; }

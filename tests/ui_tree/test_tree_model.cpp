@@ -268,7 +268,7 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
     ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && favLoaded.count() && hisLoaded.count(); }, 30000));
     // Every window listens to the hub's worker.
     for (Wyn::QDeviceTreeWnd* w : {org, fav, his})
-        EXPECT_EQ(worker, w->TreeCtrl()->TreeMsgTransfer());
+        EXPECT_EQ(worker, Wyn::TreeCtrlProbe::Worker(*w->TreeCtrl()));
     EXPECT_TRUE(Dump(org->TreeCtrl()->Model()).contains(QStringLiteral(".Headquarters (4/4)")))
         << Dump(org->TreeCtrl()->Model()).join('\n').toStdString();
     ASSERT_NE(nullptr, fav->GetRootItem());
@@ -367,7 +367,7 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
     // Unregistering leaves the worker: nothing reaches the windows afterwards.
     module.UnInitModule();
     for (Wyn::QDeviceTreeWnd* w : {org, fav, his})
-        EXPECT_EQ(nullptr, w->TreeCtrl()->TreeMsgTransfer());
+        EXPECT_EQ(nullptr, Wyn::TreeCtrlProbe::Worker(*w->TreeCtrl()));
 }
 
 // History windows take channels from another tree, keep the last 20, and
@@ -682,7 +682,7 @@ TEST_F(DemoTreeTest, WorkerFollowsTheSdkAndFeedsTheModulesTrees)
         QSignalSpy loaded(orgWnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
         ASSERT_EQ(0, module.LoadTree());
         ASSERT_TRUE(loaded.wait(30000));
-        EXPECT_EQ(worker, orgWnd->TreeCtrl()->TreeMsgTransfer());
+        EXPECT_EQ(worker, Wyn::TreeCtrlProbe::Worker(*orgWnd->TreeCtrl()));
         TreeItem* roof = orgWnd->TreeCtrl()->FindItemById("1000001");
         ASSERT_NE(nullptr, roof);
         ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
@@ -698,7 +698,7 @@ TEST_F(DemoTreeTest, WorkerFollowsTheSdkAndFeedsTheModulesTrees)
             20000));
         ASSERT_TRUE(WaitUntil([&] { return roof->GetStatus() == 0; }, 20000));
         module.UnInitModule();
-        EXPECT_EQ(nullptr, orgWnd->TreeCtrl()->TreeMsgTransfer());
+        EXPECT_EQ(nullptr, Wyn::TreeCtrlProbe::Worker(*orgWnd->TreeCtrl()));
     }
     worker->RemoveListener(&org);
     worker->UnInit();
@@ -835,7 +835,7 @@ TEST_F(SecondTreeSimTest, HubModuleShowsTheSecondTreeBelowTheFirst)
     EXPECT_EQ(nullptr, second->FindItem("1000001$3$0$1"));
     EXPECT_EQ(QStringLiteral("Patrol Routes (0/0)"), top->data(0)) << LabelsBelow(top).join('|').toStdString();
     module.UnInitModule();
-    EXPECT_EQ(nullptr, second->TreeCtrl()->TreeMsgTransfer());
+    EXPECT_EQ(nullptr, Wyn::TreeCtrlProbe::Worker(*second->TreeCtrl()));
 }
 
 // The demo organisation has no second tree: the hub module keeps its window hidden.

@@ -1,3 +1,4 @@
+// Favourites renamed and history entries put in and taken out.
 #include "ui/DeviceTree/FavouriteHistoryEntries.h"
 
 #include <algorithm>
@@ -41,9 +42,8 @@ void FavouriteHistoryEntries::ClearItems(TreeItem* root)
         remove(root->child(root->childCount() - 1));
 }
 
-TreeItem* FavouriteHistoryEntries::InsertFirst(TreeItem* root, int most, const NodeTypeMask& kind,
-                                               const QString& name, const QString& id, int status, int unitType,
-                                               int channelNo)
+TreeItem* FavouriteHistoryEntries::InsertFirst(TreeItem* root, int most, const NodeTypeMask& kind, const QString& name,
+                                               const QString& id, int status, int unitType, int channelNo)
 {
     if (!root)
         return nullptr;

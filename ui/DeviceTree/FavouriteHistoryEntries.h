@@ -1,7 +1,5 @@
 #pragma once
-// Entries of the favourites and history trees changed in place: a favourite
-// renamed after the rename rules, history entries put first, trimmed to the
-// most shown and cleared, and the history root's title.
+// Favourites and history entries changed in place: renaming, entries put first, trimming, the root's title.
 #include <QString>
 #include <functional>
 

@@ -81,7 +81,6 @@ public:
     // and, where allowed, the second organisation tree. historyPath: the
     // history file of a history tree. Null stops listening.
     void SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::string& historyPath = std::string());
-    CTreeMsgTransfer* TreeMsgTransfer() const { return m_pTreeMsgTransfer; }
     // Drops every queued event unhandled and leaves the worker; 0.
     int UnregisterListener();
     // The options modules set: node kinds, module number, type filter, check
@@ -97,8 +96,7 @@ public:
             m_options.m_bSearchView = on;
     }
     // Asks the worker for the whole tree again; a hidden control in an area
-    // of late trees asks once shown.
-    // (Areas of late trees: TreeLateAreas.)
+    // of late trees (TreeLateAreas) asks once shown.
     void RequestTree();
 
     // Organisation trees: false hides the departments that hold no device

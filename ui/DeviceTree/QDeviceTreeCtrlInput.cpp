@@ -77,8 +77,8 @@ QString QDeviceTreeCtrl::BuildToolTip(TreeItem* item) const
 {
     if (!item)
         return QString();
-    const bool standIn =
-        item->IsChannel() && IsSingleIpcMatch(item->GetKindMask(), m_options.m_filter.typeMask, m_options.m_filter.m_bTypeFilter);
+    const bool standIn = item->IsChannel() && IsSingleIpcMatch(item->GetKindMask(), m_options.m_filter.typeMask,
+                                                               m_options.m_filter.m_bTypeFilter);
     if (item->IsDevice() || standIn) {
         const QString address = item->IsDevice() ? item->GetIp() : item->GetChnlDevIp();
         if (m_nLanguage == 2)

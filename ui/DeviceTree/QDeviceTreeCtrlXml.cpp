@@ -684,7 +684,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         for (pugi::xml_node c = device.child("Channel"); c; c = c.next_sibling("Channel"))
             channels.push_back(FactsOf(TreeXmlNode(c)));
         built->moduleDevice = device;
-        built->moduleDeviceOk = m_options.m_filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
+        built->moduleDeviceOk =
+            m_options.m_filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
         return built->moduleDeviceOk;
     };
     switch (x.GetNodeKind()) {

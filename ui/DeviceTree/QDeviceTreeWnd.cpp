@@ -185,8 +185,8 @@ TreeItem* QDeviceTreeWnd::InsertHistoryItem(const NodeTypeMask& kind, const QStr
     TreeItem* top = m_pTree->GetRootItem();
     if (m_pTree->m_nTreeType != 3 || !top)
         return nullptr;
-    TreeItem* item = m_pTree->m_entries.InsertFirst(top, m_pTree->m_nMaxHistory, kind, name,
-                                                    QString::fromStdString(id), status, unitType, channelNo);
+    TreeItem* item = m_pTree->m_entries.InsertFirst(top, m_pTree->m_nMaxHistory, kind, name, QString::fromStdString(id),
+                                                    status, unitType, channelNo);
     m_pTree->ExpandToItem(top);
     return item;
 }
@@ -311,7 +311,7 @@ void QDeviceTreeWnd::ClearTree()
 
 bool QDeviceTreeWnd::HasEncoderUnit(const char* deviceId) const
 {
-    CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer();
+    CTreeMsgTransfer* worker = m_pTree->m_pTreeMsgTransfer;
     return deviceId && worker && worker->HasEncoderUnit(deviceId);
 }
 
@@ -324,7 +324,7 @@ int QDeviceTreeWnd::SaveFavourites()
 
 bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
 {
-    if (m_nWndType != 2 || !m_pTree->TreeMsgTransfer())
+    if (m_nWndType != 2 || !m_pTree->m_pTreeMsgTransfer)
         return false;
     m_pTree->ExportFavourites(path);
     return true;
@@ -332,7 +332,7 @@ bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
 
 int QDeviceTreeWnd::ImportFavourites(const std::string& path)
 {
-    if (m_nWndType != 2 || !m_pTree->TreeMsgTransfer())
+    if (m_nWndType != 2 || !m_pTree->m_pTreeMsgTransfer)
         return -1;
     if (!m_pTree->ImportFavourites(path))
         return -2;
@@ -366,7 +366,7 @@ void QDeviceTreeWnd::ClearHistory()
 {
     if (m_nWndType != 3)
         return;
-    if (m_pTree->TreeMsgTransfer()) {
+    if (m_pTree->m_pTreeMsgTransfer) {
         m_pTree->ClearHistory();
         return;
     }

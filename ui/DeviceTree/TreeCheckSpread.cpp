@@ -1,3 +1,4 @@
+// The checked items of a tree and the spreading of checks.
 #include "ui/DeviceTree/TreeCheckSpread.h"
 
 #include <vector>

@@ -1,6 +1,5 @@
 #pragma once
-// Check boxes of a tree: the checked items with their ids, and a check or
-// uncheck spread down to the children and up to the parents.
+// Check boxes of a tree: the checked items with their ids, and checks spread to children and parents.
 #include <QHash>
 #include <QString>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// The options a module sets on a tree control: what its items carry and which tree it may show.
+// The options a module sets on a tree control: node kinds, module number, check boxes, counts, second tree.
 #include <atomic>
 
 #include "ui/DeviceTree/TreeNodeFilter.h"

@@ -1,3 +1,4 @@
+// Department counts and the labels that show them.
 #include "ui/DeviceTree/TreeDepCounts.h"
 
 #include <vector>

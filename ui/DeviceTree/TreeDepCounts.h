@@ -1,6 +1,5 @@
 #pragma once
-// Device counts of the departments of a tree: raised and lowered as devices
-// come, go and change their online state, and shown in the departments' labels.
+// Device counts of a tree's departments, kept as devices come, go and change state, and shown in their labels.
 #include <QHash>
 #include <QString>
 #include <functional>

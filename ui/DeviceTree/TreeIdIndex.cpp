@@ -1,3 +1,4 @@
+// The id index of a tree's items.
 #include "ui/DeviceTree/TreeIdIndex.h"
 
 #include <vector>

@@ -1,6 +1,5 @@
 #pragma once
-// The items of a tree by id: several items may share an id; a lookup finds
-// the earliest indexed.
+// The items of a tree by id, several per id, a lookup finding the earliest indexed.
 #include <QList>
 #include <QMultiHash>
 #include <QString>

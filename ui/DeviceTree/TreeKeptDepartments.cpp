@@ -1,3 +1,4 @@
+// The document of kept departments, each with its place, and their items made again.
 #include "ui/DeviceTree/TreeKeptDepartments.h"
 
 #include <unordered_map>
@@ -97,7 +98,6 @@ int PlaceOf(pugi::xml_node element, TreeItem* parent)
     return AfterLeadingDepartments(parent);
 }
 
-
 // A shown item's place among its siblings kept in the parent's element: the
 // sibling before it, or the last of the kept ones that followed that sibling.
 std::string KeptPlace(TreeItem* item, pugi::xml_node parent)
@@ -132,8 +132,7 @@ void Relink(pugi::xml_node parent, const std::string& id, const std::string& pla
 TreeKeptDepartments::TreeKeptDepartments(pugi::xml_document& doc, TreeIdIndex& ids, TreeDepCounts& counts,
                                          const TreeCtrlOptions& options, const int& iconFlags, QTreeCtrlEx* view,
                                          TreeModel* model)
-    : m_doc(doc), m_ids(ids), m_counts(counts), m_options(options), m_iconFlags(iconFlags), m_view(view),
-      m_model(model)
+    : m_doc(doc), m_ids(ids), m_counts(counts), m_options(options), m_iconFlags(iconFlags), m_view(view), m_model(model)
 {
 }
 

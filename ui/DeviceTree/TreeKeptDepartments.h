@@ -1,8 +1,5 @@
 #pragma once
-// The departments of an organisation tree kept out of it while they hold no
-// device: each kept in the control's document of kept departments with its
-// place, and read back into the tree when a device arrives in it or empty
-// departments are shown.
+// The departments kept out of an organisation tree while they hold no device, and their return.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// Areas of late trees, marked by a widget property.
 #include "ui/DeviceTree/TreeLateAreas.h"
 
 #include <QVariant>

@@ -1,6 +1,5 @@
 #pragma once
-// Areas of late trees: hidden tree controls under a marked widget read their
-// trees when first shown; the nearest mark above a control decides.
+// Areas of late trees: hidden tree controls under a marked widget read their trees when first shown.
 class QWidget;
 
 namespace Wyn {
