@@ -63,7 +63,7 @@ void BM_TreeBuild(benchmark::State& state)
     bool first = true;
     for (auto _ : state) {
         int loads = 0;
-        auto link = QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { ++loads; });
+        auto link = QObject::connect(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded, [&] { ++loads; });
         QElapsedTimer t;
         t.start();
         if (first)
@@ -86,7 +86,7 @@ void BM_TreeStatusBurst(benchmark::State& state)
     treetest::OrgWorker org(Generate(100000));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     bool loaded = false;
-    QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { loaded = true; });
+    QObject::connect(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded, [&] { loaded = true; });
     Init(ctrl, org.worker);
     RunUntil([&] { return loaded; });
     const int devices = int(state.range(0)) / 10;
@@ -165,7 +165,7 @@ void BM_TreeXmlRead(benchmark::State& state)
     double worst = 0;
     for (auto _ : state) {
         int loads = 0;
-        auto link = QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { ++loads; });
+        auto link = QObject::connect(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded, [&] { ++loads; });
         QElapsedTimer t;
         t.start();
         ctrl.NotifySecondTree(0);
@@ -184,7 +184,7 @@ void BM_TreeStatusDocBurst(benchmark::State& state)
     treetest::OrgWorker org(Generate(100000));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     bool loaded = false;
-    QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { loaded = true; });
+    QObject::connect(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded, [&] { loaded = true; });
     Init(ctrl, org.worker);
     RunUntil([&] { return loaded; });
     std::vector<std::string> ids;

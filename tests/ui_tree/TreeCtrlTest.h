@@ -66,7 +66,7 @@ inline int InitWithOptions(Wyn::QDeviceTreeWnd& w, const std::string& historyPat
 inline ::testing::AssertionResult LoadCounted(Wyn::QDeviceTreeCtrl& ctrl, Wyn::CTreeMsgTransfer* worker)
 {
     ctrl.SetTreeMsgTransfer(worker);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     if (ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, true, 1, 0xF, 0, false, qbx::DStr(), 0) != 0)
         return ::testing::AssertionFailure() << "no worker";
     if (!loaded.wait(10000))

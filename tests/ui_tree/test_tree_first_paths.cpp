@@ -269,7 +269,7 @@ TEST(FoldedCameras, FollowTheManagersChanges)
     OrgWorker t(org);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     ctrl.SetTreeMsgTransfer(t.worker);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(LiveKinds(), false, true, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(30000));
     auto labels = [&](const char* dep) {

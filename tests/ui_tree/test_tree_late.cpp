@@ -47,7 +47,7 @@ TEST(LateTrees, HiddenControlsOfALateAreaReadWhenShown)
             Wyn::TreeLateAreas::Mark(&area, c.areaMark == 1);
         if (c.middleMark >= 0)
             Wyn::TreeLateAreas::Mark(middle, c.middleMark == 1);
-        QSignalSpy loaded(ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
+        QSignalSpy loaded(&ctrl->m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
         ctrl->SetTreeMsgTransfer(t.worker);
         ASSERT_EQ(0, ctrl->InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
         if (c.readsWhileHidden) {

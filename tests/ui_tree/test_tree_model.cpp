@@ -120,7 +120,7 @@ TEST(TreeModel, GeneratedOrganisationOf100000ChannelsUnderTheTester)
     OrgWorker t(org);
     QDeviceTreeCtrl ctrl(nullptr, 1);
     QAbstractItemModelTester tester(ctrl.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QSignalSpy loaded(&ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ctrl.SetTreeMsgTransfer(t.worker);
     ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(60000));
@@ -166,7 +166,7 @@ TEST_F(DemoTreeTest, DemoOrganisationUnderTheTesterWithStatusAndChanges)
 {
     QDeviceTreeCtrl ctrl(nullptr, 1);
     QAbstractItemModelTester tester(ctrl.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QSignalSpy loaded(&ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ctrl.SetTreeMsgTransfer(worker);
     ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(30000));

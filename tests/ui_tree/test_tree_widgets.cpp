@@ -298,7 +298,7 @@ TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
                            .c_str());
 
     Wyn::QDeviceTreeCtrl fav(nullptr, 2);
-    QSignalSpy loaded(&fav, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&fav.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     fav.SetTreeMsgTransfer(t.worker);
     ASSERT_EQ(
         0, fav.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 2, 1, 0, true, qbx::DStr(), 0x7fff));
@@ -371,7 +371,7 @@ TEST(TreeChanges, EmptyDepartmentsAreKeptOutUntilTheyHoldADevice)
     OrgWorker t(org);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     ctrl.SetTreeMsgTransfer(t.worker);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(10000));
     // An empty department is kept out of the tree until it holds a device.
@@ -453,7 +453,7 @@ TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
 {
     OrgWorker t(GeneratedOrgText(2, 2, 2));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ASSERT_TRUE(LoadCounted(ctrl, t.worker));
     TreeItem* top = ctrl.GetRootItem();
     TreeItem* depItem0 = ctrl.FindItemById("0010");

@@ -142,7 +142,7 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built)
         CheckDepWithoutDev();
     if (m_nTreeType == 3)
         m_entries.ApplyOptions(GetRootItem(), m_strHistory, m_nMaxHistory);
-    emit sgnTreeLoaded();
+    emit m_loadNotice.sgnTreeLoaded();
 }
 
 void QDeviceTreeCtrl::SetNameMode(int mode)

@@ -29,6 +29,7 @@
 #include "ui/DeviceTree/TreeDepCounts.h"
 #include "ui/DeviceTree/TreeIdIndex.h"
 #include "ui/DeviceTree/TreeKeptDepartments.h"
+#include "ui/DeviceTree/TreeLoadNotice.h"
 #include "ui/DeviceTree/TreeItemRules.h"
 #include "ui/DeviceTree/TreeNodeFilter.h"
 
@@ -83,6 +84,9 @@ public:
     void SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::string& historyPath = std::string());
     // Drops every queued event unhandled and leaves the worker; 0.
     int UnregisterListener();
+    // Tells once a whole tree (possibly empty) replaced the one shown.
+    TreeLoadNotice m_loadNotice;
+
     // The options modules set: node kinds, module number, type filter, check
     // boxes, counts, second tree (see TreeCtrlOptions for when each applies).
     TreeCtrlOptions& Options() { return m_options; }
@@ -233,7 +237,6 @@ signals:
     void sgnDevTreeCtrlMsg();
     // The tree was read again: true after a tree request, false after the organisation arrived.
     void sgnReCreateTree(bool bFromCtrl);
-    void sgnTreeLoaded();
     void sgnTreeDevStatusChanged();
     void sgnTreeDataChanged();
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y);

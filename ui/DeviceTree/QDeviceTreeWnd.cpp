@@ -74,7 +74,7 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, &QDeviceTreeWnd::sgnTreeDevStatusChanged);
     connect(m_pTree, &QDeviceTreeCtrl::sgnReCreateTree, this, &QDeviceTreeWnd::OnReCreateTree);
     // A tree read empty is re-created without a top item: told as loaded all the same.
-    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] {
+    connect(&m_pTree->m_loadNotice, &TreeLoadNotice::sgnTreeLoaded, this, [this] {
         if (!GetRootItem())
             emit sgnTreeLoaded(this);
     });
