@@ -34,21 +34,13 @@ bool InLateArea(const QWidget* from)
     return TreeLateAreas::IsLate(from);
 }
 
-// Every item of the subtree out of the id index, the counts and the checked items, in one walk.
-void ForgetSubtree(TreeItem* item, TreeIdIndex& ids, TreeDepCounts& counts, TreeCheckSpread& checked)
-{
-    ids.ForgetSubtree(item, [&](TreeItem* i) {
-        counts.Forget(i);
-        checked.Forget(i);
-    });
-}
-
 } // namespace
 
 QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
     : QTreeCtrlEx(parent), m_nTreeType(treeType),
       m_keptDeps(m_xmlDoc, m_mapIdItem, m_mapDepCount, m_options, m_nIconFlags, this, m_pModel),
-      m_entries(m_mapIdItem, m_nIconFlags, this, m_pModel)
+      m_entries(m_mapIdItem, m_nIconFlags, this, m_pModel),
+      m_removal(m_mapIdItem, m_mapDepCount, m_mapCheckedItems, m_pModel)
 {
     TreeItem* root = GetInvisibleRoot();
     m_mapDepCount.SetInvisibleRoot(root);
@@ -57,7 +49,7 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
     m_mapDepCount.relabelled = repaint;
     m_mapCheckedItems.marked = repaint;
     m_entries.relabelled = repaint;
-    m_entries.remove = [this](TreeItem* item) { RemoveItem(item); };
+    m_entries.remove = [this](TreeItem* item) { m_removal.Remove(item); };
     // A department's row hides while it holds no device, unless empty ones show.
     m_mapDepCount.totalChanged = [this](TreeItem* dep) {
         if (m_nTreeType != 1 || !dep || dep == GetRootItem() || !dep->parent())
@@ -166,31 +158,9 @@ void QDeviceTreeCtrl::SetNameMode(int mode)
     ResetView();
 }
 
-void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
-{
-    if (!item)
-        return;
-    TreeItem* parent = item->parent();
-    if (!parent)
-        return;
-    m_mapDepCount.TakeBack(item);
-    ForgetSubtree(item, m_mapIdItem, m_mapDepCount, m_mapCheckedItems);
-    const int row = item->row();
-    BeginRemoveRows(parent, row, row);
-    parent->removeChild(item);
-    EndRemoveRows();
-    delete item;
-}
-
 void QDeviceTreeCtrl::DeleteItem(TreeItem* item)
 {
-    if (!item)
-        return;
-    m_mapDepCount.TakeBack(item);
-    ForgetSubtree(item, m_mapIdItem, m_mapDepCount, m_mapCheckedItems);
-    if (TreeItem* parent = item->parent())
-        parent->removeChild(item);
-    delete item;
+    m_removal.Delete(item);
 }
 
 const QIcon* QDeviceTreeCtrl::GetIcon(const NodeTypeMask& mask, int status) const
@@ -203,7 +173,7 @@ void QDeviceTreeCtrl::ClearTree()
     TreeItem* top = GetRootItem();
     if (!top)
         return;
-    RemoveItem(top);
+    m_removal.Remove(top);
     m_xmlDoc.reset();
 }
 
@@ -356,7 +326,7 @@ bool QDeviceTreeCtrl::FilterTreeByText(const QString& text, TreeItem* parent)
         } else if (FilterTreeByText(text, q)) {
             result = true;
         } else {
-            RemoveItem(q);
+            m_removal.Remove(q);
         }
     }
     return result;

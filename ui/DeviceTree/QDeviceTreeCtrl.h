@@ -28,6 +28,7 @@
 #include "ui/DeviceTree/TreeCtrlOptions.h"
 #include "ui/DeviceTree/TreeDepCounts.h"
 #include "ui/DeviceTree/TreeIdIndex.h"
+#include "ui/DeviceTree/TreeItemRemoval.h"
 #include "ui/DeviceTree/TreeKeptDepartments.h"
 #include "ui/DeviceTree/TreeLoadNotice.h"
 #include "ui/DeviceTree/TreeItemRules.h"
@@ -163,8 +164,6 @@ public:
     void SetMaxHistory(int max);
     // True without a top item, or when n more entries would exceed the most shown.
     bool IsHistoryFull(int n) const;
-    // Removes the item's row and deletes it with its subtree.
-    void RemoveItem(TreeItem* item);
     // Deletes the item with its subtree, out of the maps and counts; the caller announces the row.
     void DeleteItem(TreeItem* item);
     // The icon of an item of that kind and status (never null).
@@ -331,6 +330,8 @@ private:
     pugi::xml_document m_xmlDoc;
     TreeKeptDepartments m_keptDeps;
     FavouriteHistoryEntries m_entries;
+    // Items out of the tree with their rows, counts and map entries.
+    TreeItemRemoval m_removal;
     // A tree read off the user-interface thread, swapped in whole.
     struct Built {
         TreeItem* top = nullptr;

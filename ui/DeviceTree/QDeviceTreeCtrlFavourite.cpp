@@ -73,7 +73,7 @@ bool QDeviceTreeCtrl::DeleteFavouriteItem(TreeItem* item)
 {
     if (m_nTreeType != 2 || !item || !item->parent() || item == GetRootItem())
         return false;
-    RemoveItem(item);
+    m_removal.Remove(item);
     m_bFavModified = true;
     return true;
 }
@@ -213,7 +213,7 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
     ExpandToItem(target);
     // Told while the dragged item still lives; it goes right after.
     emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
-    RemoveItem(dragged);
+    m_removal.Remove(dragged);
     m_pDragItem = nullptr;
     m_bFavModified = true;
 }

@@ -128,7 +128,7 @@ void QDeviceTreeCtrl::AddHistory(const NodeTypeMask& kind, const QString& name, 
     if (m_nTreeType != 3 || !top)
         return;
     while (top->childCount() > 0 && top->childCount() >= m_nMaxHistory)
-        RemoveItem(top->child(0));
+        m_removal.Remove(top->child(0));
     auto* item = new TreeItem(this, top);
     item->setData(0, name);
     item->SetName(name);
@@ -164,7 +164,7 @@ int QDeviceTreeCtrl::UpdateHistory(const std::vector<TreeItem*>& items)
     if (kept.size() > max)
         kept.erase(kept.begin(), kept.end() - long(max));
     while (top->childCount() > 0 && size_t(top->childCount()) + kept.size() > max)
-        RemoveItem(top->child(0));
+        m_removal.Remove(top->child(0));
     for (TreeItem* i : kept) {
         auto* item = new TreeItem(this, top);
         item->setData(0, i->GetName());
@@ -190,7 +190,7 @@ void QDeviceTreeCtrl::ClearHistory()
     if (m_nTreeType != 3 || !top)
         return;
     while (top->childCount() > 0)
-        RemoveItem(top->child(0));
+        m_removal.Remove(top->child(0));
     SaveHistory();
 }
 

@@ -452,7 +452,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                 return;
             if (dev->parent() != dep) {
                 // Moved: it leaves its old department with its channels and is read into the new one.
-                RemoveItem(dev);
+                m_removal.Remove(dev);
                 ReadUnder(dep, dep->childCount(), {dv});
                 break;
             }
@@ -467,11 +467,11 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             if ((old ^ x.GetStatus()) & 0x1)
                 m_mapDepCount.RaiseOnline(dev, x.GetStatus() & 0x1);
             while (dev->childCount() > 0)
-                RemoveItem(dev->child(0));
+                m_removal.Remove(dev->child(0));
             m_mapCheckedItems.Forget(dev);
             ReadUnder(dev, 0, ChildElements(dv));
             if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_options.m_filter.m_nModuleType))
-                RemoveItem(dev);
+                m_removal.Remove(dev);
             break;
         }
         // The device's channels stand in its place under the department. The
@@ -496,7 +496,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                 ITreeCtrlFilter* own = m_pFilter;
                 if (!m_options.m_filter.IsDeviceKindShown(dk) || !m_options.m_filter.IsChannelKindShown(ck) ||
                     (own && !own->FilterNode(dk, ck, cx.GetDeviceType(), cx.GetType(), i->childCount() == 0))) {
-                    RemoveItem(i);
+                    m_removal.Remove(i);
                     continue;
                 }
                 i->SetName(QString::fromStdString(cx.GetName()));
@@ -522,7 +522,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         if (!moved.empty()) {
             ReadUnder(dep, dep->childCount(), {dv});
             for (TreeItem* i : moved)
-                RemoveItem(i);
+                m_removal.Remove(i);
         }
         break;
     }
@@ -536,16 +536,16 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                 for (TreeItem* i : itemsOf(d))
                     dev = dev ? dev : (i->IsDevice() ? i : nullptr);
             if (dev) {
-                RemoveItem(dev);
+                m_removal.Remove(dev);
                 continue;
             }
             // Channels standing for their device (or a device the store no longer knows).
             for (pugi::xml_node c : ChildElements(d))
                 for (TreeItem* i : itemsOf(c))
-                    RemoveItem(i);
+                    m_removal.Remove(i);
             for (TreeItem* i : itemsOf(d))
                 if (i->IsDevice())
-                    RemoveItem(i);
+                    m_removal.Remove(i);
         }
         break;
     default: QBX_ERROR(kLog, "device change %d not known, skipped", m.nCode); return;
@@ -617,14 +617,14 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
             // Second-tree departments come with their whole content.
             if (m_bSecondTree)
                 while (dep->childCount() > 0)
-                    RemoveItem(dep->child(0));
+                    m_removal.Remove(dep->child(0));
             ReadUnder(dep, 0, ChildElements(d));
         }
         break;
     case 6:
         for (pugi::xml_node d : tops) {
             if (TreeItem* dep = DepartmentOf(m_mapIdItem, d))
-                RemoveItem(dep);
+                m_removal.Remove(dep);
             else if (m_bShowEmptyDep)
                 QBX_ERROR(kLog, "Department not found");
             else

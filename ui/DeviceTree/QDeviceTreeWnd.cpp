@@ -372,7 +372,7 @@ void QDeviceTreeWnd::ClearHistory()
     }
     if (TreeItem* top = GetRootItem())
         while (top->childCount() > 0)
-            m_pTree->RemoveItem(top->child(top->childCount() - 1));
+            m_pTree->m_removal.Remove(top->child(top->childCount() - 1));
 }
 
 int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
