@@ -63,7 +63,7 @@ void BM_TreeBuild(benchmark::State& state)
     bool first = true;
     for (auto _ : state) {
         int loads = 0;
-        auto link = QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { ++loads; });
+        auto link = QObject::connect(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded, [&] { ++loads; });
         QElapsedTimer t;
         t.start();
         if (first)
@@ -86,7 +86,7 @@ void BM_TreeStatusBurst(benchmark::State& state)
     treetest::OrgWorker org(Generate(100000));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     bool loaded = false;
-    QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { loaded = true; });
+    QObject::connect(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded, [&] { loaded = true; });
     Init(ctrl, org.worker);
     RunUntil([&] { return loaded; });
     const int devices = int(state.range(0)) / 10;
@@ -103,7 +103,7 @@ void BM_TreeStatusBurst(benchmark::State& state)
             docs[s01].push_back(doc + "</Device>\n");
             lastId = id + "$1$0$9";
         }
-    Wyn::TreeItem* last = ctrl.FirstItemOfId(QString::fromStdString(lastId));
+    Wyn::TreeItem* last = ctrl.FindItemById(lastId);
     double worst = 0;
     int state01 = 0;
     for (auto _ : state) {
@@ -160,12 +160,12 @@ void BM_TreeXmlRead(benchmark::State& state)
     qbx::DStr doc;
     builder.ToString(doc);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ctrl.SetShowCount(true);
-    ctrl.SetTypeMask(Wyn::NodeTypeMask::Bits({0, 1, 2, 4, 5, 6, 7, 8, 14, 15, 16, 18, 19}));
+    ctrl.Options().m_bShowCount = true;
+    ctrl.Options().m_filter.typeMask = Wyn::NodeTypeMask::Bits({0, 1, 2, 4, 5, 6, 7, 8, 14, 15, 16, 18, 19});
     double worst = 0;
     for (auto _ : state) {
         int loads = 0;
-        auto link = QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { ++loads; });
+        auto link = QObject::connect(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded, [&] { ++loads; });
         QElapsedTimer t;
         t.start();
         ctrl.NotifySecondTree(0);
@@ -184,14 +184,14 @@ void BM_TreeStatusDocBurst(benchmark::State& state)
     treetest::OrgWorker org(Generate(100000));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     bool loaded = false;
-    QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { loaded = true; });
+    QObject::connect(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded, [&] { loaded = true; });
     Init(ctrl, org.worker);
     RunUntil([&] { return loaded; });
     std::vector<std::string> ids;
     for (int i = 0; int(ids.size()) < state.range(0); ++i)
         for (int c = 0; c < 10 && int(ids.size()) < state.range(0); ++c)
             ids.push_back("D" + std::to_string(i / 100) + "-" + std::to_string(i % 100) + "$1$0$" + std::to_string(c));
-    Wyn::TreeItem* last = ctrl.FirstItemOfId(QString::fromStdString(ids.back()));
+    Wyn::TreeItem* last = ctrl.FindItemById(ids.back());
     double worst = 0;
     int status = 1;
     for (auto _ : state) {

@@ -22,6 +22,7 @@
 #include "ui/common/DamagedFiles.h"
 #include "ui/AlarmManage/IAlarmManageCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/TreeLateAreas.h"
 #include "ui/RealMonitor/IAlarmSendCtrl.h"
 #include "ui/RealMonitor/ILiveView.h"
 
@@ -171,10 +172,10 @@ bool WynData::PreloadModules(QWidget*)
 {
     // The modules start hidden: the live view's trees, shown first, are read
     // at once; every other tree when the operator first sees it.
-    QDeviceTreeCtrl::SetLateTrees(Control(), false);
+    TreeLateAreas::Mark(Control(), false);
     LoadModuleStep(0);
-    QDeviceTreeCtrl::SetLateTrees(qobject_cast<QWidget*>(Module(MOD_LIVE_VIEW)), false);
-    QDeviceTreeCtrl::SetLateTrees(Control(), true);
+    TreeLateAreas::Mark(qobject_cast<QWidget*>(Module(MOD_LIVE_VIEW)), false);
+    TreeLateAreas::Mark(Control(), true);
     for (int step = 1; step <= 3; ++step)
         LoadModuleStep(step);
     CreateModule(MOD_TALK);

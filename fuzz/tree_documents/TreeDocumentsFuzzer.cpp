@@ -61,7 +61,7 @@ Setup& Get()
         x.worker = new Wyn::CTreeMsgTransfer;
         x.worker->Init(x.entity);
         x.control = new Wyn::QDeviceTreeCtrl(nullptr, 1);
-        x.control->SetSecondTreeAllowed(true);
+        x.control->Options().m_bSecondTreeAllowed = true;
         x.control->SetTreeMsgTransfer(x.worker, "/nonexistent/History.record");
         return x;
     }();

@@ -173,7 +173,7 @@ protected:
         ASSERT_EQ(0, panel->InitDeviceTree());
         ASSERT_TRUE(loaded.count() || loaded.wait(20000));
         tag = Wyn::TreeCtrlProbe::TreeOption(*panel->GetTreeWnd()->TreeCtrl());
-        kinds = panel->GetTreeWnd()->TreeCtrl()->Filter().typeMask;
+        kinds = panel->GetTreeWnd()->TreeCtrl()->Options().m_filter.typeMask;
         // The generated channels carry no rights: read the tree again unfiltered.
         panel->GetTreeWnd()->SetTreeOption(0);
         panel->GetTreeWnd()->RegisterTreeListener();

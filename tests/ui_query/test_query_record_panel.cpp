@@ -118,7 +118,7 @@ protected:
         ASSERT_TRUE(loaded.count() || loaded.wait(20000));
         // The record panel's tree: tag 2 and the record kinds.
         EXPECT_EQ(2, Wyn::TreeCtrlProbe::TreeOption(*panel->GetTreeWnd()->TreeCtrl()));
-        EXPECT_TRUE(panel->GetTreeWnd()->TreeCtrl()->Filter().typeMask.Test(34));
+        EXPECT_TRUE(panel->GetTreeWnd()->TreeCtrl()->Options().m_filter.typeMask.Test(34));
         // The generated channels carry no rights in the organisation store;
         // read the tree again without the module's rights filter.
         panel->GetTreeWnd()->SetTreeOption(0);

@@ -11,6 +11,7 @@
 
 #include "tests/ui_ptz/PtzFakes.h"
 #include "tests/ui_tree/DemoSimFixture.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 #include "tests/ui_tree/SecondTreeSimFixture.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
@@ -107,7 +108,7 @@ TEST_F(LiveTreeSecond, OrganisationTreeShowsTheSecondTree)
     ASSERT_NE(nullptr, north);
     EXPECT_TRUE(north->IsVideoChannel());
     module.UnInitModule();
-    EXPECT_EQ(nullptr, org->TreeCtrl()->TreeMsgTransfer());
+    EXPECT_EQ(nullptr, Wyn::TreeCtrlProbe::Worker(*org->TreeCtrl()));
 }
 
 // The behaviour-analysis variant's tree shows the second tree the same way.

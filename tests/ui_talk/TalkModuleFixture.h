@@ -62,7 +62,7 @@ inline std::string OrgDoc(const std::vector<std::pair<std::string, int>>& device
 inline ::testing::AssertionResult LoadTree(Wyn::QDeviceTreeWnd* w, const std::string& doc)
 {
     // A tree the module has not initialised shows every node kind of the document.
-    if (!w->TreeCtrl()->Filter().typeMask.Any()) {
+    if (!w->TreeCtrl()->Options().m_filter.typeMask.Any()) {
         Wyn::NodeTypeMask every;
         for (int b = 0; b < 96; ++b)
             every.Set(b);
@@ -72,7 +72,7 @@ inline ::testing::AssertionResult LoadTree(Wyn::QDeviceTreeWnd* w, const std::st
     w->TreeCtrl()->NotifySecondTree(1);
     if (!WaitUntil([&] { return w->IsSecondTreeShown(); }))
         return ::testing::AssertionFailure() << "no second tree";
-    w->TreeCtrl()->SetTypeFilter(true);
+    w->TreeCtrl()->Options().m_filter.m_bTypeFilter = true;
     QSignalSpy loaded(w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
     w->TreeCtrl()->NotifyReCreateTree("", doc.c_str());
     if (!loaded.wait(5000))

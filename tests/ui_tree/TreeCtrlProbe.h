@@ -7,13 +7,29 @@
 namespace Wyn {
 
 struct TreeCtrlProbe {
+    // The worker the control listens to, null when none.
+    static CTreeMsgTransfer* Worker(const QDeviceTreeCtrl& c) { return c.m_pTreeMsgTransfer; }
     static bool IsTreeWaiting(const QDeviceTreeCtrl& c) { return c.m_bTreeWaiting; }
     static bool ShowEmptyDep(const QDeviceTreeCtrl& c) { return c.m_bShowEmptyDep; }
-    static bool ShowCount(const QDeviceTreeCtrl& c) { return c.m_bShowCount; }
-    static int TreeOption(const QDeviceTreeCtrl& c) { return c.m_filter.m_nModuleType; }
-    static bool IsCheckable(const QDeviceTreeCtrl& c) { return c.m_bCheckable; }
-    static bool IsCheckAlone(const QDeviceTreeCtrl& c) { return c.m_bCheckAlone; }
-    static const QHash<TreeItem*, QString>& CheckedItems(const QDeviceTreeCtrl& c) { return c.m_mapCheckedItems; }
+    static bool ShowCount(const QDeviceTreeCtrl& c) { return c.m_options.m_bShowCount; }
+    static int TreeOption(const QDeviceTreeCtrl& c) { return c.m_options.m_filter.m_nModuleType; }
+    static bool IsCheckable(const QDeviceTreeCtrl& c) { return c.m_options.m_bCheckable; }
+    static bool IsCheckAlone(const QDeviceTreeCtrl& c) { return c.m_options.m_bCheckAlone; }
+    static const QHash<TreeItem*, QString>& CheckedItems(const QDeviceTreeCtrl& c)
+    {
+        return c.m_mapCheckedItems.Items();
+    }
+    // Every item of the id, the latest indexed first.
+    static QList<TreeItem*> ItemsOfId(const QDeviceTreeCtrl& c, const QString& id)
+    {
+        return c.m_mapIdItem.ItemsOfId(id);
+    }
+    // The control's sort mode (the window keeps the one it was last given).
+    static int SortMode(const QDeviceTreeCtrl& c) { return c.m_nSortMode; }
+    // The device counts of a department item.
+    static TreeDepCounts::DepCount Counts(const QDeviceTreeCtrl& c, TreeItem* dep) { return c.m_mapDepCount.Value(dep); }
+    // The language the tooltips are written for (read from the local settings file).
+    static void SetLanguage(QDeviceTreeCtrl& c, int language) { c.m_nLanguage = language; }
     // The kept department of that id (kept out of the tree while it holds no device), null when none.
     static pugi::xml_node Kept(const QDeviceTreeCtrl& c, const char* id)
     {

@@ -56,7 +56,7 @@ inline Wyn::NodeTypeMask AllOrgKinds()
 inline int InitWithOptions(Wyn::QDeviceTreeWnd& w, const std::string& historyPath = std::string())
 {
     Wyn::QDeviceTreeCtrl& c = *w.TreeCtrl();
-    const Wyn::NodeTypeMask set = c.Filter().typeMask;
+    const Wyn::NodeTypeMask set = c.Options().m_filter.typeMask;
     return w.InitDeviceTreeCtrl(set.Any() ? set : AllOrgKinds(), Wyn::TreeCtrlProbe::IsCheckable(c),
                                 Wyn::TreeCtrlProbe::ShowCount(c), 0xF, Wyn::TreeCtrlProbe::IsCheckAlone(c) ? 1 : 0,
                                 w.IsSecondTreeAllowed(), historyPath, 0);
@@ -66,7 +66,7 @@ inline int InitWithOptions(Wyn::QDeviceTreeWnd& w, const std::string& historyPat
 inline ::testing::AssertionResult LoadCounted(Wyn::QDeviceTreeCtrl& ctrl, Wyn::CTreeMsgTransfer* worker)
 {
     ctrl.SetTreeMsgTransfer(worker);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     if (ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, true, 1, 0xF, 0, false, qbx::DStr(), 0) != 0)
         return ::testing::AssertionFailure() << "no worker";
     if (!loaded.wait(10000))

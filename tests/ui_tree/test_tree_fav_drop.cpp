@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "tests/fakes/XvfbEnvironment.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 #include "tests/ui_tree/FavWorkerFixture.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 
@@ -72,7 +73,7 @@ TEST_F(FavWorker, DropsMoveCopiesIntoFoldersAndWaitForSave)
     EXPECT_EQ(QStringList({"Favourite", ".Gate", "..Yard", ".Empty", "..Lobby"}), Labels(fav.GetRootItem()));
     TreeItem* moved = empty->child(0);
     EXPECT_EQ(QStringLiteral("10$1$0$1"), moved->GetId());
-    EXPECT_EQ(QList<TreeItem*>({moved}), ctrl->ItemsOfId(QStringLiteral("10$1$0$1")));
+    EXPECT_EQ(QList<TreeItem*>({moved}), Wyn::TreeCtrlProbe::ItemsOfId(*ctrl, QStringLiteral("10$1$0$1")));
     EXPECT_TRUE(fav.IsFavouritesModified());
     // Nothing goes to the server before Save.
     ASSERT_TRUE(worker->WaitIdle(5000));

@@ -7,6 +7,7 @@
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/fakes/BoxCloser.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/OrgWorker.h"
 #include <QDir>
@@ -58,7 +59,7 @@ struct FavFixture {
         ok = loaded.count() > 0 || loaded.wait(10000);
     }
     ~FavFixture() { wnd.UnregisterTreeListener(); }
-    TreeItem* Item(const char* id) const { return wnd.TreeCtrl()->FirstItemOfId(QString::fromLatin1(id)); }
+    TreeItem* Item(const char* id) const { return wnd.TreeCtrl()->FindItemById(id); }
     OrgWorker data;
     QDeviceTreeWnd wnd;
     bool ok = false;
@@ -90,11 +91,11 @@ TEST(FavouriteEntries, ChannelsWithoutNameAreUnknownChannels)
         wnd.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 1, 0, true,
                                windowType == 3 ? history.toStdString() : std::string(), 0x7fff);
         ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
-        TreeItem* unnamed = wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("902$1$0$0"));
+        TreeItem* unnamed = wnd.TreeCtrl()->FindItemById("902$1$0$0");
         ASSERT_NE(nullptr, unnamed);
         EXPECT_EQ(QStringLiteral("unknown channel"), unnamed->data(0));
         EXPECT_EQ(QStringLiteral("unknown channel"), unnamed->GetName());
-        EXPECT_EQ(QStringLiteral("Gate"), wnd.TreeCtrl()->FirstItemOfId(QStringLiteral("900$1$0$0"))->data(0));
+        EXPECT_EQ(QStringLiteral("Gate"), wnd.TreeCtrl()->FindItemById("900$1$0$0")->data(0));
         wnd.UnregisterTreeListener();
     }
 }
@@ -237,7 +238,7 @@ TEST(FavouriteDialogs, MenuCommandsOpenAndEdit)
     TreeItem* made = mine->child(2);
     EXPECT_EQ(QStringLiteral("New Directory"), made->GetName());
     EXPECT_EQ(made, f.wnd.GetCurrentItem());
-    EXPECT_TRUE(f.wnd.TreeCtrl()->ItemsOfId(made->GetId()).contains(made));
+    EXPECT_TRUE(Wyn::TreeCtrlProbe::ItemsOfId(*f.wnd.TreeCtrl(), made->GetId()).contains(made));
     action.RunCommand(Wyn::TMC_DELETE);
     EXPECT_EQ(2, mine->childCount());
 }
@@ -366,8 +367,11 @@ TEST(FavouriteBars, EditsChangeTheTreeAndSaveStoresThemOnce)
     EXPECT_EQ(QStringLiteral("Gate"), gate->GetName());
     // Refused names leave the item as it was.
     for (const char* bad : {"x&y", "", "50%"}) {
-        EXPECT_FALSE(f.wnd.TreeCtrl()->RenameFavourite(made, QString::fromLatin1(bad)).isEmpty()) << bad;
+        BoxCloser closer;
+        model->setData(model->IndexFromItem(made), QString::fromLatin1(bad), Qt::EditRole);
+        EXPECT_EQ(1, closer.texts.size()) << bad;
         EXPECT_EQ(QStringLiteral("Evening"), made->GetName());
+        EXPECT_EQ(QStringLiteral("Evening"), made->data(0));
     }
     // Save only when modified: the worker stores the document with the new folder once.
     EXPECT_TRUE(f.wnd.IsFavouritesModified());
@@ -385,7 +389,7 @@ TEST(FavouriteBars, EditsChangeTheTreeAndSaveStoresThemOnce)
     const QString madeId = made->GetId();
     f.wnd.SetCurrentItem(made);
     f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdDel);
-    for (TreeItem* i : f.wnd.TreeCtrl()->ItemsOfId(madeId))
+    for (TreeItem* i : Wyn::TreeCtrlProbe::ItemsOfId(*f.wnd.TreeCtrl(), madeId))
         EXPECT_NE(mine, i->parent());
     for (TreeItem* c : mine->children())
         EXPECT_NE(QStringLiteral("Evening"), c->GetName());

@@ -108,7 +108,7 @@ protected:
         Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
         ctrl->NotifySecondTree(1);
         EXPECT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown(); }, 5000));
-        ctrl->SetTypeFilter(true);
+        ctrl->Options().m_filter.m_bTypeFilter = true;
         QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
         ctrl->NotifyReCreateTree("", first);
         EXPECT_TRUE(loaded.wait(5000));
@@ -269,12 +269,12 @@ TEST(FoldedCameras, FollowTheManagersChanges)
     OrgWorker t(org);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     ctrl.SetTreeMsgTransfer(t.worker);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(LiveKinds(), false, true, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(30000));
     auto labels = [&](const char* dep) {
         QStringList out;
-        if (TreeItem* d = ctrl.FirstItemOfId(QString::fromLatin1(dep))) {
+        if (TreeItem* d = ctrl.FindItemById(dep)) {
             out << d->data(0);
             for (TreeItem* c : d->children())
                 out << c->data(0) + " " + c->GetChnlDevId();
@@ -283,7 +283,7 @@ TEST(FoldedCameras, FollowTheManagersChanges)
     };
     EXPECT_EQ(labels("0010"), (QStringList{"Department 0 (2/4)", "Camera D0-0/0 D0-0", "Camera D0-0/1 D0-0",
                                            "Camera D0-1/0 D0-1", "Camera D0-1/1 D0-1"}));
-    EXPECT_EQ(nullptr, ctrl.FirstItemOfId(QStringLiteral("D0-0"))) << "no device item";
+    EXPECT_EQ(nullptr, ctrl.FindItemById("D0-0")) << "no device item";
 
     // Added, and its second channel goes offline.
     t.OrgChange(1, "added$0011");
@@ -327,14 +327,14 @@ TEST(ChannelsListedTwice, ShowOnce)
     OrgWorker t(org);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     ASSERT_TRUE(LoadCounted(ctrl, t.worker));
-    ASSERT_NE(nullptr, ctrl.FirstItemOfId(QStringLiteral("d1")));
-    EXPECT_EQ(1, ctrl.FirstItemOfId(QStringLiteral("d1"))->childCount());
-    EXPECT_EQ(QStringLiteral("Gate (1/1)"), ctrl.FirstItemOfId(QStringLiteral("001001"))->data(0));
+    ASSERT_NE(nullptr, ctrl.FindItemById("d1"));
+    EXPECT_EQ(1, ctrl.FindItemById("d1")->childCount());
+    EXPECT_EQ(QStringLiteral("Gate (1/1)"), ctrl.FindItemById("001001")->data(0));
 
     t.OrgChange(1, "d2$001001");
-    ASSERT_TRUE(WaitUntil([&] { return ctrl.FirstItemOfId(QStringLiteral("d2")) != nullptr; }, 30000));
-    EXPECT_EQ(1, ctrl.FirstItemOfId(QStringLiteral("d2"))->childCount());
-    EXPECT_EQ(QStringLiteral("Gate (2/2)"), ctrl.FirstItemOfId(QStringLiteral("001001"))->data(0));
+    ASSERT_TRUE(WaitUntil([&] { return ctrl.FindItemById("d2") != nullptr; }, 30000));
+    EXPECT_EQ(1, ctrl.FindItemById("d2")->childCount());
+    EXPECT_EQ(QStringLiteral("Gate (2/2)"), ctrl.FindItemById("001001")->data(0));
     ctrl.UnregisterListener();
 }
 

@@ -27,11 +27,12 @@ const char* const kDoc = R"XML(<Department id="001" name="Top">
 ::testing::AssertionResult Show(Wyn::QDeviceTreeWndOrg& w, bool checkable, bool alone)
 {
     w.SetSecondTreeAllowed(true);
-    w.TreeCtrl()->SetCheckable(checkable, alone);
+    w.TreeCtrl()->Options().m_bCheckable = checkable;
+    w.TreeCtrl()->Options().m_bCheckAlone = alone;
     w.TreeCtrl()->NotifySecondTree(1);
     if (!WaitUntil([&] { return w.IsSecondTreeShown(); }, 5000))
         return ::testing::AssertionFailure() << "no second tree";
-    w.TreeCtrl()->SetTypeFilter(true);
+    w.TreeCtrl()->Options().m_filter.m_bTypeFilter = true;
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
     w.TreeCtrl()->NotifyReCreateTree("", kDoc);
     if (!loaded.wait(5000))
@@ -201,7 +202,7 @@ TEST(TreeInput, ChecksSpreadToChildrenAndParentsUnlessAlone)
 TEST(TreeInput, ToolTipsShowTheAddressAndTheMaker)
 {
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ctrl.SetTypeMask(NodeTypeMask::Bits({0, 1, 2, 6, 15, 19}));
+    ctrl.Options().m_filter.typeMask = NodeTypeMask::Bits({0, 1, 2, 6, 15, 19});
     auto device = [](const char* ip, const char* provider) {
         auto* d = new TreeItem(nullptr, nullptr);
         d->SetTypeMask(Wyn::GetDeviceKindMask(6));
@@ -235,7 +236,7 @@ TEST(TreeInput, ToolTipsShowTheAddressAndTheMaker)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ctrl.SetLanguage(c.language);
+        Wyn::TreeCtrlProbe::SetLanguage(ctrl, c.language);
         EXPECT_EQ(QString::fromLatin1(c.tip), ctrl.BuildToolTip(c.item));
         delete c.item;
     }

@@ -221,7 +221,7 @@ TEST_F(KeptDeps, MovesAndRemovalsThatEmptyADepartmentKeepIt)
 TEST_F(KeptDeps, ASortedTreeKeepsItsKeptDepartments)
 {
     w.SetSortMode(2);
-    ASSERT_EQ(2, ctrl->SortMode());
+    ASSERT_EQ(2, Wyn::TreeCtrlProbe::SortMode(*ctrl));
     EXPECT_EQ("001", KeptUnder("001004"));
     Change(1, "30$001004");
     EXPECT_EQ((QStringList{"HQ", "Charlie", "Host", "Zone 1", "Delta", "Dock", "Dock 1", "Gate", "Lobby"}), Shown());

@@ -11,6 +11,7 @@
 #include "tests/ui_tree/OrgWorker.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/TreeLateAreas.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "tests/ui_tree/TreeCtrlProbe.h"
 
@@ -43,10 +44,10 @@ TEST(LateTrees, HiddenControlsOfALateAreaReadWhenShown)
         auto* middle = new QWidget(&area, c.ownWindow ? Qt::Window : Qt::WindowFlags());
         auto* ctrl = new QDeviceTreeCtrl(middle, 1);
         if (c.areaMark >= 0)
-            QDeviceTreeCtrl::SetLateTrees(&area, c.areaMark == 1);
+            Wyn::TreeLateAreas::Mark(&area, c.areaMark == 1);
         if (c.middleMark >= 0)
-            QDeviceTreeCtrl::SetLateTrees(middle, c.middleMark == 1);
-        QSignalSpy loaded(ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
+            Wyn::TreeLateAreas::Mark(middle, c.middleMark == 1);
+        QSignalSpy loaded(&ctrl->m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
         ctrl->SetTreeMsgTransfer(t.worker);
         ASSERT_EQ(0, ctrl->InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
         if (c.readsWhileHidden) {

@@ -24,6 +24,7 @@
 #include "components/TreeDataManager/HistoryRecord.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/fakes/BoxCloser.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components/TreeDump.h"
 #include "tests/ui_tree/DemoSimFixture.h"
@@ -119,17 +120,15 @@ TEST(TreeModel, GeneratedOrganisationOf100000ChannelsUnderTheTester)
     OrgWorker t(org);
     QDeviceTreeCtrl ctrl(nullptr, 1);
     QAbstractItemModelTester tester(ctrl.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QSignalSpy loaded(&ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ctrl.SetTreeMsgTransfer(t.worker);
     ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(60000));
     TreeItem* top = ctrl.GetRootItem();
     ASSERT_NE(nullptr, top);
     EXPECT_EQ(100, top->childCount());
-    int total = -1, online = -1;
-    ctrl.DepCount(top, &total, &online);
-    EXPECT_EQ(10000, total);
-    EXPECT_EQ(5000, online);
+    EXPECT_EQ(10000, Wyn::TreeCtrlProbe::Counts(ctrl, top).total);
+    EXPECT_EQ(5000, Wyn::TreeCtrlProbe::Counts(ctrl, top).online);
 
     // Inserts, removals and moves from the server while the tester watches.
     t.OrgChange(1, "added-1$0017");
@@ -140,24 +139,21 @@ TEST(TreeModel, GeneratedOrganisationOf100000ChannelsUnderTheTester)
         t.DeviceStatus(("D3-" + std::to_string(v)).c_str(), 1);
     ctrl.NotifyDepartmentChange(5, "<Department id=\"0018\" name=\"Department renamed\"/>");
 
-    TreeItem* depItem7 = ctrl.FirstItemOfId(QStringLiteral("0017"));
-    TreeItem* depItem8 = ctrl.FirstItemOfId(QStringLiteral("0018"));
-    TreeItem* depItem3 = ctrl.FirstItemOfId(QStringLiteral("0013"));
+    TreeItem* depItem7 = ctrl.FindItemById("0017");
+    TreeItem* depItem8 = ctrl.FindItemById("0018");
+    TreeItem* depItem3 = ctrl.FindItemById("0013");
     ASSERT_TRUE(WaitUntil([&] { return depItem8->GetName() == "Department renamed"; }, 30000));
-    ASSERT_NE(nullptr, ctrl.FirstItemOfId(QStringLiteral("added-1")));
-    EXPECT_EQ(nullptr, ctrl.FirstItemOfId(QStringLiteral("D7-0")));
-    EXPECT_EQ(depItem8, ctrl.FirstItemOfId(QStringLiteral("D7-1"))->parent());
+    ASSERT_NE(nullptr, ctrl.FindItemById("added-1"));
+    EXPECT_EQ(nullptr, ctrl.FindItemById("D7-0"));
+    EXPECT_EQ(depItem8, ctrl.FindItemById("D7-1")->parent());
     EXPECT_EQ(top, ctrl.GetRootItem()) << "changes rebuilt the tree";
     EXPECT_EQ(1, loaded.count());
-    ctrl.DepCount(depItem7, &total, &online);
-    EXPECT_EQ(99, total); // +1 added, -1 removed, -1 moved away
-    ctrl.DepCount(depItem8, &total, &online);
-    EXPECT_EQ(101, total);
-    ctrl.DepCount(depItem3, &total, &online);
-    EXPECT_EQ(100, total);
-    EXPECT_EQ(100, online);
-    ctrl.DepCount(top, &total, &online);
-    EXPECT_EQ(10000, total);
+    EXPECT_EQ(99, Wyn::TreeCtrlProbe::Counts(ctrl, depItem7).total); // +1 added, -1 removed, -1 moved away
+    EXPECT_EQ(101, Wyn::TreeCtrlProbe::Counts(ctrl, depItem8).total);
+    EXPECT_EQ(100, Wyn::TreeCtrlProbe::Counts(ctrl, depItem3).total);
+    EXPECT_EQ(100, Wyn::TreeCtrlProbe::Counts(ctrl, depItem3).online);
+    EXPECT_EQ(10000, Wyn::TreeCtrlProbe::Counts(ctrl, top).total);
+    const int online = Wyn::TreeCtrlProbe::Counts(ctrl, top).online;
     // Department 3's offline half came online, the added device is online, the removed one was.
     EXPECT_EQ(5000 + 50 + 1 - 1, online);
     EXPECT_EQ(100, top->childCount());
@@ -170,7 +166,7 @@ TEST_F(DemoTreeTest, DemoOrganisationUnderTheTesterWithStatusAndChanges)
 {
     QDeviceTreeCtrl ctrl(nullptr, 1);
     QAbstractItemModelTester tester(ctrl.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QSignalSpy loaded(&ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ctrl.SetTreeMsgTransfer(worker);
     ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(30000));
@@ -180,7 +176,7 @@ TEST_F(DemoTreeTest, DemoOrganisationUnderTheTesterWithStatusAndChanges)
                              "...一号楼大厅", "..南区编码器", "...南门", ".HQ Roof Encoder", "..Roof North"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join('\n').toStdString();
 
-    TreeItem* roof = ctrl.FirstItemOfId(QStringLiteral("1000001"));
+    TreeItem* roof = ctrl.FindItemById("1000001");
     ASSERT_NE(nullptr, roof);
     EXPECT_EQ(1, roof->GetStatus());
     const QIcon* onlineIcon = roof->icon();
@@ -199,7 +195,7 @@ TEST_F(DemoTreeTest, DemoOrganisationUnderTheTesterWithStatusAndChanges)
     // A device removed on the platform leaves the tree in place.
     TreeItem* top = ctrl.GetRootItem();
     ASSERT_EQ(0u, sim.command("notify org-change 3 1000001$001").rfind("ok", 0));
-    ASSERT_TRUE(WaitUntil([&] { return !ctrl.FirstItemOfId(QStringLiteral("1000001")); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return !ctrl.FindItemById("1000001"); }, 20000));
     EXPECT_EQ(top, ctrl.GetRootItem());
     EXPECT_EQ(1, loaded.count());
     EXPECT_FALSE(Dump(ctrl.Model()).contains(QStringLiteral(".HQ Roof Encoder")));
@@ -272,7 +268,7 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
     ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && favLoaded.count() && hisLoaded.count(); }, 30000));
     // Every window listens to the hub's worker.
     for (Wyn::QDeviceTreeWnd* w : {org, fav, his})
-        EXPECT_EQ(worker, w->TreeCtrl()->TreeMsgTransfer());
+        EXPECT_EQ(worker, Wyn::TreeCtrlProbe::Worker(*w->TreeCtrl()));
     EXPECT_TRUE(Dump(org->TreeCtrl()->Model()).contains(QStringLiteral(".Headquarters (4/4)")))
         << Dump(org->TreeCtrl()->Model()).join('\n').toStdString();
     ASSERT_NE(nullptr, fav->GetRootItem());
@@ -294,12 +290,16 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
     Wyn::TreeModel* model = fav->TreeCtrl()->Model();
     model->setData(model->IndexFromItem(folder), QStringLiteral("Night shift"), Qt::EditRole);
     EXPECT_EQ(QStringLiteral("Night shift"), folder->GetName());
-    EXPECT_EQ(QStringLiteral("\"&<>' is forbidden!"), fav->TreeCtrl()->RenameFavourite(folder, QStringLiteral("a<b")));
+    {
+        BoxCloser closer;
+        model->setData(model->IndexFromItem(folder), QStringLiteral("a<b"), Qt::EditRole);
+        EXPECT_EQ(QStringList{QStringLiteral("\"&<>' is forbidden!")}, closer.texts);
+    }
     EXPECT_EQ(QStringLiteral("Night shift"), folder->GetName());
 
     // The roof camera goes into the folder; a second folder is made and deleted.
     TreeItem* roofCam = nullptr;
-    for (TreeItem* c : org->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"))->children())
+    for (TreeItem* c : org->TreeCtrl()->FindItemById("1000001")->children())
         roofCam = roofCam ? roofCam : c;
     ASSERT_NE(nullptr, roofCam);
     ASSERT_TRUE(roofCam->IsChannel());
@@ -339,14 +339,14 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
 
     // The device goes offline: its organisation item and its favourites entry
     // (read again since the server's answer to the save) change.
-    TreeItem* roofDev = org->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
+    TreeItem* roofDev = org->TreeCtrl()->FindItemById("1000001");
     const QString camId = roofCam->GetId();
-    ASSERT_TRUE(WaitUntil([&] { return fav->TreeCtrl()->FirstItemOfId(camId) != nullptr; }, 20000));
-    EXPECT_EQ(1, fav->TreeCtrl()->FirstItemOfId(camId)->GetStatus() & 0x1);
+    ASSERT_TRUE(WaitUntil([&] { return fav->TreeCtrl()->FindItemById(camId.toStdString()) != nullptr; }, 20000));
+    EXPECT_EQ(1, fav->TreeCtrl()->FindItemById(camId.toStdString())->GetStatus() & 0x1);
     ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
     ASSERT_TRUE(WaitUntil(
         [&] {
-            TreeItem* e = fav->TreeCtrl()->FirstItemOfId(camId);
+            TreeItem* e = fav->TreeCtrl()->FindItemById(camId.toStdString());
             return roofDev->GetStatus() == 0 && e && (e->GetStatus() & 0x1) == 0;
         },
         20000));
@@ -367,7 +367,7 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
     // Unregistering leaves the worker: nothing reaches the windows afterwards.
     module.UnInitModule();
     for (Wyn::QDeviceTreeWnd* w : {org, fav, his})
-        EXPECT_EQ(nullptr, w->TreeCtrl()->TreeMsgTransfer());
+        EXPECT_EQ(nullptr, Wyn::TreeCtrlProbe::Worker(*w->TreeCtrl()));
 }
 
 // History windows take channels from another tree, keep the last 20, and
@@ -389,7 +389,7 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
     ASSERT_TRUE(WaitUntil(
         [&] { return a.GetRootItem() && b.GetRootItem() && Entries(a).isEmpty() && Entries(b).isEmpty(); }, 20000));
 
-    TreeItem* roof = org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
+    TreeItem* roof = org.TreeCtrl()->FindItemById("1000001");
     ASSERT_NE(nullptr, roof);
     // The encoder's four cameras (its alarm input aside).
     std::vector<TreeItem*> cams;
@@ -448,7 +448,7 @@ TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
     EXPECT_TRUE(small.TreeCtrl()->IsHistoryFull(4));
 
     std::vector<TreeItem*> cams;
-    for (TreeItem* c : org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"))->children())
+    for (TreeItem* c : org.TreeCtrl()->FindItemById("1000001")->children())
         if (c->IsVideoChannel())
             cams.push_back(c);
     ASSERT_EQ(4u, cams.size());
@@ -475,7 +475,7 @@ TEST_F(DemoTreeTest, HistoryLimitBoundsTheWindowAndItsFile)
     Wyn::QDeviceTreeWndOrg org(nullptr);
     ASSERT_TRUE(LoadWnd(org, worker, 30000));
     std::vector<TreeItem*> cams;
-    for (TreeItem* c : org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"))->children())
+    for (TreeItem* c : org.TreeCtrl()->FindItemById("1000001")->children())
         if (c->IsVideoChannel())
             cams.push_back(c);
     ASSERT_EQ(4u, cams.size());
@@ -628,7 +628,7 @@ TEST_F(DemoTreeTest, HideAndShowDevicesReadTheTreeAgain)
     Wyn::QDeviceTreeWndOrg org(nullptr);
     ASSERT_TRUE(LoadWnd(org, worker, 30000));
     QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    auto hasDevice = [&] { return org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001")) != nullptr; };
+    auto hasDevice = [&] { return org.TreeCtrl()->FindItemById("1000001") != nullptr; };
     ASSERT_TRUE(hasDevice());
     loaded.clear();
     org.ReloadTree(false);
@@ -636,7 +636,7 @@ TEST_F(DemoTreeTest, HideAndShowDevicesReadTheTreeAgain)
     EXPECT_FALSE(org.IsTypeFilterOn());
     EXPECT_FALSE(hasDevice());
     // Departments stay visible although they hold no device item now.
-    TreeItem* hq = org.TreeCtrl()->FirstItemOfId(QStringLiteral("001001"));
+    TreeItem* hq = org.TreeCtrl()->FindItemById("001001");
     ASSERT_NE(nullptr, hq);
     const QModelIndex hqIndex = org.TreeCtrl()->Model()->IndexFromItem(hq);
     EXPECT_FALSE(org.TreeCtrl()->isRowHidden(hqIndex.row(), hqIndex.parent()));
@@ -682,8 +682,8 @@ TEST_F(DemoTreeTest, WorkerFollowsTheSdkAndFeedsTheModulesTrees)
         QSignalSpy loaded(orgWnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
         ASSERT_EQ(0, module.LoadTree());
         ASSERT_TRUE(loaded.wait(30000));
-        EXPECT_EQ(worker, orgWnd->TreeCtrl()->TreeMsgTransfer());
-        TreeItem* roof = orgWnd->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
+        EXPECT_EQ(worker, Wyn::TreeCtrlProbe::Worker(*orgWnd->TreeCtrl()));
+        TreeItem* roof = orgWnd->TreeCtrl()->FindItemById("1000001");
         ASSERT_NE(nullptr, roof);
         ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
         ASSERT_TRUE(WaitUntil(
@@ -698,7 +698,7 @@ TEST_F(DemoTreeTest, WorkerFollowsTheSdkAndFeedsTheModulesTrees)
             20000));
         ASSERT_TRUE(WaitUntil([&] { return roof->GetStatus() == 0; }, 20000));
         module.UnInitModule();
-        EXPECT_EQ(nullptr, orgWnd->TreeCtrl()->TreeMsgTransfer());
+        EXPECT_EQ(nullptr, Wyn::TreeCtrlProbe::Worker(*orgWnd->TreeCtrl()));
     }
     worker->RemoveListener(&org);
     worker->UnInit();
@@ -737,7 +737,7 @@ TEST_F(SecondTreeSimTest, SaveStoresTheVersionedFavouritesDocument)
     ASSERT_NE(nullptr, folder);
     Wyn::TreeModel* model = fav->TreeCtrl()->Model();
     model->setData(model->IndexFromItem(folder), QStringLiteral("Night shift"), Qt::EditRole);
-    TreeItem* north = org->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001$1$0$1"));
+    TreeItem* north = org->TreeCtrl()->FindItemById("1000001$1$0$1");
     ASSERT_NE(nullptr, north);
     fav->SetCurrentItem(folder);
     ASSERT_NE(nullptr, fav->AddFavourite(north->GetTypeMask(), north->GetName(), north->GetId(), north->GetStatus()));
@@ -835,7 +835,7 @@ TEST_F(SecondTreeSimTest, HubModuleShowsTheSecondTreeBelowTheFirst)
     EXPECT_EQ(nullptr, second->FindItem("1000001$3$0$1"));
     EXPECT_EQ(QStringLiteral("Patrol Routes (0/0)"), top->data(0)) << LabelsBelow(top).join('|').toStdString();
     module.UnInitModule();
-    EXPECT_EQ(nullptr, second->TreeCtrl()->TreeMsgTransfer());
+    EXPECT_EQ(nullptr, Wyn::TreeCtrlProbe::Worker(*second->TreeCtrl()));
 }
 
 // The demo organisation has no second tree: the hub module keeps its window hidden.
@@ -1001,7 +1001,7 @@ TEST_F(DemoTreeTest, LabelsAreNotCutAtTheColumnWidth)
     ctrl->expandToDepth(3);
     EXPECT_TRUE(WaitUntil([&] { return CutLabels(ctrl).isEmpty(); }, 5000)) << CutLabels(ctrl).join('|').toStdString();
     // A label grows on a shown row.
-    TreeItem* roof = ctrl->FirstItemOfId(QStringLiteral("1000001"));
+    TreeItem* roof = ctrl->FindItemById("1000001");
     ASSERT_NE(nullptr, roof);
     ASSERT_TRUE(roof->setData(0, roof->GetName() + QStringLiteral(" with a much longer label than before")));
     ctrl->RefreshItem(roof);

@@ -7,6 +7,7 @@
 
 #include "tests/ui_tree/TreeLabels.h"
 #include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/TreeLateAreas.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "tests/ui_tree/TreeCtrlProbe.h"
 
@@ -136,7 +137,7 @@ TEST_F(FirstTree, DeviceChangesAreReadWhereTheDocumentPutsThem)
         EXPECT_EQ(top, w.GetRootItem()) << "not read again";
         EXPECT_EQ(c.labels, Labels(w.GetRootItem())) << Labels(w.GetRootItem()).join('|').toStdString();
         for (const char* id : {"20$1$0$1", "30$1$0$1"})
-            EXPECT_GE(1, ctrl->ItemsOfId(QString::fromLatin1(id)).size()) << id;
+            EXPECT_GE(1, Wyn::TreeCtrlProbe::ItemsOfId(*ctrl, QString::fromLatin1(id)).size()) << id;
     }
 }
 
@@ -156,7 +157,7 @@ TEST_F(FirstTree, AddressesShownOnASortedTreeSortItAgain)
     a = w.FindItem("001001");
     EXPECT_EQ(QStringLiteral("198.51.100.20"), a->child(0)->data(0));
     EXPECT_EQ(QStringLiteral("198.51.100.90"), a->child(1)->data(0));
-    EXPECT_EQ(2, ctrl->SortMode());
+    EXPECT_EQ(2, Wyn::TreeCtrlProbe::SortMode(*ctrl));
 }
 
 // A tree given no node kinds shows nothing of the document.
@@ -176,7 +177,7 @@ TEST(OrgRoad, ATreeWithoutNodeKindsShowsNothing)
 TEST(OrgRoad, AHiddenLateTreeWaitsToBeShown)
 {
     QWidget area;
-    Wyn::QDeviceTreeCtrl::SetLateTrees(&area, true);
+    Wyn::TreeLateAreas::Mark(&area, true);
     Wyn::QDeviceTreeWndOrg w(&area);
     w.SetTreeTypeMask(NodeTypeMask::Bits({0, 1, 2, 6, 19}));
     QSignalSpy changed(&w, &Wyn::QDeviceTreeWnd::sgnTreeDataChanged);

@@ -65,7 +65,7 @@ public:
         ctrl = w.TreeCtrl();
         ctrl->NotifySecondTree(1);
         ok = WaitUntil([&] { return w.IsSecondTreeShown(); }, 5000);
-        ctrl->SetTypeFilter(typeFilter);
+        ctrl->Options().m_filter.m_bTypeFilter = typeFilter;
         QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
         ctrl->NotifyReCreateTree("", doc);
         ok = ok && loaded.wait(5000);
@@ -295,7 +295,7 @@ TEST(TreeDocumentReader, IntelligentDevicesNeedAnAnalysedChannel)
         w.SetTreeTypeMask(analysis ? NodeTypeMask::Bits({0, 1, 2, 9, 31, 37}) : NodeTypeMask::Bits({0, 1, 2, 31, 37}));
         w.TreeCtrl()->NotifySecondTree(1);
         ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown(); }, 5000));
-        w.TreeCtrl()->SetTypeFilter(true);
+        w.TreeCtrl()->Options().m_filter.m_bTypeFilter = true;
         QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
         w.TreeCtrl()->NotifyReCreateTree("", doc);
         ASSERT_TRUE(loaded.wait(5000));

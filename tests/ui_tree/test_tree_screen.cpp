@@ -95,9 +95,9 @@ TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
     // The decoder and the door controller are no video sources: not in the tree (the alarm
     // host is, by the rights of its inputs).
     for (const char* id : {"1000003", "1000005"})
-        EXPECT_EQ(nullptr, ctrl->FirstItemOfId(QString::fromLatin1(id))) << id;
+        EXPECT_EQ(nullptr, ctrl->FindItemById(id)) << id;
     auto itemOf = [&](const Row& r) {
-        return *r.id ? ctrl->FirstItemOfId(QString::fromLatin1(r.id)) : ctrl->GetRootItem();
+        return *r.id ? ctrl->FindItemById(r.id) : ctrl->GetRootItem();
     };
     auto rectOf = [&](Wyn::TreeItem* item) {
         const QRect rect = item ? ctrl->visualRect(ctrl->Model()->IndexFromItem(item)) : QRect();

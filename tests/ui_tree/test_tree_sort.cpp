@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 
+#include "tests/ui_tree/TreeCtrlProbe.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 
@@ -79,13 +80,13 @@ TEST_F(TreeSort, NamesDescendingKeepEqualNamesInRowOrderAndAscendingReverseThem)
     EXPECT_EQ(1, gate->GetUnitType());
     EXPECT_EQ(6, gate->GetDeviceType());
     EXPECT_EQ(QStringLiteral("a-site (2/3)"), Site()->data(0));
-    EXPECT_EQ(2, ctrl->SortMode());
+    EXPECT_EQ(2, Wyn::TreeCtrlProbe::SortMode(*ctrl));
 }
 
 TEST_F(TreeSort, AddressesOrderTheDevicesWhileTheyAreShown)
 {
     // Devices kept as items: the tree read again with the type filter on.
-    ctrl->SetTypeFilter(true);
+    ctrl->Options().m_filter.m_bTypeFilter = true;
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
     ctrl->NotifyReCreateTree("", kDoc);
     ASSERT_TRUE(loaded.wait(5000));
@@ -108,12 +109,12 @@ TEST_F(TreeSort, TheSameModeChangesNothing)
     TreeItem* top = w.GetRootItem();
     w.SetSortMode(1);
     EXPECT_EQ(top, w.GetRootItem());
-    EXPECT_EQ(1, ctrl->SortMode());
+    EXPECT_EQ(1, Wyn::TreeCtrlProbe::SortMode(*ctrl));
     // The tree delivered again comes in its delivered order.
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
     ctrl->NotifyReCreateTree("", kDoc);
     ASSERT_TRUE(loaded.wait(5000));
-    EXPECT_EQ(0, ctrl->SortMode());
+    EXPECT_EQ(0, Wyn::TreeCtrlProbe::SortMode(*ctrl));
     EXPECT_EQ((QStringList{"31", "32", "33"}), Ids(Site()));
 }
 

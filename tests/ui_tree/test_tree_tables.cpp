@@ -400,7 +400,7 @@ TEST(TreeTables, ItemAndModelEdgeCases)
     EXPECT_EQ(2, model->data(ci, Qt::CheckStateRole).toInt());
     EXPECT_EQ(61, int(model->flags(ci)));
     // Removing the top item clears it.
-    view.RemoveItem(top);
+    view.ClearTree();
     EXPECT_EQ(nullptr, view.GetRootItem());
     EXPECT_EQ(0, model->rowCount());
 }

@@ -21,6 +21,7 @@
 #include "tests/ui_tree/OrgWorker.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/TreeLateAreas.h"
 #include "ui/DeviceTree/FavouriteRules.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
@@ -217,7 +218,7 @@ TEST(TreeDrag, DragDataNamesTheWindowAndTheItem)
     QDeviceTreeWnd w(nullptr, 1);
     ASSERT_TRUE(LoadWnd(w, t.worker, 10000));
     Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
-    TreeItem* roof = ctrl->FirstItemOfId(QStringLiteral("1000001$1$0$0"));
+    TreeItem* roof = ctrl->FindItemById("1000001$1$0$0");
     ASSERT_NE(nullptr, roof);
 
     // No current item: no drag.
@@ -297,12 +298,12 @@ TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
                            .c_str());
 
     Wyn::QDeviceTreeCtrl fav(nullptr, 2);
-    QSignalSpy loaded(&fav, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&fav.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     fav.SetTreeMsgTransfer(t.worker);
     ASSERT_EQ(
         0, fav.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 2, 1, 0, true, qbx::DStr(), 0x7fff));
     ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
-    auto item = [&](const char* id) { return fav.FirstItemOfId(QString::fromLatin1(id)); };
+    auto item = [&](const char* id) { return fav.FindItemById(id); };
     TreeItem* rootGate = nullptr;
     for (TreeItem* c : fav.GetRootItem()->children())
         if (c->GetName() == QLatin1String("Gate"))
@@ -356,7 +357,7 @@ TEST(TreeChecks, CheckedItemsComeInTreeOrderAndIdsMustBeKnown)
     ASSERT_TRUE(w.SetItemCheckedById("D0-1", false));
     w.GetCheckedItems(checked);
     EXPECT_EQ(3u, checked.size());
-    TreeItem* dev = w.TreeCtrl()->FirstItemOfId(QStringLiteral("D1-0"));
+    TreeItem* dev = w.TreeCtrl()->FindItemById("D1-0");
     EXPECT_EQ(int(Qt::Checked), w.TreeCtrl()->Model()->IndexFromItem(dev).data(Qt::CheckStateRole).toInt());
     w.UnregisterTreeListener();
 }
@@ -370,11 +371,11 @@ TEST(TreeChanges, EmptyDepartmentsAreKeptOutUntilTheyHoldADevice)
     OrgWorker t(org);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
     ctrl.SetTreeMsgTransfer(t.worker);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ASSERT_EQ(0, ctrl.InitDeviceTreeCtrl(AllOrgKinds(), false, false, 1, 0xF, 0, false, qbx::DStr(), 0));
     ASSERT_TRUE(loaded.wait(10000));
     // An empty department is kept out of the tree until it holds a device.
-    auto hidden = [&](const char* id) { return ctrl.FirstItemOfId(QString::fromLatin1(id)) == nullptr; };
+    auto hidden = [&](const char* id) { return ctrl.FindItemById(id) == nullptr; };
     EXPECT_TRUE(hidden("001e"));
     EXPECT_TRUE(hidden("001e1"));
     EXPECT_TRUE(hidden("001s"));
@@ -412,7 +413,7 @@ TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
     EXPECT_EQ(QStringLiteral("Department 0 (2/3)"), top->child(0)->data(0));
 
     // Channel 1 of the online device D1-0 went offline before.
-    TreeItem* chan = ctrl.FirstItemOfId(QStringLiteral("D1-0$1$0$1"));
+    TreeItem* chan = ctrl.FindItemById("D1-0$1$0$1");
     ASSERT_NE(nullptr, chan);
     t.ChannelStatus("D1-0$1$0$1", 2);
     ASSERT_TRUE(WaitUntil([&] { return chan->GetStatus() == 0; }, 10000));
@@ -421,7 +422,7 @@ TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
     QSignalSpy status(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeDevStatusChanged);
     t.DeviceStatus("D0-0", 2);
     t.ChannelStatus("D1-0$1$0$1", 1);
-    TreeItem* dev = ctrl.FirstItemOfId(QStringLiteral("D0-0"));
+    TreeItem* dev = ctrl.FindItemById("D0-0");
     ASSERT_NE(nullptr, dev);
     ASSERT_TRUE(WaitUntil([&] { return chan->GetStatus() == 1 && dev->GetStatus() == 0; }, 10000));
     using Wyn::NodeTypeMask;
@@ -452,11 +453,11 @@ TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
 {
     OrgWorker t(GeneratedOrgText(2, 2, 2));
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    QSignalSpy loaded(&ctrl.m_loadNotice, &Wyn::TreeLoadNotice::sgnTreeLoaded);
     ASSERT_TRUE(LoadCounted(ctrl, t.worker));
     TreeItem* top = ctrl.GetRootItem();
-    TreeItem* depItem0 = ctrl.FirstItemOfId(QStringLiteral("0010"));
-    TreeItem* depItem1 = ctrl.FirstItemOfId(QStringLiteral("0011"));
+    TreeItem* depItem0 = ctrl.FindItemById("0010");
+    TreeItem* depItem1 = ctrl.FindItemById("0011");
     ASSERT_NE(nullptr, depItem0);
     ASSERT_NE(nullptr, depItem1);
 
@@ -475,7 +476,7 @@ TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
     ctrl.NotifyDepartmentChange(5, "<Department id=\"0011\" name=\"Renamed (a/b)\"/>");
     ctrl.NotifyDepartmentChange(4, "<Department id=\"001\"><Department id=\"0019\" name=\"Annex\"/></Department>");
     ASSERT_TRUE(WaitUntil([&] { return changed.count() >= 4; }, 10000));
-    TreeItem* addedItem = ctrl.FirstItemOfId(QStringLiteral("new"));
+    TreeItem* addedItem = ctrl.FindItemById("new");
     ASSERT_NE(nullptr, addedItem);
     EXPECT_EQ(3, addedItem->childCount());
     EXPECT_EQ(depItem0, addedItem->parent());
@@ -484,7 +485,7 @@ TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
     EXPECT_EQ(QStringLiteral("Renamed (a/b) (2/3)"), depItem1->data(0));
     EXPECT_EQ(QStringLiteral("Generated Group (3/5)"), top->data(0));
     // The new department holds no device: it is kept out of the tree.
-    EXPECT_EQ(nullptr, ctrl.FirstItemOfId(QStringLiteral("0019")));
+    EXPECT_EQ(nullptr, ctrl.FindItemById("0019"));
     EXPECT_TRUE(Wyn::TreeCtrlProbe::Kept(ctrl, "0019"));
 
     // Removals, and changes of items the tree does not hold, which are skipped.
@@ -493,12 +494,12 @@ TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
     ctrl.NotifyDeviceChange(3, "<Device id=\"no-such-device\"/>");
     ctrl.NotifyDepartmentChange(6, "<Department id=\"no-such-department\"/>");
     ASSERT_TRUE(WaitUntil([&] { return changed.count() >= 3; }, 10000));
-    EXPECT_EQ(nullptr, ctrl.FirstItemOfId(QStringLiteral("0011")));
+    EXPECT_EQ(nullptr, ctrl.FindItemById("0011"));
     EXPECT_EQ(QStringLiteral("Generated Group (1/2)"), top->data(0));
     EXPECT_EQ(top, ctrl.GetRootItem());
     EXPECT_EQ(1, loaded.count());
-    EXPECT_TRUE(ctrl.ItemsOfId(QStringLiteral("D0-0")).isEmpty());
-    EXPECT_EQ(1, ctrl.ItemsOfId(QStringLiteral("D0-1")).size());
+    EXPECT_TRUE(Wyn::TreeCtrlProbe::ItemsOfId(ctrl, QStringLiteral("D0-0")).isEmpty());
+    EXPECT_EQ(1, Wyn::TreeCtrlProbe::ItemsOfId(ctrl, QStringLiteral("D0-1")).size());
 }
 
 class FakeGrid final : public Wyn::ITreePlayGrid {
@@ -553,7 +554,7 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
     withGrid.SetTreeWnd(&org, &fav, &his);
     noGrid.SetTreeWnd(&org, &fav, &his);
     EXPECT_EQ(0, withGrid.SetPlayWnd(&grid));
-    auto o = [&](const char* id) { return org.TreeCtrl()->FirstItemOfId(QString::fromLatin1(id)); };
+    auto o = [&](const char* id) { return org.TreeCtrl()->FindItemById(id); };
     TreeItem* favRoot = fav.TreeCtrl()->GetRootItem();
     TreeItem* folder = favRoot->child(0);
     TreeItem* favChan = folder->child(0);
@@ -857,8 +858,8 @@ TEST(TreeChanges, NoticesAfterTheControlWentReachNobody)
     ASSERT_TRUE(LoadCounted(next, t.worker));
     t.DeviceStatus("D0-0", 2);
     ASSERT_TRUE(status.wait(10000));
-    ASSERT_NE(nullptr, next.FirstItemOfId(QStringLiteral("D0-0")));
-    EXPECT_EQ(0, next.FirstItemOfId(QStringLiteral("D0-0"))->GetStatus());
+    ASSERT_NE(nullptr, next.FindItemById("D0-0"));
+    EXPECT_EQ(0, next.FindItemById("D0-0")->GetStatus());
 }
 
 // The worker's whole tree among other messages in one pass of the pump: every
@@ -890,7 +891,7 @@ TEST(TreeChanges, NoticesBehindAResetAreNotLost)
         ASSERT_TRUE(LoadCounted(ctrl, t.worker));
         ASSERT_FALSE(Wyn::TreeCtrlProbe::ShowEmptyDep(ctrl));
         ASSERT_EQ(1, ctrl.FindItemById(camera)->GetStatus());
-        Wyn::QDeviceTreeCtrl::SetLateTrees(&area, c.late);
+        Wyn::TreeLateAreas::Mark(&area, c.late);
 
         // All queued before the pump runs once: the worker's answer to a tree request first.
         t.worker->RequestTree(&ctrl);

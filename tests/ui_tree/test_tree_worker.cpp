@@ -779,7 +779,7 @@ TEST_F(Worker, ATreeControlDestroyedBeforeItsRegistrationIsNeverCalled)
     StoreHold hold(worker, store);
     void* memory = ::operator new(sizeof(Wyn::QDeviceTreeCtrl));
     auto* ctrl = new (memory) Wyn::QDeviceTreeCtrl(nullptr, 1);
-    ctrl->SetSecondTreeAllowed(true);
+    ctrl->Options().m_bSecondTreeAllowed = true;
     ctrl->SetTreeMsgTransfer(worker); // registers and asks for the tree
     char* const listenerAt = reinterpret_cast<char*>(static_cast<Wyn::ITreeMsgListener*>(ctrl));
     ctrl->~QDeviceTreeCtrl();

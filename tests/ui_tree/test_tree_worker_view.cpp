@@ -34,7 +34,7 @@ TEST(TreeStatusDocs, ChangeTheItemsOfTheirIdsAndNothingElse)
     const QHash<TreeItem*, const QIcon*> before = IconsOf(top);
 
     // Live video opened on an online channel: "CameraReal.ico", counts untouched.
-    TreeItem* live = ctrl.FirstItemOfId(QStringLiteral("D1-2$1$0$0"));
+    TreeItem* live = ctrl.FindItemById("D1-2$1$0$0");
     ASSERT_NE(live, nullptr);
     QSignalSpy status(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeDevStatusChanged);
     ctrl.NotifyStatusChange(1, "<?xml version=\"1.0\"?><Channel id=\"D1-2$1$0$0\" status=\"3\"/>");
@@ -44,13 +44,13 @@ TEST(TreeStatusDocs, ChangeTheItemsOfTheirIdsAndNothingElse)
     EXPECT_EQ(QStringLiteral("CameraReal.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(6), 2));
 
     // A device document: the device goes offline with its channels; one online device less.
-    TreeItem* dev = ctrl.FirstItemOfId(QStringLiteral("D0-0"));
+    TreeItem* dev = ctrl.FindItemById("D0-0");
     ASSERT_NE(dev, nullptr);
     ctrl.NotifyStatusChange(0, "<Device id=\"D0-0\" type=\"2\" status=\"0\"><Channel id=\"D0-0$1$0$0\" status=\"0\"/>"
                                "</Device>");
     ASSERT_TRUE(status.wait(5000));
     EXPECT_EQ(0, dev->GetStatus());
-    TreeItem* devChannel = ctrl.FirstItemOfId(QStringLiteral("D0-0$1$0$0"));
+    TreeItem* devChannel = ctrl.FindItemById("D0-0$1$0$0");
     EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 0), devChannel->icon());
     EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
     EXPECT_EQ(QStringLiteral("Department 0 (1/3)"), top->child(0)->data(0));
@@ -63,9 +63,9 @@ TEST(TreeStatusDocs, ChangeTheItemsOfTheirIdsAndNothingElse)
     ctrl.NotifyStatusChange(7, "<Channel id=\"D0-1$1$0$0\" status=\"1\"/>");
     ASSERT_TRUE(WaitUntil([&] { return status.count() > seen; }, 5000));
     EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
-    EXPECT_EQ(1, ctrl.FirstItemOfId(QStringLiteral("D0-2"))->GetStatus());
-    EXPECT_EQ(before.value(ctrl.FirstItemOfId(QStringLiteral("D0-1$1$0$0"))),
-              ctrl.FirstItemOfId(QStringLiteral("D0-1$1$0$0"))->icon());
+    EXPECT_EQ(1, ctrl.FindItemById("D0-2")->GetStatus());
+    EXPECT_EQ(before.value(ctrl.FindItemById("D0-1$1$0$0")),
+              ctrl.FindItemById("D0-1$1$0$0")->icon());
 }
 
 class WorkerView : public ::testing::Test {
@@ -226,7 +226,7 @@ TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
         w.OnSearchBtnClicked(QStringLiteral("Lobby"));
         ASSERT_TRUE(searched.wait(5000));
     }
-    EXPECT_TRUE(ctrl->IsSearchView());
+    EXPECT_TRUE(ctrl->Options().m_bSearchView);
     const QStringList found = Labels(w.GetRootItem());
     ASSERT_FALSE(found.contains(QStringLiteral("Zone 1")));
     QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
@@ -243,7 +243,7 @@ TEST_F(WorkerView, DevicesAddedWhileASearchShowsWaitForTheWholeTree)
 
     w.OnSearchBtnClicked(QString());
     ASSERT_TRUE(loaded.wait(5000));
-    EXPECT_FALSE(ctrl->IsSearchView());
+    EXPECT_FALSE(ctrl->Options().m_bSearchView);
     EXPECT_TRUE(Labels(w.GetRootItem()).contains(QStringLiteral("Zone 1")));
     loaded.clear();
     addDevice();

@@ -16,6 +16,7 @@
 #include "ui/DeviceTree/SpellingTable.h"
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeItemRules.h"
+#include "ui/DeviceTree/TreeLateAreas.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/CExcelHtmlWriter.h"
 #include "ui/common/QCommonMessage.h"
@@ -27,31 +28,42 @@ namespace Wyn {
 namespace {
 
 const char* const kLog = "QDeviceTreeCtrl";
-// The widget property that marks an area of late trees.
-const char* const kLateTrees = "lateTrees";
 
-// Whether the nearest widget above (the widget itself first) marked with late trees marks them late.
 bool InLateArea(const QWidget* from)
 {
-    for (const QWidget* w = from; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        const QVariant late = w->property(kLateTrees);
-        if (late.isValid())
-            return late.toBool();
-    }
-    return false;
-}
-
-bool IsDepartmentItem(const TreeItem* item)
-{
-    return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
+    return TreeLateAreas::IsLate(from);
 }
 
 } // namespace
 
-QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(parent), m_nTreeType(treeType)
+QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
+    : QTreeCtrlEx(parent), m_nTreeType(treeType),
+      m_keptDeps(m_xmlDoc, m_mapIdItem, m_mapDepCount, m_options, m_nIconFlags, this, m_pModel),
+      m_entries(m_mapIdItem, m_nIconFlags, this, m_pModel),
+      m_removal(m_mapIdItem, m_mapDepCount, m_mapCheckedItems, m_pModel)
 {
+    TreeItem* root = GetInvisibleRoot();
+    m_mapDepCount.SetInvisibleRoot(root);
+    m_mapCheckedItems.SetInvisibleRoot(root);
+    auto repaint = [this](TreeItem* item) { RefreshItem(item); };
+    m_mapDepCount.relabelled = repaint;
+    m_mapCheckedItems.marked = repaint;
+    m_entries.relabelled = repaint;
+    m_entries.remove = [this](TreeItem* item) { m_removal.Remove(item); };
+    // A department's row hides while it holds no device, unless empty ones show.
+    m_mapDepCount.totalChanged = [this](TreeItem* dep) {
+        if (m_nTreeType != 1 || !dep || dep == GetRootItem() || !dep->parent())
+            return;
+        // Without device items every count is 0: nothing is hidden then.
+        const NodeTypeMask& kinds = m_options.m_filter.typeMask;
+        const bool devices = kinds.Test(KIND_DEVICE) || kinds.Test(KIND_CHANNEL);
+        const bool hide = !m_bShowEmptyDep && devices && m_mapDepCount.Value(dep).total == 0;
+        const QModelIndex index = Model()->IndexFromItem(dep);
+        if (index.isValid() && isRowHidden(index.row(), index.parent()) != hide)
+            setRowHidden(index.row(), index.parent(), hide);
+    };
     TreeIconTable::LoadIconTable();
-    m_filter.m_bTypeFilter = true;
+    m_options.m_filter.m_bTypeFilter = true;
     m_strHistory = tr("History");
     setFocusPolicy(Qt::WheelFocus);
     setIconSize(QSize(20, 20));
@@ -69,12 +81,6 @@ QDeviceTreeCtrl::~QDeviceTreeCtrl()
     SetTreeMsgTransfer(nullptr);
     if (m_reaper.joinable())
         m_reaper.join();
-}
-
-void QDeviceTreeCtrl::SetLateTrees(QWidget* area, bool late)
-{
-    if (area)
-        area->setProperty(kLateTrees, late);
 }
 
 void QDeviceTreeCtrl::showEvent(QShowEvent* event)
@@ -126,29 +132,9 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built)
     m_bLoaded = true;
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();
-    ApplyHistoryOptions();
-    emit sgnTreeLoaded();
-}
-
-void QDeviceTreeCtrl::ShowOrHideDep(TreeItem* dep)
-{
-    if (m_nTreeType != 1 || !dep || dep == GetRootItem() || !dep->parent())
-        return;
-    // Without device items every count is 0: nothing is hidden then.
-    const bool devices = m_filter.typeMask.Test(KIND_DEVICE) || m_filter.typeMask.Test(KIND_CHANNEL);
-    const bool hide = !m_bShowEmptyDep && devices && m_mapDepCount.value(dep).total == 0;
-    const QModelIndex index = Model()->IndexFromItem(dep);
-    if (index.isValid() && isRowHidden(index.row(), index.parent()) != hide)
-        setRowHidden(index.row(), index.parent(), hide);
-}
-
-void QDeviceTreeCtrl::SetShowCount(bool on)
-{
-    if (m_bShowCount == on)
-        return;
-    m_bShowCount = on;
-    for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
-        Relabel(it.key());
+    if (m_nTreeType == 3)
+        m_entries.ApplyOptions(GetRootItem(), m_strHistory, m_nMaxHistory);
+    emit m_loadNotice.sgnTreeLoaded();
 }
 
 void QDeviceTreeCtrl::SetNameMode(int mode)
@@ -158,7 +144,7 @@ void QDeviceTreeCtrl::SetNameMode(int mode)
     m_nNameMode = mode;
     for (TreeItem* item : m_mapIdItem) {
         const QString label = item->IsDevice()    ? DeviceLabel(item, m_nNameMode)
-                              : item->IsChannel() ? ChannelLabel(item, m_nNameMode, m_filter)
+                              : item->IsChannel() ? ChannelLabel(item, m_nNameMode, m_options.m_filter)
                                                   : item->data(0);
         if (item->setData(0, label))
             RefreshItem(item);
@@ -172,82 +158,9 @@ void QDeviceTreeCtrl::SetNameMode(int mode)
     ResetView();
 }
 
-void QDeviceTreeCtrl::DepCount(TreeItem* dep, int* total, int* online) const
+void QDeviceTreeCtrl::DeleteItem(TreeItem* item)
 {
-    const Count c = m_mapDepCount.value(dep);
-    if (total)
-        *total = c.total;
-    if (online)
-        *online = c.online;
-}
-
-TreeItem* QDeviceTreeCtrl::FirstItemOfId(const QString& id) const
-{
-    const QList<TreeItem*> all = m_mapIdItem.values(id);
-    return all.isEmpty() ? nullptr : all.last(); // values() lists the latest insert first
-}
-
-void QDeviceTreeCtrl::Relabel(TreeItem* dep)
-{
-    const Count c = m_mapDepCount.value(dep);
-    const QString label =
-        m_bShowCount ? QStringLiteral("%1 (%2/%3)").arg(dep->GetName()).arg(c.online).arg(c.total) : dep->GetName();
-    if (dep->setData(0, label))
-        RefreshItem(dep);
-}
-
-void QDeviceTreeCtrl::CountDevice(TreeItem* device, int sign)
-{
-    for (TreeItem* a = device->parent(); a && a != Model()->RootItem(); a = a->parent()) {
-        if (!IsDepartmentItem(a))
-            continue;
-        Count& c = m_mapDepCount[a];
-        c.total += sign;
-        if (device->GetStatus() & 0x1)
-            c.online += sign;
-        Relabel(a);
-        ShowOrHideDep(a);
-    }
-}
-
-void QDeviceTreeCtrl::RaiseOnline(TreeItem* from, bool online)
-{
-    for (TreeItem* a = from->parent(); a && a != Model()->RootItem(); a = a->parent()) {
-        if (!IsDepartmentItem(a))
-            continue;
-        m_mapDepCount[a].online += online ? 1 : -1;
-        Relabel(a);
-    }
-}
-
-void QDeviceTreeCtrl::UnindexSubtree(TreeItem* item)
-{
-    std::vector<TreeItem*> stack{item};
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        m_mapIdItem.remove(i->GetId(), i);
-        m_mapDepCount.remove(i);
-        m_mapCheckedItems.remove(i);
-        for (TreeItem* c : i->children())
-            stack.push_back(c);
-    }
-}
-
-void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
-{
-    if (!item)
-        return;
-    TreeItem* parent = item->parent();
-    if (!parent)
-        return;
-    TakeBackCounts(item);
-    UnindexSubtree(item);
-    const int row = item->row();
-    BeginRemoveRows(parent, row, row);
-    parent->removeChild(item);
-    EndRemoveRows();
-    delete item;
+    m_removal.Delete(item);
 }
 
 const QIcon* QDeviceTreeCtrl::GetIcon(const NodeTypeMask& mask, int status) const
@@ -260,7 +173,7 @@ void QDeviceTreeCtrl::ClearTree()
     TreeItem* top = GetRootItem();
     if (!top)
         return;
-    RemoveItem(top);
+    m_removal.Remove(top);
     m_xmlDoc.reset();
 }
 
@@ -297,7 +210,7 @@ bool QDeviceTreeCtrl::SetItemCheckedById(const std::string& id, bool checked)
 {
     if (id.empty())
         return false;
-    TreeItem* item = FirstItemOfId(QString::fromStdString(id));
+    TreeItem* item = FindItemById(id);
     if (!item)
         return false;
     SetItemChecked(item, checked, true);
@@ -363,7 +276,7 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
     case TreeCtrlMsg::Favourite: HandleFavourite(m); break;
     case TreeCtrlMsg::History: HandleHistory(m); break;
     case TreeCtrlMsg::GroupInfo:
-        m_filter.m_bTypeFilter = !(m_bSecondTreeAllowed && m.bFlag);
+        m_options.m_filter.m_bTypeFilter = !(m_options.m_bSecondTreeAllowed && m.bFlag);
         HandleGetGroupInfo(m);
         emit sgnTreeDataChanged();
         break;
@@ -380,9 +293,9 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
         emit sgnTreeDevStatusChanged();
         break;
     case TreeCtrlMsg::SecondTree:
-        m_bSecondTree = m_bSecondTreeAllowed ? m.bFlag : false;
+        m_bSecondTree = m_options.m_bSecondTreeAllowed ? m.bFlag : false;
         if (m_bSecondTree)
-            m_filter.m_bTypeFilter = false;
+            m_options.m_filter.m_bTypeFilter = false;
         break;
     case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.bFlag); break;
     default: break;
@@ -413,7 +326,7 @@ bool QDeviceTreeCtrl::FilterTreeByText(const QString& text, TreeItem* parent)
         } else if (FilterTreeByText(text, q)) {
             result = true;
         } else {
-            RemoveItem(q);
+            m_removal.Remove(q);
         }
     }
     return result;

@@ -21,8 +21,16 @@
 
 #include "components/Common/Subscription.h"
 #include "qbx/DXml.h"
+#include "ui/DeviceTree/FavouriteHistoryEntries.h"
 #include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
+#include "ui/DeviceTree/TreeCheckSpread.h"
+#include "ui/DeviceTree/TreeCtrlOptions.h"
+#include "ui/DeviceTree/TreeDepCounts.h"
+#include "ui/DeviceTree/TreeIdIndex.h"
+#include "ui/DeviceTree/TreeItemRemoval.h"
+#include "ui/DeviceTree/TreeKeptDepartments.h"
+#include "ui/DeviceTree/TreeLoadNotice.h"
 #include "ui/DeviceTree/TreeItemRules.h"
 #include "ui/DeviceTree/TreeNodeFilter.h"
 
@@ -75,28 +83,26 @@ public:
     // and, where allowed, the second organisation tree. historyPath: the
     // history file of a history tree. Null stops listening.
     void SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::string& historyPath = std::string());
-    CTreeMsgTransfer* TreeMsgTransfer() const { return m_pTreeMsgTransfer; }
     // Drops every queued event unhandled and leaves the worker; 0.
     int UnregisterListener();
-    // Organisation trees: show the second organisation tree when the worker reports one (before SetTreeMsgTransfer).
-    void SetSecondTreeAllowed(bool on) { m_bSecondTreeAllowed = on; }
-    bool IsSecondTreeAllowed() const { return m_bSecondTreeAllowed; }
+    // Tells once a whole tree (possibly empty) replaced the one shown.
+    TreeLoadNotice m_loadNotice;
+
+    // The options modules set: node kinds, module number, type filter, check
+    // boxes, counts, second tree (see TreeCtrlOptions for when each applies).
+    TreeCtrlOptions& Options() { return m_options; }
+    const TreeCtrlOptions& Options() const { return m_options; }
+    bool IsSecondTreeAllowed() const { return m_options.m_bSecondTreeAllowed; }
     bool IsSecondTreeShown() const { return m_bSecondTree; }
-    bool IsSearchView() const { return m_bSearchView; }
     // Organisation trees: whether a search result shows.
     void SetSearchView(bool on)
     {
         if (m_nTreeType == 1)
-            m_bSearchView = on;
+            m_options.m_bSearchView = on;
     }
     // Asks the worker for the whole tree again; a hidden control in an area
-    // of late trees asks once shown.
+    // of late trees (TreeLateAreas) asks once shown.
     void RequestTree();
-    // Hidden controls under the area read their trees when first shown
-    // (late), or at once; the nearest marked widget above a control in its
-    // window decides, and a control under no mark reads at once.
-    static void SetLateTrees(QWidget* area, bool late);
-    bool IsLoaded() const { return m_bLoaded; }
 
     // Organisation trees: false hides the departments that hold no device
     // (they show again once one does); true shows them all.
@@ -107,15 +113,13 @@ public:
     // A kept department of that id back in the tree, with the kept ones above
     // it, each at its place; the department's item, null when none was made.
     TreeItem* ReadDepXMLToTree(const std::string& id);
-    void SetShowCount(bool on);
     // 0: devices show their names; otherwise their addresses (names where they have none).
     void SetNameMode(int mode);
-    // Total and online devices under a department item.
-    void DepCount(TreeItem* dep, int* total, int* online) const;
-    QList<TreeItem*> ItemsOfId(const QString& id) const { return m_mapIdItem.values(id); }
-    TreeItem* FirstItemOfId(const QString& id) const;
     // The first item of the id, null when none.
-    TreeItem* FindItemById(const std::string& id) const { return FirstItemOfId(QString::fromStdString(id)); }
+    TreeItem* FindItemById(const std::string& id) const
+    {
+        return m_mapIdItem.FirstItemOfId(QString::fromStdString(id));
+    }
 
     // Keeps what matches the text (with its subtree) and what holds a match.
     bool FilterTreeByText(const QString& text, TreeItem* parent = nullptr);
@@ -124,27 +128,14 @@ public:
     TreeItem* AddToFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
     // Removes a favourites item; false on another tree, for the top item or null.
     bool DeleteFavouriteItem(TreeItem* item);
-    // Renames a favourites item after the rename rules; the refusal message, empty when renamed.
-    QString RenameFavourite(TreeItem* item, const QString& name);
-    // The owning module's number (rights filters; 0 none) and node kinds
-    // (kind filters; empty shows nothing); both apply from the next read of the tree.
-    void SetTreeOption(int module) { m_filter.m_nModuleType = module; }
-    void SetTypeMask(const NodeTypeMask& kinds) { m_filter.typeMask = kinds; }
-    const TreeNodeFilter& Filter() const { return m_filter; }
+    // The owning module's number (rights filters; 0 none); applies from the next read of the tree.
+    void SetTreeOption(int module) { m_options.m_filter.m_nModuleType = module; }
     // The owning module's node filter (not owned, null for none); applied
     // from the next read of the tree, also off the user-interface thread.
     void SetTreeCtrlFilter(ITreeCtrlFilter* filter) { m_pFilter = filter; }
     // Whether devices are tested as single-channel cameras (on) or every
     // device gives its place to its channels (off, while the second tree shows).
-    bool IsTypeFilterOn() const { return m_filter.m_bTypeFilter; }
-    void SetTypeFilter(bool on) { m_filter.m_bTypeFilter = on; }
-    // Check boxes on the items read from now on; alone: checking an item does
-    // not spread to its children and parents.
-    void SetCheckable(bool on, bool alone)
-    {
-        m_bCheckable = on;
-        m_bCheckAlone = alone;
-    }
+    bool IsTypeFilterOn() const { return m_options.m_filter.m_bTypeFilter; }
     // Check boxes: sets one item's state (spreading as a click does, when
     // asked, the tree has check boxes and they are not alone); by id, spread
     // (false for an empty or unknown id).
@@ -171,16 +162,8 @@ public:
     // set, at least 1).
     void SetHistoryTitle(const QString& title);
     void SetMaxHistory(int max);
-    // History trees, the items only (no file): every item under the top item
-    // removed; a channel item put first under it, the last items going beyond
-    // the most entries (null without a top item).
-    void ClearHistoryItems();
-    TreeItem* InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
-                                int unitType, int channelNo);
     // True without a top item, or when n more entries would exceed the most shown.
     bool IsHistoryFull(int n) const;
-    // Removes the item's row and deletes it with its subtree.
-    void RemoveItem(TreeItem* item);
     // Deletes the item with its subtree, out of the maps and counts; the caller announces the row.
     void DeleteItem(TreeItem* item);
     // The icon of an item of that kind and status (never null).
@@ -195,7 +178,6 @@ public:
     // the tree again), 1 descending, 2 ascending by name (by address for
     // devices while addresses are shown); the mode set.
     int SetSortMode(int mode);
-    int SortMode() const { return m_nSortMode; }
     // Writes the item and its subtree as tree XML under parent, before the
     // given node (null: at the end), each level in the order of the sort mode.
     void WriteTreeNode(TreeItem* item, pugi::xml_node parent, pugi::xml_node before);
@@ -206,7 +188,6 @@ public:
     // and the maker's name; the address alone in language 2; channels of NVR
     // devices their address; empty otherwise.
     QString BuildToolTip(TreeItem* item) const;
-    void SetLanguage(int language) { m_nLanguage = language; }
 
     // ---- favourites and history trees fed by the worker ----
     // Worker's thread: the favourites tree changed or was imported; another
@@ -255,7 +236,6 @@ signals:
     void sgnDevTreeCtrlMsg();
     // The tree was read again: true after a tree request, false after the organisation arrived.
     void sgnReCreateTree(bool bFromCtrl);
-    void sgnTreeLoaded();
     void sgnTreeDevStatusChanged();
     void sgnTreeDataChanged();
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y);
@@ -288,7 +268,6 @@ protected:
 
 private:
     struct Built;
-    struct Count;
 
     void Push(TreeCtrlMsg&& msg);
     void ReadTree();
@@ -301,85 +280,63 @@ private:
     void HandleReCreateTree(TreeCtrlMsg& m);
     // Empties the tree and reads an organisation document into it; whether it has a top item.
     bool ReadOrgTree(std::string& text);
-    // Labels the departments of a build with their counts, when counts show.
-    void ShowCounts(Built* built) const;
     // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
     void HandleDeviceNotify(const TreeCtrlMsg& m);
     void HandleDepartmentNotify(const TreeCtrlMsg& m);
     // Reads the elements into items placed under the parent from the row on; the items made.
     int ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements);
     void SetItemStatus(TreeItem* item, int status);
-    void ApplyHistoryOptions();
     // Reads one element of a tree XML document (and its children) into items of the build.
     // prev: the item after which the new one goes (null: first place); the
     // result is the item after which the next sibling element goes.
     TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev);
-    // Raises (sign 1) or lowers the counts of the departments above an item of a build.
-    static void CountInBuild(Built* built, TreeItem* from, int status, int sign);
-    void UnindexSubtree(TreeItem* item);
-    void CountDevice(TreeItem* device, int sign);
-    // Lowers the counts above every device of the subtree.
-    void TakeBackCounts(TreeItem* item);
     // The document of kept departments: a node out with its branch (the
     // other children along it kept under top-level copies of their parents);
     // a department item's subtree placed under the parent element.
     void ExtractXmlNode(pugi::xml_node node);
     void MoveDepartmentToXml(TreeItem* item, pugi::xml_node parent);
-    // Every kept department back in the tree; the document empties.
-    void ReadDepDocToTree();
-    TreeItem* NewDepItem(pugi::xml_node element, TreeItem* parent);
-    // A kept department removed from the document; false when none is kept.
-    bool ForgetKeptDepartment(const std::string& id);
-    void RaiseOnline(TreeItem* from, bool online);
-    void Relabel(TreeItem* dep);
-    void ShowOrHideDep(TreeItem* dep);
-    void SpreadDown(TreeItem* item, bool checked);
-    void SpreadUp(TreeItem* item);
-    void MarkChecked(TreeItem* item, bool checked);
 
     int m_nTreeType;
     int m_nNextFolderId = 0;
     int m_nNameMode = 0;
     int m_nSortMode = 0;
     int m_nIconFlags = 0xF;
-    bool m_bShowCount = false;
     bool m_bLoaded = false;
     bool m_bTreeWaiting = false;
     bool m_bFavModified = false;
     TreeItem* m_pDropTarget = nullptr; // the item of the last drop in a favourites tree
     bool m_bShowEmptyDep = false;
-    std::atomic<bool> m_bCheckable{false};
-    bool m_bCheckAlone = false;
     int m_nPressButton = 0;
     bool m_bRootPressed = false;
-    bool m_bSearchView = false;
     int m_nLanguage = 1;
-    QHash<TreeItem*, QString> m_mapCheckedItems;
-    TreeNodeFilter m_filter;
+    TreeCtrlOptions m_options;
+    // Every checked item with its id, and the spreading of checks.
+    TreeCheckSpread m_mapCheckedItems;
     std::atomic<ITreeCtrlFilter*> m_pFilter{nullptr};
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
     Subscription m_treeListening; // this control's, with m_pTreeMsgTransfer
-    bool m_bSecondTreeAllowed = false;
     bool m_bSecondTree = false;
     QString m_strHistory;
     int m_nMaxHistory = 20;
     int m_nExtra = 0;
 
-    QMultiHash<QString, TreeItem*> m_mapIdItem;
-    struct Count {
-        int total = 0;
-        int online = 0;
-    };
-    QHash<TreeItem*, Count> m_mapDepCount;
+    // Every item with an id, by id.
+    TreeIdIndex m_mapIdItem;
+    // Device counts of every department item, shown in the labels.
+    TreeDepCounts m_mapDepCount{m_options};
     // The departments kept out of an organisation tree while they hold no
     // device: top-level "Department" elements of shown departments, holding
     // the kept ones as they nest.
     pugi::xml_document m_xmlDoc;
+    TreeKeptDepartments m_keptDeps;
+    FavouriteHistoryEntries m_entries;
+    // Items out of the tree with their rows, counts and map entries.
+    TreeItemRemoval m_removal;
     // A tree read off the user-interface thread, swapped in whole.
     struct Built {
         TreeItem* top = nullptr;
         QMultiHash<QString, TreeItem*> idItem;
-        QHash<TreeItem*, Count> counts;
+        QHash<TreeItem*, TreeDepCounts::DepCount> counts;
         // The device element whose module rights were judged last, and the answer.
         pugi::xml_node moduleDevice;
         bool moduleDeviceOk = true;

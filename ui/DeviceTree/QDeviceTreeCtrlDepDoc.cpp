@@ -1,12 +1,8 @@
 // The departments of an organisation tree that hold no device: kept out of
-// the tree in m_xmlDoc, each with its place, and read back into the tree when
-// a device arrives in one or empty departments are shown.
-#include <unordered_map>
-
+// the tree in m_xmlDoc (see TreeKeptDepartments), and read back into the tree
+// when a device arrives in one or empty departments are shown.
 #include "qbx/DPrintLog.h"
-#include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
-#include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 
 namespace Wyn {
@@ -14,112 +10,8 @@ namespace Wyn {
 namespace {
 
 const char* const kLog = "QDeviceTreeCtrl";
-// A kept department's place: the id of the sibling it followed, empty for
-// the first place (kept departments that followed it chain on from it).
-// Without it the department goes after the leading departments.
-const char* const kAfter = "after";
-
-bool IsDepartment(const TreeItem* item)
-{
-    return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
-}
-
-std::string IdOf(const TreeItem* item)
-{
-    return item->GetId().toStdString();
-}
-
-pugi::xml_node FindNodeById(pugi::xml_node from, const std::string& id)
-{
-    return CTreeXmlBuilder::FindNodeById(from, "id", id.c_str());
-}
-
-void SetAttribute(pugi::xml_node e, const char* name, const std::string& value)
-{
-    pugi::xml_attribute a = e.attribute(name);
-    if (!a)
-        a = e.append_attribute(name);
-    a.set_value(value.c_str());
-}
-
-int ElementChildren(pugi::xml_node n)
-{
-    int count = 0;
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        count += c.type() == pugi::node_element;
-    return count;
-}
-
-bool IsTopLevel(pugi::xml_node n)
-{
-    return n.parent().type() == pugi::node_document;
-}
-
-// The element child of parent with that id, null when none.
-pugi::xml_node ChildById(pugi::xml_node parent, const std::string& id)
-{
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && id == c.attribute("id").as_string(""))
-            return c;
-    return pugi::xml_node();
-}
-
-// The row after the parent's leading department children.
-int AfterLeadingDepartments(TreeItem* parent)
-{
-    int row = 0;
-    while (row < parent->childCount() && IsDepartment(parent->child(row)))
-        ++row;
-    return row;
-}
-
-// The row a kept department goes back to under its parent's item: after the
-// nearest sibling before it that shows, through the kept ones between.
-int PlaceOf(pugi::xml_node element, TreeItem* parent)
-{
-    const pugi::xml_node siblings = element.parent();
-    pugi::xml_node at = element;
-    for (int guard = ElementChildren(siblings); guard >= 0; --guard) {
-        if (!at.attribute(kAfter))
-            break;
-        const std::string before = at.attribute(kAfter).value();
-        if (before.empty())
-            return 0;
-        for (int row = 0; row < parent->childCount(); ++row)
-            if (IdOf(parent->child(row)) == before)
-                return row + 1;
-        at = ChildById(siblings, before);
-        if (!at)
-            break;
-    }
-    return AfterLeadingDepartments(parent);
-}
 
 } // namespace
-
-void QDeviceTreeCtrl::TakeBackCounts(TreeItem* item)
-{
-    std::vector<TreeItem*> stack{item};
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        if (CountsAsDevice(i))
-            CountDevice(i, -1);
-        for (TreeItem* c : i->children())
-            stack.push_back(c);
-    }
-}
-
-void QDeviceTreeCtrl::DeleteItem(TreeItem* item)
-{
-    if (!item)
-        return;
-    TakeBackCounts(item);
-    UnindexSubtree(item);
-    if (TreeItem* parent = item->parent())
-        parent->removeChild(item);
-    delete item;
-}
 
 void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
 {
@@ -131,7 +23,7 @@ void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
         return;
     }
     // Shown at once, at their places; the worker delivers the whole tree again.
-    ReadDepDocToTree();
+    m_keptDeps.ReadAllBack();
     if (m_pTreeMsgTransfer)
         m_pTreeMsgTransfer->RequestTree(this);
 }
@@ -142,39 +34,15 @@ void QDeviceTreeCtrl::CheckDepWithoutDev()
         return;
     TreeItem* top = GetRootItem();
     // Without device kinds every count is 0: nothing is kept out then.
-    if (!top || !(m_filter.typeMask.Test(KIND_DEVICE) || m_filter.typeMask.Test(KIND_CHANNEL)))
+    const NodeTypeMask& kinds = m_options.m_filter.typeMask;
+    if (!top || !(kinds.Test(KIND_DEVICE) || kinds.Test(KIND_CHANNEL)))
         return;
-    // In tree order: a department without devices whose parent holds some (or
-    // is the top item); its empty sub-departments go along with it.
-    std::vector<TreeItem*> chosen;
-    std::vector<TreeItem*> stack{top};
-    while (!stack.empty()) {
-        TreeItem* parent = stack.back();
-        stack.pop_back();
-        std::vector<TreeItem*> deeper;
-        for (TreeItem* k : parent->children()) {
-            if (!IsDepartment(k))
-                continue;
-            auto count = m_mapDepCount.constFind(k);
-            if (count == m_mapDepCount.constEnd() || count->total != 0)
-                deeper.push_back(k);
-            else
-                chosen.push_back(k);
-        }
-        stack.insert(stack.end(), deeper.rbegin(), deeper.rend());
-    }
+    const std::vector<TreeItem*> chosen = m_keptDeps.EmptyDepartments(top);
     if (chosen.empty())
         return;
     for (TreeItem* dep : chosen) {
         TreeItem* parent = dep->parent();
-        const std::string parentId = IdOf(parent);
-        pugi::xml_node holder = ChildById(m_xmlDoc, parentId);
-        if (!holder) {
-            holder = m_xmlDoc.append_child("Department");
-            holder.append_attribute("id") = parentId.c_str();
-            holder.append_attribute("name") = parent->GetName().toStdString().c_str();
-        }
-        MoveDepartmentToXml(dep, holder);
+        m_keptDeps.Keep(dep);
         const int row = dep->row();
         BeginRemoveRows(parent, row, row);
         DeleteItem(dep);
@@ -187,172 +55,19 @@ void QDeviceTreeCtrl::CheckDepWithoutDev()
     QBX_TRACE(kLog, "Empty Dep:\r\n %s", w.result.c_str());
 }
 
-namespace {
-
-// A shown item's place among its siblings kept in the parent's element: the
-// sibling before it, or the last of the kept ones that followed that sibling.
-std::string KeptPlace(TreeItem* item, pugi::xml_node parent)
-{
-    const std::string id = IdOf(item);
-    TreeItem* up = item->parent();
-    const int row = item->row();
-    std::string after = up && row > 0 ? IdOf(up->child(row - 1)) : std::string();
-    std::unordered_map<std::string, std::string> successor; // kept sibling's place -> its id
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && c.attribute(kAfter) && id != c.attribute("id").as_string(""))
-            successor[c.attribute(kAfter).value()] = c.attribute("id").as_string("");
-    for (size_t guard = successor.size(); guard > 0; --guard) {
-        auto next = successor.find(after);
-        if (next == successor.end())
-            break;
-        after = next->second;
-    }
-    return after;
-}
-
-// The kept siblings that followed the one of that id follow the given place.
-void Relink(pugi::xml_node parent, const std::string& id, const std::string& place)
-{
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && c.attribute(kAfter) && id == c.attribute(kAfter).value())
-            c.attribute(kAfter).set_value(place.c_str());
-}
-
-} // namespace
-
 void QDeviceTreeCtrl::MoveDepartmentToXml(TreeItem* item, pugi::xml_node parent)
 {
-    if (!item || !parent || !IsDepartment(item))
-        return;
-    const std::string id = IdOf(item);
-    const std::string after = KeptPlace(item, parent);
-    pugi::xml_node placed;
-    if (pugi::xml_node old = FindNodeById(m_xmlDoc, id)) {
-        placed = parent.append_copy(old);
-        old.parent().remove_child(old);
-    } else {
-        placed = parent.append_child("Department");
-        placed.append_attribute("id") = id.c_str();
-    }
-    SetAttribute(placed, "name", item->GetName().toStdString());
-    SetAttribute(placed, kAfter, after);
-    for (TreeItem* c : item->children())
-        MoveDepartmentToXml(c, placed);
+    m_keptDeps.MoveDepartment(item, parent);
 }
 
 void QDeviceTreeCtrl::ExtractXmlNode(pugi::xml_node node)
 {
-    while (node && node.parent()) {
-        pugi::xml_node parent = node.parent();
-        if (parent.type() == pugi::node_document) {
-            parent.remove_child(node);
-            return;
-        }
-        // The parent's other children stay kept, under a top-level copy of it.
-        if (ElementChildren(parent) > 1) {
-            pugi::xml_node copy = m_xmlDoc.append_copy(parent);
-            copy.remove_child(FindNodeById(copy, node.attribute("id").as_string("")));
-        }
-        node = parent;
-    }
-}
-
-TreeItem* QDeviceTreeCtrl::NewDepItem(pugi::xml_node element, TreeItem* parent)
-{
-    const NodeTypeMask mask = NodeTypeMask::Bit(KIND_DEPARTMENT);
-    auto* item = new TreeItem(this, parent);
-    item->SetName(QString::fromUtf8(element.attribute("name").as_string("")));
-    item->setData(0, m_bShowCount ? QStringLiteral("%1 (0/0)").arg(item->GetName()) : item->GetName());
-    item->SetTypeMask(mask);
-    item->SetStatus(0);
-    item->setIcon(0, GetTreeIcon(mask, 0, m_nIconFlags));
-    item->SetId(QString::fromUtf8(element.attribute("id").as_string("")));
-    if (m_bCheckable)
-        item->setCheckState(0, Qt::Unchecked);
-    const int row = PlaceOf(element, parent);
-    BeginInsertRows(parent, row, row);
-    parent->insertChild(row, item);
-    m_mapIdItem.insert(item->GetId(), item);
-    m_mapDepCount[item] = Count();
-    QBX_TRACE(kLog, "add %s:%s after %s:%s", item->GetName().toUtf8().constData(), IdOf(item).c_str(),
-              parent->GetName().toUtf8().constData(), IdOf(parent).c_str());
-    EndInsertRows();
-    return item;
+    m_keptDeps.Extract(node);
 }
 
 TreeItem* QDeviceTreeCtrl::ReadDepXMLToTree(const std::string& id)
 {
-    pugi::xml_node element = FindNodeById(m_xmlDoc, id);
-    if (!element)
-        return nullptr;
-    // Its own kept departments stay kept, under a top-level element of its id.
-    if (ElementChildren(element) > 0)
-        m_xmlDoc.append_copy(element);
-    std::vector<pugi::xml_node> chain; // the element and those above it, below the top-level one
-    pugi::xml_node top = element;
-    while (!IsTopLevel(top)) {
-        chain.push_back(top);
-        top = top.parent();
-    }
-    TreeItem* made = nullptr;
-    TreeItem* under = nullptr;
-    for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(top.attribute("id").as_string(""))))
-        under = under ? under : (IsDepartment(i) ? i : nullptr);
-    if (under)
-        for (auto e = chain.rbegin(); e != chain.rend(); ++e)
-            under = made = NewDepItem(*e, under);
-    ExtractXmlNode(element);
-    return made;
-}
-
-void QDeviceTreeCtrl::ReadDepDocToTree()
-{
-    struct Step {
-        pugi::xml_node element;
-        TreeItem* parent;
-    };
-    // Depth first, in document order.
-    std::vector<Step> steps;
-    for (pugi::xml_node top = m_xmlDoc.last_child(); top; top = top.previous_sibling()) {
-        TreeItem* shown = nullptr;
-        for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(top.attribute("id").as_string(""))))
-            shown = shown ? shown : (IsDepartment(i) ? i : nullptr);
-        if (!shown)
-            continue;
-        for (pugi::xml_node c = top.last_child(); c; c = c.previous_sibling())
-            if (c.type() == pugi::node_element)
-                steps.push_back({c, shown});
-    }
-    // The document stays whole until the end: the kept ones name their places through it.
-    while (!steps.empty()) {
-        const Step s = steps.back();
-        steps.pop_back();
-        TreeItem* item = NewDepItem(s.element, s.parent);
-        for (pugi::xml_node c = s.element.last_child(); c; c = c.previous_sibling())
-            if (c.type() == pugi::node_element)
-                steps.push_back({c, item});
-    }
-    m_xmlDoc.reset();
-}
-
-} // namespace Wyn
-
-namespace Wyn {
-
-bool QDeviceTreeCtrl::ForgetKeptDepartment(const std::string& id)
-{
-    pugi::xml_node element = FindNodeById(m_xmlDoc, id);
-    if (!element || IsTopLevel(element))
-        return false;
-    pugi::xml_node parent = element.parent();
-    if (pugi::xml_attribute place = element.attribute(kAfter))
-        Relink(parent, id, place.value());
-    parent.remove_child(element);
-    // A shown department's element that keeps nothing more goes too.
-    if (IsTopLevel(parent) && ElementChildren(parent) == 0 &&
-        m_mapIdItem.contains(QString::fromUtf8(parent.attribute("id").as_string(""))))
-        m_xmlDoc.remove_child(parent);
-    return true;
+    return m_keptDeps.ReadBack(id);
 }
 
 } // namespace Wyn

@@ -50,7 +50,7 @@ TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QStrin
     } else {
         item->SetStatus(status);
         item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
-        if (m_bCheckable)
+        if (m_options.m_bCheckable)
             item->setCheckState(0, Qt::Unchecked);
         item->SetId(id);
     }
@@ -73,25 +73,9 @@ bool QDeviceTreeCtrl::DeleteFavouriteItem(TreeItem* item)
 {
     if (m_nTreeType != 2 || !item || !item->parent() || item == GetRootItem())
         return false;
-    RemoveItem(item);
+    m_removal.Remove(item);
     m_bFavModified = true;
     return true;
-}
-
-QString QDeviceTreeCtrl::RenameFavourite(TreeItem* item, const QString& name)
-{
-    if (m_nTreeType != 2 || !item || item == GetRootItem())
-        return QStringLiteral("-");
-    const QString refusal = FavouriteRules::NameRefusal(name);
-    if (!refusal.isEmpty())
-        return refusal;
-    if (name == item->GetName())
-        return QString();
-    item->SetName(name);
-    if (item->setData(0, name))
-        RefreshItem(item);
-    m_bFavModified = true;
-    return QString();
 }
 
 void QDeviceTreeCtrl::OnItemChanged(TreeItem* item, int)
@@ -109,7 +93,7 @@ void QDeviceTreeCtrl::OnItemChanged(TreeItem* item, int)
         RefreshItem(item);
         return;
     }
-    const QString refusal = RenameFavourite(item, now);
+    const QString refusal = m_entries.Rename(item, GetRootItem(), now, &m_bFavModified);
     if (refusal.isEmpty())
         return;
     item->setData(0, old);
@@ -229,7 +213,7 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
     ExpandToItem(target);
     // Told while the dragged item still lives; it goes right after.
     emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
-    RemoveItem(dragged);
+    m_removal.Remove(dragged);
     m_pDragItem = nullptr;
     m_bFavModified = true;
 }
@@ -247,7 +231,7 @@ void QDeviceTreeCtrl::CopyItemTree(TreeItem* source, TreeItem* parent)
     copy->setIcon(0, GetTreeIcon(source->GetTypeMask(), source->GetStatus(), m_nIconFlags));
     if (source->GetTypeMask().Test(KIND_FOLDER))
         copy->setFlags(63);
-    if (m_bCheckable)
+    if (m_options.m_bCheckable)
         copy->setCheckState(0, Qt::Unchecked);
     parent->appendChild(copy);
     m_mapIdItem.insert(copy->GetId(), copy);
@@ -329,7 +313,7 @@ TreeItem* QDeviceTreeCtrl::ReadFavouriteNode(pugi::xml_node node, TreeItem* pare
     item->setIcon(0, GetTreeIcon(item->GetTypeMask(), 0, m_nIconFlags));
     item->SetItemType(TREE_ITEM_DIR);
     item->setFlags(63);
-    if (m_bCheckable)
+    if (m_options.m_bCheckable)
         item->setCheckState(0, Qt::Unchecked);
     item->SetId(QString::fromUtf8(node.attribute("id").as_string("")));
     m_mapIdItem.insert(item->GetId(), item);

@@ -18,64 +18,21 @@ const char* const kLog = "QDeviceTreeCtrl";
 void QDeviceTreeCtrl::SetHistoryTitle(const QString& title)
 {
     m_strHistory = title;
-    ApplyHistoryOptions();
+    if (m_nTreeType == 3)
+        m_entries.ApplyOptions(GetRootItem(), m_strHistory, m_nMaxHistory);
 }
 
 void QDeviceTreeCtrl::SetMaxHistory(int max)
 {
     m_nMaxHistory = std::max(1, max);
-    ApplyHistoryOptions();
-}
-
-void QDeviceTreeCtrl::ClearHistoryItems()
-{
-    TreeItem* top = GetRootItem();
-    if (m_nTreeType != 3 || !top)
-        return;
-    while (top->childCount() > 0)
-        RemoveItem(top->child(top->childCount() - 1));
-}
-
-TreeItem* QDeviceTreeCtrl::InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const QString& id,
-                                             int status, int unitType, int channelNo)
-{
-    TreeItem* top = GetRootItem();
-    if (m_nTreeType != 3 || !top)
-        return nullptr;
-    auto* item = new TreeItem(this, top);
-    item->setData(0, name);
-    item->SetName(name);
-    item->SetTypeMask(kind);
-    item->SetStatus(status);
-    item->SetId(id);
-    item->SetUnitType(unitType);
-    item->SetChnlNo(channelNo);
-    item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
-    Model()->BeginInsertRows(top, 0, 0);
-    top->insertChild(0, item);
-    Model()->EndInsertRows();
-    m_mapIdItem.insert(id, item);
-    while (top->childCount() > m_nMaxHistory)
-        RemoveItem(top->child(top->childCount() - 1));
-    ExpandToItem(top);
-    return item;
+    if (m_nTreeType == 3)
+        m_entries.ApplyOptions(GetRootItem(), m_strHistory, m_nMaxHistory);
 }
 
 bool QDeviceTreeCtrl::IsHistoryFull(int n) const
 {
     TreeItem* top = GetRootItem();
     return !top || m_nMaxHistory < top->childCount() + n;
-}
-
-void QDeviceTreeCtrl::ApplyHistoryOptions()
-{
-    TreeItem* top = GetRootItem();
-    if (m_nTreeType != 3 || !top)
-        return;
-    if (!m_strHistory.isEmpty() && top->setData(0, m_strHistory))
-        RefreshItem(top);
-    while (top->childCount() > m_nMaxHistory)
-        RemoveItem(top->child(0));
 }
 
 // ---- history fed by the worker ----
@@ -146,7 +103,7 @@ TreeItem* QDeviceTreeCtrl::ReadHistoryNode(pugi::xml_node node, TreeItem* parent
     item->SetTypeMask(kind);
     item->SetStatus(status);
     item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
-    if (m_bCheckable)
+    if (m_options.m_bCheckable)
         item->setCheckState(0, Qt::Unchecked);
     item->SetId(QString::fromStdString(id));
     m_mapIdItem.insert(item->GetId(), item);
@@ -171,7 +128,7 @@ void QDeviceTreeCtrl::AddHistory(const NodeTypeMask& kind, const QString& name, 
     if (m_nTreeType != 3 || !top)
         return;
     while (top->childCount() > 0 && top->childCount() >= m_nMaxHistory)
-        RemoveItem(top->child(0));
+        m_removal.Remove(top->child(0));
     auto* item = new TreeItem(this, top);
     item->setData(0, name);
     item->SetName(name);
@@ -180,7 +137,7 @@ void QDeviceTreeCtrl::AddHistory(const NodeTypeMask& kind, const QString& name, 
     item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
     item->SetUnitType(unitType);
     item->SetChnlNo(channelNo);
-    if (m_bCheckable)
+    if (m_options.m_bCheckable)
         item->setCheckState(0, Qt::Unchecked);
     item->SetId(id);
     Model()->BeginInsertRows(top, top->childCount(), top->childCount());
@@ -207,7 +164,7 @@ int QDeviceTreeCtrl::UpdateHistory(const std::vector<TreeItem*>& items)
     if (kept.size() > max)
         kept.erase(kept.begin(), kept.end() - long(max));
     while (top->childCount() > 0 && size_t(top->childCount()) + kept.size() > max)
-        RemoveItem(top->child(0));
+        m_removal.Remove(top->child(0));
     for (TreeItem* i : kept) {
         auto* item = new TreeItem(this, top);
         item->setData(0, i->GetName());
@@ -216,7 +173,7 @@ int QDeviceTreeCtrl::UpdateHistory(const std::vector<TreeItem*>& items)
         item->SetTypeMask(i->GetTypeMask());
         item->SetStatus(i->GetStatus());
         item->setIcon(0, GetTreeIcon(i->GetTypeMask(), i->GetStatus(), m_nIconFlags));
-        if (m_bCheckable)
+        if (m_options.m_bCheckable)
             item->setCheckState(0, Qt::Unchecked);
         Model()->BeginInsertRows(top, top->childCount(), top->childCount());
         top->appendChild(item);
@@ -233,7 +190,7 @@ void QDeviceTreeCtrl::ClearHistory()
     if (m_nTreeType != 3 || !top)
         return;
     while (top->childCount() > 0)
-        RemoveItem(top->child(0));
+        m_removal.Remove(top->child(0));
     SaveHistory();
 }
 

@@ -77,8 +77,8 @@ QString QDeviceTreeCtrl::BuildToolTip(TreeItem* item) const
 {
     if (!item)
         return QString();
-    const bool standIn =
-        item->IsChannel() && IsSingleIpcMatch(item->GetKindMask(), Filter().typeMask, Filter().m_bTypeFilter);
+    const bool standIn = item->IsChannel() && IsSingleIpcMatch(item->GetKindMask(), m_options.m_filter.typeMask,
+                                                               m_options.m_filter.m_bTypeFilter);
     if (item->IsDevice() || standIn) {
         const QString address = item->IsDevice() ? item->GetIp() : item->GetChnlDevIp();
         if (m_nLanguage == 2)
@@ -107,43 +107,6 @@ bool QDeviceTreeCtrl::viewportEvent(QEvent* event)
     return true;
 }
 
-void QDeviceTreeCtrl::MarkChecked(TreeItem* item, bool checked)
-{
-    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-    if (checked)
-        m_mapCheckedItems.insert(item, item->GetId());
-    else
-        m_mapCheckedItems.remove(item);
-    RefreshItem(item);
-}
-
-void QDeviceTreeCtrl::SpreadDown(TreeItem* item, bool checked)
-{
-    for (TreeItem* c : item->children()) {
-        MarkChecked(c, checked);
-        SpreadDown(c, checked);
-    }
-}
-
-void QDeviceTreeCtrl::SpreadUp(TreeItem* item)
-{
-    for (TreeItem* i = item; i && i != GetRootItem(); i = i->parent()) {
-        TreeItem* p = i->parent();
-        if (!p || p == Model()->RootItem())
-            return;
-        bool anyUnchecked = false;
-        for (TreeItem* c : p->children())
-            anyUnchecked = anyUnchecked || c->checkState(0) != Qt::Checked;
-        if (anyUnchecked) {
-            if (p->checkState(0) != Qt::Checked)
-                return;
-            MarkChecked(p, false);
-        } else if (p->checkState(0) != Qt::Checked) {
-            MarkChecked(p, true);
-        }
-    }
-}
-
 void QDeviceTreeCtrl::OnItemDoubleClicked(TreeItem* item, int)
 {
     emit sgnItemDbClicked(item);
@@ -151,20 +114,13 @@ void QDeviceTreeCtrl::OnItemDoubleClicked(TreeItem* item, int)
 
 void QDeviceTreeCtrl::OnItemClicked(TreeItem* item, int)
 {
-    if (!item || !m_bCheckable || m_nPressButton != Qt::LeftButton)
+    if (!item || !m_options.m_bCheckable || m_nPressButton != Qt::LeftButton)
         return;
-    const bool checked = item->checkState(0) == Qt::Checked;
-    const bool listed = m_mapCheckedItems.contains(item);
-    if (listed == checked)
+    if (!m_mapCheckedItems.Toggled(item))
         return; // the click did not toggle the box
-    if (checked)
-        m_mapCheckedItems.insert(item, item->GetId());
-    else
-        m_mapCheckedItems.remove(item);
-    if (!m_bCheckAlone) {
-        SpreadDown(item, checked);
-        SpreadUp(item);
-    }
+    const bool checked = item->checkState(0) == Qt::Checked;
+    if (!m_options.m_bCheckAlone)
+        m_mapCheckedItems.Spread(item, checked);
     emit sgnItemCheck(item, checked);
 }
 
@@ -172,11 +128,9 @@ void QDeviceTreeCtrl::SetItemChecked(TreeItem* item, bool checked, bool spread)
 {
     if (!item)
         return;
-    MarkChecked(item, checked);
-    if (spread && m_bCheckable && !m_bCheckAlone) {
-        SpreadDown(item, checked);
-        SpreadUp(item);
-    }
+    m_mapCheckedItems.Mark(item, checked);
+    if (spread && m_options.m_bCheckable && !m_options.m_bCheckAlone)
+        m_mapCheckedItems.Spread(item, checked);
 }
 
 } // namespace Wyn

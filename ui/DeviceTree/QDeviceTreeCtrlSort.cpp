@@ -171,7 +171,7 @@ void QDeviceTreeCtrl::WriteTreeNode(TreeItem* item, pugi::xml_node parent, pugi:
         }
         if (!IsDepartmentKind(child) && !child->IsDevice() && !child->IsChannel())
             continue;
-        WriteTreeNode(child, el, SortPlace(child, el, m_nSortMode, m_nNameMode, m_filter));
+        WriteTreeNode(child, el, SortPlace(child, el, m_nSortMode, m_nNameMode, m_options.m_filter));
     }
 }
 
@@ -194,7 +194,7 @@ int QDeviceTreeCtrl::SetSortMode(int mode)
     auto* built = new Built;
     if (pugi::xml_node top = decl.next_sibling())
         built->top = ReadNodeToTree(built, top, nullptr, nullptr);
-    ShowCounts(built);
+    m_mapDepCount.ShowCounts(built->counts);
     ApplyBuilt(built);
     expand(Model()->IndexFromItem(GetRootItem()));
     return mode;

@@ -93,11 +93,15 @@ int QDeviceTreeCtrl::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool check
     m_nTreeType = treeType;
     // Favourites and history entries are not judged by kind.
     if (treeType == 1)
-        m_filter.typeMask = typeMask;
-    SetCheckable(checkable, checkAlone != 0);
-    SetShowCount(showCount);
+        m_options.m_filter.typeMask = typeMask;
+    m_options.m_bCheckable = checkable;
+    m_options.m_bCheckAlone = checkAlone != 0;
+    if (m_options.m_bShowCount != showCount) {
+        m_options.m_bShowCount = showCount;
+        m_mapDepCount.RelabelAll();
+    }
     m_nIconFlags = iconFlags;
-    m_bSecondTreeAllowed = allowSecondTree;
+    m_options.m_bSecondTreeAllowed = allowSecondTree;
     m_nExtra = extra;
     TreeIconTable::LoadIconTable();
     CTreeMsgTransfer* worker = m_pTreeMsgTransfer;
@@ -130,7 +134,7 @@ void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTree
 {
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::ReCreateTree;
-    KeepReadTree(m, treeXml, secondTreeXml, false, m_nTreeType == 1, m_bSecondTreeAllowed);
+    KeepReadTree(m, treeXml, secondTreeXml, false, m_nTreeType == 1, m_options.m_bSecondTreeAllowed);
     Push(std::move(m));
 }
 
@@ -138,7 +142,7 @@ void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml
 {
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::GroupInfo;
-    KeepReadTree(m, treeXml, secondTreeXml, hasSecondTree, m_nTreeType == 1, m_bSecondTreeAllowed);
+    KeepReadTree(m, treeXml, secondTreeXml, hasSecondTree, m_nTreeType == 1, m_options.m_bSecondTreeAllowed);
     // Read by the pump: the type filter is the user-interface thread's.
     m.bFlag = hasSecondTree;
     Push(std::move(m));
@@ -183,14 +187,14 @@ void QDeviceTreeCtrl::NotifyDeviceDocument(qbx::DStr deviceXml)
 {
     bool intelligent = false;
     for (int b : {31, 32, 33, 34, 39, 44})
-        intelligent = intelligent || m_filter.typeMask.Test(b);
+        intelligent = intelligent || m_options.m_filter.typeMask.Test(b);
     if (intelligent)
         NotifyStatusChange(0, std::move(deviceXml));
 }
 
 void QDeviceTreeCtrl::NotifyShowEmptyDepartments(bool show)
 {
-    if (m_nTreeType != 1 || m_filter.typeMask == NodeTypeMask::Bit(KIND_DEPARTMENT))
+    if (m_nTreeType != 1 || m_options.m_filter.typeMask == NodeTypeMask::Bit(KIND_DEPARTMENT))
         return;
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::ShowEmpty;
@@ -208,7 +212,7 @@ void QDeviceTreeCtrl::SetItemStatus(TreeItem* item, int status)
     RefreshItem(item);
     if (m_nTreeType == 1 && ((old ^ status) & 0x1) &&
         (item->IsDevice() || (item->parent() && IsDepartment(item->parent()))))
-        RaiseOnline(item, status & 0x1);
+        m_mapDepCount.RaiseOnline(item, status & 0x1);
 }
 
 void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
@@ -285,7 +289,7 @@ bool QDeviceTreeCtrl::ReadOrgTree(std::string& text)
         top = top.next_sibling();
     if (top)
         built->top = ReadNodeToTree(built, top, nullptr, nullptr);
-    ShowCounts(built);
+    m_mapDepCount.ShowCounts(built->counts);
     QBX_TRACE(kLog, "End ReadNodeToTree");
     // A tree delivered again is in its delivered order.
     const bool shown = built->top != nullptr;
@@ -297,15 +301,6 @@ bool QDeviceTreeCtrl::ReadOrgTree(std::string& text)
     if (shown)
         expand(Model()->IndexFromItem(GetRootItem()));
     return shown;
-}
-
-void QDeviceTreeCtrl::ShowCounts(Built* built) const
-{
-    if (!m_bShowCount)
-        return;
-    for (auto it = built->counts.begin(); it != built->counts.end(); ++it)
-        it.key()->setData(
-            0, QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
 }
 
 int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements)
@@ -337,10 +332,8 @@ int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi
         stack.pop_back();
         if (!i->GetId().isEmpty())
             m_mapIdItem.insert(i->GetId(), i);
-        if (IsDepartment(i)) {
-            m_mapDepCount[i] = Count();
-            Relabel(i);
-        }
+        if (IsDepartment(i))
+            m_mapDepCount.Add(i);
         for (TreeItem* c : i->children())
             stack.push_back(c);
     }
@@ -349,7 +342,7 @@ int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi
         TreeItem* i = stack.back();
         stack.pop_back();
         if (CountsAsDevice(i))
-            CountDevice(i, +1);
+            m_mapDepCount.CountDevice(i, +1);
         for (TreeItem* c : i->children())
             stack.push_back(c);
     }
@@ -385,12 +378,9 @@ pugi::xml_node KeptDepartment(pugi::xml_node doc, pugi::xml_node element)
 }
 
 // The department item of a change element's "id", null when none is shown.
-TreeItem* DepartmentOf(const QMultiHash<QString, TreeItem*>& index, pugi::xml_node element)
+TreeItem* DepartmentOf(const TreeIdIndex& index, pugi::xml_node element)
 {
-    for (TreeItem* i : index.values(QString::fromUtf8(element.attribute("id").as_string(""))))
-        if (IsDepartment(i))
-            return i;
-    return nullptr;
+    return index.DepartmentOfId(QString::fromUtf8(element.attribute("id").as_string("")));
 }
 
 } // namespace
@@ -428,7 +418,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
     switch (m.nCode) {
     case 1:
         // A search result stays as it is; the whole tree comes back with the search cleared.
-        if (m_bSearchView)
+        if (m_options.m_bSearchView)
             return;
         // Added devices name their first-tree department: the second tree
         // learns where their channels go by reading it again.
@@ -449,7 +439,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         pugi::xml_node dv = devices.front();
         const TreeXmlNode x(dv);
         const NodeTypeMask kind = GetDeviceKindMask(x.GetType());
-        if (!m_filter.PassesTypeFilter(kind)) {
+        if (!m_options.m_filter.PassesTypeFilter(kind)) {
             TreeItem* dev = nullptr;
             for (TreeItem* i : itemsOf(dv))
                 dev = dev ? dev : (i->IsDevice() ? i : nullptr);
@@ -462,7 +452,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                 return;
             if (dev->parent() != dep) {
                 // Moved: it leaves its old department with its channels and is read into the new one.
-                RemoveItem(dev);
+                m_removal.Remove(dev);
                 ReadUnder(dep, dep->childCount(), {dv});
                 break;
             }
@@ -475,13 +465,13 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             dev->setIcon(0, GetTreeIcon(kind, x.GetStatus(), m_nIconFlags));
             RefreshItem(dev);
             if ((old ^ x.GetStatus()) & 0x1)
-                RaiseOnline(dev, x.GetStatus() & 0x1);
+                m_mapDepCount.RaiseOnline(dev, x.GetStatus() & 0x1);
             while (dev->childCount() > 0)
-                RemoveItem(dev->child(0));
-            m_mapCheckedItems.remove(dev);
+                m_removal.Remove(dev->child(0));
+            m_mapCheckedItems.Forget(dev);
             ReadUnder(dev, 0, ChildElements(dv));
-            if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_filter.m_nModuleType))
-                RemoveItem(dev);
+            if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_options.m_filter.m_nModuleType))
+                m_removal.Remove(dev);
             break;
         }
         // The device's channels stand in its place under the department. The
@@ -504,9 +494,9 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                     GetChannelKindMask(cx.GetUnitType(), cx.GetDeviceType(), cx.GetCameraType(), cx.GetType());
                 const NodeTypeMask dk = GetDeviceKindMask(cx.GetDeviceType());
                 ITreeCtrlFilter* own = m_pFilter;
-                if (!m_filter.IsDeviceKindShown(dk) || !m_filter.IsChannelKindShown(ck) ||
+                if (!m_options.m_filter.IsDeviceKindShown(dk) || !m_options.m_filter.IsChannelKindShown(ck) ||
                     (own && !own->FilterNode(dk, ck, cx.GetDeviceType(), cx.GetType(), i->childCount() == 0))) {
-                    RemoveItem(i);
+                    m_removal.Remove(i);
                     continue;
                 }
                 i->SetName(QString::fromStdString(cx.GetName()));
@@ -521,7 +511,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                 i->SetProvider(QString::fromStdString(cx.GetProvider()));
                 i->SetDeviceType(cx.GetDeviceType());
                 i->SetKindMask(dk);
-                i->setData(0, ChannelLabel(i, m_nNameMode, m_filter));
+                i->setData(0, ChannelLabel(i, m_nNameMode, m_options.m_filter));
                 SetItemStatus(i, cx.GetStatus());
             }
         }
@@ -532,7 +522,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         if (!moved.empty()) {
             ReadUnder(dep, dep->childCount(), {dv});
             for (TreeItem* i : moved)
-                RemoveItem(i);
+                m_removal.Remove(i);
         }
         break;
     }
@@ -542,20 +532,20 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             const NodeTypeMask kind =
                 m_pTreeMsgTransfer ? m_pTreeMsgTransfer->GetNodeTypeMask(id.c_str()) : NodeTypeMask();
             TreeItem* dev = nullptr;
-            if (!m_filter.PassesTypeFilter(kind))
+            if (!m_options.m_filter.PassesTypeFilter(kind))
                 for (TreeItem* i : itemsOf(d))
                     dev = dev ? dev : (i->IsDevice() ? i : nullptr);
             if (dev) {
-                RemoveItem(dev);
+                m_removal.Remove(dev);
                 continue;
             }
             // Channels standing for their device (or a device the store no longer knows).
             for (pugi::xml_node c : ChildElements(d))
                 for (TreeItem* i : itemsOf(c))
-                    RemoveItem(i);
+                    m_removal.Remove(i);
             for (TreeItem* i : itemsOf(d))
                 if (i->IsDevice())
-                    RemoveItem(i);
+                    m_removal.Remove(i);
         }
         break;
     default: QBX_ERROR(kLog, "device change %d not known, skipped", m.nCode); return;
@@ -623,40 +613,28 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
                     return;
             }
             dep->SetName(QString::fromUtf8(d.attribute("name").as_string("")));
-            Relabel(dep);
+            m_mapDepCount.Relabel(dep);
             // Second-tree departments come with their whole content.
             if (m_bSecondTree)
                 while (dep->childCount() > 0)
-                    RemoveItem(dep->child(0));
+                    m_removal.Remove(dep->child(0));
             ReadUnder(dep, 0, ChildElements(d));
         }
         break;
     case 6:
         for (pugi::xml_node d : tops) {
             if (TreeItem* dep = DepartmentOf(m_mapIdItem, d))
-                RemoveItem(dep);
+                m_removal.Remove(dep);
             else if (m_bShowEmptyDep)
                 QBX_ERROR(kLog, "Department not found");
             else
-                ForgetKeptDepartment(d.attribute("id").as_string(""));
+                m_keptDeps.Forget(d.attribute("id").as_string(""));
         }
         break;
     default: QBX_ERROR(kLog, "department change %d not known, skipped", m.nCode); return;
     }
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();
-}
-
-void QDeviceTreeCtrl::CountInBuild(Built* built, TreeItem* from, int status, int sign)
-{
-    for (TreeItem* a = from->parent(); a; a = a->parent()) {
-        if (!IsDepartment(a))
-            continue;
-        Count& c = built->counts[a];
-        c.total += sign;
-        if (status & 0x1)
-            c.online += sign;
-    }
 }
 
 TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev)
@@ -667,15 +645,15 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         return nullptr;
     }
     // Without node kinds the tree shows nothing.
-    const NodeTypeMask& mask = m_filter.typeMask;
-    const int module = m_filter.m_nModuleType;
+    const NodeTypeMask& mask = m_options.m_filter.typeMask;
+    const int module = m_options.m_filter.m_nModuleType;
     auto make = [&](const NodeTypeMask& kind, TreeItem* under, TreeItem* after) {
         auto* item = new TreeItem(this, under);
         item->SetTypeMask(kind);
         item->SetId(QString::fromStdString(x.GetId()));
         item->SetName(QString::fromStdString(x.GetName()));
         item->setData(0, item->GetName());
-        if (m_bCheckable)
+        if (m_options.m_bCheckable)
             item->setCheckState(0, Qt::Unchecked);
         // Mostly after the last child: appended without looking for the previous row.
         const int n = under ? under->childCount() : 0;
@@ -706,7 +684,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         for (pugi::xml_node c = device.child("Channel"); c; c = c.next_sibling("Channel"))
             channels.push_back(FactsOf(TreeXmlNode(c)));
         built->moduleDevice = device;
-        built->moduleDeviceOk = m_filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
+        built->moduleDeviceOk =
+            m_options.m_filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
         return built->moduleDeviceOk;
     };
     switch (x.GetNodeKind()) {
@@ -724,7 +703,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         const NodeTypeMask kind = GetDeviceKindMask(x.GetType());
         if (!mask.Test(KIND_DEVICE))
             return prev;
-        if (!deviceHasModuleChannel(element) || (!m_filter.IsDeviceKindShown(kind)))
+        if (!deviceHasModuleChannel(element) || (!m_options.m_filter.IsDeviceKindShown(kind)))
             return prev;
         if (kind.Meets(NodeTypeMask::Bits({31, 32, 33, 34, 39, 44}) & mask) && !mask.Test(9)) {
             bool analysed = false;
@@ -736,7 +715,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         }
         // A device whose channels stand in its place (a single-channel camera,
         // or every device while the type filter is off).
-        if (m_filter.PassesTypeFilter(kind))
+        if (m_options.m_filter.PassesTypeFilter(kind))
             return readChildren(parent, prev);
         TreeItem* dev = make(kind, parent, prev);
         dev->SetStatus(x.GetStatus());
@@ -744,16 +723,16 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         ReadDeviceFields(dev, x, element, prev && prev->IsDevice() ? prev : nullptr);
         dev->setData(0, DeviceLabel(dev, m_nNameMode));
         dev->setIcon(0, GetTreeIcon(kind, dev->GetStatus(), m_nIconFlags));
-        CountInBuild(built, dev, dev->GetStatus(), +1);
+        TreeDepCounts::CountInBuild(built->counts, dev, dev->GetStatus(), +1);
         readChildren(dev, nullptr);
         // The filter hears whether the device was left without child items.
         const bool noChildren = dev->childCount() == 0;
         ITreeCtrlFilter* own = m_pFilter;
         if (own && own->FilterNode(kind, NodeTypeMask(-1), x.GetType(), -1, noChildren))
             return dev;
-        if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_filter.m_nModuleType)) {
+        if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_options.m_filter.m_nModuleType)) {
             // Nothing of it is shown: the device goes again with its counts.
-            CountInBuild(built, dev, dev->GetStatus(), -1);
+            TreeDepCounts::CountInBuild(built->counts, dev, dev->GetStatus(), -1);
             built->idItem.remove(dev->GetId(), dev);
             if (parent)
                 parent->removeChild(dev);
@@ -768,10 +747,10 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         const NodeTypeMask kind =
             GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType());
         const NodeTypeMask deviceKind = GetDeviceKindMask(x.GetDeviceType());
-        if ((!m_filter.IsChannelKindShown(kind) || !m_filter.IsDeviceKindShown(deviceKind)))
+        if ((!m_options.m_filter.IsChannelKindShown(kind) || !m_options.m_filter.IsDeviceKindShown(deviceKind)))
             return prev;
         if (!deviceHasModuleChannel(element.parent()) ||
-            (module != 0 && !m_filter.ChannelPassesModule(FactsOf(x), module)))
+            (module != 0 && !m_options.m_filter.ChannelPassesModule(FactsOf(x), module)))
             return prev;
         ITreeCtrlFilter* own = m_pFilter;
         if (own && !own->FilterNode(deviceKind, kind, x.GetDeviceType(), x.GetType(), false))
@@ -798,11 +777,11 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         ch->SetProvider(text("provider", &TreeItem::GetProvider, &TreeItem::GetProvider));
         ch->SetChnlIp(text("ip", &TreeItem::GetChnlIp, &TreeItem::GetIp));
         ch->SetChnlDevIp(text("chnl_dev_ip", &TreeItem::GetChnlDevIp, &TreeItem::GetIp));
-        ch->setData(0, ChannelLabel(ch, m_nNameMode, m_filter));
+        ch->setData(0, ChannelLabel(ch, m_nNameMode, m_options.m_filter));
         ch->setIcon(0, GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags));
         // A channel that stands for its device counts as one.
-        if (m_filter.PassesTypeFilter(deviceKind))
-            CountInBuild(built, ch, ch->GetStatus(), +1);
+        if (m_options.m_filter.PassesTypeFilter(deviceKind))
+            TreeDepCounts::CountInBuild(built->counts, ch, ch->GetStatus(), +1);
         return ch;
     }
     default: return nullptr;

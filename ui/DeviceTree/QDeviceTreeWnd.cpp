@@ -74,7 +74,7 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, &QDeviceTreeWnd::sgnTreeDevStatusChanged);
     connect(m_pTree, &QDeviceTreeCtrl::sgnReCreateTree, this, &QDeviceTreeWnd::OnReCreateTree);
     // A tree read empty is re-created without a top item: told as loaded all the same.
-    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] {
+    connect(&m_pTree->m_loadNotice, &TreeLoadNotice::sgnTreeLoaded, this, [this] {
         if (!GetRootItem())
             emit sgnTreeLoaded(this);
     });
@@ -165,6 +165,32 @@ void QDeviceTreeWnd::UnregisterTreeListener()
     m_pTree->UnregisterListener();
 }
 
+void QDeviceTreeWnd::SetShowCount(bool on)
+{
+    if (m_pTree->m_options.m_bShowCount == on)
+        return;
+    m_pTree->m_options.m_bShowCount = on;
+    m_pTree->m_mapDepCount.RelabelAll();
+}
+
+void QDeviceTreeWnd::ClearHistoryItems()
+{
+    if (m_pTree->m_nTreeType == 3)
+        m_pTree->m_entries.ClearItems(m_pTree->GetRootItem());
+}
+
+TreeItem* QDeviceTreeWnd::InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const std::string& id,
+                                            int status, int unitType, int channelNo)
+{
+    TreeItem* top = m_pTree->GetRootItem();
+    if (m_pTree->m_nTreeType != 3 || !top)
+        return nullptr;
+    TreeItem* item = m_pTree->m_entries.InsertFirst(top, m_pTree->m_nMaxHistory, kind, name, QString::fromStdString(id),
+                                                    status, unitType, channelNo);
+    m_pTree->ExpandToItem(top);
+    return item;
+}
+
 void QDeviceTreeWnd::SetMaxHistory(int max)
 {
     m_pTree->SetMaxHistory(max);
@@ -197,7 +223,7 @@ void QDeviceTreeWnd::OnReCreateTree(bool ok)
     } else {
         m_pTreeSearch->OnTreeReCreate(ok);
     }
-    m_pTree->m_bSearchView = searched;
+    m_pTree->m_options.m_bSearchView = searched;
     emit sgnTreeLoaded(this);
     emit sgnReCreateTree(ok && !searched, this);
 }
@@ -225,7 +251,7 @@ void QDeviceTreeWnd::Search(const QString& text)
 {
     m_strSearchText = text;
     // From the whole tree again; the search runs once it is read.
-    if (text.isEmpty() || m_pTree->IsSearchView()) {
+    if (text.isEmpty() || m_pTree->m_options.m_bSearchView) {
         m_bSearchPending = !text.isEmpty();
         m_pTree->RequestTree();
         return;
@@ -234,7 +260,7 @@ void QDeviceTreeWnd::Search(const QString& text)
     m_pTree->FilterTreeByText(text);
     m_pTree->expandAll();
     if (m_nWndType == 1)
-        m_pTree->m_bSearchView = true;
+        m_pTree->m_options.m_bSearchView = true;
 }
 
 void QDeviceTreeWnd::SetSortMode(int mode)
@@ -251,14 +277,14 @@ void QDeviceTreeWnd::ReloadTree(bool showDevices)
 {
     if (m_nWndType != 1 || (showDevices && IsSecondTreeShown()))
         return;
-    m_pTree->SetTypeFilter(showDevices);
+    m_pTree->m_options.m_filter.m_bTypeFilter = showDevices;
     m_pTree->RequestTree();
 }
 
 bool QDeviceTreeWnd::HasEncoderUnit(const QString& deviceId) const
 {
     // A device with an encoder unit shows video channels.
-    for (TreeItem* d : m_pTree->ItemsOfId(deviceId)) {
+    for (TreeItem* d : m_pTree->m_mapIdItem.ItemsOfId(deviceId)) {
         if (!d->IsDevice())
             continue;
         for (TreeItem* c : d->children())
@@ -285,7 +311,7 @@ void QDeviceTreeWnd::ClearTree()
 
 bool QDeviceTreeWnd::HasEncoderUnit(const char* deviceId) const
 {
-    CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer();
+    CTreeMsgTransfer* worker = m_pTree->m_pTreeMsgTransfer;
     return deviceId && worker && worker->HasEncoderUnit(deviceId);
 }
 
@@ -298,7 +324,7 @@ int QDeviceTreeWnd::SaveFavourites()
 
 bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
 {
-    if (m_nWndType != 2 || !m_pTree->TreeMsgTransfer())
+    if (m_nWndType != 2 || !m_pTree->m_pTreeMsgTransfer)
         return false;
     m_pTree->ExportFavourites(path);
     return true;
@@ -306,7 +332,7 @@ bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
 
 int QDeviceTreeWnd::ImportFavourites(const std::string& path)
 {
-    if (m_nWndType != 2 || !m_pTree->TreeMsgTransfer())
+    if (m_nWndType != 2 || !m_pTree->m_pTreeMsgTransfer)
         return -1;
     if (!m_pTree->ImportFavourites(path))
         return -2;
@@ -340,13 +366,13 @@ void QDeviceTreeWnd::ClearHistory()
 {
     if (m_nWndType != 3)
         return;
-    if (m_pTree->TreeMsgTransfer()) {
+    if (m_pTree->m_pTreeMsgTransfer) {
         m_pTree->ClearHistory();
         return;
     }
     if (TreeItem* top = GetRootItem())
         while (top->childCount() > 0)
-            m_pTree->RemoveItem(top->child(top->childCount() - 1));
+            m_pTree->m_removal.Remove(top->child(top->childCount() - 1));
 }
 
 int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)

@@ -27,7 +27,7 @@ public:
     // setting and the second organisation tree reach the tree through it.
     void SetTreeMsgTransfer(CTreeMsgTransfer* worker);
     // Organisation windows: show the second organisation tree when there is one (before SetTreeMsgTransfer).
-    void SetSecondTreeAllowed(bool on) { m_pTree->SetSecondTreeAllowed(on); }
+    void SetSecondTreeAllowed(bool on) { m_pTree->Options().m_bSecondTreeAllowed = on; }
     bool IsSecondTreeAllowed() const { return m_pTree->IsSecondTreeAllowed(); }
     // Builds the tree of the node kinds (departments bit 0, devices 1,
     // channels 2, favourites folders 3 or 53) with check boxes (alone: checks
@@ -41,7 +41,7 @@ public:
     void UnregisterTreeListener();
     QDeviceTreeCtrl* TreeCtrl() const { return m_pTree; }
     // True once the tree was built.
-    bool IsTreeLoaded() const { return m_pTree->IsLoaded(); }
+    bool IsTreeLoaded() const { return m_pTree->m_bLoaded; }
     QLineEdit* SearchBox() const { return m_pSearch; }
     QTreeSearch* TreeSearch() const { return m_pTreeSearch; }
     int WindowType() const { return m_nWndType; }
@@ -49,7 +49,8 @@ public:
 
     // Narrows the tree to the text; an empty text shows the whole tree again.
     void Search(const QString& text);
-    void SetShowCount(bool on) { m_pTree->SetShowCount(on); }
+    // Department labels with their device counts, or without.
+    void SetShowCount(bool on);
     // Organisation trees: whether departments without devices are shown.
     void SetShowEmptyDepartments(bool on) { m_pTree->SetShowEmptyDep(on); }
 
@@ -121,12 +122,11 @@ public:
     // History windows: the label of the history's top item, and the most entries shown.
     void SetHistoryTitle(const QString& title) { m_pTree->SetHistoryTitle(title); }
     // History windows, the items only (the file is left alone).
-    void ClearHistoryItems() { m_pTree->ClearHistoryItems(); }
+    // Every item under the top item removed; a channel item put first under
+    // it, the last items going beyond the most entries (null without a top item).
+    void ClearHistoryItems();
     TreeItem* InsertHistoryItem(const NodeTypeMask& kind, const QString& name, const std::string& id, int status,
-                                int unitType, int channelNo)
-    {
-        return m_pTree->InsertHistoryItem(kind, name, QString::fromStdString(id), status, unitType, channelNo);
-    }
+                                int unitType, int channelNo);
     void SetMaxHistory(int max);
     // History windows: one entry appended and the history stored; -1 on
     // another window or before the history was read.
@@ -138,11 +138,11 @@ public:
     // The owning module's number, for the rights filters (before InitDeviceTreeCtrl).
     void SetTreeOption(int module) { m_pTree->SetTreeOption(module); }
     // The node kinds the module shows (before InitDeviceTreeCtrl); empty shows nothing.
-    void SetTreeTypeMask(const NodeTypeMask& kinds) { m_pTree->SetTypeMask(kinds); }
-    bool IsChannelShown(TreeItem* item) const { return m_pTree->Filter().IsChannelShown(item); }
+    void SetTreeTypeMask(const NodeTypeMask& kinds) { m_pTree->Options().m_filter.typeMask = kinds; }
+    bool IsChannelShown(TreeItem* item) const { return m_pTree->Options().m_filter.IsChannelShown(item); }
     bool IsDeviceTypeShown(int deviceType) const
     {
-        return m_pTree->Filter().IsDeviceKindShown(GetDeviceKindMask(deviceType));
+        return m_pTree->Options().m_filter.IsDeviceKindShown(GetDeviceKindMask(deviceType));
     }
     QFavouriteBtnWnd* FavouriteBar() const { return m_pFavBtnWnd; }
     QHistoryBtnWnd* HistoryBar() const { return m_pBtnWnd; }

@@ -36,8 +36,8 @@ void QIvsVariantKit::InitOrgTree(QDeviceTreeWnd* tree)
 {
     if (!tree)
         return;
-    tree->InitDeviceTreeCtrl(tree->TreeCtrl()->Filter().typeMask, false, false, 1, 0, tree->IsSecondTreeAllowed(),
-                             std::string(), 0x7fff);
+    tree->InitDeviceTreeCtrl(tree->TreeCtrl()->Options().m_filter.typeMask, false, false, 1, 0,
+                             tree->IsSecondTreeAllowed(), std::string(), 0x7fff);
 }
 
 void QIvsVariantKit::InitTrees(const Trees& trees, int option, const Masks&, std::initializer_list<int> kinds,

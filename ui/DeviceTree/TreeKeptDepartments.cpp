@@ -1,0 +1,304 @@
+// The document of kept departments, each with its place, and their items made again.
+#include "ui/DeviceTree/TreeKeptDepartments.h"
+
+#include <unordered_map>
+
+#include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/CTreeXmlBuilder.h"
+#include "ui/DeviceTree/TreeCtrlOptions.h"
+#include "ui/DeviceTree/TreeDepCounts.h"
+#include "ui/DeviceTree/TreeIconTable.h"
+#include "ui/DeviceTree/TreeIdIndex.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/DeviceTree/TreeModel.h"
+
+namespace Wyn {
+
+namespace {
+
+const char* const kLog = "QDeviceTreeCtrl";
+// A kept department's place: the id of the sibling it followed, empty for
+// the first place (kept departments that followed it chain on from it).
+// Without it the department goes after the leading departments.
+const char* const kAfter = "after";
+
+bool IsDepartment(const TreeItem* item)
+{
+    return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
+}
+
+std::string IdOf(const TreeItem* item)
+{
+    return item->GetId().toStdString();
+}
+
+pugi::xml_node FindNodeById(pugi::xml_node from, const std::string& id)
+{
+    return CTreeXmlBuilder::FindNodeById(from, "id", id.c_str());
+}
+
+void SetAttribute(pugi::xml_node e, const char* name, const std::string& value)
+{
+    pugi::xml_attribute a = e.attribute(name);
+    if (!a)
+        a = e.append_attribute(name);
+    a.set_value(value.c_str());
+}
+
+int ElementChildren(pugi::xml_node n)
+{
+    int count = 0;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        count += c.type() == pugi::node_element;
+    return count;
+}
+
+bool IsTopLevel(pugi::xml_node n)
+{
+    return n.parent().type() == pugi::node_document;
+}
+
+// The element child of parent with that id, null when none.
+pugi::xml_node ChildById(pugi::xml_node parent, const std::string& id)
+{
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && id == c.attribute("id").as_string(""))
+            return c;
+    return pugi::xml_node();
+}
+
+// The row after the parent's leading department children.
+int AfterLeadingDepartments(TreeItem* parent)
+{
+    int row = 0;
+    while (row < parent->childCount() && IsDepartment(parent->child(row)))
+        ++row;
+    return row;
+}
+
+// The row a kept department goes back to under its parent's item: after the
+// nearest sibling before it that shows, through the kept ones between.
+int PlaceOf(pugi::xml_node element, TreeItem* parent)
+{
+    const pugi::xml_node siblings = element.parent();
+    pugi::xml_node at = element;
+    for (int guard = ElementChildren(siblings); guard >= 0; --guard) {
+        if (!at.attribute(kAfter))
+            break;
+        const std::string before = at.attribute(kAfter).value();
+        if (before.empty())
+            return 0;
+        for (int row = 0; row < parent->childCount(); ++row)
+            if (IdOf(parent->child(row)) == before)
+                return row + 1;
+        at = ChildById(siblings, before);
+        if (!at)
+            break;
+    }
+    return AfterLeadingDepartments(parent);
+}
+
+// A shown item's place among its siblings kept in the parent's element: the
+// sibling before it, or the last of the kept ones that followed that sibling.
+std::string KeptPlace(TreeItem* item, pugi::xml_node parent)
+{
+    const std::string id = IdOf(item);
+    TreeItem* up = item->parent();
+    const int row = item->row();
+    std::string after = up && row > 0 ? IdOf(up->child(row - 1)) : std::string();
+    std::unordered_map<std::string, std::string> successor; // kept sibling's place -> its id
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && c.attribute(kAfter) && id != c.attribute("id").as_string(""))
+            successor[c.attribute(kAfter).value()] = c.attribute("id").as_string("");
+    for (size_t guard = successor.size(); guard > 0; --guard) {
+        auto next = successor.find(after);
+        if (next == successor.end())
+            break;
+        after = next->second;
+    }
+    return after;
+}
+
+// The kept siblings that followed the one of that id follow the given place.
+void Relink(pugi::xml_node parent, const std::string& id, const std::string& place)
+{
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && c.attribute(kAfter) && id == c.attribute(kAfter).value())
+            c.attribute(kAfter).set_value(place.c_str());
+}
+
+} // namespace
+
+TreeKeptDepartments::TreeKeptDepartments(pugi::xml_document& doc, TreeIdIndex& ids, TreeDepCounts& counts,
+                                         const TreeCtrlOptions& options, const int& iconFlags, QTreeCtrlEx* view,
+                                         TreeModel* model)
+    : m_doc(doc), m_ids(ids), m_counts(counts), m_options(options), m_iconFlags(iconFlags), m_view(view), m_model(model)
+{
+}
+
+std::vector<TreeItem*> TreeKeptDepartments::EmptyDepartments(TreeItem* top) const
+{
+    std::vector<TreeItem*> chosen;
+    if (!top)
+        return chosen;
+    std::vector<TreeItem*> stack{top};
+    while (!stack.empty()) {
+        TreeItem* parent = stack.back();
+        stack.pop_back();
+        std::vector<TreeItem*> deeper;
+        for (TreeItem* k : parent->children()) {
+            if (!IsDepartment(k))
+                continue;
+            if (!m_counts.Contains(k) || m_counts.Value(k).total != 0)
+                deeper.push_back(k);
+            else
+                chosen.push_back(k);
+        }
+        stack.insert(stack.end(), deeper.rbegin(), deeper.rend());
+    }
+    return chosen;
+}
+
+void TreeKeptDepartments::Keep(TreeItem* dep)
+{
+    TreeItem* parent = dep ? dep->parent() : nullptr;
+    if (!parent)
+        return;
+    const std::string parentId = IdOf(parent);
+    pugi::xml_node holder = ChildById(m_doc, parentId);
+    if (!holder) {
+        holder = m_doc.append_child("Department");
+        holder.append_attribute("id") = parentId.c_str();
+        holder.append_attribute("name") = parent->GetName().toStdString().c_str();
+    }
+    MoveDepartment(dep, holder);
+}
+
+void TreeKeptDepartments::MoveDepartment(TreeItem* item, pugi::xml_node parent)
+{
+    if (!item || !parent || !IsDepartment(item))
+        return;
+    const std::string id = IdOf(item);
+    const std::string after = KeptPlace(item, parent);
+    pugi::xml_node placed;
+    if (pugi::xml_node old = FindNodeById(m_doc, id)) {
+        placed = parent.append_copy(old);
+        old.parent().remove_child(old);
+    } else {
+        placed = parent.append_child("Department");
+        placed.append_attribute("id") = id.c_str();
+    }
+    SetAttribute(placed, "name", item->GetName().toStdString());
+    SetAttribute(placed, kAfter, after);
+    for (TreeItem* c : item->children())
+        MoveDepartment(c, placed);
+}
+
+void TreeKeptDepartments::Extract(pugi::xml_node node)
+{
+    while (node && node.parent()) {
+        pugi::xml_node parent = node.parent();
+        if (parent.type() == pugi::node_document) {
+            parent.remove_child(node);
+            return;
+        }
+        // The parent's other children stay kept, under a top-level copy of it.
+        if (ElementChildren(parent) > 1) {
+            pugi::xml_node copy = m_doc.append_copy(parent);
+            copy.remove_child(FindNodeById(copy, node.attribute("id").as_string("")));
+        }
+        node = parent;
+    }
+}
+
+TreeItem* TreeKeptDepartments::NewDepItem(pugi::xml_node element, TreeItem* parent)
+{
+    const NodeTypeMask mask = NodeTypeMask::Bit(KIND_DEPARTMENT);
+    auto* item = new TreeItem(m_view, parent);
+    item->SetName(QString::fromUtf8(element.attribute("name").as_string("")));
+    item->setData(0, m_options.m_bShowCount ? QStringLiteral("%1 (0/0)").arg(item->GetName()) : item->GetName());
+    item->SetTypeMask(mask);
+    item->SetStatus(0);
+    item->setIcon(0, GetTreeIcon(mask, 0, m_iconFlags));
+    item->SetId(QString::fromUtf8(element.attribute("id").as_string("")));
+    if (m_options.m_bCheckable)
+        item->setCheckState(0, Qt::Unchecked);
+    const int row = PlaceOf(element, parent);
+    m_model->BeginInsertRows(parent, row, row);
+    parent->insertChild(row, item);
+    m_ids.insert(item->GetId(), item);
+    m_counts.Add(item);
+    QBX_TRACE(kLog, "add %s:%s after %s:%s", item->GetName().toUtf8().constData(), IdOf(item).c_str(),
+              parent->GetName().toUtf8().constData(), IdOf(parent).c_str());
+    m_model->EndInsertRows();
+    return item;
+}
+
+TreeItem* TreeKeptDepartments::ReadBack(const std::string& id)
+{
+    pugi::xml_node element = FindNodeById(m_doc, id);
+    if (!element)
+        return nullptr;
+    // Its own kept departments stay kept, under a top-level element of its id.
+    if (ElementChildren(element) > 0)
+        m_doc.append_copy(element);
+    std::vector<pugi::xml_node> chain; // the element and those above it, below the top-level one
+    pugi::xml_node top = element;
+    while (!IsTopLevel(top)) {
+        chain.push_back(top);
+        top = top.parent();
+    }
+    TreeItem* made = nullptr;
+    TreeItem* under = m_ids.DepartmentOfId(QString::fromUtf8(top.attribute("id").as_string("")));
+    if (under)
+        for (auto e = chain.rbegin(); e != chain.rend(); ++e)
+            under = made = NewDepItem(*e, under);
+    Extract(element);
+    return made;
+}
+
+void TreeKeptDepartments::ReadAllBack()
+{
+    struct Step {
+        pugi::xml_node element;
+        TreeItem* parent;
+    };
+    // Depth first, in document order.
+    std::vector<Step> steps;
+    for (pugi::xml_node top = m_doc.last_child(); top; top = top.previous_sibling()) {
+        TreeItem* shown = m_ids.DepartmentOfId(QString::fromUtf8(top.attribute("id").as_string("")));
+        if (!shown)
+            continue;
+        for (pugi::xml_node c = top.last_child(); c; c = c.previous_sibling())
+            if (c.type() == pugi::node_element)
+                steps.push_back({c, shown});
+    }
+    // The document stays whole until the end: the kept ones name their places through it.
+    while (!steps.empty()) {
+        const Step s = steps.back();
+        steps.pop_back();
+        TreeItem* item = NewDepItem(s.element, s.parent);
+        for (pugi::xml_node c = s.element.last_child(); c; c = c.previous_sibling())
+            if (c.type() == pugi::node_element)
+                steps.push_back({c, item});
+    }
+    m_doc.reset();
+}
+
+bool TreeKeptDepartments::Forget(const std::string& id)
+{
+    pugi::xml_node element = FindNodeById(m_doc, id);
+    if (!element || IsTopLevel(element))
+        return false;
+    pugi::xml_node parent = element.parent();
+    if (pugi::xml_attribute place = element.attribute(kAfter))
+        Relink(parent, id, place.value());
+    parent.remove_child(element);
+    // A shown department's element that keeps nothing more goes too.
+    if (IsTopLevel(parent) && ElementChildren(parent) == 0 &&
+        m_ids.contains(QString::fromUtf8(parent.attribute("id").as_string(""))))
+        m_doc.remove_child(parent);
+    return true;
+}
+
+} // namespace Wyn
