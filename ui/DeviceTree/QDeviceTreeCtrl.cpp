@@ -27,8 +27,6 @@ namespace Wyn {
 
 namespace {
 
-const char* const kLog = "QDeviceTreeCtrl";
-
 bool InLateArea(const QWidget* from)
 {
     return TreeLateAreas::IsLate(from);
