@@ -237,15 +237,15 @@ const TVWallSchemeReader::Plan<TVWallSchemeReader::ChannelField>& TVWallSchemeRe
     return plan;
 }
 
-bool TVWallSchemeReader::ReadSubTvAttrs(TVWallSubTv_Info* sub, const Tag& tag)
+template <class Values>
+bool TVWallSchemeReader::ReadSubTvValues(TVWallSubTv_Info* sub, const Plan<SubTvField>& plan, int count, Values value)
 {
     // Left out, the record's defaults stay.
     TVWallSubTv_t i;
     int id = 0;
-    const Plan<SubTvField>& plan = SubTvPlan(tag);
-    for (int k = 0; k < tag.count; ++k) {
+    for (int k = 0; k < count; ++k) {
         const SubTvField& f = plan.fields[k];
-        const View& v = tag.attrs[k].value;
+        const View v = value(k);
         // The kinds a window has most first.
         if (f.kind == SubTvField::kFloat) {
             i.*f.real = FloatOf(v);
@@ -267,16 +267,21 @@ bool TVWallSchemeReader::ReadSubTvAttrs(TVWallSubTv_Info* sub, const Tag& tag)
     return true;
 }
 
-bool TVWallSchemeReader::ReadChannelAttrs(const Tag& c)
+bool TVWallSchemeReader::ReadSubTvAttrs(TVWallSubTv_Info* sub, const Tag& tag)
+{
+    return ReadSubTvValues(sub, SubTvPlan(tag), tag.count, [&tag](int k) { return tag.attrs[k].value; });
+}
+
+template <class Values>
+bool TVWallSchemeReader::ReadChannelValues(const Plan<ChannelField>& fields, int count, Values value)
 {
     // Every attribute in order, the last of a name winning; straight into the window's new channel.
     TVWallChannel_Info& p = m_spares.AppendChannel();
     p.no = 0;
     p.presetPos = 0;
-    const Plan<ChannelField>& fields = ChannelPlan(c);
-    for (int k = 0; k < c.count; ++k) {
+    for (int k = 0; k < count; ++k) {
         const ChannelField& f = fields.fields[k];
-        const View& v = c.attrs[k].value;
+        const View v = value(k);
         // Numbers first: most of a channel's values are.
         if (f.kind == ChannelField::kNumber) {
             if (!IntOf(v, p.*f.number))
@@ -301,6 +306,11 @@ bool TVWallSchemeReader::ReadChannelAttrs(const Tag& c)
         }
     }
     return true;
+}
+
+bool TVWallSchemeReader::ReadChannelAttrs(const Tag& c)
+{
+    return ReadChannelValues(ChannelPlan(c), c.count, [&c](int k) { return c.attrs[k].value; });
 }
 
 bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
@@ -358,8 +368,13 @@ void TVWallSchemeReader::KeepWindow(const char* from, const Tag& tag)
             w.nameSize[first + k] = uint16_t(n.size);
             w.valueAt[first + k] = uint16_t(at);
             w.valueSize[first + k] = uint16_t(v.size);
-            for (size_t b = at; b < at + v.size; ++b)
-                w.valueBits[b / 16] = uint16_t(w.valueBits[b / 16] | (1u << (b % 16)));
+            // The value's bits, by the 16 bytes they fall in.
+            for (size_t b = at, to = at + v.size; b < to;) {
+                const size_t piece = b / 16, end = std::min(to, piece * 16 + 16);
+                const unsigned bits = ((1u << (end - b)) - 1u) << (b % 16);
+                w.valueBits[piece] = uint16_t(w.valueBits[piece] | bits);
+                b = end;
+            }
         }
         return true;
     };
@@ -392,31 +407,32 @@ TVWallSchemeReader::TemplateRead TVWallSchemeReader::ReadWindowByTemplate(TVWall
             m_p[w.probes[1]] != w.at[w.probes[1]] ||
             PavoToolKit::plainxml::PatternSame(m_p, w.at, w.valueBits, w.size, room) != w.size)
             continue;
-        // The window's tags as the template's, with their values from here.
-        // The names only where the plan of the shape is not at hand.
-        auto make = [&](Tag& t, int first, int count, uint64_t shape, uint64_t planned) {
-            t.empty = false;
+        // The plans of the template's shapes; only where one is not at hand
+        // are the names of its tags made, as here.
+        const char* const at = m_p;
+        auto names = [&](Tag& t, int first, int count, uint64_t shape) -> const Tag& {
             t.count = count;
             t.shape = shape;
             for (int i = 0; i < count; ++i)
-                t.attrs[i].value = View{m_p + w.valueAt[first + i], w.valueSize[first + i]};
-            if (shape == 0 || shape != planned)
-                for (int i = 0; i < count; ++i)
-                    t.attrs[i].name = View{m_p + w.nameAt[first + i], w.nameSize[first + i]};
+                t.attrs[i].name = View{at + w.nameAt[first + i], w.nameSize[first + i]};
+            return t;
         };
-        Tag& window = m_windowTag;
-        window.name = View{m_p + w.nameAt0, 5};
-        make(window, 0, w.windowCount, w.windowShape, m_subTvPlan.shape);
-        Tag& channel = m_windowChannel;
-        channel.name = View{nullptr, 0};
-        make(channel, w.windowCount, w.channelCount, w.channelShape, m_channelPlan.shape);
-        channel.empty = true;
+        const Plan<SubTvField>& windowPlan = w.windowShape != 0 && w.windowShape == m_subTvPlan.shape
+                                                 ? m_subTvPlan
+                                                 : SubTvPlan(names(m_windowTag, 0, w.windowCount, w.windowShape));
+        auto values = [&](int first) {
+            return [&w, at, first](int k) { return View{at + w.valueAt[first + k], w.valueSize[first + k]}; };
+        };
         m_p += w.size;
         m_lastWindow = slot;
-        if (!ReadSubTvAttrs(sub, window))
+        if (!ReadSubTvValues(sub, windowPlan, w.windowCount, values(0)))
             return kTemplateFailed;
+        const Plan<ChannelField>& channelPlan =
+            w.channelShape != 0 && w.channelShape == m_channelPlan.shape
+                ? m_channelPlan
+                : ChannelPlan(names(m_windowChannel, w.windowCount, w.channelCount, w.channelShape));
         m_spares.FillChannels(*sub);
-        if (!ReadChannelAttrs(channel))
+        if (!ReadChannelValues(channelPlan, w.channelCount, values(w.windowCount)))
             return kTemplateFailed;
         m_spares.EndChannels();
         return kTemplateRead;

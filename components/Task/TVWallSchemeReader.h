@@ -68,6 +68,11 @@ private:
     // channel of the window being filled. False for a value left to the tree reader.
     bool ReadSubTvAttrs(TVWallSubTv_Info* sub, const Tag& tag);
     bool ReadChannelAttrs(const Tag& c);
+    // The same of count values by their places in a tag of the plan's shape.
+    template <class Values>
+    bool ReadSubTvValues(TVWallSubTv_Info* sub, const Plan<SubTvField>& plan, int count, Values value);
+    template <class Values>
+    bool ReadChannelValues(const Plan<ChannelField>& fields, int count, Values value);
 
     // Windows of a screen mostly come alike but for their values, in a few
     // sizes of them: the latest windows of one channel read in full, each
