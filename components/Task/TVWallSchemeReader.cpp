@@ -400,9 +400,9 @@ TVWallSchemeReader::TemplateRead TVWallSchemeReader::ReadWindowByTemplate(TVWall
     for (int k = 0; k < kWindowTemplates; ++k) {
         const int slot = (m_lastWindow + k) % kWindowTemplates;
         const WindowTemplate& w = m_windows[slot];
-        // The template lies before the place in the text: as many bytes of it
-        // can be read as of the text from here.
-        // The closing quotes of the last values first: values of other sizes move them.
+        // The closing quotes of the last values first (values of other sizes
+        // move them), then the whole. The template lies before the place in
+        // the text: as many bytes of it can be read as of the text from here.
         if (w.size == 0 || room < (w.size + 15) / 16 * 16 || m_p[w.probes[0]] != w.at[w.probes[0]] ||
             m_p[w.probes[1]] != w.at[w.probes[1]] ||
             PavoToolKit::plainxml::PatternSame(m_p, w.at, w.valueBits, w.size, room) != w.size)

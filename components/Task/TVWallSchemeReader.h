@@ -74,6 +74,13 @@ private:
     template <class Values>
     bool ReadChannelValues(const Plan<ChannelField>& fields, int count, Values value);
 
+    bool ReadProjects(TVWallScheme& s, const Tag& tag);
+    bool ReadExterns(TVWallScheme& s, const Tag& tag);
+
+    TVWallRecordSpares m_spares;
+    Plan<SubTvField> m_subTvPlan;
+    Plan<ChannelField> m_channelPlan;
+
     // Windows of a screen mostly come alike but for their values, in a few
     // sizes of them: the latest windows of one channel read in full, each
     // from the white space before it to its end tag, are the templates of
@@ -109,12 +116,6 @@ private:
     int m_windowChannels = 0;
     Tag m_windowChannel;
     Tag m_windowTag;
-    bool ReadProjects(TVWallScheme& s, const Tag& tag);
-    bool ReadExterns(TVWallScheme& s, const Tag& tag);
-
-    TVWallRecordSpares m_spares;
-    Plan<SubTvField> m_subTvPlan;
-    Plan<ChannelField> m_channelPlan;
 };
 
 } // namespace Wyn
