@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -479,4 +480,27 @@ TEST(SchemeXml, RunsOfAlikeAlarmTypesReadAsTheTreeReaderReadsThem)
         ASSERT_EQ(Print(tree), Print(quick)) << text;
     }
     EXPECT_GT(taken, 300);
+}
+
+// Every cut of a text with a run of alarm types, each in a buffer of just its
+// length: the quick reader never looks past the end, and what it takes the
+// tree reader reads the same.
+TEST(SchemeXml, EveryCutOfARunIsReadWithinItsLength)
+{
+    const std::string text = "<Alarm><AlarmEnable schemeID=\"1\"><Type>\n<AlarmType type=\"11\" baseType=\"a\"/>\n"
+                             "<AlarmType type=\"12\" baseType=\"b\"/>\n<AlarmType type=\"13\" baseType=\"c\"/>\n"
+                             "</Type></AlarmEnable></Alarm>";
+    for (size_t n = 0; n <= text.size(); ++n) {
+        std::unique_ptr<char[]> cut(new char[n]);
+        std::memcpy(cut.get(), text.data(), n);
+        AlarmSchemeData quick;
+        const bool taken = SchemeTextReader(cut.get(), n).Read(quick);
+        EXPECT_EQ(n == text.size(), taken) << text.substr(0, n);
+        if (!taken)
+            continue;
+        AlarmSchemeData tree;
+        ASSERT_EQ(0, XMLAlarmParser::ParseTree(&tree, cut.get(), int(n), false));
+        EXPECT_EQ(Print(tree), Print(quick));
+        EXPECT_EQ(3u, quick.Enables()[0]->alarmTypes.size());
+    }
 }

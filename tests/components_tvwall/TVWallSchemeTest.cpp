@@ -689,6 +689,10 @@ TEST(TVWallSchemeDocument, EveryCutOfATextIsReadWithinItsLength)
         "<TVWallScheme><Tasks><Task id=\"7\" screen=\"1\"><Screen><SubTv id=\"2\"><Channel id=\"a\" "
         "OsdText=\"x &amp; y\" no='3'/></SubTv></Screen></Task></Tasks></TVWallScheme>",
         "<TVWallScheme version=\"1\" note='a \"b\"' />",
+        // Windows alike: the later ones read by the template of the first.
+        "<TVWallScheme><Tasks><Task id=\"7\" screen=\"1\"><Screen splitNum=\"3\"><SubTv id=\"1\"><Channel "
+        "id=\"a\"/></SubTv><SubTv id=\"2\"><Channel id=\"b\"/></SubTv><SubTv id=\"3\"><Channel id=\"c\"/>"
+        "</SubTv></Screen></Task></Tasks></TVWallScheme>",
     };
     auto Both = [](TVWallScheme& s) { return Print(s) + Print(s, ""); };
     for (const std::string& text : texts)
