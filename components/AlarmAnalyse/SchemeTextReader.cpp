@@ -118,23 +118,97 @@ bool SchemeTextReader::ReadLink(AlarmSchemeData& d, const Tag& tag, uint64_t id)
     return true;
 }
 
+bool SchemeTextReader::ReadType(AlarmEnable& r, const Tag& t)
+{
+    const View* type = t.Find("type");
+    const View* base = t.Find("baseType");
+    if (!type || !base)
+        return false;
+    const int32_t v = Int32Of(type->at, type->size);
+    if (v == 0)
+        return false;
+    r.alarmTypes.Append(v, base->at, base->size);
+    return Skip(t);
+}
+
+void SchemeTextReader::KeepTemplate(const char* from, const Tag& t)
+{
+    Template& k = m_template;
+    k.size = 0;
+    const size_t size = size_t(m_p - from);
+    if (!t.empty || size > kTemplateBytes)
+        return;
+    std::memset(k.valueBits, 0, sizeof k.valueBits);
+    int type = -1, base = -1;
+    for (int i = 0; i < t.count; ++i) {
+        const View& v = t.attrs[i].value;
+        // A decoded value lies outside the text: no template then.
+        if (v.at < from || v.at + v.size > m_p)
+            return;
+        const size_t at = size_t(v.at - from);
+        for (size_t b = at; b < at + v.size; ++b)
+            k.valueBits[b / 16] = uint16_t(k.valueBits[b / 16] | (1u << (b % 16)));
+        if (type < 0 && t.attrs[i].name.Is("type"))
+            type = i;
+        else if (base < 0 && t.attrs[i].name.Is("baseType"))
+            base = i;
+    }
+    if (type < 0 || base < 0)
+        return;
+    k.typeAt = uint16_t(t.attrs[type].value.at - from);
+    k.typeSize = uint16_t(t.attrs[type].value.size);
+    k.baseAt = uint16_t(t.attrs[base].value.at - from);
+    k.baseSize = uint16_t(t.attrs[base].value.size);
+    k.at = from;
+    k.size = size;
+}
+
+bool SchemeTextReader::ReadByTemplate(AlarmEnable& r)
+{
+    // The template lies before the place in the text: as many bytes of it
+    // can be read as of the text from here.
+    const Template& k = m_template;
+    const size_t room = size_t(m_end - m_p);
+    if (room < (k.size + 15) / 16 * 16 ||
+        PavoToolKit::plainxml::PatternSame(m_p, k.at, k.valueBits, k.size, room) != k.size)
+        return false;
+    const int32_t v = Int32Of(m_p + k.typeAt, k.typeSize);
+    if (v == 0)
+        return false;
+    r.alarmTypes.Append(v, m_p + k.baseAt, k.baseSize);
+    m_p += k.size;
+    return true;
+}
+
 bool SchemeTextReader::ReadTypes(AlarmEnable& r, const Tag& tag)
 {
     // Room for as many types as the rule before had: rules mostly list alike.
     r.alarmTypes.Reserve(m_typeCount, m_typeBytes);
-    auto type = [&](const Tag& t) {
-        const View* type = t.Find("type");
-        const View* base = t.Find("baseType");
-        if (!type || !base)
-            return false;
-        const int32_t v = Int32Of(type->at, type->size);
-        if (v == 0)
-            return false;
-        r.alarmTypes.Append(v, base->at, base->size);
-        return Skip(t);
-    };
-    if (!Children(tag, [&](const Tag& child) { return child.name.Is("AlarmType") ? type(child) : Skip(child); }))
-        return false;
+    if (!tag.empty) {
+        Tag child;
+        View text{nullptr, 0};
+        bool cdata = false;
+        for (bool end = false; !end;) {
+            if (m_template.size != 0 && ReadByTemplate(r))
+                continue;
+            const char* const from = m_p;
+            switch (Next(tag.name, child, text, cdata)) {
+            case kElement:
+                if (!child.name.Is("AlarmType")) {
+                    if (!Skip(child))
+                        return false;
+                } else {
+                    if (!ReadType(r, child))
+                        return false;
+                    KeepTemplate(from, child);
+                }
+                break;
+            case kText: break;
+            case kEnd: end = true; break;
+            case kFail: return false;
+            }
+        }
+    }
     r.alarmTypes.Settle();
     m_typeCount = r.alarmTypes.size();
     m_typeBytes = r.alarmTypes.TextBytes();

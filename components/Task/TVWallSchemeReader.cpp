@@ -1,5 +1,6 @@
 #include "components/Task/TVWallSchemeReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -236,15 +237,15 @@ const TVWallSchemeReader::Plan<TVWallSchemeReader::ChannelField>& TVWallSchemeRe
     return plan;
 }
 
-bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
+template <class Values>
+bool TVWallSchemeReader::ReadSubTvValues(TVWallSubTv_Info* sub, const Plan<SubTvField>& plan, int count, Values value)
 {
     // Left out, the record's defaults stay.
     TVWallSubTv_t i;
     int id = 0;
-    const Plan<SubTvField>& plan = SubTvPlan(tag);
-    for (int k = 0; k < tag.count; ++k) {
+    for (int k = 0; k < count; ++k) {
         const SubTvField& f = plan.fields[k];
-        const View& v = tag.attrs[k].value;
+        const View v = value(k);
         // The kinds a window has most first.
         if (f.kind == SubTvField::kFloat) {
             i.*f.real = FloatOf(v);
@@ -263,6 +264,60 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
         sub->SetInfo(std::move(i));
         sub->SetId(id);
     }
+    return true;
+}
+
+bool TVWallSchemeReader::ReadSubTvAttrs(TVWallSubTv_Info* sub, const Tag& tag)
+{
+    return ReadSubTvValues(sub, SubTvPlan(tag), tag.count, [&tag](int k) { return tag.attrs[k].value; });
+}
+
+template <class Values>
+bool TVWallSchemeReader::ReadChannelValues(const Plan<ChannelField>& fields, int count, Values value)
+{
+    // Every attribute in order, the last of a name winning; straight into the window's new channel.
+    TVWallChannel_Info& p = m_spares.AppendChannel();
+    p.no = 0;
+    p.presetPos = 0;
+    for (int k = 0; k < count; ++k) {
+        const ChannelField& f = fields.fields[k];
+        const View v = value(k);
+        // Numbers first: most of a channel's values are.
+        if (f.kind == ChannelField::kNumber) {
+            if (!IntOf(v, p.*f.number))
+                return false;
+        } else if (f.kind == ChannelField::kText) {
+            char* const to = p.*f.text;
+            if (v.size < sizeof(p.*f.text)) {
+                // Fits whole: no cut to look for.
+                std::memcpy(to, v.at, v.size);
+                to[v.size] = '\0';
+            } else {
+                TVWallCopyField(to, sizeof(p.*f.text), v.at, v.size);
+            }
+        } else if (f.kind == ChannelField::kOsdText) {
+            if (v.size == 0)
+                p.OsdText[0] = '\0';
+            else
+                TVWallCopyField(p.OsdText, sizeof p.OsdText, v.at, v.size);
+        } else if (f.kind == ChannelField::kEnableOsd) {
+            p.enableOsd =
+                v.size > 0 && (v.at[0] == '1' || v.at[0] == 't' || v.at[0] == 'T' || v.at[0] == 'y' || v.at[0] == 'Y');
+        }
+    }
+    return true;
+}
+
+bool TVWallSchemeReader::ReadChannelAttrs(const Tag& c)
+{
+    return ReadChannelValues(ChannelPlan(c), c.count, [&c](int k) { return c.attrs[k].value; });
+}
+
+bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
+{
+    m_windowChannels = 0;
+    if (!ReadSubTvAttrs(sub, tag))
+        return false;
     int channels = 0;
     auto channel = [&](const Tag& c) {
         if (!c.name.Is("Channel"))
@@ -271,36 +326,14 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
             return false;
         if (!sub)
             return Skip(c);
-        // Every attribute in order, the last of a name winning; straight into the window's new channel.
-        TVWallChannel_Info& p = m_spares.AppendChannel();
-        p.no = 0;
-        p.presetPos = 0;
-        const Plan<ChannelField>& fields = ChannelPlan(c);
-        for (int k = 0; k < c.count; ++k) {
-            const ChannelField& f = fields.fields[k];
-            const View& v = c.attrs[k].value;
-            // Numbers first: most of a channel's values are.
-            if (f.kind == ChannelField::kNumber) {
-                if (!IntOf(v, p.*f.number))
-                    return false;
-            } else if (f.kind == ChannelField::kText) {
-                char* const to = p.*f.text;
-                if (v.size < sizeof(p.*f.text)) {
-                    // Fits whole: no cut to look for.
-                    std::memcpy(to, v.at, v.size);
-                    to[v.size] = '\0';
-                } else {
-                    TVWallCopyField(to, sizeof(p.*f.text), v.at, v.size);
-                }
-            } else if (f.kind == ChannelField::kOsdText) {
-                if (v.size == 0)
-                    p.OsdText[0] = '\0';
-                else
-                    TVWallCopyField(p.OsdText, sizeof p.OsdText, v.at, v.size);
-            } else if (f.kind == ChannelField::kEnableOsd) {
-                p.enableOsd = v.size > 0 &&
-                              (v.at[0] == '1' || v.at[0] == 't' || v.at[0] == 'T' || v.at[0] == 'y' || v.at[0] == 'Y');
-            }
+        if (!ReadChannelAttrs(c))
+            return false;
+        // The first channel of the window, for a template of it.
+        if (channels == 1) {
+            m_windowChannel.count = c.count;
+            m_windowChannel.shape = c.shape;
+            m_windowChannel.empty = c.empty;
+            std::copy(c.attrs, c.attrs + c.count, m_windowChannel.attrs);
         }
         return Skip(c);
     };
@@ -310,7 +343,101 @@ bool TVWallSchemeReader::ReadSubTv(TVWallSubTv_Info* sub, const Tag& tag)
     if (!Children(tag, channel))
         return false;
     m_spares.EndChannels();
+    m_windowChannels = channels;
     return true;
+}
+
+void TVWallSchemeReader::KeepWindow(const char* from, const Tag& tag)
+{
+    const Tag& c = m_windowChannel;
+    const size_t size = size_t(m_p - from);
+    if (tag.empty || m_windowChannels != 1 || !c.empty || size > kWindowBytes || tag.count + c.count > 2 * kMaxAttrs)
+        return;
+    WindowTemplate& w = m_windows[m_nextWindow];
+    w.size = 0;
+    std::memset(w.valueBits, 0, sizeof w.valueBits);
+    // Every name and value in the window's text: a decoded value is not.
+    auto keep = [&](const Tag& t, int first) {
+        for (int k = 0; k < t.count; ++k) {
+            const View& n = t.attrs[k].name;
+            const View& v = t.attrs[k].value;
+            if (n.at < from || n.at + n.size > m_p || v.at < from || v.at + v.size > m_p)
+                return false;
+            const size_t at = size_t(v.at - from);
+            w.nameAt[first + k] = uint16_t(n.at - from);
+            w.nameSize[first + k] = uint16_t(n.size);
+            w.valueAt[first + k] = uint16_t(at);
+            w.valueSize[first + k] = uint16_t(v.size);
+            // The value's bits, by the 16 bytes they fall in.
+            for (size_t b = at, to = at + v.size; b < to;) {
+                const size_t piece = b / 16, end = std::min(to, piece * 16 + 16);
+                const unsigned bits = ((1u << (end - b)) - 1u) << (b % 16);
+                w.valueBits[piece] = uint16_t(w.valueBits[piece] | bits);
+                b = end;
+            }
+        }
+        return true;
+    };
+    if (tag.name.at < from || !keep(tag, 0) || !keep(c, tag.count))
+        return;
+    w.nameAt0 = uint16_t(tag.name.at - from);
+    const int last = tag.count + c.count - 1;
+    w.probes[0] = tag.count > 0 ? uint16_t(w.valueAt[tag.count - 1] + w.valueSize[tag.count - 1]) : uint16_t(0);
+    w.probes[1] = last >= 0 ? uint16_t(w.valueAt[last] + w.valueSize[last]) : uint16_t(0);
+    w.windowCount = tag.count;
+    w.windowShape = tag.shape;
+    w.channelCount = c.count;
+    w.channelShape = c.shape;
+    w.at = from;
+    w.size = size;
+    m_lastWindow = m_nextWindow;
+    m_nextWindow = (m_nextWindow + 1) % kWindowTemplates;
+}
+
+TVWallSchemeReader::TemplateRead TVWallSchemeReader::ReadWindowByTemplate(TVWallSubTv_Info* sub)
+{
+    const size_t room = size_t(m_end - m_p);
+    for (int k = 0; k < kWindowTemplates; ++k) {
+        const int slot = (m_lastWindow + k) % kWindowTemplates;
+        const WindowTemplate& w = m_windows[slot];
+        // The closing quotes of the last values first (values of other sizes
+        // move them), then the whole. The template lies before the place in
+        // the text: as many bytes of it can be read as of the text from here.
+        if (w.size == 0 || room < (w.size + 15) / 16 * 16 || m_p[w.probes[0]] != w.at[w.probes[0]] ||
+            m_p[w.probes[1]] != w.at[w.probes[1]] ||
+            PavoToolKit::plainxml::PatternSame(m_p, w.at, w.valueBits, w.size, room) != w.size)
+            continue;
+        // The plans of the template's shapes; only where one is not at hand
+        // are the names of its tags made, as here.
+        const char* const at = m_p;
+        auto names = [&](Tag& t, int first, int count, uint64_t shape) -> const Tag& {
+            t.count = count;
+            t.shape = shape;
+            for (int i = 0; i < count; ++i)
+                t.attrs[i].name = View{at + w.nameAt[first + i], w.nameSize[first + i]};
+            return t;
+        };
+        const Plan<SubTvField>& windowPlan = w.windowShape != 0 && w.windowShape == m_subTvPlan.shape
+                                                 ? m_subTvPlan
+                                                 : SubTvPlan(names(m_windowTag, 0, w.windowCount, w.windowShape));
+        auto values = [&](int first) {
+            return [&w, at, first](int k) { return View{at + w.valueAt[first + k], w.valueSize[first + k]}; };
+        };
+        m_p += w.size;
+        m_lastWindow = slot;
+        if (!ReadSubTvValues(sub, windowPlan, w.windowCount, values(0)))
+            return kTemplateFailed;
+        const Plan<ChannelField>& channelPlan =
+            w.channelShape != 0 && w.channelShape == m_channelPlan.shape
+                ? m_channelPlan
+                : ChannelPlan(names(m_windowChannel, w.windowCount, w.channelCount, w.channelShape));
+        m_spares.FillChannels(*sub);
+        if (!ReadChannelValues(channelPlan, w.channelCount, values(w.windowCount)))
+            return kTemplateFailed;
+        m_spares.EndChannels();
+        return kTemplateRead;
+    }
+    return kTemplateMissed;
 }
 
 bool TVWallSchemeReader::ReadScreen(TVWallTask_Info& task, const Tag& tag)
@@ -341,8 +468,6 @@ bool TVWallSchemeReader::ReadScreen(TVWallTask_Info& task, const Tag& tag)
     m_spares.InitSubTvs(*screen, s.splitNum);
     int position = 0;
     auto child = [&](const Tag& c) {
-        if (c.name.Is("SubTv"))
-            return ReadSubTv(screen->GetSubTv(position++), c);
         if (!c.name.Is("CombinedScreenTV"))
             return Skip(c);
         TVWallCombinedScreen_t e;
@@ -355,8 +480,40 @@ bool TVWallSchemeReader::ReadScreen(TVWallTask_Info& task, const Tag& tag)
         screen->AddCombined(e);
         return Skip(c);
     };
-    if (!Children(tag, child))
-        return false;
+    if (!tag.empty) {
+        Tag c;
+        View text{nullptr, 0};
+        bool cdata = false;
+        for (bool end = false; !end;) {
+            // Windows mostly are as one of the few before them but for their values.
+            if (TVWallSubTv_Info* next = screen->GetSubTv(position)) {
+                const TemplateRead read = ReadWindowByTemplate(next);
+                if (read == kTemplateFailed)
+                    return false;
+                if (read == kTemplateRead) {
+                    ++position;
+                    continue;
+                }
+            }
+            const char* const from = m_p;
+            switch (Next(tag.name, c, text, cdata)) {
+            case kElement:
+                if (c.name.Is("SubTv")) {
+                    TVWallSubTv_Info* sub = screen->GetSubTv(position++);
+                    if (!ReadSubTv(sub, c))
+                        return false;
+                    if (sub)
+                        KeepWindow(from, c);
+                } else if (!child(c)) {
+                    return false;
+                }
+                break;
+            case kText: break;
+            case kEnd: end = true; break;
+            case kFail: return false;
+            }
+        }
+    }
     // Windows without a "SubTv" of their own.
     for (int p = position; p < screen->GetSubTvCount(); ++p)
         m_spares.DropChannels(*screen->GetSubTv(p));

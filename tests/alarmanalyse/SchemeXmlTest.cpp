@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -384,4 +385,122 @@ TEST(SchemeXml, QuickReaderAgreesWithTheTreeReader)
     EXPECT_NE(std::string::npos,
               Print(d).find("<AlarmType type=\"5\" baseType=\"b\" />\n\t\t\t<AlarmType type=\"12\" baseType=\"c\" />"));
     EXPECT_EQ("one", d.Enables()[0]->soundFile);
+}
+
+// Alarm types in runs of tags alike: each is read as the tree reader reads
+// it, where one differs from the one before in a value's size, an entity, an
+// attribute, its white space or its content, and where it is not taken.
+TEST(SchemeXml, RunsOfAlikeAlarmTypesReadAsTheTreeReaderReadsThem)
+{
+    auto type = [](int t, const std::string& base, const std::string& space = "\n\t\t\t") {
+        return space + "<AlarmType type=\"" + std::to_string(t) + "\" baseType=\"" + base + "\" />";
+    };
+    std::string run;
+    for (int t = 301; t < 340; ++t)
+        run += type(t, std::to_string(t));
+    auto scheme = [](const std::string& types) {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm>\n\t<AlarmEnable schemeID=\"4\" ruleID=\"1\" "
+               "toDomain=\"\">\n\t\t<Type>" +
+               types + "\n\t\t</Type>\n\t</AlarmEnable>\n</Alarm>\n";
+    };
+    const struct {
+        const char* name;
+        std::string types;
+        bool quick;
+    } cases[] = {
+        {"a run", run, true},
+        {"a longer type", run + type(1000, "1000") + type(1001, "1001"), true},
+        {"a shorter type", run + type(99, "340") + type(98, "341"), true},
+        {"a longer base", run + type(340, "3400") + type(341, "341"), true},
+        {"an empty base", run + type(340, "") + type(341, "341"), true},
+        {"an entity in the base", run + type(340, "a&amp;") + type(341, "b&lt;") + type(342, "342"), true},
+        {"single quotes", run + "\n\t\t\t<AlarmType type='340' baseType='340' />" + type(341, "341"), true},
+        {"other white space", run + type(340, "340", "\n\t\t") + type(341, "341", " ") + type(342, "342"), true},
+        {"attributes the other way",
+         run + "\n\t\t\t<AlarmType baseType=\"340\" type=\"340\" />" + type(341, "341") + type(342, "342"), true},
+        {"another attribute",
+         run +
+             "\n\t\t\t<AlarmType type=\"340\" baseType=\"340\" x=\"1\" />\n\t\t\t<AlarmType type=\"341\" "
+             "baseType=\"341\" x=\"222\" />" +
+             type(342, "342"),
+         true},
+        {"a type given twice", run + type(305, "new") + type(306, "two"), true},
+        {"types with content",
+         run + "\n\t\t\t<AlarmType type=\"340\" baseType=\"340\"><a/></AlarmType>" +
+             "\n\t\t\t<AlarmType type=\"341\" baseType=\"341\"><a/></AlarmType>" + type(342, "342"),
+         true},
+        {"a text between", run + "\n\t\t\tt" + type(340, "340") + type(341, "341"), true},
+        {"another child between", run + "\n\t\t\t<Other />" + type(340, "340") + type(341, "341"), true},
+        {"a plain name after", run + "\n\t\t\t<AlarmTypes type=\"340\" baseType=\"340\" />" + type(341, "341"), true},
+        {"a type 0 in the run", run + "\n\t\t\t<AlarmType type=\"000\" baseType=\"340\" />" + type(341, "341"), false},
+        {"no base in the run", run + "\n\t\t\t<AlarmType type=\"340\" basetype=\"340\" />", false},
+        {"a quote in the base", run + "\n\t\t\t<AlarmType type=\"340\" baseType=\"3\"0\" />", false},
+        {"a tab in the base", run + type(340, "3\t0") + type(341, "341"), false},
+        {"a comment", run + "\n\t\t\t<!-- c -->" + type(340, "340"), false},
+        {"unclosed", run + "\n\t\t\t<AlarmType type=\"340\" baseType=\"340\" ", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = scheme(c.types);
+        AlarmSchemeData quick, tree, parsed;
+        EXPECT_EQ(c.quick, SchemeTextReader(text.data(), text.size()).Read(quick)) << c.name;
+        const int rc = XMLAlarmParser::ParseTree(&tree, text.data(), int(text.size()), false);
+        EXPECT_EQ(rc, Parse(parsed, text)) << c.name;
+        EXPECT_EQ(Print(tree), Print(parsed)) << c.name;
+        if (c.quick) {
+            EXPECT_EQ(0, rc) << c.name;
+            EXPECT_EQ(Print(tree), Print(quick)) << c.name;
+        }
+    }
+    // Every entry of a run, as written out by hand.
+    AlarmSchemeData d;
+    ASSERT_EQ(0, Parse(d, scheme(type(7, "a") + type(8, "b") + type(9, "c") + type(100, "1,2") + type(101, "d&amp;") +
+                                 type(102, "e"))));
+    ASSERT_EQ(1u, d.Enables().size());
+    std::string read;
+    for (const auto& e : d.Enables()[0]->alarmTypes)
+        read += std::to_string(e.type) + "=" + d.Enables()[0]->alarmTypes.TextOf(e) + ";";
+    EXPECT_EQ("7=a;8=b;9=c;100=1,2;101=d&;102=e;", read);
+    // A run with a few bytes changed: where the quick reader takes the text,
+    // the tree reader reads the same.
+    const std::string seed = scheme(run);
+    const char bytes[] = "<>/=\"' &;!09x\t\n\r\0";
+    uint32_t state = 777;
+    auto next = [&state] { return state = state * 1103515245u + 12345u; };
+    int taken = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seed;
+        const size_t from = seed.find("<AlarmType"), span = seed.rfind("</Type>") - from;
+        for (int k = 0; k < 1 + round % 3; ++k)
+            text[from + (next() >> 8) % span] = bytes[(next() >> 8) % (sizeof bytes - 1)];
+        AlarmSchemeData quick, tree;
+        if (!SchemeTextReader(text.data(), text.size()).Read(quick))
+            continue;
+        ++taken;
+        ASSERT_EQ(0, XMLAlarmParser::ParseTree(&tree, text.data(), int(text.size()), false)) << text;
+        ASSERT_EQ(Print(tree), Print(quick)) << text;
+    }
+    EXPECT_GT(taken, 300);
+}
+
+// Every cut of a text with a run of alarm types, each in a buffer of just its
+// length: the quick reader never looks past the end, and what it takes the
+// tree reader reads the same.
+TEST(SchemeXml, EveryCutOfARunIsReadWithinItsLength)
+{
+    const std::string text = "<Alarm><AlarmEnable schemeID=\"1\"><Type>\n<AlarmType type=\"11\" baseType=\"a\"/>\n"
+                             "<AlarmType type=\"12\" baseType=\"b\"/>\n<AlarmType type=\"13\" baseType=\"c\"/>\n"
+                             "</Type></AlarmEnable></Alarm>";
+    for (size_t n = 0; n <= text.size(); ++n) {
+        std::unique_ptr<char[]> cut(new char[n]);
+        std::memcpy(cut.get(), text.data(), n);
+        AlarmSchemeData quick;
+        const bool taken = SchemeTextReader(cut.get(), n).Read(quick);
+        EXPECT_EQ(n == text.size(), taken) << text.substr(0, n);
+        if (!taken)
+            continue;
+        AlarmSchemeData tree;
+        ASSERT_EQ(0, XMLAlarmParser::ParseTree(&tree, cut.get(), int(n), false));
+        EXPECT_EQ(Print(tree), Print(quick));
+        EXPECT_EQ(3u, quick.Enables()[0]->alarmTypes.size());
+    }
 }

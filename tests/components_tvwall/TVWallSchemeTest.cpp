@@ -689,6 +689,10 @@ TEST(TVWallSchemeDocument, EveryCutOfATextIsReadWithinItsLength)
         "<TVWallScheme><Tasks><Task id=\"7\" screen=\"1\"><Screen><SubTv id=\"2\"><Channel id=\"a\" "
         "OsdText=\"x &amp; y\" no='3'/></SubTv></Screen></Task></Tasks></TVWallScheme>",
         "<TVWallScheme version=\"1\" note='a \"b\"' />",
+        // Windows alike: the later ones read by the template of the first.
+        "<TVWallScheme><Tasks><Task id=\"7\" screen=\"1\"><Screen splitNum=\"3\"><SubTv id=\"1\"><Channel "
+        "id=\"a\"/></SubTv><SubTv id=\"2\"><Channel id=\"b\"/></SubTv><SubTv id=\"3\"><Channel id=\"c\"/>"
+        "</SubTv></Screen></Task></Tasks></TVWallScheme>",
     };
     auto Both = [](TVWallScheme& s) { return Print(s) + Print(s, ""); };
     for (const std::string& text : texts)
@@ -706,4 +710,142 @@ TEST(TVWallSchemeDocument, EveryCutOfATextIsReadWithinItsLength)
             ASSERT_EQ(0, tree.Parse(doc));
             EXPECT_EQ(Both(tree), Both(quick)) << text.substr(0, n);
         }
+}
+
+// Screens of windows alike but for their values, in a few sizes of them (as
+// grids of windows are): each window is read as the tree reader reads it,
+// where one differs from those before in a value's size, an entity, a quote,
+// a name, a channel more or one with content, or a value the quick reader
+// leaves to the tree reader.
+TEST(TVWallSchemeDocument, WindowsAlikeReadAsTheTreeReaderReadsThem)
+{
+    struct Window {
+        int id, left, top;
+        std::string name = "w", channel = "1000001$1$0$0", no = "1", more = "", channelMore = "", zorder = "";
+    };
+    auto window = [](const Window& w) {
+        char head[256];
+        std::snprintf(head, sizeof head,
+                      "\n\t\t\t\t<SubTv id=\"%d\" left=\"%d\" top=\"%d\" width=\"25\" height=\"25\" name=\"", w.id,
+                      w.left, w.top);
+        return head + w.name + "\" zorder=\"" + (w.zorder.empty() ? std::to_string(w.id) : w.zorder) +
+               "\" isAlarm=\"0\"" + w.more + ">\n\t\t\t\t\t<Channel id=\"" + w.channel + "\" no=\"" + w.no +
+               "\" deviceId=\"d" + w.channel.substr(0, 7) + "\" OsdText=\"\" enableOsd=\"true\"" + w.channelMore +
+               " />\n\t\t\t\t</SubTv>";
+    };
+    // A 4 x 4 grid: ids, lefts and tops of one and two digits.
+    auto grid = [&](int count) {
+        std::vector<Window> g;
+        for (int i = 0; i < count; ++i)
+            g.push_back(Window{i, (i % 4) * 25, (i / 4) * 25});
+        return g;
+    };
+    auto scheme = [&](const std::vector<Window>& first, const std::vector<Window>& second, int split = 16) {
+        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TVWallScheme>\n\t<Tasks>\n\t\t<Task id=\"3\" "
+                          "screen=\"2\">\n\t\t\t<Screen wndNo=\"0\" splitNum=\"" +
+                          std::to_string(split) + "\">";
+        for (const Window& w : first)
+            out += window(w);
+        out += "\n\t\t\t</Screen>\n\t\t\t<Screen wndNo=\"1\" splitNum=\"4\">";
+        for (const Window& w : second)
+            out += window(w);
+        return out + "\n\t\t\t</Screen>\n\t\t</Task>\n\t</Tasks>\n</TVWallScheme>\n";
+    };
+    auto with = [&](std::function<void(Window&)> change, int at = 9) {
+        std::vector<Window> g = grid(16);
+        change(g[size_t(at)]);
+        return g;
+    };
+    std::vector<Window> shapes;
+    for (int i = 0; i < 12; ++i)
+        shapes.push_back(Window{i, 0, 0, std::string(size_t(i + 1), 'n')});
+    for (int i = 0; i < 12; ++i)
+        shapes.push_back(Window{i, 0, 0, std::string(size_t(12 - i), 'm')});
+    const auto Both = [](TVWallScheme& s) { return Print(s) + Print(s, ""); };
+    const struct {
+        const char* name;
+        std::string text;
+        bool quick;
+    } cases[] = {
+        {"a grid", scheme(grid(16), grid(4)), true},
+        {"another channel of the same size", scheme(with([](Window& w) { w.channel = "1000002$1$0$0"; }), grid(4)),
+         true},
+        {"an entity in a name of the size before", scheme(with([](Window& w) { w.name = "&lt;"; }), grid(4)), true},
+        {"a quote in a name", scheme(with([](Window& w) { w.name = "'"; }), grid(4)), true},
+        {"an entity in a channel id", scheme(with([](Window& w) { w.channel = "1&lt;01$1$0$0"; }), grid(4)), true},
+        {"a name of another case", scheme(with([](Window& w) { w.more = " IsAlarm=\"1\""; }), grid(4)), true},
+        {"a second channel", scheme(with([](Window& w) { w.channelMore = " /><Channel id=\"x\" no=\"2\""; }), grid(4)),
+         true},
+        {"windows of two channels",
+         scheme(
+             [&] {
+                 std::vector<Window> g = grid(16);
+                 for (Window& w : g)
+                     w.channelMore = " /><Channel id=\"x\" no=\"2\"";
+                 return g;
+             }(),
+             grid(4)),
+         true},
+        {"a channel with content",
+         scheme(with([](Window& w) { w.channelMore = "><Other a=\"1\"/></Channel><Foo"; }), grid(4)), true},
+        {"windows beyond the split", scheme(grid(16), grid(4), 6), true},
+        {"more sizes than templates", scheme(shapes, grid(4)), true},
+        {"a bad window number of the size before", scheme(with([](Window& w) { w.zorder = "1x"; }, 12), grid(4)),
+         false},
+        {"a bad channel number of the size before", scheme(with([](Window& w) { w.no = "x"; }), grid(4)), false},
+        {"a bad channel number in the second screen",
+         scheme(grid(16),
+                [&] {
+                    std::vector<Window> g = grid(4);
+                    g[3].no = "-";
+                    return g;
+                }()),
+         false},
+        {"a control byte in a name of the size before", scheme(with([](Window& w) { w.name = "\t"; }), grid(4)), false},
+    };
+    for (const auto& c : cases) {
+        TVWallScheme quick, tree, parsed;
+        EXPECT_EQ(c.quick, TVWallSchemeReader(c.text.data(), c.text.size()).Read(quick)) << c.name;
+        pugi::xml_document doc;
+        const int treeResult = doc.load_string(c.text.c_str()) ? tree.Parse(doc) : -102;
+        EXPECT_EQ(treeResult, parsed.ParseData(c.text.c_str())) << c.name;
+        EXPECT_EQ(Both(tree), Both(parsed)) << c.name;
+        if (c.quick) {
+            EXPECT_EQ(0, treeResult) << c.name;
+            EXPECT_EQ(Both(tree), Both(quick)) << c.name;
+        }
+    }
+    // Every window of a grid in its place, as written.
+    TVWallScheme s;
+    ASSERT_EQ(0, s.ParseData(cases[0].text.c_str()));
+    const std::string printed = Print(s);
+    for (int i = 0; i < 16; ++i) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "<SubTv id=\"%d\" left=\"%d\" top=\"%d\" width=\"25\" height=\"25\" name=\"w\"", i, (i % 4) * 25,
+                      (i / 4) * 25);
+        EXPECT_NE(std::string::npos, printed.find(line)) << line;
+    }
+    // A grid with a few bytes changed: where the quick reader takes one, the
+    // tree reader reads the same.
+    const std::string seed = cases[0].text;
+    const char bytes[] = "<>/=\"' &;!-?aZ09.\t\n\r\x80";
+    uint32_t state = 4242;
+    auto next = [&state] { return state = state * 1103515245u + 12345u; };
+    const size_t from = seed.find("<SubTv"), span = seed.rfind("</SubTv>") - from;
+    int taken = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seed;
+        for (int k = 0; k < 1 + round % 3; ++k)
+            text[from + (next() >> 8) % span] = bytes[(next() >> 8) % (sizeof bytes - 1)];
+        TVWallScheme quick, tree;
+        if (!TVWallSchemeReader(text.data(), text.size()).Read(quick))
+            continue;
+        ++taken;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(text.c_str())) << text;
+        ASSERT_EQ(0, tree.Parse(doc)) << text;
+        ASSERT_EQ(Both(tree), Both(quick)) << text;
+    }
+    EXPECT_GT(taken, 300);
 }

@@ -394,6 +394,49 @@ TEST_F(AlarmQueryPage, HandlingRequestsAndTheirConfirmation)
     EXPECT_EQ(page.SelectedCount(), 1);
 }
 
+// The texts of a row are its cells' display and edit values, strings as the
+// page wrote them; a confirmed state is told to the table (which redraws the
+// cell), the same state again tells it nothing.
+TEST_F(AlarmQueryPage, CellTextsAndAConfirmedStateToldToTheTable)
+{
+    Deliver(Reply("dev1$1$0$0", 0, 500, {Ordinary("E-1", 16), Ordinary("E-2", 16)}));
+    ASSERT_EQ(Model()->rowCount(), 2);
+    for (int column = 1; column < 8; ++column) {
+        const QModelIndex cell = Model()->index(0, column);
+        EXPECT_EQ(cell.data(Qt::DisplayRole).userType(), int(QMetaType::QString)) << column;
+        EXPECT_EQ(cell.data(Qt::EditRole), cell.data(Qt::DisplayRole)) << column;
+        EXPECT_EQ(Model()->item(0, column)->text(), cell.data().toString()) << column;
+    }
+    EXPECT_TRUE(Model()->index(0, 7).data().toString().isEmpty());
+    EXPECT_EQ(Model()->item(1, 2)->text(), Cell(1, 2));
+    EXPECT_FALSE(Model()->index(0, 5).data(Qt::ToolTipRole).isValid());
+    QSignalSpy changed(Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy items(Model(), &QStandardItemModel::itemChanged);
+    Wyn::Alarm_Info confirmed;
+    confirmed.nDealState = ALARM_DEALWITH_RESOLVED;
+    page.UpdateAlarmState(QStringLiteral("E-2"), confirmed);
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("Reslove"));
+    auto toldOf = [&](int row, int column) {
+        int n = 0;
+        for (const QList<QVariant>& signal : changed) {
+            const QModelIndex from = signal[0].toModelIndex(), to = signal[1].toModelIndex();
+            n += from.row() <= row && row <= to.row() && from.column() <= column && column <= to.column();
+        }
+        return n;
+    };
+    EXPECT_EQ(toldOf(1, 1), 1);
+    EXPECT_EQ(toldOf(0, 1), 0);
+    const int before = changed.size(), itemsBefore = items.size();
+    page.UpdateAlarmState(QStringLiteral("E-2"), confirmed);
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("Reslove"));
+    EXPECT_EQ(changed.size(), before) << "the same state again";
+    EXPECT_EQ(items.size(), itemsBefore);
+    // Cleared by hand, the cell has no text and says so.
+    Model()->item(1, 1)->setData(QVariant(), Qt::DisplayRole);
+    EXPECT_FALSE(Model()->index(1, 1).data().isValid());
+    EXPECT_EQ(toldOf(1, 1), 2);
+}
+
 TEST_F(AlarmQueryPage, DealWithDialogLeavesWithThePage)
 {
     Deliver(Reply("dev1$1$0$0", 0, 500, {Ordinary("B-1", 16)}));

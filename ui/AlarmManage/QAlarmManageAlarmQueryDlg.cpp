@@ -59,6 +59,35 @@ QByteArray Key(const QString& alarmId)
     return alarmId.toUtf8();
 }
 
+// A text cell of a record: its text (the display and edit roles, as a plain
+// item keeps them) held by the cell itself, without the item's list of role
+// values and the list of roles each setting of a plain item makes.
+class TextCell : public QStandardItem {
+public:
+    explicit TextCell(const QString& text) : m_text(text) {}
+
+    QVariant data(int role) const override
+    {
+        return role == Qt::DisplayRole || role == Qt::EditRole ? m_text : QStandardItem::data(role);
+    }
+    void setData(const QVariant& value, int role) override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QStandardItem::setData(value, role);
+        // As a plain item: the same value again changes nothing.
+        if (m_text.isValid() && value.isValid() && m_text.userType() == value.userType() && m_text == value)
+            return;
+        m_text = value;
+        emitDataChanged();
+    }
+    QStandardItem* clone() const override { return new TextCell(*this); }
+
+private:
+    TextCell(const TextCell& other) = default;
+
+    QVariant m_text;
+};
+
 } // namespace
 
 QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* parent)
@@ -383,11 +412,8 @@ void QAlarmManageAlarmQueryDlg::AddToBatch(const AlarmQueryRecord& record, Reply
                              alarm->strDevName,
                              alarm->strChannelName,
                              QString()};
-    for (const QString& t : texts) {
-        auto* item = new QStandardItem;
-        item->setData(t, Qt::EditRole);
-        m_batch.push_back(item);
-    }
+    for (const QString& t : texts)
+        m_batch.push_back(new TextCell(t));
 }
 
 void QAlarmManageAlarmQueryDlg::AppendBatch()
