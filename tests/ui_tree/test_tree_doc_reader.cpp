@@ -308,47 +308,62 @@ std::string MixedOrganisation()
     return w.Take();
 }
 
+// Recorders of the same length, each alone with its channels, the one without
+// rights first: each element is judged for itself.
+const char* const kTwinRecorders =
+    "<Department id=\"001\" name=\"Top\">"
+    "<Device id=\"A\" name=\"A\" type=\"6\"><Channel id=\"A$1$0$1\" name=\"a\" unit_type=\"1\" "
+    "device_type=\"6\" chnl_right=\"0\"/></Device>"
+    "<Device id=\"B\" name=\"B\" type=\"6\"><Channel id=\"B$1$0$1\" name=\"b\" unit_type=\"1\" "
+    "device_type=\"6\" chnl_right=\"1\"/></Device>"
+    "<Device id=\"C\" name=\"C\" type=\"6\"><Channel id=\"C$1$0$1\" name=\"c\" unit_type=\"1\" "
+    "device_type=\"6\" chnl_right=\"0\"/></Device>"
+    "<Device id=\"D\" name=\"D\" type=\"6\"><Channel id=\"D$1$0$1\" name=\"d\" unit_type=\"1\" "
+    "device_type=\"6\" chnl_right=\"1\"/></Device>"
+    "</Department>";
+
 TEST(TreeDocReader, TheControlBuildsTheItemsAWholeDocumentGave)
 {
-    const std::string text = MixedOrganisation();
-    const struct {
-        const char* what;
-        NodeTypeMask kinds;
-        int module;
-        bool typeFilter;
-        bool checkable;
-        size_t leastItems;
-    } cases[] = {
-        {"video channels, type filter on", NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 14, 15, 16, 19, 42}), 0, true, false,
-         40},
-        {"alarm inputs too, checkable", NodeTypeMask::Bits({0, 1, 2, 4, 6, 7, 8, 14, 15, 16, 19, 42, 56}), 0, true,
-         true, 40},
-        {"module rights", NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 14, 15, 16, 19, 42}), 1, true, false, 40},
-        {"module rights, type filter off", NodeTypeMask::Bits({0, 1, 2, 4, 6, 7, 8, 14, 15, 16, 19, 42}), 2, false,
-         false, 40},
-        {"intelligent kinds without bit 9", NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 31, 32, 33, 34, 39, 44}), 0, true,
-         false, 6},
-        {"no department kind", NodeTypeMask::Bits({1, 2, 6, 15}), 0, true, false, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Wyn::QDeviceTreeWndOrg w(nullptr);
-        w.SetShowCount(true);
-        w.SetShowEmptyDepartments(true);
-        w.SetTreeTypeMask(c.kinds);
-        w.SetTreeOption(c.module);
-        Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
-        ctrl->SetCheckable(c.checkable, false);
-        ctrl->SetTypeFilter(c.typeFilter);
-        std::vector<std::string> whole;
-        Wyn::TreeCtrlProbe::ReadWholeDocument(*ctrl, text, [&](TreeItem* top) { Dump(top, 0, whole); });
-        QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-        ctrl->NotifyReCreateTree(text, "");
-        ASSERT_TRUE(loaded.wait(5000));
-        std::vector<std::string> read;
-        Dump(w.GetRootItem(), 0, read);
-        EXPECT_EQ(whole, read);
-        EXPECT_LE(c.leastItems, read.size());
+    for (const std::string& text : {MixedOrganisation(), std::string(kTwinRecorders)}) {
+        const struct {
+            const char* what;
+            NodeTypeMask kinds;
+            int module;
+            bool typeFilter;
+            bool checkable;
+            size_t leastItems;
+        } cases[] = {
+            {"video channels, type filter on", NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 14, 15, 16, 19, 42}), 0, true,
+             false, 40},
+            {"alarm inputs too, checkable", NodeTypeMask::Bits({0, 1, 2, 4, 6, 7, 8, 14, 15, 16, 19, 42, 56}), 0, true,
+             true, 40},
+            {"module rights", NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 14, 15, 16, 19, 42}), 1, true, false, 40},
+            {"module rights, type filter off", NodeTypeMask::Bits({0, 1, 2, 4, 6, 7, 8, 14, 15, 16, 19, 42}), 2, false,
+             false, 40},
+            {"intelligent kinds without bit 9", NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 31, 32, 33, 34, 39, 44}), 0, true,
+             false, 6},
+            {"no department kind", NodeTypeMask::Bits({1, 2, 6, 15}), 0, true, false, 0},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            Wyn::QDeviceTreeWndOrg w(nullptr);
+            w.SetShowCount(true);
+            w.SetShowEmptyDepartments(true);
+            w.SetTreeTypeMask(c.kinds);
+            w.SetTreeOption(c.module);
+            Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+            ctrl->SetCheckable(c.checkable, false);
+            ctrl->SetTypeFilter(c.typeFilter);
+            std::vector<std::string> whole;
+            Wyn::TreeCtrlProbe::ReadWholeDocument(*ctrl, text, [&](TreeItem* top) { Dump(top, 0, whole); });
+            QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+            ctrl->NotifyReCreateTree(text, "");
+            ASSERT_TRUE(loaded.wait(5000));
+            std::vector<std::string> read;
+            Dump(w.GetRootItem(), 0, read);
+            EXPECT_EQ(whole, read);
+            EXPECT_LE(text.size() > 1000 ? c.leastItems : 0, read.size());
+        }
     }
 }
 
