@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "components/TreeDataManager/HistoryRecord.h"
 #include "model/ChannelInfo.h"
@@ -486,7 +488,8 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
             if (!m_mapListener.count(m->pListener))
                 return;
             m->pListener->NotifySecondTree(hasSecond ? 1 : 0);
-            m->pListener->NotifyReCreateTree(first, second);
+            // Handed over, not copied: the texts are not used here afterwards.
+            m->pListener->NotifyReCreateTree(std::move(first), std::move(second));
         } else if (kind == 2) {
             qbx::DStr tree;
             {
