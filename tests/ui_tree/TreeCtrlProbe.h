@@ -1,6 +1,9 @@
 #pragma once
 // The tree control's state that tests check and no module asks for.
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 
@@ -27,9 +30,29 @@ struct TreeCtrlProbe {
     // The control's sort mode (the window keeps the one it was last given).
     static int SortMode(const QDeviceTreeCtrl& c) { return c.m_nSortMode; }
     // The device counts of a department item.
-    static TreeDepCounts::DepCount Counts(const QDeviceTreeCtrl& c, TreeItem* dep) { return c.m_mapDepCount.Value(dep); }
+    static TreeDepCounts::DepCount Counts(const QDeviceTreeCtrl& c, TreeItem* dep)
+    {
+        return c.m_mapDepCount.Value(dep);
+    }
     // The language the tooltips are written for (read from the local settings file).
     static void SetLanguage(QDeviceTreeCtrl& c, int language) { c.m_nLanguage = language; }
+    // Reads an organisation text as one whole pugixml document, each element
+    // through ReadNodeToTree from the top one down, into items apart from the
+    // tree; f sees the top item (null when none) before the items go again.
+    static void ReadWholeDocument(QDeviceTreeCtrl& c, const std::string& text, const std::function<void(TreeItem*)>& f)
+    {
+        pugi::xml_document doc;
+        std::unique_ptr<QDeviceTreeCtrl::Built> built(new QDeviceTreeCtrl::Built);
+        if (doc.load_string(text.c_str())) {
+            pugi::xml_node top = doc.first_child();
+            while (top && top.type() != pugi::node_element)
+                top = top.next_sibling();
+            if (top)
+                built->top = c.ReadNodeToTree(built.get(), top, nullptr, nullptr);
+            c.m_mapDepCount.ShowCounts(built->counts);
+        }
+        f(built->top);
+    }
     // The kept department of that id (kept out of the tree while it holds no device), null when none.
     static pugi::xml_node Kept(const QDeviceTreeCtrl& c, const char* id)
     {

@@ -691,6 +691,41 @@ TEST_F(Worker, EveryOrganisationListenerGetsBothTrees)
     worker->RemoveListener(&org);
 }
 
+// Keeps the organisation texts it is given.
+class SharedTextListener : public RecordingListener {
+public:
+    void NotifyGroupInfoShared(Wyn::SharedTreeText a, Wyn::SharedTreeText b, bool) override
+    {
+        first = a;
+        second = b;
+    }
+    Wyn::SharedTreeText first, second;
+};
+
+TEST_F(Worker, OrganisationTreesShareOneTextOfEachTree)
+{
+    SharedTextListener one, two;
+    RecordingListener copying;
+    worker->AddListener(&one, 1, "");
+    worker->AddListener(&two, 1, "");
+    worker->AddListener(&copying, 1, "");
+    GroupLoaded();
+    ASSERT_TRUE(one.first && one.second);
+    EXPECT_EQ(one.first.get(), two.first.get());
+    EXPECT_EQ(one.second.get(), two.second.get());
+    // A listener of the texts alone gets them as they are.
+    std::vector<ListenerCall> c = copying.Take();
+    ASSERT_EQ(2u, c.size());
+    EXPECT_EQ("GroupInfo", c[1].name);
+    EXPECT_EQ(*one.first, c[1].text);
+    EXPECT_EQ(*one.second, c[1].text2);
+    EXPECT_NE(std::string::npos, one.first->find("<Department id=\"001\""));
+    for (RecordingListener* l :
+         {static_cast<RecordingListener*>(&one), static_cast<RecordingListener*>(&two), &copying})
+        worker->RemoveListener(l);
+    Idle();
+}
+
 TEST_F(Worker, RegistrationAndRemoval)
 {
     RecordingListener a;

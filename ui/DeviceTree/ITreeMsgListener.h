@@ -1,9 +1,15 @@
 #pragma once
 // What the tree message worker tells a tree: every call comes on the worker's
 // thread with copies of the texts; a listener only copies what it needs.
+#include <memory>
+#include <string>
+
 #include "qbx/DStr.h"
 
 namespace Wyn {
+
+// A whole tree's text, shared read-only by the listeners it is given to.
+typedef std::shared_ptr<const std::string> SharedTreeText;
 
 class ITreeMsgListener {
 public:
@@ -12,6 +18,12 @@ public:
     virtual void NotifyReCreateTree(qbx::DStr /*treeXml*/, qbx::DStr /*secondTreeXml*/) {}
     // The organisation arrived or was read again.
     virtual void NotifyGroupInfo(qbx::DStr /*treeXml*/, qbx::DStr /*secondTreeXml*/, bool /*hasSecondTree*/) {}
+    // The same with one text for every listener: by default handed on as copies.
+    virtual void NotifyGroupInfoShared(SharedTreeText treeXml, SharedTreeText secondTreeXml, bool hasSecondTree)
+    {
+        NotifyGroupInfo(treeXml ? qbx::DStr(*treeXml) : qbx::DStr(),
+                        secondTreeXml ? qbx::DStr(*secondTreeXml) : qbx::DStr(), hasSecondTree);
+    }
     virtual void NotifyFavourite(qbx::DStr /*favouritesXml*/) {}
     // Another history tree of the same file saved it.
     virtual void NotifyHistory(qbx::DStr /*historyXml*/) {}

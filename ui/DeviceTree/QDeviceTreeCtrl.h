@@ -58,7 +58,11 @@ struct TreeCtrlMsg {
     int nCode = 0;        // change type, or status level (0 device, 1 channel)
     std::string strData;  // tree, change or status XML
     std::string strData2; // kinds 0 and 1: the second organisation tree's XML
-    bool bFlag = false;   // kind 7: the organisation has a second tree; ShowEmpty: show
+    // Kinds 0 and 1 of an organisation tree: the two texts, shared read-only
+    // with the other trees (in place of strData and strData2).
+    SharedTreeText tree;
+    SharedTreeText tree2;
+    bool bFlag = false; // kind 7: the organisation has a second tree; ShowEmpty: show
 };
 
 class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeMsgListener {
@@ -225,6 +229,7 @@ public:
     // ITreeMsgListener, on the worker's thread.
     void NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml) override;
     void NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree) override;
+    void NotifyGroupInfoShared(SharedTreeText treeXml, SharedTreeText secondTreeXml, bool hasSecondTree) override;
     void NotifyStatusChange(int level, qbx::DStr statusXml) override;
     void NotifyDeviceChange(int changeType, qbx::DStr xml) override;
     void NotifyDepartmentChange(int changeType, qbx::DStr xml) override;
@@ -279,7 +284,7 @@ private:
     void HandleGetGroupInfo(TreeCtrlMsg& m);
     void HandleReCreateTree(TreeCtrlMsg& m);
     // Empties the tree and reads an organisation document into it; whether it has a top item.
-    bool ReadOrgTree(std::string& text);
+    bool ReadOrgTree(const std::string& text);
     // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
     void HandleDeviceNotify(const TreeCtrlMsg& m);
     void HandleDepartmentNotify(const TreeCtrlMsg& m);

@@ -3,11 +3,15 @@
 // tree read from its tree XML document.
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/TreeDocReader.h"
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/DeviceTree/TreeXmlNode.h"
@@ -117,32 +121,58 @@ int QDeviceTreeCtrl::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool check
 
 // ---- worker's thread ----
 
-// A whole organisation's text is large and each tree gets its own copy:
-// an organisation tree keeps the second tree's text only where it may show
-// it, and the first one unless the second is the one read.
-static void KeepReadTree(TreeCtrlMsg& m, qbx::DStr& treeXml, qbx::DStr& secondTreeXml, bool secondRead, bool orgTree,
+namespace {
+
+SharedTreeText Share(qbx::DStr& text)
+{
+    return std::make_shared<const std::string>(text.release());
+}
+
+const std::string& TextOf(const SharedTreeText& text)
+{
+    static const std::string none;
+    return text ? *text : none;
+}
+
+} // namespace
+
+// A whole organisation's text is large and shared between the trees: an
+// organisation tree keeps the second tree's text only where it may show it,
+// and the first one unless the second is the one read.
+static void KeepReadTree(TreeCtrlMsg& m, SharedTreeText treeXml, SharedTreeText secondTreeXml, bool secondRead,
                          bool secondAllowed)
 {
-    const bool second = !orgTree || secondAllowed;
-    if (second)
-        m.strData2 = secondTreeXml.release();
-    if (!(second && secondRead))
-        m.strData = treeXml.release();
+    if (secondAllowed)
+        m.tree2 = std::move(secondTreeXml);
+    if (!(secondAllowed && secondRead))
+        m.tree = std::move(treeXml);
 }
 
 void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml)
 {
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::ReCreateTree;
-    KeepReadTree(m, treeXml, secondTreeXml, false, m_nTreeType == 1, m_options.m_bSecondTreeAllowed);
+    if (m_nTreeType == 1) {
+        KeepReadTree(m, Share(treeXml), Share(secondTreeXml), false, m_options.m_bSecondTreeAllowed);
+    } else {
+        m.strData2 = secondTreeXml.release();
+        m.strData = treeXml.release();
+    }
     Push(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree)
 {
+    NotifyGroupInfoShared(Share(treeXml), Share(secondTreeXml), hasSecondTree);
+}
+
+void QDeviceTreeCtrl::NotifyGroupInfoShared(SharedTreeText treeXml, SharedTreeText secondTreeXml, bool hasSecondTree)
+{
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::GroupInfo;
-    KeepReadTree(m, treeXml, secondTreeXml, hasSecondTree, m_nTreeType == 1, m_options.m_bSecondTreeAllowed);
+    // Only an organisation tree reads it.
+    if (m_nTreeType == 1)
+        KeepReadTree(m, std::move(treeXml), std::move(secondTreeXml), hasSecondTree, m_options.m_bSecondTreeAllowed);
     // Read by the pump: the type filter is the user-interface thread's.
     m.bFlag = hasSecondTree;
     Push(std::move(m));
@@ -258,7 +288,7 @@ void QDeviceTreeCtrl::HandleGetGroupInfo(TreeCtrlMsg& m)
 {
     if (m_nTreeType != 1)
         return;
-    if (ReadOrgTree(m_bSecondTree ? m.strData2 : m.strData))
+    if (ReadOrgTree(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
         emit sgnReCreateTree(false);
 }
 
@@ -270,25 +300,84 @@ void QDeviceTreeCtrl::HandleReCreateTree(TreeCtrlMsg& m)
         return HandleHistory(m);
     if (m_nTreeType != 1)
         return;
-    if (ReadOrgTree(m_bSecondTree ? m.strData2 : m.strData))
+    if (ReadOrgTree(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
         emit sgnReCreateTree(true);
 }
 
-bool QDeviceTreeCtrl::ReadOrgTree(std::string& text)
-{
-    // Parsed in the message's own text, which is not used afterwards.
-    pugi::xml_document doc;
-    if (!doc.load_buffer_inplace(&text[0], text.size())) {
-        QBX_ERROR(kLog, "organisation tree not readable, shown empty");
-        doc.reset();
+namespace {
+
+// Reads an organisation text into a build: the first top-level element is
+// the top department; each element goes through ReadNodeToTree as the
+// document's walk meets it.
+class OrgTreeVisitor : public TreeDocReader::Visitor {
+public:
+    typedef std::function<TreeItem*(pugi::xml_node, TreeItem*, TreeItem*)> ReadNode;
+    explicit OrgTreeVisitor(ReadNode read) : m_read(std::move(read)) {}
+    TreeItem* Top() const { return m_top; }
+
+    bool Department(pugi::xml_node start) override
+    {
+        // Read as an empty element: its children follow under the item made.
+        TreeItem* made = ReadNext(start);
+        if (!made)
+            return false;
+        m_levels.push_back({made, nullptr});
+        return true;
     }
+    void Leave() override { m_levels.pop_back(); }
+    void Element(pugi::xml_node element) override { ReadNext(element); }
+
+private:
+    struct Level {
+        TreeItem* parent;
+        TreeItem* after;
+    };
+    TreeItem* ReadNext(pugi::xml_node element)
+    {
+        if (m_levels.empty()) {
+            // Only the first top-level element is read.
+            if (m_topRead)
+                return nullptr;
+            m_topRead = true;
+            m_top = m_read(element, nullptr, nullptr);
+            return m_top;
+        }
+        Level& l = m_levels.back();
+        // An element that makes nothing leaves the place of the next one as it was.
+        TreeItem* made = m_read(element, l.parent, l.after);
+        if (made)
+            l.after = made;
+        return made;
+    }
+
+    ReadNode m_read;
+    std::vector<Level> m_levels;
+    TreeItem* m_top = nullptr;
+    bool m_topRead = false;
+};
+
+} // namespace
+
+bool QDeviceTreeCtrl::ReadOrgTree(const std::string& text)
+{
     QBX_TRACE(kLog, "Begin ReadNodeToTree");
     auto* built = new Built;
-    pugi::xml_node top = doc.first_child();
-    while (top && top.type() != pugi::node_element)
-        top = top.next_sibling();
-    if (top)
-        built->top = ReadNodeToTree(built, top, nullptr, nullptr);
+    {
+        OrgTreeVisitor visitor([this, &built](pugi::xml_node e, TreeItem* parent, TreeItem* prev) {
+            // Each element is parsed on its own: an element judged before may share its address.
+            built->moduleDevice = pugi::xml_node();
+            return ReadNodeToTree(built, e, parent, prev);
+        });
+        // The text is only read: it may be shared with other trees.
+        TreeDocReader reader;
+        const bool read = reader.Read(text.data(), text.size(), visitor);
+        built->top = visitor.Top();
+        if (!read) {
+            QBX_ERROR(kLog, "organisation tree not readable, shown empty");
+            delete built;
+            built = new Built;
+        }
+    }
     m_mapDepCount.ShowCounts(built->counts);
     QBX_TRACE(kLog, "End ReadNodeToTree");
     // A tree delivered again is in its delivered order.

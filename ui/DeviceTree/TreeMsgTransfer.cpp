@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "components/TreeDataManager/HistoryRecord.h"
 #include "model/ChannelInfo.h"
@@ -486,7 +488,8 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
             if (!m_mapListener.count(m->pListener))
                 return;
             m->pListener->NotifySecondTree(hasSecond ? 1 : 0);
-            m->pListener->NotifyReCreateTree(first, second);
+            // Handed over, not copied: the texts are not used here afterwards.
+            m->pListener->NotifyReCreateTree(std::move(first), std::move(second));
         } else if (kind == 2) {
             qbx::DStr tree;
             {
@@ -685,10 +688,13 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
     QBX_INFO(kLog, "end zqo prase");
     QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(first.str()).c_str());
     QBX_TRACE(kLog, "secondGroupParser = \r\n%s", WithoutPasswords(second.str()).c_str());
+    // One text for every organisation tree, only read by them.
+    const SharedTreeText firstText = std::make_shared<const std::string>(first.release());
+    const SharedTreeText secondText = std::make_shared<const std::string>(second.release());
     ForEachListener([&](ITreeMsgListener* l, int kind) {
         if (kind == 1) {
             l->NotifySecondTree(hasSecond ? 1 : 0);
-            l->NotifyGroupInfo(first, second, hasSecond);
+            l->NotifyGroupInfoShared(firstText, secondText, hasSecond);
         } else if (kind == 3 && m_bGroupLoaded) {
             auto path = m_mapListenerPath.find(l);
             if (path != m_mapListenerPath.end())
