@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -699,6 +701,7 @@ void CLumoPlayer::clearInputEnd()
 // never waits for reading.
 void CLumoPlayer::readerLoop()
 {
+    pthread_setname_np(pthread_self(), "lumoRead");
     {
         std::lock_guard<std::mutex> input(d->inputMutex);
         d->file = fopen(d->path.c_str(), "rb");
@@ -1107,6 +1110,7 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
 
 void CLumoPlayer::audioLoop()
 {
+    pthread_setname_np(pthread_self(), "lumoSound");
     Lumo::AvDecoder decoder;
     MediaFrame frame;
     for (;;) {
