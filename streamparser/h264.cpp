@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 #include "qbx/DPrintLog.h"
 
 namespace {
@@ -145,7 +147,10 @@ void Report(H264Context* c, const char* format, ...)
 
 H264Context* H264_Stream_Open()
 {
-    H264Context* c = static_cast<H264Context*>(calloc(1, sizeof(H264Context)));
+    // Fresh zero pages of their own: of the parameter-set tables only the
+    // sets a stream sends are ever touched, so the rest costs no memory.
+    void* pages = mmap(nullptr, sizeof(H264Context), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    H264Context* c = pages == MAP_FAILED ? nullptr : static_cast<H264Context*>(pages);
     if (!c) {
         Report(nullptr, "H264_Stream_Open: malloc fail\n");
         return nullptr;
@@ -163,7 +168,7 @@ int H264_Stream_Close(H264Context* c)
         return 0;
     }
     free(c->work);
-    free(c);
+    munmap(c, sizeof(H264Context));
     return 0;
 }
 

@@ -8,12 +8,15 @@
 #include <QThread>
 #include <QWidget>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <deque>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -25,6 +28,7 @@ extern "C" {
 
 #include "player/AudioOut.h"
 #include "player/AvDecoder.h"
+#include "player/DecodePool.h"
 #include "player/ExactSeek.h"
 #include "player/FrameQueue.h"
 #include "player/PicturePool.h"
@@ -131,6 +135,56 @@ QByteArray ToS16(const AVFrame* f)
 
 } // namespace
 
+// The video work of one player between its start and stop, run slice by
+// slice on the shared decode pool.
+struct CLumoPlayer::VideoWork {
+    // Packets are numbered in their timestamps, so a picture (which frame
+    // threads hand out some packets later) finds the place and times of its own.
+    struct Sent {
+        int64_t timestampMs = -1, wallTime = 0, fileOffset = -1;
+    };
+    // A decoded picture waiting for its time (or for a pause to end).
+    struct Picture {
+        AVFrame* frame = nullptr;
+        Sent own;
+        int rate = 25;
+        Clock::time_point arrival{};
+        bool delayed = false; // its play delay is over
+        bool paced = false;   // its time is set
+        Clock::time_point due{};
+    };
+
+    Lumo::AvDecoder decoder;
+    uint64_t generation = 0;
+    bool needKey = true;
+    bool shownOne = false; // since the last flush: the first picture is shown at once
+    bool endDue = false;   // the file-end callback runs once the pictures before it are shown
+    int unknownCodec = -1;
+    Clock::time_point due = Clock::now();
+    MediaFrame frame;
+    std::array<Sent, 64> sent;
+    int64_t packets = 0, lastPreroll = -1;
+    std::deque<Picture> pictures;
+
+    ~VideoWork() { dropPictures(); }
+    void dropPictures()
+    {
+        for (Picture& p : pictures)
+            av_frame_free(&p.frame);
+        pictures.clear();
+    }
+    // After a flush (start, seek, reset): nothing decoded before counts.
+    void restart(uint64_t g)
+    {
+        generation = g;
+        decoder.flush();
+        needKey = true;
+        shownOne = false;
+        endDue = false;
+        dropPictures();
+    }
+};
+
 struct CLumoPlayer::Impl {
     std::mutex mutex; // state below, guarded
     std::condition_variable changed;
@@ -162,7 +216,11 @@ struct CLumoPlayer::Impl {
     size_t maxBytes = 8u << 20;
     int threads = 2;
     std::unique_ptr<Lumo::FrameQueue> video, audio;
-    std::thread reader, videoThread, audioThread;
+    std::thread reader, audioThread;
+    // The video work on the decode pool while running.
+    std::mutex jobMutex;
+    Lumo::DecodePool::JobRef job;
+    std::unique_ptr<VideoWork> work;
 
     // File mode.
     std::string path;
@@ -273,6 +331,7 @@ int CLumoPlayer::openStream(int mode)
     d->rawCodec = 0;
     m_isFile = false;
     d->video.reset(new Lumo::FrameQueue("video", d->maxFrames, d->maxBytes));
+    d->video->setPushCallback([this] { wakeVideo(); });
     d->video->setLevelCallback([this](bool high) {
         std::lock_guard<std::mutex> lock(d->callbackMutex);
         if (d->levelCb)
@@ -623,6 +682,7 @@ void CLumoPlayer::setInputEnd()
     d->inputDone = true;
     if (d->video)
         d->video->interrupt();
+    wakeVideo();
 }
 
 void CLumoPlayer::clearInputEnd()
@@ -638,6 +698,7 @@ void CLumoPlayer::clearInputEnd()
 // never waits for reading.
 void CLumoPlayer::readerLoop()
 {
+    pthread_setname_np(pthread_self(), "lumoRead");
     {
         std::lock_guard<std::mutex> input(d->inputMutex);
         d->file = fopen(d->path.c_str(), "rb");
@@ -743,6 +804,7 @@ void CLumoPlayer::endOfFile(uint64_t generation)
             d->inputDone = true;
     }
     d->video->interrupt();
+    wakeVideo();
 }
 
 // One read of a bare H.264 file (under inputMutex). After a seek the splitter
@@ -785,210 +847,242 @@ void CLumoPlayer::report(int event)
         cb(event, user);
 }
 
-void CLumoPlayer::videoLoop()
+// A picture out of the decoder waits in line with the times of its own packet.
+void CLumoPlayer::takePicture(VideoWork& w, AVFrame* picture)
 {
-    Lumo::AvDecoder decoder;
-    uint64_t generation = 0;
-    bool needKey = true;
-    bool shownOne = false; // since the last flush: the first picture is shown at once
-    int unknownCodec = -1;
-    Clock::time_point due = Clock::now();
-    MediaFrame frame;
-    // Packets are numbered in their timestamps, so a picture (which frame
-    // threads hand out some packets later) finds the place and times of its own.
-    struct Sent {
-        int64_t timestampMs = -1, wallTime = 0, fileOffset = -1;
-    };
-    std::array<Sent, 64> sent;
-    int64_t packets = 0, lastPreroll = -1;
+    ++d->decoded;
+    if (picture->pts != AV_NOPTS_VALUE && picture->pts <= w.lastPreroll)
+        return;
+    const bool known =
+        picture->pts > 0 && picture->pts <= w.packets && w.packets - picture->pts < int64_t(w.sent.size());
+    VideoWork::Picture p;
+    p.own = known ? w.sent[size_t(picture->pts) % w.sent.size()]
+                  : VideoWork::Sent{w.frame.timestampMs, w.frame.wallTime, w.frame.fileOffset};
+    p.rate = w.frame.frameRate > 0 && w.frame.frameRate <= 240 ? w.frame.frameRate : 25;
+    p.arrival = w.frame.arrival;
+    p.frame = av_frame_alloc();
+    if (!p.frame)
+        return;
+    av_frame_ref(p.frame, picture);
+    w.pictures.push_back(p);
+}
 
-    auto present = [&](AVFrame* picture) {
-        ++d->decoded;
-        if (picture->pts != AV_NOPTS_VALUE && picture->pts <= lastPreroll)
-            return;
-        const bool known = picture->pts > 0 && picture->pts <= packets && packets - picture->pts < int64_t(sent.size());
-        const Sent own = known ? sent[size_t(picture->pts) % sent.size()]
-                               : Sent{frame.timestampMs, frame.wallTime, frame.fileOffset};
-        bool first = false;
-        const int rate = frame.frameRate > 0 && frame.frameRate <= 240 ? frame.frameRate : 25;
-        bool stepping;
-        {
-            std::unique_lock<std::mutex> lock(d->mutex);
-            // A pause holds the picture in hand until it ends or a step comes.
+// The front picture is shown once a pause, the play delay and the pace let
+// it; else what to wait for.
+bool CLumoPlayer::showPicture(VideoWork& w, Lumo::DecodePool::Next& wait)
+{
+    VideoWork::Picture& p = w.pictures.front();
+    AVFrame* picture = p.frame;
+    bool first = false;
+    bool stepping;
+    {
+        std::unique_lock<std::mutex> lock(d->mutex);
+        // A pause holds the picture in hand until it ends or a step comes.
+        if (m_paused && d->steps == 0) {
             d->held = true;
-            d->changed.wait(lock,
-                            [&] { return d->stopping || d->generation != generation || !m_paused || d->steps > 0; });
-            d->held = false;
-            if (d->stopping || d->generation != generation)
-                return;
-            stepping = d->steps > 0;
-            // Live streams that fall behind (by more than their delay) catch up instead of waiting.
-            const int held = m_isFile ? 0 : d->delayMs;
-            const bool behind = !m_isFile && d->video->size() > size_t(rate / 2 + int64_t(held) * rate / 1000);
-            if (!stepping && held > 0 && shownOne) {
-                d->changed.wait_until(lock, frame.arrival + std::chrono::milliseconds(held),
-                                      [&] { return d->stopping || d->generation != generation || d->delayMs < held; });
-                if (d->stopping || d->generation != generation)
-                    return;
+            wait = Lumo::DecodePool::Next::WaitSignal();
+            return false;
+        }
+        d->held = false;
+        stepping = d->steps > 0;
+        const Clock::time_point now = Clock::now();
+        // Live streams that fall behind (by more than their delay) catch up instead of waiting.
+        const int held = m_isFile ? 0 : d->delayMs;
+        if (!p.delayed) {
+            if (!stepping && held > 0 && w.shownOne && now < p.arrival + std::chrono::milliseconds(held)) {
+                wait = Lumo::DecodePool::Next::WaitUntil(p.arrival + std::chrono::milliseconds(held));
+                return false;
             }
+            p.delayed = true;
+        }
+        if (!p.paced) {
+            const bool behind = !m_isFile && d->video->size() > size_t(p.rate / 2 + int64_t(held) * p.rate / 1000);
             // The first picture after a flush (start, seek) is shown at once.
-            if (!stepping && !behind && shownOne) {
-                const auto interval = std::chrono::microseconds(int64_t(1e6 / rate / d->speed));
-                due += interval;
-                const auto now = Clock::now();
-                if (due < now - std::chrono::milliseconds(200) || due > now + interval * 2)
-                    due = now;
-                d->changed.wait_until(lock, due, [&] { return d->stopping || d->generation != generation; });
-                if (d->stopping || d->generation != generation)
-                    return;
+            if (!stepping && !behind && w.shownOne) {
+                const auto interval = std::chrono::microseconds(int64_t(1e6 / p.rate / d->speed));
+                w.due += interval;
+                if (w.due < now - std::chrono::milliseconds(200) || w.due > now + interval * 2)
+                    w.due = now;
             } else {
-                due = Clock::now();
+                w.due = now;
             }
-            if (d->steps > 0)
-                --d->steps;
-            first = !shownOne;
-            shownOne = true;
+            p.due = w.due;
+            p.paced = true;
         }
-        {
-            std::lock_guard<std::mutex> lock(d->pictureMutex);
-            if (!d->last)
-                d->last = av_frame_alloc();
-            av_frame_unref(d->last);
-            av_frame_ref(d->last, picture);
-            if (d->firstTimestamp < 0)
-                d->firstTimestamp = own.timestampMs;
-            d->lastTimestamp = own.timestampMs;
-            d->wallTime = own.wallTime;
-            d->frameRate = rate;
-            ++d->frameNumber;
-            ++d->shownSinceReset;
+        if (!stepping && now < p.due) {
+            wait = Lumo::DecodePool::Next::WaitUntil(p.due);
+            return false;
         }
-        const auto draw = [&] {
-            if (d->slot && d->slot->showFrame(picture, first, first && m_isFile ? kFirstPictureThreads : 1))
-                ++d->drawn;
-        };
-        draw();
-        // The place is the shown picture's once the window has it.
-        {
-            std::lock_guard<std::mutex> lock(d->pictureMutex);
-            d->shownOffset = own.fileOffset;
+        if (d->steps > 0)
+            --d->steps;
+        first = !w.shownOne;
+        w.shownOne = true;
+    }
+    const VideoWork::Sent own = p.own;
+    {
+        std::lock_guard<std::mutex> lock(d->pictureMutex);
+        if (!d->last)
+            d->last = av_frame_alloc();
+        av_frame_unref(d->last);
+        av_frame_ref(d->last, picture);
+        if (d->firstTimestamp < 0)
+            d->firstTimestamp = own.timestampMs;
+        d->lastTimestamp = own.timestampMs;
+        d->wallTime = own.wallTime;
+        d->frameRate = p.rate;
+        ++d->frameNumber;
+        ++d->shownSinceReset;
+    }
+    const auto draw = [&] {
+        if (d->slot && d->slot->showFrame(picture, first, first && m_isFile ? kFirstPictureThreads : 1))
+            ++d->drawn;
+    };
+    draw();
+    // The place is the shown picture's once the window has it.
+    {
+        std::lock_guard<std::mutex> lock(d->pictureMutex);
+        d->shownOffset = own.fileOffset;
+    }
+    LumoDecodeCallback cb;
+    void* user;
+    {
+        std::lock_guard<std::mutex> lock(d->callbackMutex);
+        cb = d->decodeCb;
+        user = d->decodeUser;
+    }
+    if (cb) {
+        LumoFrameInfo info;
+        info.width = picture->width;
+        info.height = picture->height;
+        info.format = picture->format;
+        for (int i = 0; i < 3; ++i) {
+            info.plane[i] = picture->data[i];
+            info.stride[i] = picture->linesize[i];
         }
-        LumoDecodeCallback cb;
+        info.timestampMs = own.timestampMs;
+        info.frameNumber = d->frameNumber;
+        cb(&info, user);
+    }
+    // Reading after a seek goes on once its picture is handed over: until
+    // then it would take the processor from converting it.
+    if (first) {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->shownGeneration = w.generation;
+        d->changed.notify_all();
+        wakeVideo();
+    }
+    return true;
+}
+
+// One piece of the video work: a picture shown, or one frame decoded, or
+// the file's end told; then what the work waits for.
+Lumo::DecodePool::Next CLumoPlayer::videoSlice()
+{
+    using Next = Lumo::DecodePool::Next;
+    VideoWork& w = *d->work;
+    // Without news the work looks again after this long.
+    const auto idle = [] { return Next::WaitUntil(Clock::now() + std::chrono::milliseconds(100)); };
+    bool ending;
+    {
+        std::unique_lock<std::mutex> lock(d->mutex);
+        if (d->stopping)
+            return Next::Done();
+        if (d->generation != w.generation)
+            w.restart(d->generation);
+        ending = d->inputDone && !d->endReported;
+    }
+    if (!w.pictures.empty()) {
+        Next wait;
+        if (!showPicture(w, wait))
+            return wait;
+        av_frame_free(&w.pictures.front().frame);
+        w.pictures.pop_front();
+        return Next::Again();
+    }
+    if (w.endDue) {
+        w.endDue = false;
+        LumoFileEndCallback cb;
         void* user;
         {
-            std::lock_guard<std::mutex> lock(d->callbackMutex);
-            cb = d->decodeCb;
-            user = d->decodeUser;
+            std::lock_guard<std::mutex> cbLock(d->callbackMutex);
+            cb = d->endCb;
+            user = d->endUser;
         }
-        if (cb) {
-            LumoFrameInfo info;
-            info.width = picture->width;
-            info.height = picture->height;
-            info.format = picture->format;
-            for (int i = 0; i < 3; ++i) {
-                info.plane[i] = picture->data[i];
-                info.stride[i] = picture->linesize[i];
-            }
-            info.timestampMs = own.timestampMs;
-            info.frameNumber = d->frameNumber;
-            cb(&info, user);
-        }
-        // Reading after a seek goes on once its picture is handed over: until
-        // then it would take the processor from converting it.
-        if (first) {
-            std::lock_guard<std::mutex> lock(d->mutex);
-            d->shownGeneration = generation;
-            d->changed.notify_all();
-        }
-    };
-
-    for (;;) {
-        bool ending;
-        {
-            std::unique_lock<std::mutex> lock(d->mutex);
-            d->held = true;
-            d->changed.wait(lock,
-                            [&] { return d->stopping || !m_paused || d->steps > 0 || d->generation != generation; });
-            d->held = false;
-            if (d->stopping)
-                break;
-            if (d->generation != generation) {
-                generation = d->generation;
-                decoder.flush();
-                needKey = true;
-                shownOne = false;
-            }
-            ending = d->inputDone && !d->endReported;
-        }
-        // Until a file's picture is shown (after a seek) this thread reads
-        // while its queue is empty instead of waiting for the reader to run.
-        if (m_isFile && !shownOne && d->video->size() == 0 && (d->seekTo >= 0 || !d->inputDone)) {
-            std::unique_lock<std::mutex> input(d->inputMutex, std::try_to_lock);
-            if (input.owns_lock())
-                readStep(false);
-        }
-        // Once all input is in, the end comes as soon as the queue is empty.
-        if (!d->video->pop(frame, ending ? 0 : 100)) {
-            std::unique_lock<std::mutex> lock(d->mutex);
-            if (d->inputDone && !d->endReported && d->video->size() == 0) {
-                d->endReported = true;
-                lock.unlock();
-                decoder.finish(present);
-                LumoFileEndCallback cb;
-                void* user;
-                {
-                    std::lock_guard<std::mutex> cbLock(d->callbackMutex);
-                    cb = d->endCb;
-                    user = d->endUser;
-                }
-                if (cb)
-                    cb(user);
-            }
-            continue;
-        }
-        if (frame.generation < generation)
-            continue;
-        if (frame.generation > generation) {
-            // Data after a reset that this loop has not seen yet: start over with it.
-            generation = frame.generation;
-            decoder.flush();
-            needKey = true;
-            shownOne = false;
-        }
-        if (needKey && !frame.key)
-            continue;
-        needKey = false;
-        const int codec = Lumo::CodecIdForEncodeType(1, frame.encodeType);
-        if (!codec) {
-            if (unknownCodec != frame.encodeType) {
-                QBX_ERROR("player", "no decoder for video encode type %d", frame.encodeType);
-                report(LUMO_EVENT_UNKNOWN_CODEC);
-            }
-            unknownCodec = frame.encodeType;
-            continue;
-        }
-        // Each key frame may change the picture size, and with it the threads worth having.
-        int threads = decoder.codecId() == codec ? decoder.threads() : d->threads;
-        int width = 0, height = 0;
-        if (frame.key && Lumo::AnnouncedPictureSize(codec, frame.data.data(), int(frame.data.size()), &width, &height))
-            threads = ThreadsForPicture(d->threads, width, height);
-        if ((decoder.codecId() != codec || decoder.threads() != threads) && !decoder.open(codec, threads)) {
-            report(LUMO_EVENT_UNKNOWN_CODEC);
-            continue;
-        }
-        ++packets;
-        sent[size_t(packets) % sent.size()] = Sent{frame.timestampMs, frame.wallTime, frame.fileOffset};
-        if (frame.preroll)
-            lastPreroll = packets;
-        if (!decoder.decode(frame.data.data(), int(frame.data.size()), packets, present)) {
-            ++d->errors;
-            report(LUMO_EVENT_DECODE_ERROR);
-        }
+        if (cb)
+            cb(user);
+        return Next::Again();
     }
+    {
+        std::unique_lock<std::mutex> lock(d->mutex);
+        if (m_paused && d->steps == 0) {
+            d->held = true;
+            return Next::WaitSignal();
+        }
+        d->held = false;
+    }
+    // Until a file's picture is shown (after a seek) this work reads while
+    // its queue is empty instead of waiting for the reader to run.
+    if (m_isFile && !w.shownOne && d->video->size() == 0 && (d->seekTo >= 0 || !d->inputDone)) {
+        std::unique_lock<std::mutex> input(d->inputMutex, std::try_to_lock);
+        if (input.owns_lock())
+            readStep(false);
+    }
+    MediaFrame& frame = w.frame;
+    // Once all input is in, the end comes as soon as the queue is empty.
+    if (!d->video->pop(frame, 0)) {
+        std::unique_lock<std::mutex> lock(d->mutex);
+        if (d->inputDone && !d->endReported && d->video->size() == 0) {
+            d->endReported = true;
+            lock.unlock();
+            w.decoder.finish([&](AVFrame* picture) { takePicture(w, picture); });
+            w.endDue = true;
+            return Next::Again();
+        }
+        return ending ? Next::Again() : idle();
+    }
+    if (frame.generation < w.generation)
+        return Next::Again();
+    if (frame.generation > w.generation) {
+        // Data after a reset that this work has not seen yet: start over with it.
+        w.restart(frame.generation);
+    }
+    if (w.needKey && !frame.key)
+        return Next::Again();
+    w.needKey = false;
+    const int codec = Lumo::CodecIdForEncodeType(1, frame.encodeType);
+    if (!codec) {
+        if (w.unknownCodec != frame.encodeType) {
+            QBX_ERROR("player", "no decoder for video encode type %d", frame.encodeType);
+            report(LUMO_EVENT_UNKNOWN_CODEC);
+        }
+        w.unknownCodec = frame.encodeType;
+        return Next::Again();
+    }
+    Lumo::AvDecoder& decoder = w.decoder;
+    // Each key frame may change the picture size, and with it the threads worth having.
+    int threads = decoder.codecId() == codec ? decoder.threads() : d->threads;
+    int width = 0, height = 0;
+    if (frame.key && Lumo::AnnouncedPictureSize(codec, frame.data.data(), int(frame.data.size()), &width, &height))
+        threads = ThreadsForPicture(d->threads, width, height);
+    if ((decoder.codecId() != codec || decoder.threads() != threads) && !decoder.open(codec, threads)) {
+        report(LUMO_EVENT_UNKNOWN_CODEC);
+        return Next::Again();
+    }
+    ++w.packets;
+    w.sent[size_t(w.packets) % w.sent.size()] = VideoWork::Sent{frame.timestampMs, frame.wallTime, frame.fileOffset};
+    if (frame.preroll)
+        w.lastPreroll = w.packets;
+    if (!decoder.decode(frame.data.data(), int(frame.data.size()), w.packets,
+                        [&](AVFrame* picture) { takePicture(w, picture); })) {
+        ++d->errors;
+        report(LUMO_EVENT_DECODE_ERROR);
+    }
+    return Next::Again();
 }
 
 void CLumoPlayer::audioLoop()
 {
+    pthread_setname_np(pthread_self(), "lumoSound");
     Lumo::AvDecoder decoder;
     MediaFrame frame;
     for (;;) {
@@ -1046,11 +1140,27 @@ void CLumoPlayer::startThreads()
     }
     d->video->reopen();
     d->audio->reopen();
-    d->videoThread = std::thread(&CLumoPlayer::videoLoop, this);
+    d->work.reset(new VideoWork);
+    {
+        std::lock_guard<std::mutex> lock(d->jobMutex);
+        d->job = Lumo::DecodePool::Shared().add([this] { return videoSlice(); });
+    }
+    wakeVideo();
     if (m_isFile)
         d->reader = std::thread(&CLumoPlayer::readerLoop, this);
     if (d->audio->size() > 0)
         startAudioThread();
+}
+
+// The video work looks again at once: its input, a setting or its state changed.
+void CLumoPlayer::wakeVideo()
+{
+    Lumo::DecodePool::JobRef job;
+    {
+        std::lock_guard<std::mutex> lock(d->jobMutex);
+        job = d->job;
+    }
+    Lumo::DecodePool::Shared().signal(job);
 }
 
 // The sound thread starts with the first sound frame: most cameras send none.
@@ -1069,12 +1179,20 @@ void CLumoPlayer::stopThreads()
             return;
         d->stopping = true;
         d->changed.notify_all();
+        wakeVideo();
     }
     d->video->close();
     d->audio->close();
-    for (std::thread* t : {&d->reader, &d->videoThread, &d->audioThread})
+    Lumo::DecodePool::JobRef job;
+    {
+        std::lock_guard<std::mutex> lock(d->jobMutex);
+        job.swap(d->job);
+    }
+    Lumo::DecodePool::Shared().remove(job);
+    for (std::thread* t : {&d->reader, &d->audioThread})
         if (t->joinable())
             t->join();
+    d->work.reset();
     std::lock_guard<std::mutex> lock(d->mutex);
     d->running = false;
     d->stopping = false;
@@ -1110,6 +1228,7 @@ int CLumoPlayer::play(QWidget* window)
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         d->changed.notify_all();
+        wakeVideo();
     }
     startThreads();
     return LUMO_OK;
@@ -1140,6 +1259,7 @@ int CLumoPlayer::pause(bool on)
     if (!on)
         d->steps = 0;
     d->changed.notify_all();
+    wakeVideo();
     return LUMO_OK;
 }
 
@@ -1150,6 +1270,7 @@ int CLumoPlayer::setSpeed(double speed)
     std::lock_guard<std::mutex> lock(d->mutex);
     d->speed = speed;
     d->changed.notify_all();
+    wakeVideo();
     return LUMO_OK;
 }
 
@@ -1166,6 +1287,7 @@ int CLumoPlayer::setPlayDelay(int delayMs)
     std::lock_guard<std::mutex> lock(d->mutex);
     d->delayMs = delayMs;
     d->changed.notify_all();
+    wakeVideo();
     return LUMO_OK;
 }
 
@@ -1183,6 +1305,7 @@ int CLumoPlayer::stepForward()
     m_paused = true;
     ++d->steps;
     d->changed.notify_all();
+    wakeVideo();
     return LUMO_OK;
 }
 
@@ -1193,6 +1316,7 @@ void CLumoPlayer::resetBuffers()
         ++d->generation;
         d->endReported = false;
         d->changed.notify_all();
+        wakeVideo();
     }
     // A reader waiting for room in a full queue lets go of the input at once.
     if (d->video) {
@@ -1278,6 +1402,7 @@ int CLumoPlayer::setPlayPos(double pos, int mode)
             d->audio->clear();
         }
         d->changed.notify_all();
+        wakeVideo();
     }
     // A reader or decoder waiting on a queue lets go at once.
     if (d->video) {

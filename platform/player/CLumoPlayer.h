@@ -3,8 +3,9 @@
 // frames with the stream parser, decodes video and sound with libavcodec on
 // threads of its own and draws into a window through Qt.
 //
-// Input side -> bounded queue per decoder -> video thread / sound thread.
-// The video thread paces pictures by the stream's frame rate times the speed.
+// Input side -> bounded queue per decoder -> video work on the decode pool
+// shared by every player / sound thread. The video work paces pictures by the
+// stream's frame rate times the speed.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -13,6 +14,9 @@
 #include <string>
 #include <thread>
 
+#include "player/DecodePool.h"
+
+struct AVFrame;
 class QWidget;
 class QImage;
 class QPainter;
@@ -197,7 +201,11 @@ private:
     void queueFrame(Lumo::MediaFrame&& frame, bool wait);
     void finishSeek(bool wait);
     void readerLoop();
-    void videoLoop();
+    struct VideoWork;
+    void takePicture(VideoWork& work, AVFrame* picture);
+    bool showPicture(VideoWork& work, Lumo::DecodePool::Next& wait);
+    Lumo::DecodePool::Next videoSlice();
+    void wakeVideo();
     void audioLoop();
     void startThreads();
     void startAudioThread();

@@ -64,6 +64,8 @@ bool FrameQueue::push(MediaFrame&& frame)
     m_frames.push_back(std::move(frame));
     m_changed.notify_all();
     checkLevel();
+    if (m_pushed)
+        m_pushed();
     return true;
 }
 
@@ -78,6 +80,8 @@ bool FrameQueue::pushWait(MediaFrame&& frame)
     m_frames.push_back(std::move(frame));
     m_changed.notify_all();
     checkLevel();
+    if (m_pushed)
+        m_pushed();
     return true;
 }
 
@@ -111,6 +115,12 @@ void FrameQueue::setLevelCallback(std::function<void(bool)> callback)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_level = std::move(callback);
+}
+
+void FrameQueue::setPushCallback(std::function<void()> callback)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pushed = std::move(callback);
 }
 
 void FrameQueue::checkLevel()

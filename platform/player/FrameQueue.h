@@ -35,6 +35,8 @@ public:
     // when it drains below a quarter again (or is cleared), from the thread
     // that pushed or popped.
     void setLevelCallback(std::function<void(bool high)> callback);
+    // Called after every frame queued, from the pushing thread.
+    void setPushCallback(std::function<void()> callback);
 
     size_t size() const;
     size_t bytes() const;
@@ -58,6 +60,7 @@ private:
     bool m_closed = false;
     bool m_high = false;
     std::function<void(bool)> m_level;
+    std::function<void()> m_pushed;
 };
 
 } // namespace Lumo

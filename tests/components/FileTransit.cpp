@@ -1,5 +1,6 @@
 #include "FileTransit.h"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -468,12 +469,21 @@ std::string MakeTs(const std::string& name, const char* left, const char* right,
 
 int ThreadCount()
 {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, 8, "Threads:") == 0)
-            return atoi(line.c_str() + 8);
-    return -1;
+    // The process-wide decode pool's workers and the shared readable watch
+    // stay once started: they belong to no stream.
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (dirent* e = readdir(d)) {
+            if (e->d_name[0] == '.')
+                continue;
+            std::ifstream comm(std::string("/proc/self/task/") + e->d_name + "/comm");
+            std::string name;
+            std::getline(comm, name);
+            n += name != "lumoDecode" && name != "readWatch";
+        }
+        closedir(d);
+    }
+    return n;
 }
 
 } // namespace comptest

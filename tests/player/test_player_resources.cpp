@@ -20,6 +20,7 @@
 #include "PlayerTestKit.h"
 #include "player/AvDecoder.h"
 #include "player/CLumoPlayer.h"
+#include "player/DecodePool.h"
 #include "player/PicturePool.h"
 #include "player/PlayerSurface.h"
 
@@ -63,20 +64,23 @@ protected:
         WaitFor([] { return false; }, 50);
     }
     // Threads the process gained while one player plays path, once it drew
-    // pictures and the count held steady.
+    // pictures and the count held steady; the decode pool's workers, shared
+    // by every player, are not the player's.
     int ThreadsWhilePlaying(const std::string& path, int decodeThreads)
     {
-        const int before = ThreadCount();
+        Lumo::DecodePool& pool = Lumo::DecodePool::Shared();
+        const int before = ThreadCount() - pool.workers();
         CLumoPlayer p;
         p.setDecodeThreads(decodeThreads);
         EXPECT_EQ(p.openFile(path.c_str()), LUMO_OK);
         EXPECT_EQ(p.play(&window), LUMO_OK);
         EXPECT_TRUE(WaitFor([&] { return p.stats().framesDrawn >= 10; }));
-        int now = ThreadCount();
+        int now = ThreadCount() - pool.workers();
         for (int i = 0; i < 5; ++i) {
             WaitFor([] { return false; }, 100);
-            now = std::max(now, ThreadCount());
+            now = std::max(now, ThreadCount() - pool.workers());
         }
+        EXPECT_GE(pool.workers(), 1);
         p.stop();
         p.close();
         return now - before;
@@ -90,11 +94,11 @@ TEST_F(PlayerResources, FrameThreadsOnlyForLargePicturesAndASoundThreadOnlyForSo
     const std::string smallSound = Clip("352x288", true);
     const std::string large = Clip("1280x720", false);
     ASSERT_FALSE(small.empty() || smallSound.empty() || large.empty());
-    // Reader and video thread; the small picture decodes on the video thread.
-    EXPECT_EQ(ThreadsWhilePlaying(small, 2), 2);
-    EXPECT_EQ(ThreadsWhilePlaying(smallSound, 2), 3);
-    EXPECT_EQ(ThreadsWhilePlaying(large, 2), 4);
-    EXPECT_EQ(ThreadsWhilePlaying(large, 1), 2);
+    // The reader; the small picture decodes on a worker of the decode pool.
+    EXPECT_EQ(ThreadsWhilePlaying(small, 2), 1);
+    EXPECT_EQ(ThreadsWhilePlaying(smallSound, 2), 2);
+    EXPECT_EQ(ThreadsWhilePlaying(large, 2), 3);
+    EXPECT_EQ(ThreadsWhilePlaying(large, 1), 1);
 }
 
 TEST_F(PlayerResources, ThreadsForPictureSize)

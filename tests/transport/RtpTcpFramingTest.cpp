@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <random>
@@ -128,6 +129,29 @@ TEST(RtpTcpFraming, FifoCompactsOrDropsOnOverflow)
     EXPECT_EQ(f.WritePos(), 200);
     EXPECT_EQ(f.AddData(chunk.data(), 262000), -1); // beyond 262143 buffered: emptied
     EXPECT_EQ(f.GetDataLength(), 0);
+}
+
+// Frames read as they come: the front of the buffer is used over and over,
+// a part-read frame moved there with its bytes intact.
+TEST(RtpTcpFraming, FifoReadAsItComesKeepsToItsFront)
+{
+    for (bool some : {false, true}) {
+        CFIFOBuffer f;
+        std::string chunk(1460, 'f');
+        int highest = 0;
+        for (int i = 0; i < 3000; ++i) {
+            chunk[0] = char('a' + i % 26);
+            if (some)
+                ASSERT_EQ(f.AddSome(chunk.data(), int(chunk.size())), int(chunk.size()));
+            else
+                ASSERT_EQ(f.AddData(chunk.data(), int(chunk.size())), 0);
+            const int keep = i % 3 == 0 ? 100 : 0;
+            ASSERT_EQ(f.Consume(f.GetDataLength() - keep), 0);
+            highest = std::max(highest, f.WritePos());
+        }
+        EXPECT_LE(highest, CFIFOBuffer::kCompactAfter + 2 * int(chunk.size())) << some;
+        EXPECT_EQ(std::string(f.GetData(), size_t(f.GetDataLength())), std::string(size_t(f.GetDataLength()), 'f'));
+    }
 }
 
 // Drives the session until the condition holds; false after five seconds.

@@ -3,6 +3,7 @@
 // the release of sent requests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,20 @@ TEST(RtspClient, ReceiveBufferLimits)
         EXPECT_EQ(b.Append(400000, big.data()), 0); // compacted
         EXPECT_EQ(b.ReadPosition(), 0);
         EXPECT_EQ(b.Available(), 450000);
+    }
+    {
+        // A stream read as it comes: the buffer's front is used over and over,
+        // with a part-read frame moved there, and never more than it holds.
+        CRTSPBuffer b;
+        const std::string chunk(1460, 'y');
+        int highest = 0;
+        for (int i = 0; i < 3000; ++i) {
+            ASSERT_EQ(b.Append(int(chunk.size()), chunk.data()), 0);
+            ASSERT_EQ(b.Consume(b.Available() - (i % 3 == 0 ? 100 : 0)), 0);
+            highest = std::max(highest, b.WritePosition());
+        }
+        EXPECT_LE(highest, CRTSPBuffer::kCompactAfter + 2 * int(chunk.size()));
+        EXPECT_EQ(std::string(b.ReadPointer(), size_t(b.Available())), std::string(size_t(b.Available()), 'y'));
     }
     CRTSPBuffer b;
     EXPECT_EQ(b.Consume(-1), -1);

@@ -4,11 +4,22 @@
 
 #include "transport/AX_API/TransportLog.h"
 
-CFIFOBuffer::CFIFOBuffer() : m_data(new char[kSize]()) {}
+// Pages are only touched as bytes come: only [read, write) is ever read.
+CFIFOBuffer::CFIFOBuffer() : m_data(new char[kSize]) {}
 
 CFIFOBuffer::~CFIFOBuffer()
 {
     delete[] m_data;
+}
+
+// The unread bytes go back to the front once all was read or the read point
+// is far in, so a stream read as it comes keeps to the first pages.
+void CFIFOBuffer::Reuse()
+{
+    if (m_readPos == m_writePos)
+        m_readPos = m_writePos = 0;
+    else if (m_readPos >= kCompactAfter && m_writePos - m_readPos <= m_readPos)
+        Compact();
 }
 
 void CFIFOBuffer::Compact()
@@ -24,6 +35,7 @@ int CFIFOBuffer::AddData(const char* data, int n)
     std::lock_guard<std::mutex> g(m_lock);
     if (n < 0 || (n > 0 && !data))
         return -1;
+    Reuse();
     if (m_writePos + n > kSize - 1) {
         if (m_writePos - m_readPos + n > kSize - 1) {
             TRANSPORT_LOG(1, "fifo buffer overflow, len %d, _readPos %d, _writePos %d", n, m_readPos, m_writePos);
@@ -43,6 +55,7 @@ int CFIFOBuffer::AddSome(const char* data, int n)
     std::lock_guard<std::mutex> g(m_lock);
     if (n <= 0 || !data)
         return 0;
+    Reuse();
     if (m_writePos + n > kSize)
         Compact();
     if (m_writePos + n > kSize)

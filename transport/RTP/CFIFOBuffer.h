@@ -1,11 +1,13 @@
 #pragma once
-// Flat reassembly buffer of the platform's TCP framing; compacted only when
-// an append would run past its end.
+// Flat reassembly buffer of the platform's TCP framing; an append first
+// moves the unread bytes to the front when all was read or the read point is
+// kCompactAfter in, and compacts when it would run past the end.
 #include <mutex>
 
 class CFIFOBuffer {
 public:
     static const int kSize = 262144;
+    static const int kCompactAfter = 65536;
 
     CFIFOBuffer();
     virtual ~CFIFOBuffer();
@@ -24,6 +26,7 @@ public:
 
 private:
     void Compact();
+    void Reuse();
 
     char* m_data;
     int m_readPos = 0;

@@ -18,6 +18,16 @@ int CRTSPBuffer::Append(int length, const char* bytes)
     std::lock_guard<std::mutex> g(m_lock);
     if (length < 0 || (length > 0 && !bytes))
         return -1;
+    // The unread bytes go back to the front once the read point is far in (or
+    // all was read), so a stream read as it comes keeps to the buffer's first
+    // pages instead of running through all of it.
+    if (m_read == m_write) {
+        m_read = m_write = 0;
+    } else if (m_read >= kCompactAfter && m_write - m_read <= m_read) {
+        memmove(m_data, m_data + m_read, static_cast<size_t>(m_write - m_read));
+        m_write -= m_read;
+        m_read = 0;
+    }
     if (m_write + length > kSize - 1) {
         int unread = m_write - m_read;
         if (unread + length > kSize - 1) {

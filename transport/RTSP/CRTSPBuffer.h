@@ -5,6 +5,8 @@
 class CRTSPBuffer {
 public:
     static const int kSize = 512000;
+    // Read this far in, the unread rest moves to the front at the next append.
+    static const int kCompactAfter = 65536;
 
     CRTSPBuffer();
     virtual ~CRTSPBuffer();

@@ -1,0 +1,80 @@
+#pragma once
+// Threads shared by every player for its video work. Each player's work is a
+// job: the pool calls its slice (a bounded piece of work: one frame decoded or
+// one picture shown) over and over, in the order the job asks, never on two
+// workers at once; between slices the job waits for a signal or a time
+// without holding a worker. Workers start as work comes, up to the pool's
+// size (about the number of cores), and carry the name "lumoDecode".
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Lumo {
+
+class DecodePool {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // What a slice asks for next.
+    struct Next {
+        enum Kind { AGAIN, WAIT_SIGNAL, WAIT_UNTIL, DONE } kind = AGAIN;
+        Clock::time_point at{};
+        static Next Again() { return Next{}; }
+        static Next WaitSignal() { return Next{WAIT_SIGNAL, {}}; }
+        static Next WaitUntil(Clock::time_point t) { return Next{WAIT_UNTIL, t}; }
+        static Next Done() { return Next{DONE, {}}; }
+    };
+    using Slice = std::function<Next()>;
+
+    struct Job;
+    using JobRef = std::shared_ptr<Job>;
+
+    explicit DecodePool(int maxWorkers);
+    // Stops the workers after their slices in progress; queued work is dropped.
+    ~DecodePool();
+    DecodePool(const DecodePool&) = delete;
+    DecodePool& operator=(const DecodePool&) = delete;
+
+    // The pool of the process, sized to the cores.
+    static DecodePool& Shared();
+    static int DefaultWorkers();
+
+    // A job waiting for its first signal.
+    JobRef add(Slice slice);
+    // Runs the job soon: one that waits (for a signal or a time) is queued; one
+    // that runs now runs again after its slice even if it asks to wait.
+    void signal(const JobRef& job);
+    // The job's queued work is dropped and its slice never called again;
+    // waits for a slice in progress unless called from inside it.
+    void remove(const JobRef& job);
+
+    int maxWorkers() const { return m_maxWorkers; }
+    int workers() const;
+    // Jobs added and not removed.
+    size_t jobs() const;
+
+private:
+    void work();
+    void queueLocked(const JobRef& job);
+    void startWorkerLocked();
+
+    const int m_maxWorkers;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_finished;
+    std::deque<JobRef> m_queue;
+    std::multimap<Clock::time_point, JobRef> m_timers;
+    std::vector<std::thread> m_threads;
+    int m_idle = 0;
+    size_t m_jobs = 0;
+    bool m_quit = false;
+};
+
+} // namespace Lumo
