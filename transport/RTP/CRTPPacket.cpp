@@ -16,21 +16,48 @@ CRTPPacket::CRTPPacket(const uint8_t* data, int length)
     SetRaw(data, length);
 }
 
-void CRTPPacket::Clear()
+int CRTPPacket::DirtyEnd() const
 {
-    // Only the bytes that can have been written are zeroed: the prefix and
-    // the longest header, and what header and payload have taken.
+    // Only the bytes that can have been written: the prefix and the longest
+    // header, and what header and payload have taken.
     int used = m_payloadLength > 0 ? GetHeaderLength() + m_payloadLength : 0;
     used = 4 + (used < kBufferSize ? used : kBufferSize);
     if (used < m_written)
         used = m_written;
     if (used < kHeaderRegion)
         used = kHeaderRegion;
-    memset(m_frame, 0, static_cast<size_t>(used));
+    return used;
+}
+
+void CRTPPacket::Clear()
+{
+    memset(m_frame, 0, static_cast<size_t>(DirtyEnd()));
     m_written = 0;
     m_buf[0] = 0x80;
     m_payloadLength = 0;
     m_bufferLength = kBufferSize;
+}
+
+void CRTPPacket::ClearForReceive()
+{
+    m_written = DirtyEnd();
+    m_payloadLength = 0;
+    m_bufferLength = kBufferSize;
+}
+
+void CRTPPacket::FinishReceive(int n)
+{
+    if (n < 0)
+        n = 0;
+    const int fresh = 4 + (n < kBufferSize ? n : kBufferSize);
+    const int dirty = m_written > kHeaderRegion ? m_written : kHeaderRegion;
+    memset(m_prefix, 0, 4);
+    if (dirty > fresh)
+        memset(m_frame + fresh, 0, static_cast<size_t>(dirty - fresh));
+    if (n == 0)
+        m_buf[0] = 0x80;
+    m_written = 0;
+    SetReceivedLength(n);
 }
 
 int32_t CRTPPacket::release()
@@ -49,14 +76,6 @@ int32_t CRTPPacket::release()
         delete this;
     }
     return 0;
-}
-
-int CRTPPacket::GetHeaderLength() const
-{
-    int len = 12 + 4 * GetCSRCCount();
-    if (GetExtension())
-        len += 4 + 4 * static_cast<int>(get16(len + 2));
-    return len;
 }
 
 bool CRTPPacket::IsWellFormed() const

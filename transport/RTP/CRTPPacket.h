@@ -44,7 +44,13 @@ public:
             put32(12 + 4 * i, v);
     }
     // 12 + 4·CC, plus the extension when X is set.
-    int GetHeaderLength() const;
+    int GetHeaderLength() const
+    {
+        int len = 12 + 4 * GetCSRCCount();
+        if (GetExtension())
+            len += 4 + 4 * static_cast<int>(get16(len + 2));
+        return len;
+    }
     int GetExtProfile() const { return GetExtension() ? static_cast<int>(get16(12 + 4 * GetCSRCCount())) : -1; }
     void SetExtProfile(uint16_t value);
     int GetExtLength() const { return GetExtension() ? static_cast<int>(get16(14 + 4 * GetCSRCCount())) : 0; }
@@ -75,6 +81,14 @@ public:
     void SetPool(RTPPacketPool* pool) { m_pool = pool; }
     // Back to an empty packet: zeroed, version 2, no payload.
     void Clear();
+    // As Clear, for a packet a socket reads into again without a trip through
+    // the pool: its bytes stay until FinishReceive knows which ones the next
+    // datagram did not overwrite.
+    void ClearForReceive();
+    // After Clear or ClearForReceive, the socket has written n bytes from the
+    // header on: the bytes of the frame it did not write are zeroed, as Clear
+    // leaves them, and the lengths are set as SetReceivedLength(n) sets them.
+    void FinishReceive(int n);
 
 private:
     uint32_t get16(int at) const { return (static_cast<uint32_t>(m_buf[at]) << 8) | m_buf[at + 1]; }
@@ -93,6 +107,8 @@ private:
     // Bytes of the frame that may be non-zero, at least the prefix and the
     // longest header (16 fixed bytes, 15 CSRCs, one extension word).
     static const int kHeaderRegion = 4 + 16 + 4 * 15 + 4;
+    // The end of the frame bytes that may be non-zero, as Clear zeroes them.
+    int DirtyEnd() const;
     void Written(int frameBytes)
     {
         if (frameBytes > m_written)
@@ -102,12 +118,16 @@ private:
     std::atomic<int32_t> m_count{0};
     int m_payloadLength = 0;
     int m_written = 4 + kBufferSize;
-    // The prefix lies directly in front of the packet buffer.
-    uint8_t m_frame[4 + kBufferSize];
-    uint8_t* const m_prefix = m_frame;
-    uint8_t* const m_buf = m_frame + 4;
     int m_bufferLength = kBufferSize;
     RTPPacketPool* m_pool = nullptr;
+    // The prefix lies directly in front of the packet buffer, which starts on
+    // a cache line, so that a socket writes a datagram into it with aligned
+    // stores; the members above take the line before the prefix.
+    static const int kFrameAt = 60;
+    uint8_t* const m_frame = m_storage + kFrameAt;
+    uint8_t* const m_prefix = m_frame;
+    uint8_t* const m_buf = m_frame + 4;
+    alignas(64) uint8_t m_storage[kFrameAt + 4 + kBufferSize];
 };
 
 class RTPPacketPool : public PacketPoolBase<CRTPPacket> {
