@@ -16,19 +16,6 @@ CRTPPacket::CRTPPacket(const uint8_t* data, int length)
     SetRaw(data, length);
 }
 
-int CRTPPacket::DirtyEnd() const
-{
-    // Only the bytes that can have been written: the prefix and the longest
-    // header, and what header and payload have taken.
-    int used = m_payloadLength > 0 ? GetHeaderLength() + m_payloadLength : 0;
-    used = 4 + (used < kBufferSize ? used : kBufferSize);
-    if (used < m_written)
-        used = m_written;
-    if (used < kHeaderRegion)
-        used = kHeaderRegion;
-    return used;
-}
-
 void CRTPPacket::Clear()
 {
     memset(m_frame, 0, static_cast<size_t>(DirtyEnd()));
@@ -36,28 +23,6 @@ void CRTPPacket::Clear()
     m_buf[0] = 0x80;
     m_payloadLength = 0;
     m_bufferLength = kBufferSize;
-}
-
-void CRTPPacket::ClearForReceive()
-{
-    m_written = DirtyEnd();
-    m_payloadLength = 0;
-    m_bufferLength = kBufferSize;
-}
-
-void CRTPPacket::FinishReceive(int n)
-{
-    if (n < 0)
-        n = 0;
-    const int fresh = 4 + (n < kBufferSize ? n : kBufferSize);
-    const int dirty = m_written > kHeaderRegion ? m_written : kHeaderRegion;
-    memset(m_prefix, 0, 4);
-    if (dirty > fresh)
-        memset(m_frame + fresh, 0, static_cast<size_t>(dirty - fresh));
-    if (n == 0)
-        m_buf[0] = 0x80;
-    m_written = 0;
-    SetReceivedLength(n);
 }
 
 int32_t CRTPPacket::release()
@@ -76,15 +41,6 @@ int32_t CRTPPacket::release()
         delete this;
     }
     return 0;
-}
-
-bool CRTPPacket::IsWellFormed() const
-{
-    // The extension length may point past the buffer: check before reading it.
-    int fixed = 12 + 4 * GetCSRCCount();
-    if (m_bufferLength < fixed || (GetExtension() && m_bufferLength < fixed + 4))
-        return false;
-    return GetVersion() == 2 && GetHeaderLength() <= m_bufferLength && m_payloadLength >= 0;
 }
 
 void CRTPPacket::SetExtProfile(uint16_t)
@@ -131,18 +87,6 @@ int CRTPPacket::SetRaw(const uint8_t* data, int n)
         memcpy(m_buf, data, static_cast<size_t>(n));
     SetReceivedLength(n);
     return 0;
-}
-
-void CRTPPacket::SetReceivedLength(int n)
-{
-    Written(4 + (n < kBufferSize ? n : kBufferSize));
-    m_bufferLength = n;
-    int fixed = 12 + 4 * GetCSRCCount();
-    if (n < fixed || (GetExtension() && n < fixed + 4)) {
-        m_payloadLength = -1; // shorter than its own header
-        return;
-    }
-    m_payloadLength = n - GetHeaderLength();
 }
 
 int CRTPPacket::CopyTo(CRTPPacket* other) const

@@ -28,7 +28,7 @@ void copyText(char* dst, size_t cap, const char* src)
 }
 
 // Family, address and port; the padding of the storage is not compared.
-bool SameAddress(const sockaddr_storage& a, const sockaddr_storage& b)
+inline bool SameAddress(const sockaddr_storage& a, const sockaddr_storage& b)
 {
     if (a.ss_family != b.ss_family)
         return false;
