@@ -366,6 +366,7 @@ int CMP4File::BuildIndex()
 {
     try {
         std::vector<Entry> audio, index;
+        audio.reserve(m_audioSamples.size());
         MakeAudioEntries(audio);
         index.reserve(m_videoSamples.size() + audio.size());
         MakeVideoEntries(index);
