@@ -366,11 +366,19 @@ int CMP4File::BuildIndex()
 {
     try {
         std::vector<Entry> audio, index;
+        audio.reserve(m_audioSamples.size());
         MakeAudioEntries(audio);
         index.reserve(m_videoSamples.size() + audio.size());
         MakeVideoEntries(index);
+        const size_t videoCount = index.size();
         index.insert(index.end(), audio.begin(), audio.end());
-        std::sort(index.begin(), index.end(), ComparePosition);
+        // Each track's samples mostly lie in file order: two such runs are
+        // merged (stable: at a position held twice, video first); else sorted.
+        const auto mid = index.begin() + static_cast<std::ptrdiff_t>(videoCount);
+        if (std::is_sorted(index.begin(), mid, ComparePosition) && std::is_sorted(mid, index.end(), ComparePosition))
+            std::inplace_merge(index.begin(), mid, index.end(), ComparePosition);
+        else
+            std::sort(index.begin(), index.end(), ComparePosition);
         m_index.swap(index);
         m_indexSize = static_cast<int32_t>(m_index.size());
     } catch (const std::bad_alloc&) {

@@ -526,6 +526,151 @@ TEST(RtpSessionUdp, PacketsAListenerKeepsStayItsOwnAndTheOthersComeBackClean)
     }
 }
 
+// Of each packet it is given, notes the datagram's length and whether any
+// frame byte past it, or of the interleave prefix, is not zero; then writes
+// the prefix, as a relay to an RTSP connection does.
+struct TailInspector : IRTPListener {
+    std::vector<int> lengths;
+    int unclean = 0;
+    int onRTPPacket(int, int, CRTPPacket* p) override
+    {
+        const int length = p->GetHeaderLength() + p->GetPayloadLength();
+        lengths.push_back(length);
+        const uint8_t* f = p->GetFrame();
+        for (int i = 0; i < 4 + CRTPPacket::kBufferSize; ++i)
+            unclean += (i < 4 || i >= 4 + length) && f[i] != 0;
+        p->WriteInterleaveHeader();
+        return 0;
+    }
+    int onPeerAddress(int, int, const char*, int) override { return 0; }
+};
+
+Bytes Datagram(int length, int seq)
+{
+    Bytes d(size_t(length), 0xEE);
+    if (length >= 12) {
+        d[0] = 0x80;
+        d[1] = 33;
+        d[2] = uint8_t(seq >> 8);
+        d[3] = uint8_t(seq);
+    }
+    return d;
+}
+
+TEST(RtpSessionUdp, APacketReadIntoAgainHoldsNothingOfTheDatagramBefore)
+{
+    // One datagram at a time, so that each is read into the packet the one
+    // before was read into: past a shorter one, nothing of a longer one or of
+    // an oversized one's first 5120 bytes stays, through the server base and
+    // through the session's own pass.
+    struct Case {
+        const char* name;
+        std::vector<int> lengths; // 0: an empty datagram; over 5120: oversized
+        std::vector<int> given;   // the lengths the listener sees
+    };
+    const Case cases[] = {
+        {"long, then short", {1328, 40, 12}, {1328, 40, 12}},
+        {"oversized, then short", {8012, 100}, {100}},
+        {"whole buffer, then empty, then short", {5120, 0, 13}, {5120, 13}},
+    };
+    for (bool viaServer : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (viaServer ? ", server base" : ", own pass"));
+            TailInspector inspector;
+            CRTPSession s(10, 2, RTP_TRANSPORT_UDP);
+            s.SetRTPListener(&inspector);
+            s.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
+            s.SetTimeout(1);
+            const int port = FreeUdpPair();
+            ASSERT_GT(port, 0);
+            ASSERT_GE(s.Listen("127.0.0.1", port), 0);
+            CRTPServerBase server(new CThreadMutex);
+            server.SetTimeout(1, 0);
+            if (viaServer)
+                server.AddSession(&s);
+            int fd = socket(AF_INET, SOCK_DGRAM, 0);
+            const sockaddr_in to = Loopback(port);
+            int seq = 0;
+            for (int length : c.lengths) {
+                const Bytes d = Datagram(length, ++seq);
+                ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
+                          ssize_t(d.size()));
+                // The datagram is taken before the next one is sent.
+                const int dropped = s.OversizedDropped();
+                const size_t given = inspector.lengths.size();
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                pollfd p{s.RtpServer()->GetSocket(), POLLIN, 0};
+                ASSERT_EQ(poll(&p, 1, 5000), 1);
+                while (std::chrono::steady_clock::now() < deadline) {
+                    viaServer ? server.Process() : s.Process();
+                    p.revents = 0;
+                    if (inspector.lengths.size() > given || s.OversizedDropped() > dropped || poll(&p, 1, 0) == 0)
+                        break;
+                }
+            }
+            close(fd);
+            if (viaServer)
+                server.RemoveSession(0);
+            EXPECT_EQ(inspector.lengths, c.given);
+            EXPECT_EQ(inspector.unclean, 0);
+        }
+    }
+}
+
+// Every idle packet of the pool is cleared whole.
+int UncleanIdlePackets()
+{
+    RTPPacketPool* pool = RTPPacketPool::Instance();
+    std::vector<CRTPPacket*> idle;
+    for (int n = pool->IdleCount(); n > 0; --n)
+        idle.push_back(pool->Get());
+    int unclean = 0;
+    for (CRTPPacket* p : idle) {
+        unclean += !ClearedWhole(p);
+        p->addRef();
+        p->release();
+    }
+    return unclean;
+}
+
+TEST(RtpSessionUdp, PacketsReadIntoAgainGoBackToThePoolClearedWhenTheSessionEnds)
+{
+    // The session's packets last held long datagrams that no listener kept;
+    // once it ends they are the pool's and hold nothing of them.
+    RTPPacketPool* pool = RTPPacketPool::Instance();
+    pool->Clear();
+    {
+        TailInspector inspector;
+        CRTPSession s(11, 2, RTP_TRANSPORT_UDP);
+        s.SetRTPListener(&inspector);
+        s.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
+        const int port = FreeUdpPair();
+        ASSERT_GT(port, 0);
+        ASSERT_GE(s.Listen("127.0.0.1", port), 0);
+        CRTPServerBase server(new CThreadMutex);
+        server.SetTimeout(1, 0);
+        server.AddSession(&s);
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        const sockaddr_in to = Loopback(port);
+        for (int seq = 1; seq <= 100; ++seq) {
+            const Bytes d = Datagram(seq % 10 ? 4000 : 9000, seq);
+            ASSERT_EQ(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
+                      ssize_t(d.size()));
+        }
+        close(fd);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (inspector.lengths.size() + size_t(s.OversizedDropped()) < 100 &&
+               std::chrono::steady_clock::now() < deadline)
+            server.Process();
+        server.RemoveSession(0);
+        EXPECT_EQ(inspector.lengths.size(), 90u);
+        EXPECT_EQ(s.OversizedDropped(), 10);
+        EXPECT_EQ(pool->IdleCount(), 0); // all of them read into again, none back yet
+    }
+    EXPECT_GE(pool->IdleCount(), 1);
+    EXPECT_EQ(UncleanIdlePackets(), 0);
+}
+
 int LinesWith(const std::string& path, const std::string& text)
 {
     std::ifstream in(path);

@@ -18,15 +18,7 @@ CRTPPacket::CRTPPacket(const uint8_t* data, int length)
 
 void CRTPPacket::Clear()
 {
-    // Only the bytes that can have been written are zeroed: the prefix and
-    // the longest header, and what header and payload have taken.
-    int used = m_payloadLength > 0 ? GetHeaderLength() + m_payloadLength : 0;
-    used = 4 + (used < kBufferSize ? used : kBufferSize);
-    if (used < m_written)
-        used = m_written;
-    if (used < kHeaderRegion)
-        used = kHeaderRegion;
-    memset(m_frame, 0, static_cast<size_t>(used));
+    memset(m_frame, 0, static_cast<size_t>(DirtyEnd()));
     m_written = 0;
     m_buf[0] = 0x80;
     m_payloadLength = 0;
@@ -49,23 +41,6 @@ int32_t CRTPPacket::release()
         delete this;
     }
     return 0;
-}
-
-int CRTPPacket::GetHeaderLength() const
-{
-    int len = 12 + 4 * GetCSRCCount();
-    if (GetExtension())
-        len += 4 + 4 * static_cast<int>(get16(len + 2));
-    return len;
-}
-
-bool CRTPPacket::IsWellFormed() const
-{
-    // The extension length may point past the buffer: check before reading it.
-    int fixed = 12 + 4 * GetCSRCCount();
-    if (m_bufferLength < fixed || (GetExtension() && m_bufferLength < fixed + 4))
-        return false;
-    return GetVersion() == 2 && GetHeaderLength() <= m_bufferLength && m_payloadLength >= 0;
 }
 
 void CRTPPacket::SetExtProfile(uint16_t)
@@ -112,18 +87,6 @@ int CRTPPacket::SetRaw(const uint8_t* data, int n)
         memcpy(m_buf, data, static_cast<size_t>(n));
     SetReceivedLength(n);
     return 0;
-}
-
-void CRTPPacket::SetReceivedLength(int n)
-{
-    Written(4 + (n < kBufferSize ? n : kBufferSize));
-    m_bufferLength = n;
-    int fixed = 12 + 4 * GetCSRCCount();
-    if (n < fixed || (GetExtension() && n < fixed + 4)) {
-        m_payloadLength = -1; // shorter than its own header
-        return;
-    }
-    m_payloadLength = n - GetHeaderLength();
 }
 
 int CRTPPacket::CopyTo(CRTPPacket* other) const

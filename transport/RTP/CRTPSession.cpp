@@ -28,7 +28,7 @@ void copyText(char* dst, size_t cap, const char* src)
 }
 
 // Family, address and port; the padding of the storage is not compared.
-bool SameAddress(const sockaddr_storage& a, const sockaddr_storage& b)
+inline bool SameAddress(const sockaddr_storage& a, const sockaddr_storage& b)
 {
     if (a.ss_family != b.ss_family)
         return false;
@@ -72,8 +72,6 @@ CRTPSession::~CRTPSession()
     if (m_receive) {
         for (int i = 0; i < m_receive->count; ++i)
             m_receive->packets[i]->release();
-        if (m_receive->spare)
-            m_receive->spare->release();
     }
     {
         CNewMutexGuard g(m_mutex);
@@ -422,12 +420,8 @@ bool CRTPSession::SendPaced(int64_t now)
 void CRTPSession::RefillSlot(int i)
 {
     ReceiveSlots& r = *m_receive;
-    CRTPPacket* p = r.spare;
-    r.spare = nullptr;
-    if (!p) {
-        p = RTPPacketPool::Instance()->Get();
-        p->addRef();
-    }
+    CRTPPacket* p = RTPPacketPool::Instance()->Get();
+    p->addRef();
     r.packets[i] = p;
     r.iov[i] = {p->GetHeader(), static_cast<size_t>(CRTPPacket::kBufferSize)};
     r.msgs[i] = {};
@@ -448,7 +442,7 @@ void CRTPSession::DropOversized(int length)
 bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
 {
     // Datagrams are read kReceiveBatch at a time into pooled packets this
-    // session holds; only a slot whose packet was handed on is aimed anew.
+    // session holds; only a slot whose packet the listener kept is aimed anew.
     const int batch = drain ? kReceiveBatch : 1;
     if (!m_receive)
         m_receive.reset(new ReceiveSlots);
@@ -467,17 +461,16 @@ bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
             work = true;
         for (int i = 0; i < n; ++i) {
             CRTPPacket* p = r.packets[i];
-            const int length = static_cast<int>(r.msgs[i].msg_len);
-            const socklen_t fromLength = r.msgs[i].msg_hdr.msg_namelen;
-            RefillSlot(i);
-            TakeDatagram(p, length, r.from[i], fromLength, channel);
-            // A packet the listener kept no reference to is the next slot's,
-            // cleared as the pool clears it, without a trip through the pool.
-            if (!r.spare && p->count() == 1) {
-                p->Clear();
-                r.spare = p;
+            mmsghdr& m = r.msgs[i];
+            TakeDatagram(p, static_cast<int>(m.msg_len), r.from[i], m.msg_hdr.msg_namelen, channel);
+            // A packet the listener kept no reference to stays in its slot and
+            // is read into again; the bytes the next datagram leaves are zeroed then.
+            if (p->count() == 1) {
+                p->ClearForReceive();
+                m.msg_hdr.msg_namelen = sizeof r.from[i];
             } else {
                 p->release();
+                RefillSlot(i);
             }
         }
         // A short batch emptied the socket; what comes later wakes the poll again.
@@ -491,7 +484,7 @@ void CRTPSession::TakeDatagram(CRTPPacket* p, int length, const sockaddr_storage
                                int channel)
 {
     // The bytes the socket wrote are recorded also for a datagram that is dropped.
-    p->SetReceivedLength(length < CRTPPacket::kBufferSize ? length : CRTPPacket::kBufferSize);
+    p->FinishReceive(length < CRTPPacket::kBufferSize ? length : CRTPPacket::kBufferSize);
     if (length > CRTPPacket::kBufferSize) {
         DropOversized(length);
         return;
@@ -504,9 +497,7 @@ void CRTPSession::TakeDatagram(CRTPPacket* p, int length, const sockaddr_storage
     }
     if (p->GetSeq() > m_highestSeq)
         m_highestSeq = p->GetSeq();
-    if (channel == RTP_CHANNEL_SERVER &&
-        (m_rtpPeerLen == 0 ||
-         AX_CompareAddress(reinterpret_cast<const sockaddr*>(&from), reinterpret_cast<sockaddr*>(&m_rtpPeer)) != 0)) {
+    if (channel == RTP_CHANNEL_SERVER && (m_rtpPeerLen == 0 || !SameAddress(from, m_rtpPeer))) {
         m_rtpPeer = from;
         m_rtpPeerLen = fromLength;
         char text[46] = {0};

@@ -187,11 +187,9 @@ protected:
         iovec iov[kReceiveBatch];
         sockaddr_storage from[kReceiveBatch];
         int count = 0; // slots holding an aimed packet
-        // A packet handed on and back, cleared, for the next slot to aim.
-        CRTPPacket* spare = nullptr;
     };
     std::unique_ptr<ReceiveSlots> m_receive;
-    // Slot i reads into a fresh packet: the spare, else a pooled one.
+    // Slot i reads into a fresh pooled packet.
     void RefillSlot(int i);
     // A received datagram of length bytes in p: checked and handed to the listener.
     void TakeDatagram(CRTPPacket* p, int length, const sockaddr_storage& from, socklen_t fromLength, int channel);
