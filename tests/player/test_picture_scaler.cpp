@@ -214,3 +214,105 @@ TEST(PictureScaler, APictureReducedBeforeConversionMatchesTheDirectConversion)
 }
 
 } // namespace
+
+namespace {
+
+// The largest difference of a channel between two pictures of the same size.
+int Worst(const QImage& a, const QImage& b, QPoint* at)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            if (d > worst) {
+                worst = d;
+                *at = QPoint(x, y);
+            }
+        }
+    return worst;
+}
+
+// Pictures of whole even blocks are averaged and converted in one pass: the
+// same pixels as libswscale's conversion of the whole picture, at odd window
+// sizes, padded rows, the full-range form and colours past the edges of RGB.
+TEST(PictureScaler, APictureOfWholeBlocksConvertedInOnePassMatchesLibswscale)
+{
+    const struct {
+        int width, height, toWidth, toHeight, padding, format;
+    } cases[] = {
+        {1920, 1080, 480, 270, 64, AV_PIX_FMT_YUV420P}, // 16 tiles: 4 x 4
+        {1920, 1080, 960, 540, 0, AV_PIX_FMT_YUV420P},  // 4 tiles: 2 x 2
+        {1924, 1084, 481, 271, 9, AV_PIX_FMT_YUV420P},  // odd window
+        {1922, 1082, 961, 541, 3, AV_PIX_FMT_YUV420P},  // odd window, 2 x 2
+        {1920, 1080, 960, 270, 0, AV_PIX_FMT_YUV420P},  // 2 x 4
+        {1926, 1086, 321, 181, 5, AV_PIX_FMT_YUVJ420P}, // 6 x 6, full range
+        {1920, 1080, 480, 270, 16, AV_PIX_FMT_YUVJ420P},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
+                                 std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight) + " format " +
+                                 std::to_string(c.format);
+        const Frame picture = Ramps(c.width, c.height, c.padding);
+        picture->format = c.format;
+        const QSize size(c.toWidth, c.toHeight);
+        ASSERT_TRUE(Lumo::PictureScaler::Averaged(picture.get(), size)) << name;
+        const QImage want = Reference(picture.get(), size);
+        for (int threads : {1, 3}) {
+            Lumo::PictureScaler scaler(threads);
+            // A plain image too: the pass writes no byte past a row.
+            QImage pooled = Lumo::PicturePool::Take(size), plain(size, QImage::Format_RGB32);
+            for (QImage* got : {&pooled, &plain}) {
+                got->fill(Qt::black);
+                ASSERT_TRUE(scaler.scale(picture.get(), *got)) << name;
+                QPoint at;
+                EXPECT_LE(Worst(*got, want, &at), 4)
+                    << name << " at " << at.x() << "," << at.y() << " threads " << threads;
+                EXPECT_EQ(qAlpha(got->pixel(size.width() - 1, size.height() - 1)), 255) << name;
+            }
+            EXPECT_TRUE(pooled == plain) << name;
+        }
+    }
+}
+
+// Flat pictures of known Y, U and V: the RGB the BT.601 equations give.
+TEST(PictureScaler, FlatColoursConvertedInOnePassGiveTheirRgb)
+{
+    const struct {
+        uint8_t y, u, v;
+        bool full;
+    } cases[] = {
+        {16, 128, 128, false}, {235, 128, 128, false}, {81, 90, 240, false}, {145, 54, 34, false},
+        {41, 240, 110, false}, {210, 16, 146, false},  {0, 0, 0, false},     {255, 255, 255, false},
+        {0, 128, 128, true},   {255, 128, 128, true},  {76, 85, 255, true},  {150, 44, 21, true},
+        {29, 255, 107, true},  {128, 200, 60, true},
+    };
+    Lumo::PictureScaler scaler;
+    for (const auto& c : cases) {
+        Frame f(av_frame_alloc());
+        f->width = 64;
+        f->height = 36;
+        f->format = c.full ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
+        ASSERT_EQ(av_frame_get_buffer(f.get(), 0), 0);
+        memset(f->data[0], c.y, size_t(f->linesize[0]) * 36);
+        memset(f->data[1], c.u, size_t(f->linesize[1]) * 18);
+        memset(f->data[2], c.v, size_t(f->linesize[2]) * 18);
+        QImage image(16, 9, QImage::Format_RGB32);
+        ASSERT_TRUE(Lumo::PictureScaler::Averaged(f.get(), image.size()));
+        ASSERT_TRUE(scaler.scale(f.get(), image));
+        const double l = c.full ? c.y : (c.y - 16) * 255.0 / 219.0;
+        const double d = (c.u - 128) * (c.full ? 1.0 : 255.0 / 224.0), e = (c.v - 128) * (c.full ? 1.0 : 255.0 / 224.0);
+        const double want[3] = {l + 1.402 * e, l - 0.344136 * d - 0.714136 * e, l + 1.772 * d};
+        const std::string name = std::to_string(c.y) + "," + std::to_string(c.u) + "," + std::to_string(c.v) +
+                                 (c.full ? " full" : " limited");
+        for (const QPoint at : {QPoint(0, 0), QPoint(7, 4), QPoint(15, 8)}) {
+            const QRgb got = image.pixel(at);
+            const int channels[3] = {qRed(got), qGreen(got), qBlue(got)};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(channels[k], std::min(255.0, std::max(0.0, want[k])), 1.0) << name << " channel " << k;
+        }
+    }
+}
+
+} // namespace
