@@ -11,6 +11,7 @@
 #include <string>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 extern "C" {
@@ -276,6 +277,24 @@ TEST(PictureScaler, APictureOfWholeBlocksConvertedInOnePassMatchesLibswscale)
     }
 }
 
+// The RGB the BT.601 equations give for Y, U and V, limited or full range.
+std::array<double, 3> Bt601(int y, int u, int v, bool full)
+{
+    const double l = full ? y : (y - 16) * 255.0 / 219.0;
+    const double d = (u - 128) * (full ? 1.0 : 255.0 / 224.0), e = (v - 128) * (full ? 1.0 : 255.0 / 224.0);
+    std::array<double, 3> rgb = {l + 1.402 * e, l - 0.344136 * d - 0.714136 * e, l + 1.772 * d};
+    for (double& c : rgb)
+        c = std::min(255.0, std::max(0.0, c));
+    return rgb;
+}
+
+void ExpectRgb(QRgb got, const std::array<double, 3>& want, double tolerance, const std::string& name)
+{
+    const int channels[3] = {qRed(got), qGreen(got), qBlue(got)};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(channels[k], want[size_t(k)], tolerance) << name << " channel " << k;
+}
+
 // Flat pictures of known Y, U and V: the RGB the BT.601 equations give.
 TEST(PictureScaler, FlatColoursConvertedInOnePassGiveTheirRgb)
 {
@@ -301,17 +320,50 @@ TEST(PictureScaler, FlatColoursConvertedInOnePassGiveTheirRgb)
         QImage image(16, 9, QImage::Format_RGB32);
         ASSERT_TRUE(Lumo::PictureScaler::Averaged(f.get(), image.size()));
         ASSERT_TRUE(scaler.scale(f.get(), image));
-        const double l = c.full ? c.y : (c.y - 16) * 255.0 / 219.0;
-        const double d = (c.u - 128) * (c.full ? 1.0 : 255.0 / 224.0), e = (c.v - 128) * (c.full ? 1.0 : 255.0 / 224.0);
-        const double want[3] = {l + 1.402 * e, l - 0.344136 * d - 0.714136 * e, l + 1.772 * d};
         const std::string name = std::to_string(c.y) + "," + std::to_string(c.u) + "," + std::to_string(c.v) +
                                  (c.full ? " full" : " limited");
-        for (const QPoint at : {QPoint(0, 0), QPoint(7, 4), QPoint(15, 8)}) {
-            const QRgb got = image.pixel(at);
-            const int channels[3] = {qRed(got), qGreen(got), qBlue(got)};
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(channels[k], std::min(255.0, std::max(0.0, want[k])), 1.0) << name << " channel " << k;
-        }
+        for (const QPoint at : {QPoint(0, 0), QPoint(7, 4), QPoint(15, 8)})
+            ExpectRgb(image.pixel(at), Bt601(c.y, c.u, c.v, c.full), 1.0, name);
+    }
+}
+
+// A picture whose every block has a colour of its own: each window pixel is
+// its block's colour, neither a neighbour's nor a mix (the colour planes'
+// blocks cover the same pixels as the luma's).
+TEST(PictureScaler, EachBlockConvertedInOnePassGivesItsOwnColour)
+{
+    const struct {
+        int width, height, toWidth, toHeight;
+    } cases[] = {{1920, 1080, 480, 270}, {1920, 1080, 960, 540}, {1924, 1084, 481, 271}, {600, 360, 150, 60}};
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
+                                 std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight);
+        const int fx = c.width / c.toWidth, fy = c.height / c.toHeight;
+        Frame f(av_frame_alloc());
+        f->width = c.width;
+        f->height = c.height;
+        f->format = AV_PIX_FMT_YUV420P;
+        ASSERT_EQ(av_frame_get_buffer(f.get(), 0), 0);
+        ASSERT_TRUE(Lumo::PictureScaler::Averaged(f.get(), QSize(c.toWidth, c.toHeight))) << name;
+        auto colour = [](int bx, int by, int k) { return uint8_t(40 + (bx * 37 + by * 101 + k * 53) % 170); };
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                f->data[0][y * f->linesize[0] + x] = colour(x / fx, y / fy, 0);
+        for (int y = 0; y < c.height / 2; ++y)
+            for (int x = 0; x < c.width / 2; ++x) {
+                f->data[1][y * f->linesize[1] + x] = colour(2 * x / fx, 2 * y / fy, 1);
+                f->data[2][y * f->linesize[2] + x] = colour(2 * x / fx, 2 * y / fy, 2);
+            }
+        Lumo::PictureScaler scaler;
+        QImage image = Lumo::PicturePool::Take(QSize(c.toWidth, c.toHeight));
+        ASSERT_TRUE(scaler.scale(f.get(), image)) << name;
+        for (int y = 0; y < c.toHeight; y += 7)
+            for (int x = 0; x < c.toWidth; x += 5) {
+                ExpectRgb(image.pixel(x, y), Bt601(colour(x, y, 0), colour(x, y, 1), colour(x, y, 2), false), 1.0,
+                          name + " at " + std::to_string(x) + "," + std::to_string(y));
+                if (HasFailure())
+                    return;
+            }
     }
 }
 
