@@ -45,6 +45,13 @@ void SumColumns(const uint16_t* sums, int fx, uint32_t inv, uint8_t* out, int wi
     }
 }
 
+// n sums of neighbouring pairs of in.
+void AddPairs(const uint16_t* in, uint16_t* out, int n)
+{
+    for (int x = 0; x < n; ++x)
+        out[x] = uint16_t(in[2 * x] + in[2 * x + 1]);
+}
+
 // 1 / (fx * fy) in 16-bit fixed point.
 uint32_t Inverse(int fx, int fy)
 {
@@ -53,9 +60,10 @@ uint32_t Inverse(int fx, int fy)
 
 // Row out (width pixels) of a plane of width x height averaged over blocks of
 // fx x fy: the block row starting at line first. Blocks over the edges
-// repeat the last column and row. sums holds a row of whole blocks.
-void ReduceRow(const uint8_t* src, ptrdiff_t stride, int width, int height, int first, int fx, int fy, uint16_t* sums,
-               uint8_t* out, int outWidth)
+// repeat the last column and row. sums holds two rows of whole blocks.
+__attribute__((target_clones("avx2", "default"))) void ReduceRow(const uint8_t* src, ptrdiff_t stride, int width,
+                                                                 int height, int first, int fx, int fy, uint16_t* sums,
+                                                                 uint8_t* out, int outWidth)
 {
     const uint8_t* row = src + ptrdiff_t(first) * stride;
     for (int x = 0; x < width; ++x)
@@ -68,13 +76,23 @@ void ReduceRow(const uint8_t* src, ptrdiff_t stride, int width, int height, int 
     for (int x = width; x < outWidth * fx; ++x)
         sums[x] = sums[width - 1];
     const uint32_t inv = Inverse(fx, fy);
+    if (fx > 1 && (fx & (fx - 1)) == 0) {
+        // Blocks of a power of two wide: neighbours added in pairs until one
+        // sum is left a block, loops the compiler vectorises.
+        uint16_t* from = sums;
+        uint16_t* to = sums + outWidth * fx;
+        for (int n = outWidth * fx / 2; n >= outWidth; n /= 2) {
+            AddPairs(from, to, n);
+            std::swap(from, to);
+        }
+        for (int x = 0; x < outWidth; ++x)
+            out[x] = uint8_t((from[x] * inv + 32768) >> 16);
+        return;
+    }
     switch (fx) {
     case 1: SumColumns<1>(sums, fx, inv, out, outWidth); break;
-    case 2: SumColumns<2>(sums, fx, inv, out, outWidth); break;
     case 3: SumColumns<3>(sums, fx, inv, out, outWidth); break;
-    case 4: SumColumns<4>(sums, fx, inv, out, outWidth); break;
     case 6: SumColumns<6>(sums, fx, inv, out, outWidth); break;
-    case 8: SumColumns<8>(sums, fx, inv, out, outWidth); break;
     default: SumColumns<0>(sums, fx, inv, out, outWidth); break;
     }
 }
@@ -103,7 +121,8 @@ int Clamp8(int v)
 }
 
 // One row of Y, U and V samples of the same width to Format_RGB32 pixels.
-void ConvertRow(const uint8_t* ys, const uint8_t* us, const uint8_t* vs, int width, const Matrix& m, uint32_t* out)
+__attribute__((target_clones("avx2", "default"))) void
+ConvertRow(const uint8_t* ys, const uint8_t* us, const uint8_t* vs, int width, const Matrix& m, uint32_t* out)
 {
     for (int x = 0; x < width; ++x) {
         const int l = (int(ys[x]) - m.offset) * m.y + 8192;
@@ -241,7 +260,7 @@ const AVFrame* PictureScaler::reduced(const AVFrame* picture, const QSize& size)
     }
     m_reduced->color_range = picture->color_range;
     m_reduced->colorspace = picture->colorspace;
-    const size_t sums = size_t(picture->width + fx) + 64;
+    const size_t sums = 2 * size_t(picture->width + fx) + 64;
     if (m_sums.size() < sums)
         m_sums.resize(sums);
     ReducePlane(picture->data[0], picture->linesize[0], picture->width, picture->height, m_reduced->data[0],
@@ -267,7 +286,7 @@ void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image)
     const QSize block = BlockOf(QSize(picture->width, picture->height), image.size());
     const int fx = block.width(), fy = block.height(), width = image.width();
     const int chromaWidth = (picture->width + 1) / 2, chromaHeight = (picture->height + 1) / 2;
-    const size_t sums = size_t(picture->width + fx) + 64;
+    const size_t sums = 2 * size_t(picture->width + fx) + 64;
     if (m_sums.size() < sums)
         m_sums.resize(sums);
     if (m_rows.size() < size_t(width) * 3)
