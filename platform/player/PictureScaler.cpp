@@ -27,6 +27,10 @@ const int kBandGrain = 16;
 // Bands a thread: one that starts late finds fewer left to take.
 const int kBandsPerThread = 4;
 
+// Images of fewer pixels are converted by the caller alone: starting
+// helpers costs about what they would take off.
+const int kBandedPixels = 1280 * 720;
+
 // Blocks wider or taller than this are not averaged further: the converter's
 // own filter takes the rest.
 const int kMaxBlock = 16;
@@ -354,7 +358,7 @@ bool PictureScaler::scale(const AVFrame* original, QImage& image)
         image = roomy;
     }
     uchar* bits = image.bits();
-    if (m_sws.size() == 1) {
+    if (m_sws.size() == 1 || image.width() * image.height() < kBandedPixels) {
         uint8_t* dst[1] = {bits};
         int dstStride[1] = {int(image.bytesPerLine())};
         return sws_scale(m_sws[0], picture->data, picture->linesize, 0, picture->height, dst, dstStride) > 0;

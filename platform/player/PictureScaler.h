@@ -5,6 +5,7 @@
 // bands on helper threads made for that picture only, the calling thread
 // taking bands too and never waiting for a helper that has not started: on a
 // busy machine it is not slower than one thread, and the pixels are the same.
+// Images smaller than 1280x720 are converted by the caller alone.
 // A 4:2:0 picture at least twice the image's size first has its planes
 // averaged over whole blocks of pixels to no less than the image's size, so
 // the converter scales a picture of about the image's size; one of whole
