@@ -18,6 +18,14 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+// The loops below also get an AVX2 form where the processor has it, picked
+// when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTORS
+#endif
+
 namespace Lumo {
 
 namespace {
@@ -65,9 +73,8 @@ uint32_t Inverse(int fx, int fy)
 // Row out (width pixels) of a plane of width x height averaged over blocks of
 // fx x fy: the block row starting at line first. Blocks over the edges
 // repeat the last column and row. sums holds two rows of whole blocks.
-__attribute__((target_clones("avx2", "default"))) void ReduceRow(const uint8_t* src, ptrdiff_t stride, int width,
-                                                                 int height, int first, int fx, int fy, uint16_t* sums,
-                                                                 uint8_t* out, int outWidth)
+WIDE_VECTORS void ReduceRow(const uint8_t* src, ptrdiff_t stride, int width, int height, int first, int fx, int fy,
+                            uint16_t* sums, uint8_t* out, int outWidth)
 {
     const uint8_t* row = src + ptrdiff_t(first) * stride;
     for (int x = 0; x < width; ++x)
@@ -125,8 +132,8 @@ int Clamp8(int v)
 }
 
 // One row of Y, U and V samples of the same width to Format_RGB32 pixels.
-__attribute__((target_clones("avx2", "default"))) void
-ConvertRow(const uint8_t* ys, const uint8_t* us, const uint8_t* vs, int width, const Matrix& m, uint32_t* out)
+WIDE_VECTORS void ConvertRow(const uint8_t* ys, const uint8_t* us, const uint8_t* vs, int width, const Matrix& m,
+                             uint32_t* out)
 {
     for (int x = 0; x < width; ++x) {
         const int l = (int(ys[x]) - m.offset) * m.y + 8192;
