@@ -29,10 +29,11 @@ public:
     PictureScaler(const PictureScaler&) = delete;
     PictureScaler& operator=(const PictureScaler&) = delete;
 
-    // Writes picture over image (Format_RGB32, its own size); an image whose
-    // rows are shorter than PicturePool::RowBytes is replaced by a pool
-    // picture of its size first. False when libswscale cannot convert this
-    // form.
+    // Writes picture over image (Format_RGB32, its own size); where
+    // libswscale converts, an image whose rows are shorter than
+    // PicturePool::RowBytes is replaced by a pool picture of its size first
+    // (the one-pass conversion writes within the rows). False when libswscale
+    // cannot convert this form.
     bool scale(const AVFrame* picture, QImage& image);
 
     // Whole blocks of columns and rows averaged into one pixel before a
