@@ -12,6 +12,7 @@ extern "C" {
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSlider>
+#include <QTimer>
 
 #include "FileTransit.h"
 #include "components/Render/PlayerAX.h"
@@ -88,6 +89,13 @@ static void BM_LocalSeek_Ours(benchmark::State& state)
         while (playerOf() && playerOf()->stats().paints == 0 && started.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QSlider* slider = module.Form().playSlider;
+        // The wait below sleeps in the event loop until an event comes (the
+        // player's repaint), or this tick at the latest: a loop spun without
+        // sleeping would take a core from the player's own threads, which
+        // the peer, without a loop, keeps.
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.start(1);
         size_t n = 0;
         int timeouts = 0;
         for (auto _ : state) {
@@ -104,7 +112,7 @@ static void BM_LocalSeek_Ours(benchmark::State& state)
             slider->setValue(target);
             // the next picture drawn from the new place
             while (!(player->stats().framesDrawn > before && std::abs(player->playPos() * 100 - target) < 5)) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 if (t.elapsed() > 5000) {
                     ++timeouts;
                     break;

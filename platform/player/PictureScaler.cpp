@@ -18,6 +18,14 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+// The loops below also get an AVX2 form where the processor has it, picked
+// when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTORS
+#endif
+
 namespace Lumo {
 
 namespace {
@@ -26,6 +34,10 @@ namespace {
 const int kBandGrain = 16;
 // Bands a thread: one that starts late finds fewer left to take.
 const int kBandsPerThread = 4;
+
+// Images of fewer pixels are converted by the caller alone: starting
+// helpers costs about what they would take off.
+const int kBandedPixels = 1280 * 720;
 
 // Blocks wider or taller than this are not averaged further: the converter's
 // own filter takes the rest.
@@ -45,35 +57,91 @@ void SumColumns(const uint16_t* sums, int fx, uint32_t inv, uint8_t* out, int wi
     }
 }
 
+// n sums of neighbouring pairs of in.
+void AddPairs(const uint16_t* in, uint16_t* out, int n)
+{
+    for (int x = 0; x < n; ++x)
+        out[x] = uint16_t(in[2 * x] + in[2 * x + 1]);
+}
+
+// 1 / (fx * fy) in 16-bit fixed point.
+uint32_t Inverse(int fx, int fy)
+{
+    return (uint32_t(1 << 16) + uint32_t(fx * fy) / 2) / uint32_t(fx * fy);
+}
+
+// Row out (width pixels) of a plane of width x height averaged over blocks of
+// fx x fy: the block row starting at line first. Blocks over the edges
+// repeat the last column and row. sums holds two rows of whole blocks.
+WIDE_VECTORS void ReduceRow(const uint8_t* src, ptrdiff_t stride, int width, int height, int first, int fx, int fy,
+                            uint16_t* sums, uint8_t* out, int outWidth)
+{
+    const uint8_t* row = src + ptrdiff_t(first) * stride;
+    for (int x = 0; x < width; ++x)
+        sums[x] = row[x];
+    for (int k = 1; k < fy; ++k) {
+        const uint8_t* next = src + ptrdiff_t(std::min(first + k, height - 1)) * stride;
+        for (int x = 0; x < width; ++x)
+            sums[x] = uint16_t(sums[x] + next[x]);
+    }
+    for (int x = width; x < outWidth * fx; ++x)
+        sums[x] = sums[width - 1];
+    const uint32_t inv = Inverse(fx, fy);
+    if (fx > 1 && (fx & (fx - 1)) == 0) {
+        // Blocks of a power of two wide: neighbours added in pairs until one
+        // sum is left a block, loops the compiler vectorises.
+        uint16_t* from = sums;
+        uint16_t* to = sums + outWidth * fx;
+        for (int n = outWidth * fx / 2; n >= outWidth; n /= 2) {
+            AddPairs(from, to, n);
+            std::swap(from, to);
+        }
+        for (int x = 0; x < outWidth; ++x)
+            out[x] = uint8_t((from[x] * inv + 32768) >> 16);
+        return;
+    }
+    switch (fx) {
+    case 1: SumColumns<1>(sums, fx, inv, out, outWidth); break;
+    case 3: SumColumns<3>(sums, fx, inv, out, outWidth); break;
+    case 6: SumColumns<6>(sums, fx, inv, out, outWidth); break;
+    default: SumColumns<0>(sums, fx, inv, out, outWidth); break;
+    }
+}
+
 // One plane of width x height averaged over blocks of fx x fy into one of
-// ceil(width / fx) x ceil(height / fy); blocks over the edges repeat the
-// last column and row. sums holds a row of whole blocks.
+// ceil(width / fx) x ceil(height / fy).
 void ReducePlane(const uint8_t* src, int stride, int width, int height, uint8_t* dst, int dstStride, int fx, int fy,
                  uint16_t* sums)
 {
     const int outWidth = (width + fx - 1) / fx, outHeight = (height + fy - 1) / fy;
-    const uint32_t inv = (uint32_t(1 << 16) + uint32_t(fx * fy) / 2) / uint32_t(fx * fy);
-    for (int y = 0; y < outHeight; ++y) {
-        const uint8_t* row = src + size_t(y * fy) * size_t(stride);
-        for (int x = 0; x < width; ++x)
-            sums[x] = row[x];
-        for (int k = 1; k < fy; ++k) {
-            const uint8_t* next = src + size_t(std::min(y * fy + k, height - 1)) * size_t(stride);
-            for (int x = 0; x < width; ++x)
-                sums[x] = uint16_t(sums[x] + next[x]);
-        }
-        for (int x = width; x < outWidth * fx; ++x)
-            sums[x] = sums[width - 1];
-        uint8_t* out = dst + size_t(y) * size_t(dstStride);
-        switch (fx) {
-        case 1: SumColumns<1>(sums, fx, inv, out, outWidth); break;
-        case 2: SumColumns<2>(sums, fx, inv, out, outWidth); break;
-        case 3: SumColumns<3>(sums, fx, inv, out, outWidth); break;
-        case 4: SumColumns<4>(sums, fx, inv, out, outWidth); break;
-        case 6: SumColumns<6>(sums, fx, inv, out, outWidth); break;
-        case 8: SumColumns<8>(sums, fx, inv, out, outWidth); break;
-        default: SumColumns<0>(sums, fx, inv, out, outWidth); break;
-        }
+    for (int y = 0; y < outHeight; ++y)
+        ReduceRow(src, stride, width, height, y * fy, fx, fy, sums, dst + ptrdiff_t(y) * dstStride, outWidth);
+}
+
+// BT.601 in 14-bit fixed point, as libswscale converts when no colour space
+// is set: limited range, or full range for the JPEG forms.
+struct Matrix {
+    int y, offset, rv, gu, gv, bu;
+};
+const Matrix kLimited = {19077, 16, 26149, 6419, 13320, 33050};
+const Matrix kFull = {16384, 0, 22970, 5638, 11700, 29032};
+
+int Clamp8(int v)
+{
+    return std::min(std::max(v, 0), 255);
+}
+
+// One row of Y, U and V samples of the same width to Format_RGB32 pixels.
+WIDE_VECTORS void ConvertRow(const uint8_t* ys, const uint8_t* us, const uint8_t* vs, int width, const Matrix& m,
+                             uint32_t* out)
+{
+    for (int x = 0; x < width; ++x) {
+        const int l = (int(ys[x]) - m.offset) * m.y + 8192;
+        const int d = int(us[x]) - 128, e = int(vs[x]) - 128;
+        const int r = Clamp8((l + m.rv * e) >> 14);
+        const int g = Clamp8((l - m.gu * d - m.gv * e) >> 14);
+        const int b = Clamp8((l + m.bu * d) >> 14);
+        out[x] = 0xff000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
     }
 }
 
@@ -203,7 +271,7 @@ const AVFrame* PictureScaler::reduced(const AVFrame* picture, const QSize& size)
     }
     m_reduced->color_range = picture->color_range;
     m_reduced->colorspace = picture->colorspace;
-    const size_t sums = size_t(picture->width + fx) + 64;
+    const size_t sums = 2 * size_t(picture->width + fx) + 64;
     if (m_sums.size() < sums)
         m_sums.resize(sums);
     ReducePlane(picture->data[0], picture->linesize[0], picture->width, picture->height, m_reduced->data[0],
@@ -214,6 +282,38 @@ const AVFrame* PictureScaler::reduced(const AVFrame* picture, const QSize& size)
         ReducePlane(picture->data[p], picture->linesize[p], chromaWidth, chromaHeight, m_reduced->data[p],
                     m_reduced->linesize[p], fx, fy, m_sums.data());
     return m_reduced;
+}
+
+bool PictureScaler::Averaged(const AVFrame* picture, const QSize& size)
+{
+    const QSize block = BlockOf(QSize(picture->width, picture->height), size);
+    return Reducible(picture->format) && picture->data[1] && picture->data[2] && block.width() % 2 == 0 &&
+           block.height() % 2 == 0 && picture->width == block.width() * size.width() &&
+           picture->height == block.height() * size.height();
+}
+
+void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image)
+{
+    const QSize block = BlockOf(QSize(picture->width, picture->height), image.size());
+    const int fx = block.width(), fy = block.height(), width = image.width();
+    const int chromaWidth = (picture->width + 1) / 2, chromaHeight = (picture->height + 1) / 2;
+    const size_t sums = 2 * size_t(picture->width + fx) + 64;
+    if (m_sums.size() < sums)
+        m_sums.resize(sums);
+    if (m_rows.size() < size_t(width) * 3)
+        m_rows.resize(size_t(width) * 3);
+    uint8_t *ys = m_rows.data(), *us = ys + width, *vs = us + width;
+    const Matrix& matrix = picture->format == AV_PIX_FMT_YUVJ420P ? kFull : kLimited;
+    for (int y = 0; y < image.height(); ++y) {
+        ReduceRow(picture->data[0], picture->linesize[0], picture->width, picture->height, y * fy, fx, fy,
+                  m_sums.data(), ys, width);
+        // A block of the picture covers half as many colour samples each way.
+        ReduceRow(picture->data[1], picture->linesize[1], chromaWidth, chromaHeight, y * fy / 2, fx / 2, fy / 2,
+                  m_sums.data(), us, width);
+        ReduceRow(picture->data[2], picture->linesize[2], chromaWidth, chromaHeight, y * fy / 2, fx / 2, fy / 2,
+                  m_sums.data(), vs, width);
+        ConvertRow(ys, us, vs, width, matrix, reinterpret_cast<uint32_t*>(image.scanLine(y)));
+    }
 }
 
 void PictureScaler::release()
@@ -247,6 +347,13 @@ bool PictureScaler::scale(const AVFrame* original, QImage& image)
     if (!original || original->width <= 0 || original->height <= 0 || !original->data[0] || image.isNull() ||
         image.format() != QImage::Format_RGB32)
         return false;
+    if (Averaged(original, image.size())) {
+        image.detach();
+        if (image.isNull())
+            return false;
+        convertAveraged(original, image);
+        return true;
+    }
     const AVFrame* picture = reduced(original, image.size());
     if (!picture || !prepare(picture, image.size()))
         return false;
@@ -258,7 +365,7 @@ bool PictureScaler::scale(const AVFrame* original, QImage& image)
         image = roomy;
     }
     uchar* bits = image.bits();
-    if (m_sws.size() == 1) {
+    if (m_sws.size() == 1 || image.width() * image.height() < kBandedPixels) {
         uint8_t* dst[1] = {bits};
         int dstStride[1] = {int(image.bytesPerLine())};
         return sws_scale(m_sws[0], picture->data, picture->linesize, 0, picture->height, dst, dstStride) > 0;

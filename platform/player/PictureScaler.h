@@ -5,9 +5,11 @@
 // bands on helper threads made for that picture only, the calling thread
 // taking bands too and never waiting for a helper that has not started: on a
 // busy machine it is not slower than one thread, and the pixels are the same.
+// Images smaller than 1280x720 are converted by the caller alone.
 // A 4:2:0 picture at least twice the image's size first has its planes
 // averaged over whole blocks of pixels to no less than the image's size, so
-// the converter scales a picture of about the image's size.
+// the converter scales a picture of about the image's size; one of whole
+// blocks of an even size each way is averaged and converted in one pass.
 #include <QImage>
 
 #include <cstdint>
@@ -27,17 +29,24 @@ public:
     PictureScaler(const PictureScaler&) = delete;
     PictureScaler& operator=(const PictureScaler&) = delete;
 
-    // Writes picture over image (Format_RGB32, its own size); an image whose
-    // rows are shorter than PicturePool::RowBytes is replaced by a pool
-    // picture of its size first. False when libswscale cannot convert this
-    // form.
+    // Writes picture over image (Format_RGB32, its own size); where
+    // libswscale converts, an image whose rows are shorter than
+    // PicturePool::RowBytes is replaced by a pool picture of its size first
+    // (the one-pass conversion writes within the rows). False when libswscale
+    // cannot convert this form.
     bool scale(const AVFrame* picture, QImage& image);
 
     // Whole blocks of columns and rows averaged into one pixel before a
     // picture of that size is converted to one of size (1 when none).
     static QSize BlockOf(const QSize& picture, const QSize& size);
 
+    // Whether a picture of this size is converted to one of size in one pass
+    // that averages its blocks and converts their colours, without
+    // libswscale: a 4:2:0 picture of whole blocks of an even width and height.
+    static bool Averaged(const AVFrame* picture, const QSize& size);
+
 private:
+    void convertAveraged(const AVFrame* picture, QImage& image);
     // The picture to convert: picture itself, or its planes reduced by BlockOf.
     const AVFrame* reduced(const AVFrame* picture, const QSize& size);
     bool prepare(const AVFrame* picture, const QSize& size);
@@ -47,6 +56,7 @@ private:
     AVFrame* m_target = nullptr;
     AVFrame* m_reduced = nullptr;
     std::vector<uint16_t> m_sums; // a row's column sums
+    std::vector<uint8_t> m_rows;  // a row's averaged Y, U and V
     // What the contexts convert: the picture's size and form, the image's size.
     int m_width = 0, m_height = 0, m_format = -1;
     QSize m_to;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 extern "C" {
@@ -210,6 +211,159 @@ TEST(PictureScaler, APictureReducedBeforeConversionMatchesTheDirectConversion)
             EXPECT_LE(worst, 6) << name << " at " << at.x() << "," << at.y() << " threads " << threads;
             EXPECT_LE(total / (size.width() * size.height()), 2.0) << name << " threads " << threads;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The largest difference of a channel between two pictures of the same size.
+int Worst(const QImage& a, const QImage& b, QPoint* at)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            if (d > worst) {
+                worst = d;
+                *at = QPoint(x, y);
+            }
+        }
+    return worst;
+}
+
+// Pictures of whole even blocks are averaged and converted in one pass: the
+// same pixels as libswscale's conversion of the whole picture, at odd window
+// sizes, padded rows, the full-range form and colours past the edges of RGB.
+TEST(PictureScaler, APictureOfWholeBlocksConvertedInOnePassMatchesLibswscale)
+{
+    const struct {
+        int width, height, toWidth, toHeight, padding, format;
+    } cases[] = {
+        {1920, 1080, 480, 270, 64, AV_PIX_FMT_YUV420P}, // 16 tiles: 4 x 4
+        {1920, 1080, 960, 540, 0, AV_PIX_FMT_YUV420P},  // 4 tiles: 2 x 2
+        {1924, 1084, 481, 271, 9, AV_PIX_FMT_YUV420P},  // odd window
+        {1922, 1082, 961, 541, 3, AV_PIX_FMT_YUV420P},  // odd window, 2 x 2
+        {1920, 1080, 960, 270, 0, AV_PIX_FMT_YUV420P},  // 2 x 4
+        {1926, 1086, 321, 181, 5, AV_PIX_FMT_YUVJ420P}, // 6 x 6, full range
+        {1920, 1080, 480, 270, 16, AV_PIX_FMT_YUVJ420P},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
+                                 std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight) + " format " +
+                                 std::to_string(c.format);
+        const Frame picture = Ramps(c.width, c.height, c.padding);
+        picture->format = c.format;
+        const QSize size(c.toWidth, c.toHeight);
+        ASSERT_TRUE(Lumo::PictureScaler::Averaged(picture.get(), size)) << name;
+        const QImage want = Reference(picture.get(), size);
+        for (int threads : {1, 3}) {
+            Lumo::PictureScaler scaler(threads);
+            // A plain image too: the pass writes no byte past a row.
+            QImage pooled = Lumo::PicturePool::Take(size), plain(size, QImage::Format_RGB32);
+            for (QImage* got : {&pooled, &plain}) {
+                got->fill(Qt::black);
+                ASSERT_TRUE(scaler.scale(picture.get(), *got)) << name;
+                QPoint at;
+                EXPECT_LE(Worst(*got, want, &at), 4)
+                    << name << " at " << at.x() << "," << at.y() << " threads " << threads;
+                EXPECT_EQ(qAlpha(got->pixel(size.width() - 1, size.height() - 1)), 255) << name;
+            }
+            EXPECT_TRUE(pooled == plain) << name;
+        }
+    }
+}
+
+// The RGB the BT.601 equations give for Y, U and V, limited or full range.
+std::array<double, 3> Bt601(int y, int u, int v, bool full)
+{
+    const double l = full ? y : (y - 16) * 255.0 / 219.0;
+    const double d = (u - 128) * (full ? 1.0 : 255.0 / 224.0), e = (v - 128) * (full ? 1.0 : 255.0 / 224.0);
+    std::array<double, 3> rgb = {l + 1.402 * e, l - 0.344136 * d - 0.714136 * e, l + 1.772 * d};
+    for (double& c : rgb)
+        c = std::min(255.0, std::max(0.0, c));
+    return rgb;
+}
+
+void ExpectRgb(QRgb got, const std::array<double, 3>& want, double tolerance, const std::string& name)
+{
+    const int channels[3] = {qRed(got), qGreen(got), qBlue(got)};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(channels[k], want[size_t(k)], tolerance) << name << " channel " << k;
+}
+
+// Flat pictures of known Y, U and V: the RGB the BT.601 equations give.
+TEST(PictureScaler, FlatColoursConvertedInOnePassGiveTheirRgb)
+{
+    const struct {
+        uint8_t y, u, v;
+        bool full;
+    } cases[] = {
+        {16, 128, 128, false}, {235, 128, 128, false}, {81, 90, 240, false}, {145, 54, 34, false},
+        {41, 240, 110, false}, {210, 16, 146, false},  {0, 0, 0, false},     {255, 255, 255, false},
+        {0, 128, 128, true},   {255, 128, 128, true},  {76, 85, 255, true},  {150, 44, 21, true},
+        {29, 255, 107, true},  {128, 200, 60, true},
+    };
+    Lumo::PictureScaler scaler;
+    for (const auto& c : cases) {
+        Frame f(av_frame_alloc());
+        f->width = 64;
+        f->height = 36;
+        f->format = c.full ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
+        ASSERT_EQ(av_frame_get_buffer(f.get(), 0), 0);
+        memset(f->data[0], c.y, size_t(f->linesize[0]) * 36);
+        memset(f->data[1], c.u, size_t(f->linesize[1]) * 18);
+        memset(f->data[2], c.v, size_t(f->linesize[2]) * 18);
+        QImage image(16, 9, QImage::Format_RGB32);
+        ASSERT_TRUE(Lumo::PictureScaler::Averaged(f.get(), image.size()));
+        ASSERT_TRUE(scaler.scale(f.get(), image));
+        const std::string name = std::to_string(c.y) + "," + std::to_string(c.u) + "," + std::to_string(c.v) +
+                                 (c.full ? " full" : " limited");
+        for (const QPoint at : {QPoint(0, 0), QPoint(7, 4), QPoint(15, 8)})
+            ExpectRgb(image.pixel(at), Bt601(c.y, c.u, c.v, c.full), 1.0, name);
+    }
+}
+
+// A picture whose every block has a colour of its own: each window pixel is
+// its block's colour, neither a neighbour's nor a mix (the colour planes'
+// blocks cover the same pixels as the luma's).
+TEST(PictureScaler, EachBlockConvertedInOnePassGivesItsOwnColour)
+{
+    const struct {
+        int width, height, toWidth, toHeight;
+    } cases[] = {{1920, 1080, 480, 270}, {1920, 1080, 960, 540}, {1924, 1084, 481, 271}, {600, 360, 150, 60}};
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
+                                 std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight);
+        const int fx = c.width / c.toWidth, fy = c.height / c.toHeight;
+        Frame f(av_frame_alloc());
+        f->width = c.width;
+        f->height = c.height;
+        f->format = AV_PIX_FMT_YUV420P;
+        ASSERT_EQ(av_frame_get_buffer(f.get(), 0), 0);
+        ASSERT_TRUE(Lumo::PictureScaler::Averaged(f.get(), QSize(c.toWidth, c.toHeight))) << name;
+        auto colour = [](int bx, int by, int k) { return uint8_t(40 + (bx * 37 + by * 101 + k * 53) % 170); };
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                f->data[0][y * f->linesize[0] + x] = colour(x / fx, y / fy, 0);
+        for (int y = 0; y < c.height / 2; ++y)
+            for (int x = 0; x < c.width / 2; ++x) {
+                f->data[1][y * f->linesize[1] + x] = colour(2 * x / fx, 2 * y / fy, 1);
+                f->data[2][y * f->linesize[2] + x] = colour(2 * x / fx, 2 * y / fy, 2);
+            }
+        Lumo::PictureScaler scaler;
+        QImage image = Lumo::PicturePool::Take(QSize(c.toWidth, c.toHeight));
+        ASSERT_TRUE(scaler.scale(f.get(), image)) << name;
+        for (int y = 0; y < c.toHeight; y += 7)
+            for (int x = 0; x < c.toWidth; x += 5) {
+                ExpectRgb(image.pixel(x, y), Bt601(colour(x, y, 0), colour(x, y, 1), colour(x, y, 2), false), 1.0,
+                          name + " at " + std::to_string(x) + "," + std::to_string(y));
+                if (HasFailure())
+                    return;
+            }
     }
 }
 

@@ -253,6 +253,8 @@ TEST_F(SurfaceFixture, ADecodedPictureIsConvertedToTheSurfacesSizeAndDrawn)
         {250, 181, 3},    // the surface's own size
         {100, 60, 0},     // enlarged
         {3840, 2160, 32}, // 4K: blocks of 15 x 11
+        {1000, 724, 9},   // whole blocks of 4 x 4: averaged and converted in one pass
+        {500, 362, 0},    // whole blocks of 2 x 2
     };
     const QRect w = window->geometry();
     for (const auto& c : cases) {
