@@ -322,7 +322,6 @@ void FileTransit::Open(int session, const std::string& camera, bool live, int ki
     {
         std::lock_guard<std::mutex> l(g_lock);
         f->source = g_sources[camera];
-        f->frozen = g_frozen.count(camera) > 0;
     }
     std::ifstream in(f->source.path, std::ios::binary);
     f->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -332,6 +331,12 @@ void FileTransit::Open(int session, const std::string& camera, bool live, int ki
         f->offset = size_t(at * double(f->bytes.size())) / 188 * 188;
     }
     std::lock_guard<std::mutex> l(m_lock);
+    // The frozen state is read while the feed joins the open ones: a Freeze
+    // that changes it meanwhile finds the feed (it takes m_lock after g_lock).
+    {
+        std::lock_guard<std::mutex> g(g_lock);
+        f->frozen = g_frozen.count(camera) > 0;
+    }
     m_feeds[session] = f;
     f->thread = std::thread([this, f] { Run(f); });
 }
