@@ -319,7 +319,8 @@ inline std::vector<std::string> GridUrls(LoggedIn& console, int n)
 
 // A side measured in a process of its own: the benchmark's program started
 // again as "PROGRAM --grid-side SIDE THREADS N SECONDS [URL...]", which prints
-// one "grid-side-result ..." line (other output is skipped).
+// one "grid-side-result OPENED PICTURES BLOCK_MS RSS_KB THREADS" line, per
+// stream where it says so, on a line of its own (other output is skipped).
 const char kGridSideFlag[] = "--grid-side";
 const char kGridResultTag[] = "grid-side-result";
 const char kOurSide[] = "ours";  // our windows, logged in to a simulator of its own
@@ -359,36 +360,31 @@ inline GridResult RunSideApart(const char* self, const char* side, int n, double
         close(out[0]);
         return r;
     }
-    // Its output, up to the result line or its end (two minutes at most).
+    // All its output, to its end (two minutes at most, then it is killed);
+    // the text is kept only while no result line came (the rest is skipped).
     std::string text;
     const auto until = GridClock::now() + std::chrono::seconds(120) + std::chrono::duration<double>(seconds);
-    const std::string tag = std::string(kGridResultTag) + " ";
-    size_t at = std::string::npos;
-    while (GridClock::now() < until) {
-        at = text.find("\n" + tag);
-        if (at == std::string::npos && text.rfind(tag, 0) == 0)
-            at = 0;
-        else if (at != std::string::npos)
-            ++at;
-        if (at != std::string::npos && text.find('\n', at) != std::string::npos)
-            break;
-        at = std::string::npos;
+    const std::string tag = "\n" + std::string(kGridResultTag) + " ";
+    bool ended = false;
+    while (!ended && GridClock::now() < until) {
         pollfd p = {out[0], POLLIN, 0};
         if (poll(&p, 1, 200) < 0)
             break;
-        if (!(p.revents & (POLLIN | POLLHUP)))
+        if (!(p.revents & (POLLIN | POLLHUP | POLLERR)))
             continue;
         char buf[4096];
         const ssize_t got = read(out[0], buf, sizeof buf);
-        if (got <= 0)
-            break;
-        text.append(buf, size_t(got));
+        ended = got <= 0;
+        const size_t at = text.find(tag);
+        if (got > 0 && (at == std::string::npos || text.find('\n', at + 1) == std::string::npos))
+            text.append(buf, size_t(got));
     }
     close(out[0]);
-    if (at == std::string::npos)
+    if (!ended)
         kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    const size_t at = text.find(tag);
     GridResult got;
     if (at != std::string::npos &&
         sscanf(text.c_str() + at + tag.size(), "%d %lf %lf %lf %lf", &got.opened, &got.picturesPerWindowPerSecond,
