@@ -123,15 +123,16 @@ inline double ServeTimed(double seconds)
 // once every window drew its first picture (or 30 s passed).
 inline GridResult RunOurGrid(LoggedIn& console, int n, double seconds)
 {
-    {
-        // The toolkit's one-time set-up for the first window shown (about
-        // 1.3 MB here) is the console's, not a stream's: done before the count.
-        QWidget first;
-        first.resize(240, 135);
-        first.show();
-        const auto shown = GridClock::now() + std::chrono::milliseconds(200);
-        Serve([&] { return GridClock::now() >= shown; });
-    }
+    // As in the console, the video windows are children of one window, the
+    // screen's: it, its backing store and the toolkit's one-time set-up are
+    // the console's, not a stream's, and are there before the count.
+    const int kColumns = 8;
+    const QSize cell(240, 135);
+    QWidget screen;
+    screen.resize(cell.width() * kColumns, cell.height() * kColumns);
+    screen.show();
+    const auto shown = GridClock::now() + std::chrono::milliseconds(200);
+    Serve([&] { return GridClock::now() >= shown; });
     const ProcessUse before = Use();
     GridResult r;
     {
@@ -142,8 +143,9 @@ inline GridResult RunOurGrid(LoggedIn& console, int n, double seconds)
         std::vector<std::unique_ptr<QWidget>> windows;
         std::vector<int> ports, sessions;
         for (int i = 0; i < n; ++i) {
-            windows.emplace_back(new QWidget);
-            windows.back()->resize(240, 135);
+            windows.emplace_back(new QWidget(&screen));
+            windows.back()->setGeometry((i % kColumns) * cell.width(), (i / kColumns % kColumns) * cell.height(),
+                                        cell.width(), cell.height());
             windows.back()->show();
             int port = 0;
             render.CreatePort(1, windows.back().get(), &port, 0);
