@@ -1,18 +1,28 @@
 #pragma once
 // n live windows on tolva-sim's cameras through the live-stream and render
 // components, and n libavformat-plus-libavcodec readers of the same cameras'
-// URLs (with the player's frame threads, or one thread a stream), each measured in this process: pictures per window per second, the
-// longest stall of the event loop, resident memory and threads per stream.
+// URLs (with the player's frame threads, or one thread a stream): pictures
+// per window per second, the longest stall of the event loop, resident memory
+// and threads per stream. RunSideApart measures one side in a fresh process of
+// the benchmark's own program (ServeGridSide is its main), so no side grows on
+// pages another side let go.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
 #include <malloc.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -31,6 +41,8 @@ extern "C" {
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
 #include "player/CLumoPlayer.h"
+#include "qbx/DHeap.h"
+#include "tests/fakes/ChildOfTest.h"
 
 namespace benchsim {
 
@@ -111,15 +123,16 @@ inline double ServeTimed(double seconds)
 // once every window drew its first picture (or 30 s passed).
 inline GridResult RunOurGrid(LoggedIn& console, int n, double seconds)
 {
-    {
-        // The toolkit's one-time set-up for the first window shown (about
-        // 1.3 MB here) is the console's, not a stream's: done before the count.
-        QWidget first;
-        first.resize(240, 135);
-        first.show();
-        const auto shown = GridClock::now() + std::chrono::milliseconds(200);
-        Serve([&] { return GridClock::now() >= shown; });
-    }
+    // As in the console, the video windows are children of one window, the
+    // screen's: it, its backing store and the toolkit's one-time set-up are
+    // the console's, not a stream's, and are there before the count.
+    const int kColumns = 8;
+    const QSize cell(240, 135);
+    QWidget screen;
+    screen.resize(cell.width() * kColumns, cell.height() * kColumns);
+    screen.show();
+    const auto shown = GridClock::now() + std::chrono::milliseconds(200);
+    Serve([&] { return GridClock::now() >= shown; });
     const ProcessUse before = Use();
     GridResult r;
     {
@@ -130,8 +143,9 @@ inline GridResult RunOurGrid(LoggedIn& console, int n, double seconds)
         std::vector<std::unique_ptr<QWidget>> windows;
         std::vector<int> ports, sessions;
         for (int i = 0; i < n; ++i) {
-            windows.emplace_back(new QWidget);
-            windows.back()->resize(240, 135);
+            windows.emplace_back(new QWidget(&screen));
+            windows.back()->setGeometry((i % kColumns) * cell.width(), (i / kColumns % kColumns) * cell.height(),
+                                        cell.width(), cell.height());
             windows.back()->show();
             int port = 0;
             render.CreatePort(1, windows.back().get(), &port, 0);
@@ -263,6 +277,8 @@ inline GridResult RunPeerGrid(const std::vector<std::string>& urls, int n, doubl
 // n showed a picture, else which side fell short and by how much.
 inline std::string ShortOfWindows(const char* side, const GridResult& r, int n)
 {
+    if (r.opened < 0)
+        return std::string(side) + ": its own process measured nothing";
     if (r.opened >= n)
         return std::string();
     return std::string(side) + ": only " + std::to_string(r.opened) + " of " + std::to_string(n) +
@@ -301,6 +317,118 @@ inline std::vector<std::string> GridUrls(LoggedIn& console, int n)
     live.DetachComponent();
     render.StopRender();
     return urls;
+}
+
+// A side measured in a process of its own: the benchmark's program started
+// again as "PROGRAM --grid-side SIDE THREADS N SECONDS [URL...]", which prints
+// one "grid-side-result OPENED PICTURES BLOCK_MS RSS_KB THREADS" line, per
+// stream where it says so, on a line of its own (other output is skipped).
+const char kGridSideFlag[] = "--grid-side";
+const char kGridResultTag[] = "grid-side-result";
+const char kOurSide[] = "ours";  // our windows, logged in to a simulator of its own
+const char kPeerSide[] = "peer"; // readers of the URLs, THREADS decoder threads each
+
+// Runs side (kOurSide or kPeerSide) of n streams for seconds in a fresh
+// process of self, without a shell between; opened is -1 when it measured
+// nothing. Started from the main thread, it ends with this process.
+inline GridResult RunSideApart(const char* self, const char* side, int n, double seconds, int threads,
+                               const std::vector<std::string>& urls)
+{
+    GridResult r;
+    r.opened = -1;
+    std::vector<std::string> args = {
+        self, kGridSideFlag, side, std::to_string(threads), std::to_string(n), std::to_string(seconds)};
+    args.insert(args.end(), urls.begin(), urls.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    int out[2];
+    if (!testkit::OnMainThread() || pipe(out) != 0)
+        return r;
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!testkit::EndWithParent(parent))
+            _exit(1);
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execv(self, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    if (child < 0) {
+        close(out[0]);
+        return r;
+    }
+    // All its output, to its end (two minutes at most, then it is killed);
+    // the text is kept only while no result line came (the rest is skipped).
+    std::string text;
+    const auto until = GridClock::now() + std::chrono::seconds(120) + std::chrono::duration<double>(seconds);
+    const std::string tag = "\n" + std::string(kGridResultTag) + " ";
+    bool ended = false;
+    while (!ended && GridClock::now() < until) {
+        pollfd p = {out[0], POLLIN, 0};
+        if (poll(&p, 1, 200) < 0)
+            break;
+        if (!(p.revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        char buf[4096];
+        const ssize_t got = read(out[0], buf, sizeof buf);
+        ended = got <= 0;
+        const size_t at = text.find(tag);
+        if (got > 0 && (at == std::string::npos || text.find('\n', at + 1) == std::string::npos))
+            text.append(buf, size_t(got));
+    }
+    close(out[0]);
+    if (!ended)
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const size_t at = text.find(tag);
+    GridResult got;
+    if (at != std::string::npos &&
+        sscanf(text.c_str() + at + tag.size(), "%d %lf %lf %lf %lf", &got.opened, &got.picturesPerWindowPerSecond,
+               &got.longestBlockMs, &got.rssKbPerStream, &got.threadsPerStream) == 5)
+        r = got;
+    return r;
+}
+
+// The main of a side's process: true when argv asks for one (its result is
+// then printed), false for the benchmark's own run.
+inline bool ServeGridSide(int argc, char** argv)
+{
+    if (argc < 6 || strcmp(argv[1], kGridSideFlag) != 0)
+        return false;
+    const std::string side = argv[2];
+    const int threads = atoi(argv[3]);
+    const int n = atoi(argv[4]);
+    const double seconds = atof(argv[5]);
+    GridResult r;
+    r.opened = -1;
+    if (side == kOurSide && n > 0) {
+        // The console's own heap settings (page/main.cpp).
+        qbx::LimitHeapArenas();
+        qbx::MapLargeBlocks();
+        setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+        int qtArgc = 1;
+        QApplication app(qtArgc, argv);
+        std::unique_ptr<LoggedIn> console(new LoggedIn);
+        if (console->Start())
+            r = RunOurGrid(*console, n, seconds);
+        console.reset();
+    } else if (side == kPeerSide && n > 0 && argc > 6) {
+        // A plain program on the two libraries: their heap as it comes.
+        avformat_network_init();
+        const std::vector<std::string> urls(argv + 6, argv + argc);
+        r = RunPeerGrid(urls, n, seconds, threads > 0 ? threads : 1);
+        avformat_network_deinit();
+    }
+    printf("\n%s %d %f %f %f %f\n", kGridResultTag, r.opened, r.picturesPerWindowPerSecond, r.longestBlockMs,
+           r.rssKbPerStream, r.threadsPerStream);
+    fflush(stdout);
+    return true;
 }
 
 } // namespace benchsim

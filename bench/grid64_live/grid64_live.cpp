@@ -1,12 +1,19 @@
 // 64 live windows on tolva-sim's cameras (352x288 at 25 fps) through the
-// live-stream and render components, then 64 libavformat-plus-libavcodec
-// readers of the same cameras in the same process: first with the player's
-// frame threads per decoder (peer_), then decoding on the reader's own thread
-// (lean_peer_), as a small stream needs. BM_Grid64Live reports our pictures
-// drawn per window per second against the source rate, the longest stall of
-// the event loop, and resident memory and threads per stream of each side
-// with their ratios. A side on which a window shows no picture fails the run
-// (TOLVA_GRID_SECONDS shortens the 8 s measured).
+// live-stream and render components, and 64 libavformat-plus-libavcodec
+// readers of the same cameras: first with the player's frame threads per
+// decoder (peer_), then decoding on the reader's own thread (lean_peer_), as
+// a small stream needs. BM_Grid64Live reports our pictures drawn per window
+// per second against the source rate, the longest stall of the event loop,
+// and resident memory and threads per stream of each side with their ratios.
+// A side on which a window shows no picture fails the run (TOLVA_GRID_SECONDS
+// shortens the 8 s measured).
+//
+// Each side runs in a fresh process of this program started for it alone, so
+// none grows less on pages another let go: ours logs in to a simulator of its
+// own with the console's heap settings, the peers read the URLs this process
+// got and keep the C library's heap as it comes. Memory and threads per
+// stream are a side's process growth from just before its streams open to
+// while they play, over the streams.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +24,8 @@ namespace {
 
 benchsim::LoggedIn* g_console = nullptr;
 const int kWindows = 64;
+// This program, started again for each side.
+const char kSelf[] = "/proc/self/exe";
 
 void BM_Grid64Live(benchmark::State& state)
 {
@@ -31,10 +40,11 @@ void BM_Grid64Live(benchmark::State& state)
     }
     const double seconds = benchsim::GridSeconds(8);
     for (auto _ : state) {
-        const benchsim::GridResult ours = benchsim::RunOurGrid(*g_console, kWindows, seconds);
-        const benchsim::GridResult peer =
-            benchsim::RunPeerGrid(urls, kWindows, seconds, benchsim::PlayerDecodeThreads());
-        const benchsim::GridResult lean = benchsim::RunPeerGrid(urls, kWindows, seconds, 1);
+        const benchsim::GridResult ours = benchsim::RunSideApart(kSelf, benchsim::kOurSide, kWindows, seconds, 0, {});
+        const benchsim::GridResult peer = benchsim::RunSideApart(kSelf, benchsim::kPeerSide, kWindows, seconds,
+                                                                 benchsim::PlayerDecodeThreads(), urls);
+        const benchsim::GridResult lean =
+            benchsim::RunSideApart(kSelf, benchsim::kPeerSide, kWindows, seconds, 1, urls);
         state.SetIterationTime(seconds);
         state.counters["windows_showing"] = ours.opened;
         state.counters["pictures_per_window_s"] = ours.picturesPerWindowPerSecond;
@@ -72,6 +82,8 @@ BENCHMARK(BM_Grid64Live)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
+    if (benchsim::ServeGridSide(argc, argv))
+        return 0;
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
     QApplication app(argc, argv);
     avformat_network_init();
