@@ -66,6 +66,8 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
     setFocusPolicy(Qt::WheelFocus);
     setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+    // One signal per queued message, emitted after unlocking.
+    m_listMsg.pushed = [this] { emit sgnDevTreeCtrlMsg(); };
     connect(this, &QTreeCtrlEx::itemClicked, this, &QDeviceTreeCtrl::OnItemClicked);
     connect(this, &QTreeCtrlEx::itemDoubleClicked, this, &QDeviceTreeCtrl::OnItemDoubleClicked);
     connect(this, &QTreeCtrlEx::itemPressed, this, &QDeviceTreeCtrl::OnItemPressed);
@@ -84,23 +86,18 @@ QDeviceTreeCtrl::~QDeviceTreeCtrl()
 void QDeviceTreeCtrl::showEvent(QShowEvent* event)
 {
     QTreeCtrlEx::showEvent(event);
-    if (m_bTreeWaiting)
-        ReadTree();
+    // The tree a hidden control of an area of late trees did not ask for yet.
+    if (m_bTreeWaiting) {
+        m_bTreeWaiting = false;
+        if (m_pTreeMsgTransfer)
+            m_pTreeMsgTransfer->RequestTree(this);
+    }
 }
 
 void QDeviceTreeCtrl::RequestTree()
 {
-    if (!isVisible() && InLateArea(this)) {
-        m_bTreeWaiting = true;
-        return;
-    }
-    ReadTree();
-}
-
-void QDeviceTreeCtrl::ReadTree()
-{
-    m_bTreeWaiting = false;
-    if (m_pTreeMsgTransfer)
+    m_bTreeWaiting = !isVisible() && InLateArea(this);
+    if (!m_bTreeWaiting && m_pTreeMsgTransfer)
         m_pTreeMsgTransfer->RequestTree(this);
 }
 
@@ -233,30 +230,13 @@ void QDeviceTreeCtrl::GetCheckedItems(std::list<TreeItem*>& out) const
     }
 }
 
-// ---- the queue between the worker's thread and the user-interface thread ----
-
-void QDeviceTreeCtrl::Push(TreeCtrlMsg&& msg)
-{
-    {
-        std::lock_guard<std::mutex> g(m_mutexMsg);
-        m_listMsg.push_back(std::move(msg));
-    }
-    // One signal per message, emitted after unlocking.
-    emit sgnDevTreeCtrlMsg();
-}
-
 // ---- the message pump (user-interface thread) ----
 
 void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
 {
     TreeCtrlMsg m;
-    {
-        std::lock_guard<std::mutex> g(m_mutexMsg);
-        if (m_listMsg.empty())
-            return;
-        m = std::move(m_listMsg.front());
-        m_listMsg.pop_front();
-    }
+    if (!m_listMsg.TakeFirst(m))
+        return;
     // A hidden organisation tree of an area of late trees reads the tree once shown.
     const bool whole = m.nType == TreeCtrlMsg::ReCreateTree || m.nType == TreeCtrlMsg::GroupInfo;
     if (whole && m_nTreeType == 1 && !isVisible() && InLateArea(this)) {

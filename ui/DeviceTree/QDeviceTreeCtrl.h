@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QVector>
 #include <atomic>
-#include <deque>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -25,6 +24,7 @@
 #include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
 #include "ui/DeviceTree/TreeCheckSpread.h"
+#include "ui/DeviceTree/TreeCtrlMsgQueue.h"
 #include "ui/DeviceTree/TreeCtrlOptions.h"
 #include "ui/DeviceTree/TreeDepCounts.h"
 #include "ui/DeviceTree/TreeIdIndex.h"
@@ -38,32 +38,6 @@ namespace Wyn {
 
 class ITreeCtrlFilter;
 class CTreeMsgTransfer;
-
-// An element of the control's queue.
-struct TreeCtrlMsg {
-    // Kinds 0 to 7 as the tree message worker delivers them; ShowEmpty
-    // carries its show-empty-departments slot.
-    enum Kind {
-        ReCreateTree = 0,
-        GroupInfo = 1,
-        DeviceChange = 2,
-        DepartmentChange = 3,
-        StatusChange = 4,
-        Favourite = 5,
-        History = 6,
-        SecondTree = 7,
-        ShowEmpty = 8
-    };
-    int nType = ReCreateTree;
-    int nCode = 0;        // change type, or status level (0 device, 1 channel)
-    std::string strData;  // tree, change or status XML
-    std::string strData2; // kinds 0 and 1: the second organisation tree's XML
-    // Kinds 0 and 1 of an organisation tree: the two texts, shared read-only
-    // with the other trees (in place of strData and strData2).
-    SharedTreeText tree;
-    SharedTreeText tree2;
-    bool bFlag = false; // kind 7: the organisation has a second tree; ShowEmpty: show
-};
 
 class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeMsgListener {
     Q_OBJECT
@@ -274,8 +248,6 @@ protected:
 private:
     struct Built;
 
-    void Push(TreeCtrlMsg&& msg);
-    void ReadTree();
     void OnDevTreeCtrlMsg();
     // Swaps the tree read in, whole.
     void ApplyBuilt(Built* built);
@@ -348,8 +320,8 @@ private:
         ~Built() { delete top; }
     };
 
-    std::mutex m_mutexMsg;
-    std::deque<TreeCtrlMsg> m_listMsg;
+    // The messages of the worker, one signal each, handled on the user-interface thread.
+    TreeCtrlMsgQueue m_listMsg;
     std::thread m_reaper; // frees the tree replaced last
 };
 

@@ -248,7 +248,7 @@ void QDeviceTreeCtrl::NotifyFavourite(qbx::DStr favouritesXml)
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::Favourite;
     m.strData = favouritesXml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::HandleFavourite(const TreeCtrlMsg& m)

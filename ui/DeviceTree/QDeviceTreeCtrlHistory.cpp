@@ -44,7 +44,7 @@ void QDeviceTreeCtrl::NotifyHistory(qbx::DStr historyXml)
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::History;
     m.strData = historyXml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::HandleHistory(const TreeCtrlMsg& m)

@@ -61,10 +61,7 @@ TreeChannelFacts FactsOf(const TreeXmlNode& c)
 
 int QDeviceTreeCtrl::UnregisterListener()
 {
-    {
-        std::lock_guard<std::mutex> g(m_mutexMsg);
-        m_listMsg.clear();
-    }
+    m_listMsg.Clear();
     // Served at once: no call of the worker reaches this control afterwards.
     m_treeListening.Reset();
     m_pTreeMsgTransfer = nullptr;
@@ -78,8 +75,7 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
         // Served at once: no call of the worker reaches this control afterwards.
         m_treeListening.Reset();
         m_pTreeMsgTransfer = nullptr;
-        std::lock_guard<std::mutex> g(m_mutexMsg);
-        m_listMsg.clear();
+        m_listMsg.Clear();
     }
     m_bSecondTree = false;
     if (!worker)
@@ -158,7 +154,7 @@ void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTree
         m.strData2 = secondTreeXml.release();
         m.strData = treeXml.release();
     }
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree)
@@ -175,7 +171,7 @@ void QDeviceTreeCtrl::NotifyGroupInfoShared(SharedTreeText treeXml, SharedTreeTe
         KeepReadTree(m, std::move(treeXml), std::move(secondTreeXml), hasSecondTree, m_options.m_bSecondTreeAllowed);
     // Read by the pump: the type filter is the user-interface thread's.
     m.bFlag = hasSecondTree;
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr xml)
@@ -184,7 +180,7 @@ void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr xml)
     m.nType = TreeCtrlMsg::DeviceChange;
     m.nCode = changeType;
     m.strData = xml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDepartmentChange(int changeType, qbx::DStr xml)
@@ -193,7 +189,7 @@ void QDeviceTreeCtrl::NotifyDepartmentChange(int changeType, qbx::DStr xml)
     m.nType = TreeCtrlMsg::DepartmentChange;
     m.nCode = changeType;
     m.strData = xml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifySecondTree(int hasSecondTree)
@@ -201,7 +197,7 @@ void QDeviceTreeCtrl::NotifySecondTree(int hasSecondTree)
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::SecondTree;
     m.bFlag = hasSecondTree != 0;
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyStatusChange(int level, qbx::DStr statusXml)
@@ -210,7 +206,7 @@ void QDeviceTreeCtrl::NotifyStatusChange(int level, qbx::DStr statusXml)
     m.nType = TreeCtrlMsg::StatusChange;
     m.nCode = level;
     m.strData = statusXml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDeviceDocument(qbx::DStr deviceXml)
@@ -229,7 +225,7 @@ void QDeviceTreeCtrl::NotifyShowEmptyDepartments(bool show)
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::ShowEmpty;
     m.bFlag = show;
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 // ---- user-interface thread ----
@@ -493,7 +489,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         again.nType = TreeCtrlMsg::DeviceChange;
         again.nCode = 1;
         again.strData = m.strData;
-        Push(std::move(again));
+        m_listMsg.PushMsg(std::move(again));
     };
     // A kept department comes back (with those above it) when a device arrives in it.
     auto departmentOf = [&](pugi::xml_node n) {
