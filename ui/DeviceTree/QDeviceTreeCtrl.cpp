@@ -47,6 +47,7 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
     m_mapDepCount.relabelled = repaint;
     m_mapCheckedItems.marked = repaint;
     m_entries.relabelled = repaint;
+    m_itemStatus.repaint = repaint;
     m_entries.remove = [this](TreeItem* item) { m_removal.Remove(item); };
     // A department's row hides while it holds no device, unless empty ones show.
     m_mapDepCount.totalChanged = [this](TreeItem* dep) {
@@ -59,6 +60,19 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
         const QModelIndex index = Model()->IndexFromItem(dep);
         if (index.isValid() && isRowHidden(index.row(), index.parent()) != hide)
             setRowHidden(index.row(), index.parent(), hide);
+    };
+    m_build.readNode = [this](TreeBuild::Built* built, pugi::xml_node e, TreeItem* parent, TreeItem* prev) {
+        return ReadNodeToTree(built, e, parent, prev);
+    };
+    // A whole tree in place: the empty departments hidden, a history's options
+    // applied, and told.
+    m_build.swapped = [this] {
+        m_bLoaded = true;
+        if (!m_bShowEmptyDep)
+            CheckDepWithoutDev();
+        if (m_nTreeType == 3)
+            m_entries.ApplyOptions(GetRootItem(), m_strHistory, m_nMaxHistory);
+        emit m_loadNotice.sgnTreeLoaded();
     };
     TreeIconTable::LoadIconTable();
     m_options.m_filter.m_bTypeFilter = true;
@@ -79,8 +93,6 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
 QDeviceTreeCtrl::~QDeviceTreeCtrl()
 {
     SetTreeMsgTransfer(nullptr);
-    if (m_reaper.joinable())
-        m_reaper.join();
 }
 
 void QDeviceTreeCtrl::showEvent(QShowEvent* event)
@@ -99,37 +111,6 @@ void QDeviceTreeCtrl::RequestTree()
     m_bTreeWaiting = !isVisible() && InLateArea(this);
     if (!m_bTreeWaiting && m_pTreeMsgTransfer)
         m_pTreeMsgTransfer->RequestTree(this);
-}
-
-void QDeviceTreeCtrl::ApplyBuilt(Built* built)
-{
-    std::unique_ptr<Built> b(built);
-    BeginResetModel();
-    TreeItem* old = GetRootItem();
-    if (old)
-        GetInvisibleRoot()->removeChild(old);
-    m_mapIdItem.swap(b->idItem);
-    m_mapCheckedItems.clear();
-    m_mapDepCount.swap(b->counts);
-    EndResetModel();
-    if (b->top) {
-        InsertTopItem(0, b->top);
-        b->top = nullptr;
-    }
-    // The old tree and maps are freed off the user-interface thread.
-    b->top = old;
-    if (m_reaper.joinable())
-        m_reaper.join();
-    m_reaper = std::thread([dead = b.release()] {
-        delete dead;
-        malloc_trim(0);
-    });
-    m_bLoaded = true;
-    if (!m_bShowEmptyDep)
-        CheckDepWithoutDev();
-    if (m_nTreeType == 3)
-        m_entries.ApplyOptions(GetRootItem(), m_strHistory, m_nMaxHistory);
-    emit m_loadNotice.sgnTreeLoaded();
 }
 
 void QDeviceTreeCtrl::SetNameMode(int mode)

@@ -230,17 +230,6 @@ void QDeviceTreeCtrl::NotifyShowEmptyDepartments(bool show)
 
 // ---- user-interface thread ----
 
-void QDeviceTreeCtrl::SetItemStatus(TreeItem* item, int status)
-{
-    const int old = item->GetStatus();
-    item->SetStatus(status);
-    item->setIcon(0, GetTreeIcon(item->GetTypeMask(), status, m_nIconFlags));
-    RefreshItem(item);
-    if (m_nTreeType == 1 && ((old ^ status) & 0x1) &&
-        (item->IsDevice() || (item->parent() && IsDepartment(item->parent()))))
-        m_mapDepCount.RaiseOnline(item, status & 0x1);
-}
-
 void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
@@ -262,11 +251,11 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
             const int status = d.attribute("status").as_int(0);
             each(d, [&](TreeItem* i) {
                 if (i->IsDevice())
-                    SetItemStatus(i, status);
+                    m_itemStatus.Set(i, status);
             });
             for (pugi::xml_node c = d.first_child(); c; c = c.next_sibling()) {
                 const int cs = c.attribute("status").as_int(0);
-                each(c, [&](TreeItem* i) { SetItemStatus(i, cs); });
+                each(c, [&](TreeItem* i) { m_itemStatus.Set(i, cs); });
             }
         }
     } else if (m.nCode == 1) {
@@ -276,7 +265,7 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
         if (!n)
             return;
         const int status = n.attribute("status").as_int(0);
-        each(n, [&](TreeItem* i) { SetItemStatus(i, status); });
+        each(n, [&](TreeItem* i) { m_itemStatus.Set(i, status); });
     }
 }
 
@@ -284,8 +273,14 @@ void QDeviceTreeCtrl::HandleGetGroupInfo(TreeCtrlMsg& m)
 {
     if (m_nTreeType != 1)
         return;
-    if (ReadOrgTree(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
-        emit sgnReCreateTree(false);
+    // The kept departments are those of the tree read now.
+    m_xmlDoc.reset();
+    if (!m_build.ReadWhole(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
+        return;
+    // A tree delivered again is in its delivered order.
+    m_nSortMode = 0;
+    expand(Model()->IndexFromItem(GetRootItem()));
+    emit sgnReCreateTree(false);
 }
 
 void QDeviceTreeCtrl::HandleReCreateTree(TreeCtrlMsg& m)
@@ -296,142 +291,12 @@ void QDeviceTreeCtrl::HandleReCreateTree(TreeCtrlMsg& m)
         return HandleHistory(m);
     if (m_nTreeType != 1)
         return;
-    if (ReadOrgTree(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
-        emit sgnReCreateTree(true);
-}
-
-namespace {
-
-// Reads an organisation text into a build: the first top-level element is
-// the top department; each element goes through ReadNodeToTree as the
-// document's walk meets it.
-class OrgTreeVisitor : public TreeDocReader::Visitor {
-public:
-    typedef std::function<TreeItem*(pugi::xml_node, TreeItem*, TreeItem*)> ReadNode;
-    explicit OrgTreeVisitor(ReadNode read) : m_read(std::move(read)) {}
-    TreeItem* Top() const { return m_top; }
-
-    bool Department(pugi::xml_node start) override
-    {
-        // Read as an empty element: its children follow under the item made.
-        TreeItem* made = ReadNext(start);
-        if (!made)
-            return false;
-        m_levels.push_back({made, nullptr});
-        return true;
-    }
-    void Leave() override { m_levels.pop_back(); }
-    void Element(pugi::xml_node element) override { ReadNext(element); }
-
-private:
-    struct Level {
-        TreeItem* parent;
-        TreeItem* after;
-    };
-    TreeItem* ReadNext(pugi::xml_node element)
-    {
-        if (m_levels.empty()) {
-            // Only the first top-level element is read.
-            if (m_topRead)
-                return nullptr;
-            m_topRead = true;
-            m_top = m_read(element, nullptr, nullptr);
-            return m_top;
-        }
-        Level& l = m_levels.back();
-        // An element that makes nothing leaves the place of the next one as it was.
-        TreeItem* made = m_read(element, l.parent, l.after);
-        if (made)
-            l.after = made;
-        return made;
-    }
-
-    ReadNode m_read;
-    std::vector<Level> m_levels;
-    TreeItem* m_top = nullptr;
-    bool m_topRead = false;
-};
-
-} // namespace
-
-bool QDeviceTreeCtrl::ReadOrgTree(const std::string& text)
-{
-    QBX_TRACE(kLog, "Begin ReadNodeToTree");
-    auto* built = new Built;
-    {
-        OrgTreeVisitor visitor([this, &built](pugi::xml_node e, TreeItem* parent, TreeItem* prev) {
-            // Each element is parsed on its own: an element judged before may share its address.
-            built->moduleDevice = pugi::xml_node();
-            return ReadNodeToTree(built, e, parent, prev);
-        });
-        // The text is only read: it may be shared with other trees.
-        TreeDocReader reader;
-        const bool read = reader.Read(text.data(), text.size(), visitor);
-        built->top = visitor.Top();
-        if (!read) {
-            QBX_ERROR(kLog, "organisation tree not readable, shown empty");
-            delete built;
-            built = new Built;
-        }
-    }
-    m_mapDepCount.ShowCounts(built->counts);
-    QBX_TRACE(kLog, "End ReadNodeToTree");
-    // A tree delivered again is in its delivered order.
-    const bool shown = built->top != nullptr;
-    if (shown)
-        m_nSortMode = 0;
-    // The kept departments are those of the tree read now.
     m_xmlDoc.reset();
-    ApplyBuilt(built);
-    if (shown)
-        expand(Model()->IndexFromItem(GetRootItem()));
-    return shown;
-}
-
-int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements)
-{
-    // Read beside the model under a stand-in parent, then moved in as one row insertion.
-    Built built;
-    TreeItem holder(this, nullptr);
-    holder.SetTypeMask(parent->GetTypeMask());
-    TreeItem* after = nullptr;
-    for (pugi::xml_node e : elements)
-        if (TreeItem* made = ReadNodeToTree(&built, e, &holder, after))
-            after = made;
-    const QList<TreeItem*> made = holder.children();
-    if (made.isEmpty())
-        return 0;
-    for (TreeItem* i : made)
-        holder.removeChild(i);
-    row = std::max(0, std::min(row, parent->childCount()));
-    Model()->BeginInsertRows(parent, row, row + made.size() - 1);
-    for (int k = 0; k < made.size(); ++k) {
-        made[k]->setParent(parent);
-        parent->insertChild(row + k, made[k]);
-    }
-    Model()->EndInsertRows();
-    // Indexed and counted where they now are.
-    std::vector<TreeItem*> stack(made.begin(), made.end());
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        if (!i->GetId().isEmpty())
-            m_mapIdItem.insert(i->GetId(), i);
-        if (IsDepartment(i))
-            m_mapDepCount.Add(i);
-        for (TreeItem* c : i->children())
-            stack.push_back(c);
-    }
-    stack.assign(made.begin(), made.end());
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        if (CountsAsDevice(i))
-            m_mapDepCount.CountDevice(i, +1);
-        for (TreeItem* c : i->children())
-            stack.push_back(c);
-    }
-    return made.size();
+    if (!m_build.ReadWhole(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
+        return;
+    m_nSortMode = 0;
+    expand(Model()->IndexFromItem(GetRootItem()));
+    emit sgnReCreateTree(true);
 }
 
 namespace {
@@ -514,7 +379,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         }
         for (pugi::xml_node d : tops)
             if (TreeItem* dep = departmentOf(d))
-                ReadUnder(dep, dep->childCount(), ChildElements(d));
+                m_build.ReadUnder(dep, dep->childCount(), ChildElements(d));
         break;
     case 2: {
         pugi::xml_node n = tops.empty() ? pugi::xml_node() : tops.front();
@@ -538,7 +403,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             if (dev->parent() != dep) {
                 // Moved: it leaves its old department with its channels and is read into the new one.
                 m_removal.Remove(dev);
-                ReadUnder(dep, dep->childCount(), {dv});
+                m_build.ReadUnder(dep, dep->childCount(), {dv});
                 break;
             }
             const int old = dev->GetStatus();
@@ -554,7 +419,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             while (dev->childCount() > 0)
                 m_removal.Remove(dev->child(0));
             m_mapCheckedItems.Forget(dev);
-            ReadUnder(dev, 0, ChildElements(dv));
+            m_build.ReadUnder(dev, 0, ChildElements(dv));
             if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_options.m_filter.m_nModuleType))
                 m_removal.Remove(dev);
             break;
@@ -597,7 +462,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                 i->SetDeviceType(cx.GetDeviceType());
                 i->SetKindMask(dk);
                 i->setData(0, ChannelLabel(i, m_nNameMode, m_options.m_filter));
-                SetItemStatus(i, cx.GetStatus());
+                m_itemStatus.Set(i, cx.GetStatus());
             }
         }
         if (!found) {
@@ -605,7 +470,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             return;
         }
         if (!moved.empty()) {
-            ReadUnder(dep, dep->childCount(), {dv});
+            m_build.ReadUnder(dep, dep->childCount(), {dv});
             for (TreeItem* i : moved)
                 m_removal.Remove(i);
         }
@@ -673,7 +538,7 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
             int row = 0;
             while (row < parent->childCount() && IsDepartment(parent->child(row)))
                 ++row;
-            ReadUnder(parent, row, ChildElements(d));
+            m_build.ReadUnder(parent, row, ChildElements(d));
         }
         break;
     case 5:
@@ -703,7 +568,7 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
             if (m_bSecondTree)
                 while (dep->childCount() > 0)
                     m_removal.Remove(dep->child(0));
-            ReadUnder(dep, 0, ChildElements(d));
+            m_build.ReadUnder(dep, 0, ChildElements(d));
         }
         break;
     case 6:
@@ -722,7 +587,8 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
         CheckDepWithoutDev();
 }
 
-TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev)
+TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_node element, TreeItem* parent,
+                                          TreeItem* prev)
 {
     const TreeXmlNode x(element);
     if (!parent && x.GetNodeKind() != 0) {
