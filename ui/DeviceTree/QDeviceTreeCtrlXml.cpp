@@ -11,7 +11,6 @@
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
-#include "ui/DeviceTree/TreeDocReader.h"
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/DeviceTree/TreeXmlNode.h"
