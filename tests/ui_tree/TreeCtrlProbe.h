@@ -42,7 +42,7 @@ struct TreeCtrlProbe {
     static void ReadWholeDocument(QDeviceTreeCtrl& c, const std::string& text, const std::function<void(TreeItem*)>& f)
     {
         pugi::xml_document doc;
-        std::unique_ptr<QDeviceTreeCtrl::Built> built(new QDeviceTreeCtrl::Built);
+        std::unique_ptr<TreeBuild::Built> built(new TreeBuild::Built);
         if (doc.load_string(text.c_str())) {
             pugi::xml_node top = doc.first_child();
             while (top && top.type() != pugi::node_element)

@@ -47,6 +47,7 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
     m_mapDepCount.relabelled = repaint;
     m_mapCheckedItems.marked = repaint;
     m_entries.relabelled = repaint;
+    m_itemStatus.repaint = repaint;
     m_entries.remove = [this](TreeItem* item) { m_removal.Remove(item); };
     // A department's row hides while it holds no device, unless empty ones show.
     m_mapDepCount.totalChanged = [this](TreeItem* dep) {
@@ -60,12 +61,27 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
         if (index.isValid() && isRowHidden(index.row(), index.parent()) != hide)
             setRowHidden(index.row(), index.parent(), hide);
     };
+    m_build.readNode = [this](TreeBuild::Built* built, pugi::xml_node e, TreeItem* parent, TreeItem* prev) {
+        return ReadNodeToTree(built, e, parent, prev);
+    };
+    // A whole tree in place: the empty departments hidden, a history's options
+    // applied, and told.
+    m_build.swapped = [this] {
+        m_bLoaded = true;
+        if (!m_bShowEmptyDep)
+            CheckDepWithoutDev();
+        if (m_nTreeType == 3)
+            m_entries.ApplyOptions(GetRootItem(), m_strHistory, m_nMaxHistory);
+        emit m_loadNotice.sgnTreeLoaded();
+    };
     TreeIconTable::LoadIconTable();
     m_options.m_filter.m_bTypeFilter = true;
     m_strHistory = tr("History");
     setFocusPolicy(Qt::WheelFocus);
     setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+    // One signal per queued message, emitted after unlocking.
+    m_listMsg.pushed = [this] { emit sgnDevTreeCtrlMsg(); };
     connect(this, &QTreeCtrlEx::itemClicked, this, &QDeviceTreeCtrl::OnItemClicked);
     connect(this, &QTreeCtrlEx::itemDoubleClicked, this, &QDeviceTreeCtrl::OnItemDoubleClicked);
     connect(this, &QTreeCtrlEx::itemPressed, this, &QDeviceTreeCtrl::OnItemPressed);
@@ -77,62 +93,24 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
 QDeviceTreeCtrl::~QDeviceTreeCtrl()
 {
     SetTreeMsgTransfer(nullptr);
-    if (m_reaper.joinable())
-        m_reaper.join();
 }
 
 void QDeviceTreeCtrl::showEvent(QShowEvent* event)
 {
     QTreeCtrlEx::showEvent(event);
-    if (m_bTreeWaiting)
-        ReadTree();
+    // The tree a hidden control of an area of late trees did not ask for yet.
+    if (m_bTreeWaiting) {
+        m_bTreeWaiting = false;
+        if (m_pTreeMsgTransfer)
+            m_pTreeMsgTransfer->RequestTree(this);
+    }
 }
 
 void QDeviceTreeCtrl::RequestTree()
 {
-    if (!isVisible() && InLateArea(this)) {
-        m_bTreeWaiting = true;
-        return;
-    }
-    ReadTree();
-}
-
-void QDeviceTreeCtrl::ReadTree()
-{
-    m_bTreeWaiting = false;
-    if (m_pTreeMsgTransfer)
+    m_bTreeWaiting = !isVisible() && InLateArea(this);
+    if (!m_bTreeWaiting && m_pTreeMsgTransfer)
         m_pTreeMsgTransfer->RequestTree(this);
-}
-
-void QDeviceTreeCtrl::ApplyBuilt(Built* built)
-{
-    std::unique_ptr<Built> b(built);
-    BeginResetModel();
-    TreeItem* old = GetRootItem();
-    if (old)
-        GetInvisibleRoot()->removeChild(old);
-    m_mapIdItem.swap(b->idItem);
-    m_mapCheckedItems.clear();
-    m_mapDepCount.swap(b->counts);
-    EndResetModel();
-    if (b->top) {
-        InsertTopItem(0, b->top);
-        b->top = nullptr;
-    }
-    // The old tree and maps are freed off the user-interface thread.
-    b->top = old;
-    if (m_reaper.joinable())
-        m_reaper.join();
-    m_reaper = std::thread([dead = b.release()] {
-        delete dead;
-        malloc_trim(0);
-    });
-    m_bLoaded = true;
-    if (!m_bShowEmptyDep)
-        CheckDepWithoutDev();
-    if (m_nTreeType == 3)
-        m_entries.ApplyOptions(GetRootItem(), m_strHistory, m_nMaxHistory);
-    emit m_loadNotice.sgnTreeLoaded();
 }
 
 void QDeviceTreeCtrl::SetNameMode(int mode)
@@ -233,30 +211,13 @@ void QDeviceTreeCtrl::GetCheckedItems(std::list<TreeItem*>& out) const
     }
 }
 
-// ---- the queue between the worker's thread and the user-interface thread ----
-
-void QDeviceTreeCtrl::Push(TreeCtrlMsg&& msg)
-{
-    {
-        std::lock_guard<std::mutex> g(m_mutexMsg);
-        m_listMsg.push_back(std::move(msg));
-    }
-    // One signal per message, emitted after unlocking.
-    emit sgnDevTreeCtrlMsg();
-}
-
 // ---- the message pump (user-interface thread) ----
 
 void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
 {
     TreeCtrlMsg m;
-    {
-        std::lock_guard<std::mutex> g(m_mutexMsg);
-        if (m_listMsg.empty())
-            return;
-        m = std::move(m_listMsg.front());
-        m_listMsg.pop_front();
-    }
+    if (!m_listMsg.TakeFirst(m))
+        return;
     // A hidden organisation tree of an area of late trees reads the tree once shown.
     const bool whole = m.nType == TreeCtrlMsg::ReCreateTree || m.nType == TreeCtrlMsg::GroupInfo;
     if (whole && m_nTreeType == 1 && !isVisible() && InLateArea(this)) {

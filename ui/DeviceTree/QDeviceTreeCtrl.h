@@ -3,20 +3,17 @@
 // favourites or history), keeps it current from the worker's documents, keeps
 // the department counts and icons, filters by search text and checks drops.
 //
-// The worker calls the listener on its own thread; each call copies its texts
-// into the control's queue, and the queue is emptied on the user-interface
-// thread, one message per signal.
+// The worker calls the listener on its own thread; each call moves its texts
+// into the control's queue (TreeCtrlMsgQueue), and the queue is emptied on the
+// user-interface thread, one message per signal.
 #include <QHash>
 #include <QMultiHash>
 #include <QPointer>
 #include <QVector>
 #include <atomic>
-#include <deque>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "components/Common/Subscription.h"
@@ -24,46 +21,23 @@
 #include "ui/DeviceTree/FavouriteHistoryEntries.h"
 #include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
+#include "ui/DeviceTree/TreeBuild.h"
 #include "ui/DeviceTree/TreeCheckSpread.h"
+#include "ui/DeviceTree/TreeCtrlMsgQueue.h"
 #include "ui/DeviceTree/TreeCtrlOptions.h"
 #include "ui/DeviceTree/TreeDepCounts.h"
 #include "ui/DeviceTree/TreeIdIndex.h"
 #include "ui/DeviceTree/TreeItemRemoval.h"
+#include "ui/DeviceTree/TreeItemRules.h"
 #include "ui/DeviceTree/TreeKeptDepartments.h"
 #include "ui/DeviceTree/TreeLoadNotice.h"
-#include "ui/DeviceTree/TreeItemRules.h"
 #include "ui/DeviceTree/TreeNodeFilter.h"
+#include "ui/DeviceTree/TreeStatusChange.h"
 
 namespace Wyn {
 
 class ITreeCtrlFilter;
 class CTreeMsgTransfer;
-
-// An element of the control's queue.
-struct TreeCtrlMsg {
-    // Kinds 0 to 7 as the tree message worker delivers them; ShowEmpty
-    // carries its show-empty-departments slot.
-    enum Kind {
-        ReCreateTree = 0,
-        GroupInfo = 1,
-        DeviceChange = 2,
-        DepartmentChange = 3,
-        StatusChange = 4,
-        Favourite = 5,
-        History = 6,
-        SecondTree = 7,
-        ShowEmpty = 8
-    };
-    int nType = ReCreateTree;
-    int nCode = 0;        // change type, or status level (0 device, 1 channel)
-    std::string strData;  // tree, change or status XML
-    std::string strData2; // kinds 0 and 1: the second organisation tree's XML
-    // Kinds 0 and 1 of an organisation tree: the two texts, shared read-only
-    // with the other trees (in place of strData and strData2).
-    SharedTreeText tree;
-    SharedTreeText tree2;
-    bool bFlag = false; // kind 7: the organisation has a second tree; ShowEmpty: show
-};
 
 class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeMsgListener {
     Q_OBJECT
@@ -272,29 +246,18 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    struct Built;
-
-    void Push(TreeCtrlMsg&& msg);
-    void ReadTree();
     void OnDevTreeCtrlMsg();
-    // Swaps the tree read in, whole.
-    void ApplyBuilt(Built* built);
     void HandleStatusNotify(const TreeCtrlMsg& m);
     // The organisation (re)loaded, and the answer to a tree request.
     void HandleGetGroupInfo(TreeCtrlMsg& m);
     void HandleReCreateTree(TreeCtrlMsg& m);
-    // Empties the tree and reads an organisation document into it; whether it has a top item.
-    bool ReadOrgTree(const std::string& text);
     // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
     void HandleDeviceNotify(const TreeCtrlMsg& m);
     void HandleDepartmentNotify(const TreeCtrlMsg& m);
-    // Reads the elements into items placed under the parent from the row on; the items made.
-    int ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements);
-    void SetItemStatus(TreeItem* item, int status);
     // Reads one element of a tree XML document (and its children) into items of the build.
     // prev: the item after which the new one goes (null: first place); the
     // result is the item after which the next sibling element goes.
-    TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev);
+    TreeItem* ReadNodeToTree(TreeBuild::Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev);
     // The document of kept departments: a node out with its branch (the
     // other children along it kept under top-level copies of their parents);
     // a department item's subtree placed under the parent element.
@@ -329,6 +292,8 @@ private:
     TreeIdIndex m_mapIdItem;
     // Device counts of every department item, shown in the labels.
     TreeDepCounts m_mapDepCount{m_options};
+    // Status changes of items, with their icons and the online counts.
+    TreeStatusChange m_itemStatus{m_mapDepCount, m_nTreeType, m_nIconFlags};
     // The departments kept out of an organisation tree while they hold no
     // device: top-level "Department" elements of shown departments, holding
     // the kept ones as they nest.
@@ -337,20 +302,11 @@ private:
     FavouriteHistoryEntries m_entries;
     // Items out of the tree with their rows, counts and map entries.
     TreeItemRemoval m_removal;
-    // A tree read off the user-interface thread, swapped in whole.
-    struct Built {
-        TreeItem* top = nullptr;
-        QMultiHash<QString, TreeItem*> idItem;
-        QHash<TreeItem*, TreeDepCounts::DepCount> counts;
-        // The device element whose module rights were judged last, and the answer.
-        pugi::xml_node moduleDevice;
-        bool moduleDeviceOk = true;
-        ~Built() { delete top; }
-    };
+    // Trees read beside the model: swapped in whole, or change elements read under a parent.
+    TreeBuild m_build{m_mapIdItem, m_mapDepCount, m_mapCheckedItems, m_pModel};
 
-    std::mutex m_mutexMsg;
-    std::deque<TreeCtrlMsg> m_listMsg;
-    std::thread m_reaper; // frees the tree replaced last
+    // The messages of the worker, one signal each, handled on the user-interface thread.
+    TreeCtrlMsgQueue m_listMsg;
 };
 
 } // namespace Wyn

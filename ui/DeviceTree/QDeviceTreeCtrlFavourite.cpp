@@ -248,7 +248,7 @@ void QDeviceTreeCtrl::NotifyFavourite(qbx::DStr favouritesXml)
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::Favourite;
     m.strData = favouritesXml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::HandleFavourite(const TreeCtrlMsg& m)
@@ -265,7 +265,7 @@ void QDeviceTreeCtrl::HandleFavourite(const TreeCtrlMsg& m)
         doc.reset();
     }
     QBX_TRACE(kLog, "Begin ReadNodeToTree");
-    auto* built = new Built;
+    std::unique_ptr<TreeBuild::Built> built(new TreeBuild::Built);
     auto* root = new TreeItem(this, nullptr);
     root->setData(0, tr("Favourite"));
     root->SetName(QStringLiteral("Favourite"));
@@ -288,7 +288,7 @@ void QDeviceTreeCtrl::HandleFavourite(const TreeCtrlMsg& m)
     if (!change)
         m_nSortMode = 0;
     m_pDropTarget = nullptr;
-    ApplyBuilt(built);
+    m_build.Swap(std::move(built));
     if (TreeItem* top = GetRootItem()) {
         expand(Model()->IndexFromItem(top));
         emit sgnReCreateTree(!change);

@@ -44,7 +44,7 @@ void QDeviceTreeCtrl::NotifyHistory(qbx::DStr historyXml)
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::History;
     m.strData = historyXml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::HandleHistory(const TreeCtrlMsg& m)
@@ -59,7 +59,7 @@ void QDeviceTreeCtrl::HandleHistory(const TreeCtrlMsg& m)
         doc.reset();
     }
     QBX_TRACE(kLog, "Begin ReadNodeToTree");
-    auto* built = new Built;
+    std::unique_ptr<TreeBuild::Built> built(new TreeBuild::Built);
     auto* root = new TreeItem(this, nullptr);
     root->setData(0, m_strHistory.isEmpty() ? tr("History") : m_strHistory);
     if (!change)
@@ -80,7 +80,7 @@ void QDeviceTreeCtrl::HandleHistory(const TreeCtrlMsg& m)
     QBX_TRACE(kLog, "End ReadNodeToTree");
     if (!change)
         m_nSortMode = 0;
-    ApplyBuilt(built);
+    m_build.Swap(std::move(built));
     if (TreeItem* top = GetRootItem()) {
         expand(Model()->IndexFromItem(top));
         emit sgnReCreateTree(!change);

@@ -191,11 +191,11 @@ int QDeviceTreeCtrl::SetSortMode(int mode)
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = "utf-8";
     WriteTreeNode(GetRootItem(), doc, pugi::xml_node());
-    auto* built = new Built;
+    std::unique_ptr<TreeBuild::Built> built(new TreeBuild::Built);
     if (pugi::xml_node top = decl.next_sibling())
-        built->top = ReadNodeToTree(built, top, nullptr, nullptr);
+        built->top = ReadNodeToTree(built.get(), top, nullptr, nullptr);
     m_mapDepCount.ShowCounts(built->counts);
-    ApplyBuilt(built);
+    m_build.Swap(std::move(built));
     expand(Model()->IndexFromItem(GetRootItem()));
     return mode;
 }

@@ -11,7 +11,6 @@
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
-#include "ui/DeviceTree/TreeDocReader.h"
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/DeviceTree/TreeXmlNode.h"
@@ -61,10 +60,7 @@ TreeChannelFacts FactsOf(const TreeXmlNode& c)
 
 int QDeviceTreeCtrl::UnregisterListener()
 {
-    {
-        std::lock_guard<std::mutex> g(m_mutexMsg);
-        m_listMsg.clear();
-    }
+    m_listMsg.Clear();
     // Served at once: no call of the worker reaches this control afterwards.
     m_treeListening.Reset();
     m_pTreeMsgTransfer = nullptr;
@@ -78,8 +74,7 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
         // Served at once: no call of the worker reaches this control afterwards.
         m_treeListening.Reset();
         m_pTreeMsgTransfer = nullptr;
-        std::lock_guard<std::mutex> g(m_mutexMsg);
-        m_listMsg.clear();
+        m_listMsg.Clear();
     }
     m_bSecondTree = false;
     if (!worker)
@@ -158,7 +153,7 @@ void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTree
         m.strData2 = secondTreeXml.release();
         m.strData = treeXml.release();
     }
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree)
@@ -175,7 +170,7 @@ void QDeviceTreeCtrl::NotifyGroupInfoShared(SharedTreeText treeXml, SharedTreeTe
         KeepReadTree(m, std::move(treeXml), std::move(secondTreeXml), hasSecondTree, m_options.m_bSecondTreeAllowed);
     // Read by the pump: the type filter is the user-interface thread's.
     m.bFlag = hasSecondTree;
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr xml)
@@ -184,7 +179,7 @@ void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr xml)
     m.nType = TreeCtrlMsg::DeviceChange;
     m.nCode = changeType;
     m.strData = xml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDepartmentChange(int changeType, qbx::DStr xml)
@@ -193,7 +188,7 @@ void QDeviceTreeCtrl::NotifyDepartmentChange(int changeType, qbx::DStr xml)
     m.nType = TreeCtrlMsg::DepartmentChange;
     m.nCode = changeType;
     m.strData = xml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifySecondTree(int hasSecondTree)
@@ -201,7 +196,7 @@ void QDeviceTreeCtrl::NotifySecondTree(int hasSecondTree)
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::SecondTree;
     m.bFlag = hasSecondTree != 0;
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyStatusChange(int level, qbx::DStr statusXml)
@@ -210,7 +205,7 @@ void QDeviceTreeCtrl::NotifyStatusChange(int level, qbx::DStr statusXml)
     m.nType = TreeCtrlMsg::StatusChange;
     m.nCode = level;
     m.strData = statusXml.str();
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 void QDeviceTreeCtrl::NotifyDeviceDocument(qbx::DStr deviceXml)
@@ -229,21 +224,10 @@ void QDeviceTreeCtrl::NotifyShowEmptyDepartments(bool show)
     TreeCtrlMsg m;
     m.nType = TreeCtrlMsg::ShowEmpty;
     m.bFlag = show;
-    Push(std::move(m));
+    m_listMsg.PushMsg(std::move(m));
 }
 
 // ---- user-interface thread ----
-
-void QDeviceTreeCtrl::SetItemStatus(TreeItem* item, int status)
-{
-    const int old = item->GetStatus();
-    item->SetStatus(status);
-    item->setIcon(0, GetTreeIcon(item->GetTypeMask(), status, m_nIconFlags));
-    RefreshItem(item);
-    if (m_nTreeType == 1 && ((old ^ status) & 0x1) &&
-        (item->IsDevice() || (item->parent() && IsDepartment(item->parent()))))
-        m_mapDepCount.RaiseOnline(item, status & 0x1);
-}
 
 void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
 {
@@ -266,11 +250,11 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
             const int status = d.attribute("status").as_int(0);
             each(d, [&](TreeItem* i) {
                 if (i->IsDevice())
-                    SetItemStatus(i, status);
+                    m_itemStatus.Set(i, status);
             });
             for (pugi::xml_node c = d.first_child(); c; c = c.next_sibling()) {
                 const int cs = c.attribute("status").as_int(0);
-                each(c, [&](TreeItem* i) { SetItemStatus(i, cs); });
+                each(c, [&](TreeItem* i) { m_itemStatus.Set(i, cs); });
             }
         }
     } else if (m.nCode == 1) {
@@ -280,7 +264,7 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
         if (!n)
             return;
         const int status = n.attribute("status").as_int(0);
-        each(n, [&](TreeItem* i) { SetItemStatus(i, status); });
+        each(n, [&](TreeItem* i) { m_itemStatus.Set(i, status); });
     }
 }
 
@@ -288,8 +272,14 @@ void QDeviceTreeCtrl::HandleGetGroupInfo(TreeCtrlMsg& m)
 {
     if (m_nTreeType != 1)
         return;
-    if (ReadOrgTree(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
-        emit sgnReCreateTree(false);
+    // The kept departments are those of the tree read now.
+    m_xmlDoc.reset();
+    if (!m_build.ReadWhole(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
+        return;
+    // A tree delivered again is in its delivered order.
+    m_nSortMode = 0;
+    expand(Model()->IndexFromItem(GetRootItem()));
+    emit sgnReCreateTree(false);
 }
 
 void QDeviceTreeCtrl::HandleReCreateTree(TreeCtrlMsg& m)
@@ -300,142 +290,12 @@ void QDeviceTreeCtrl::HandleReCreateTree(TreeCtrlMsg& m)
         return HandleHistory(m);
     if (m_nTreeType != 1)
         return;
-    if (ReadOrgTree(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
-        emit sgnReCreateTree(true);
-}
-
-namespace {
-
-// Reads an organisation text into a build: the first top-level element is
-// the top department; each element goes through ReadNodeToTree as the
-// document's walk meets it.
-class OrgTreeVisitor : public TreeDocReader::Visitor {
-public:
-    typedef std::function<TreeItem*(pugi::xml_node, TreeItem*, TreeItem*)> ReadNode;
-    explicit OrgTreeVisitor(ReadNode read) : m_read(std::move(read)) {}
-    TreeItem* Top() const { return m_top; }
-
-    bool Department(pugi::xml_node start) override
-    {
-        // Read as an empty element: its children follow under the item made.
-        TreeItem* made = ReadNext(start);
-        if (!made)
-            return false;
-        m_levels.push_back({made, nullptr});
-        return true;
-    }
-    void Leave() override { m_levels.pop_back(); }
-    void Element(pugi::xml_node element) override { ReadNext(element); }
-
-private:
-    struct Level {
-        TreeItem* parent;
-        TreeItem* after;
-    };
-    TreeItem* ReadNext(pugi::xml_node element)
-    {
-        if (m_levels.empty()) {
-            // Only the first top-level element is read.
-            if (m_topRead)
-                return nullptr;
-            m_topRead = true;
-            m_top = m_read(element, nullptr, nullptr);
-            return m_top;
-        }
-        Level& l = m_levels.back();
-        // An element that makes nothing leaves the place of the next one as it was.
-        TreeItem* made = m_read(element, l.parent, l.after);
-        if (made)
-            l.after = made;
-        return made;
-    }
-
-    ReadNode m_read;
-    std::vector<Level> m_levels;
-    TreeItem* m_top = nullptr;
-    bool m_topRead = false;
-};
-
-} // namespace
-
-bool QDeviceTreeCtrl::ReadOrgTree(const std::string& text)
-{
-    QBX_TRACE(kLog, "Begin ReadNodeToTree");
-    auto* built = new Built;
-    {
-        OrgTreeVisitor visitor([this, &built](pugi::xml_node e, TreeItem* parent, TreeItem* prev) {
-            // Each element is parsed on its own: an element judged before may share its address.
-            built->moduleDevice = pugi::xml_node();
-            return ReadNodeToTree(built, e, parent, prev);
-        });
-        // The text is only read: it may be shared with other trees.
-        TreeDocReader reader;
-        const bool read = reader.Read(text.data(), text.size(), visitor);
-        built->top = visitor.Top();
-        if (!read) {
-            QBX_ERROR(kLog, "organisation tree not readable, shown empty");
-            delete built;
-            built = new Built;
-        }
-    }
-    m_mapDepCount.ShowCounts(built->counts);
-    QBX_TRACE(kLog, "End ReadNodeToTree");
-    // A tree delivered again is in its delivered order.
-    const bool shown = built->top != nullptr;
-    if (shown)
-        m_nSortMode = 0;
-    // The kept departments are those of the tree read now.
     m_xmlDoc.reset();
-    ApplyBuilt(built);
-    if (shown)
-        expand(Model()->IndexFromItem(GetRootItem()));
-    return shown;
-}
-
-int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements)
-{
-    // Read beside the model under a stand-in parent, then moved in as one row insertion.
-    Built built;
-    TreeItem holder(this, nullptr);
-    holder.SetTypeMask(parent->GetTypeMask());
-    TreeItem* after = nullptr;
-    for (pugi::xml_node e : elements)
-        if (TreeItem* made = ReadNodeToTree(&built, e, &holder, after))
-            after = made;
-    const QList<TreeItem*> made = holder.children();
-    if (made.isEmpty())
-        return 0;
-    for (TreeItem* i : made)
-        holder.removeChild(i);
-    row = std::max(0, std::min(row, parent->childCount()));
-    Model()->BeginInsertRows(parent, row, row + made.size() - 1);
-    for (int k = 0; k < made.size(); ++k) {
-        made[k]->setParent(parent);
-        parent->insertChild(row + k, made[k]);
-    }
-    Model()->EndInsertRows();
-    // Indexed and counted where they now are.
-    std::vector<TreeItem*> stack(made.begin(), made.end());
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        if (!i->GetId().isEmpty())
-            m_mapIdItem.insert(i->GetId(), i);
-        if (IsDepartment(i))
-            m_mapDepCount.Add(i);
-        for (TreeItem* c : i->children())
-            stack.push_back(c);
-    }
-    stack.assign(made.begin(), made.end());
-    while (!stack.empty()) {
-        TreeItem* i = stack.back();
-        stack.pop_back();
-        if (CountsAsDevice(i))
-            m_mapDepCount.CountDevice(i, +1);
-        for (TreeItem* c : i->children())
-            stack.push_back(c);
-    }
-    return made.size();
+    if (!m_build.ReadWhole(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
+        return;
+    m_nSortMode = 0;
+    expand(Model()->IndexFromItem(GetRootItem()));
+    emit sgnReCreateTree(true);
 }
 
 namespace {
@@ -493,7 +353,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         again.nType = TreeCtrlMsg::DeviceChange;
         again.nCode = 1;
         again.strData = m.strData;
-        Push(std::move(again));
+        m_listMsg.PushMsg(std::move(again));
     };
     // A kept department comes back (with those above it) when a device arrives in it.
     auto departmentOf = [&](pugi::xml_node n) {
@@ -518,7 +378,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         }
         for (pugi::xml_node d : tops)
             if (TreeItem* dep = departmentOf(d))
-                ReadUnder(dep, dep->childCount(), ChildElements(d));
+                m_build.ReadUnder(dep, dep->childCount(), ChildElements(d));
         break;
     case 2: {
         pugi::xml_node n = tops.empty() ? pugi::xml_node() : tops.front();
@@ -542,7 +402,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             if (dev->parent() != dep) {
                 // Moved: it leaves its old department with its channels and is read into the new one.
                 m_removal.Remove(dev);
-                ReadUnder(dep, dep->childCount(), {dv});
+                m_build.ReadUnder(dep, dep->childCount(), {dv});
                 break;
             }
             const int old = dev->GetStatus();
@@ -558,7 +418,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             while (dev->childCount() > 0)
                 m_removal.Remove(dev->child(0));
             m_mapCheckedItems.Forget(dev);
-            ReadUnder(dev, 0, ChildElements(dv));
+            m_build.ReadUnder(dev, 0, ChildElements(dv));
             if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_options.m_filter.m_nModuleType))
                 m_removal.Remove(dev);
             break;
@@ -601,7 +461,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
                 i->SetDeviceType(cx.GetDeviceType());
                 i->SetKindMask(dk);
                 i->setData(0, ChannelLabel(i, m_nNameMode, m_options.m_filter));
-                SetItemStatus(i, cx.GetStatus());
+                m_itemStatus.Set(i, cx.GetStatus());
             }
         }
         if (!found) {
@@ -609,7 +469,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             return;
         }
         if (!moved.empty()) {
-            ReadUnder(dep, dep->childCount(), {dv});
+            m_build.ReadUnder(dep, dep->childCount(), {dv});
             for (TreeItem* i : moved)
                 m_removal.Remove(i);
         }
@@ -677,7 +537,7 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
             int row = 0;
             while (row < parent->childCount() && IsDepartment(parent->child(row)))
                 ++row;
-            ReadUnder(parent, row, ChildElements(d));
+            m_build.ReadUnder(parent, row, ChildElements(d));
         }
         break;
     case 5:
@@ -707,7 +567,7 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
             if (m_bSecondTree)
                 while (dep->childCount() > 0)
                     m_removal.Remove(dep->child(0));
-            ReadUnder(dep, 0, ChildElements(d));
+            m_build.ReadUnder(dep, 0, ChildElements(d));
         }
         break;
     case 6:
@@ -726,7 +586,8 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
         CheckDepWithoutDev();
 }
 
-TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev)
+TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_node element, TreeItem* parent,
+                                          TreeItem* prev)
 {
     const TreeXmlNode x(element);
     if (!parent && x.GetNodeKind() != 0) {
