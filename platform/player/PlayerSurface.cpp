@@ -102,14 +102,13 @@ bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, i
         size = QSize(picture->width, picture->height);
     // The window's own size, so painting is a plain copy. The shown picture
     // is written over in place unless a paint holds it: its memory is the one
-    // most likely still in the cache.
+    // most likely still in the cache. Else the picture is written into
+    // memory of the shared pool, where the held one goes when the paint lets
+    // it go: a window keeps one picture, not two.
     QImage target = takeForWriting(size);
     const bool taken = !target.isNull();
     if (!taken) {
-        if (spare.size() == size && spare.isDetached())
-            target.swap(spare);
-        else
-            target = PicturePool::Take(size);
+        target = PicturePool::Take(size);
         if (target.isNull())
             return false;
     }
@@ -122,9 +121,7 @@ bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, i
         return false;
     }
     ++conversions;
-    QImage replaced = place(target, first, number);
-    if (!replaced.isNull())
-        spare = replaced;
+    place(target, first, number);
     return true;
 }
 

@@ -98,7 +98,6 @@ private:
 
     std::mutex converting; // one conversion at a time, of the members below
     std::unique_ptr<PictureScaler> scaler, firstScaler;
-    QImage spare; // the picture shown before the shown one
 };
 
 class PlayerSurface : public QWidget {
