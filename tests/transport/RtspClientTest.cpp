@@ -148,6 +148,38 @@ TEST(RtspClient, InterleavedFramesByChannel)
     EXPECT_EQ(sink.frames.size(), 3u);
 }
 
+TEST(RtspClient, InterleavedFramesOfAnySizeArriveWholeAtAnyCut)
+{
+    // Frames larger and smaller than the buffer's first room, an RTCP frame and
+    // answers between them, fed in arrivals of many sizes: every channel-0
+    // frame reaches the sink whole and in order, every answer is taken.
+    std::vector<std::string> payloads;
+    for (int size : {1400, 0, 65535, 3, CRTSPBuffer::kFirstRoom, 20000, 1})
+        payloads.push_back(std::string(size_t(size), '\0'));
+    for (size_t f = 0; f < payloads.size(); ++f)
+        for (size_t i = 0; i < payloads[f].size(); ++i)
+            payloads[f][i] = static_cast<char>(i * 13 + f);
+    std::string stream;
+    for (size_t f = 0; f < payloads.size(); ++f) {
+        stream += frame(0, payloads[f]);
+        if (f == 2)
+            stream += kOk1 + frame(1, "rtcp");
+        if (f == 4)
+            stream += kOk2;
+    }
+    for (size_t chunk : {size_t(1), size_t(3), size_t(1000), size_t(4099), size_t(65539), stream.size()}) {
+        Recorder r;
+        Sink sink;
+        CRTSPStdClient c(&r);
+        c.SetInterleavedSink(&sink);
+        for (size_t at = 0; at < stream.size(); at += chunk)
+            ASSERT_EQ(0, feed(c, stream.substr(at, chunk))) << chunk;
+        EXPECT_EQ(sink.frames, payloads) << chunk;
+        EXPECT_EQ(r.cseqs, (std::vector<std::string>{"11", "12"})) << chunk;
+        EXPECT_EQ(c.Buffer().Available(), 0) << chunk;
+    }
+}
+
 TEST(RtspClient, ReceiveBufferLimits)
 {
     std::string big(400000, 'x');
@@ -178,6 +210,22 @@ TEST(RtspClient, ReceiveBufferLimits)
         }
         EXPECT_LE(highest, CRTSPBuffer::kCompactAfter + 2 * int(chunk.size()));
         EXPECT_EQ(std::string(b.ReadPointer(), size_t(b.Available())), std::string(size_t(b.Available()), 'y'));
+    }
+    {
+        // Bytes beyond the first room, appended in steps and at once, are
+        // all kept, in order, with the unread part read where it was.
+        std::string text;
+        for (int i = 0; i < 300000; ++i)
+            text += static_cast<char>('a' + i % 23);
+        CRTSPBuffer b;
+        ASSERT_EQ(b.Append(10, text.data()), 0);
+        ASSERT_EQ(b.Consume(4), 0);
+        ASSERT_EQ(b.Append(CRTSPBuffer::kFirstRoom, text.data() + 10), 0);
+        ASSERT_EQ(b.Append(int(text.size()) - 10 - CRTSPBuffer::kFirstRoom, text.data() + 10 + CRTSPBuffer::kFirstRoom),
+                  0);
+        EXPECT_GT(b.Capacity(), CRTSPBuffer::kFirstRoom);
+        EXPECT_LE(b.Capacity(), CRTSPBuffer::kSize);
+        EXPECT_EQ(std::string(b.ReadPointer()), text.substr(4));
     }
     CRTSPBuffer b;
     EXPECT_EQ(b.Consume(-1), -1);

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
-CRTSPBuffer::CRTSPBuffer() : m_data(new char[kSize])
+CRTSPBuffer::CRTSPBuffer() : m_data(new char[kFirstRoom]), m_capacity(kFirstRoom)
 {
     m_data[0] = 0;
 }
@@ -40,10 +41,32 @@ int CRTSPBuffer::Append(int length, const char* bytes)
         m_read = 0;
         m_write = unread;
     }
+    if (!Room(m_write + length + 1))
+        return -1;
     memcpy(m_data + m_write, bytes, static_cast<size_t>(length));
     m_write += length;
     m_data[m_write] = 0;
     return 0;
+}
+
+bool CRTSPBuffer::Room(int n)
+{
+    if (n <= m_capacity)
+        return true;
+    int next = m_capacity;
+    while (next < n)
+        next = next > kSize / 2 ? kSize : next * 2;
+    char* p = new (std::nothrow) char[next];
+    if (!p)
+        return false;
+    const int unread = m_write - m_read;
+    memcpy(p, m_data + m_read, static_cast<size_t>(unread) + 1);
+    delete[] m_data;
+    m_data = p;
+    m_capacity = next;
+    m_read = 0;
+    m_write = unread;
+    return true;
 }
 
 int CRTSPBuffer::Consume(int count)

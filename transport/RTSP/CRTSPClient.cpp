@@ -295,8 +295,55 @@ int CRTSPStdClient::SendData(int peerId, const char* data, int length, AX_IAddRe
     return Keep(sendId, holder);
 }
 
+int CRTSPStdClient::TakeFrames(int objectId, int peerId, const char*& data, int& length)
+{
+    while (length > 0) {
+        if (m_buffer.Available() == 0) {
+            // Whole frames at the arrival's front go to the sink from the
+            // arrival itself.
+            int frame = 0;
+            if (*data != '$' || !IsInterleavedFrameComplete(data, length, &frame))
+                return 0;
+            if (static_cast<unsigned char>(data[1]) == 0 && m_sink)
+                m_sink->OnData(objectId, peerId, data + 4, frame - 4);
+            data += frame;
+            length -= frame;
+            continue;
+        }
+        if (*m_buffer.ReadPointer() != '$')
+            return 0;
+        // A frame begun in an earlier arrival gets only the bytes it lacks.
+        const int have = m_buffer.Available();
+        int lacking = 4 - have;
+        if (have >= 4) {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(m_buffer.ReadPointer());
+            lacking = ((p[2] << 8) | p[3]) + 4 - have;
+        }
+        const int n = lacking < length ? lacking : length;
+        if (m_buffer.Append(n, data) != 0)
+            return -1;
+        data += n;
+        length -= n;
+        int frame = 0;
+        if (IsInterleavedFrameComplete(m_buffer.ReadPointer(), m_buffer.Available(), &frame)) {
+            if (m_buffer.ReadPointer()[1] == 0 && m_sink)
+                m_sink->OnData(objectId, peerId, m_buffer.ReadPointer() + 4, frame - 4);
+            m_buffer.Consume(frame);
+        }
+    }
+    return 0;
+}
+
 int CRTSPStdClient::OnData(int objectId, int peerId, const char* data, int length)
 {
+    if (length < 0 || (length > 0 && !data))
+        return -1;
+    // Interleaved frames need no copy unless they arrive in parts; the rest
+    // (RTSP messages and what follows them) goes through the buffer.
+    if (TakeFrames(objectId, peerId, data, length) != 0)
+        return -1;
+    if (length == 0)
+        return 0;
     if (m_buffer.Append(length, data) != 0)
         return -1;
     for (;;) {

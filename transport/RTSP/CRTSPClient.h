@@ -92,6 +92,11 @@ protected:
     bool TakesInterleaved() const override { return true; }
 
 private:
+    // Hands on the '$' frames at the front of the buffered bytes and the
+    // arrival, moving data and length past the arrival's bytes it used;
+    // stops at anything else. 0, or -1 when the buffer refused the bytes.
+    int TakeFrames(int objectId, int peerId, const char*& data, int& length);
+
     ITPListener* m_sink = nullptr;
 };
 
