@@ -11,7 +11,8 @@
 
 namespace {
 
-const int kWorkSize = 0x200000;
+// The unescaped-unit array's first size.
+const int kFirstWork = 4096;
 
 struct Vui {
     int aspectRatioInfoPresent, aspectRatioIdc, sarWidth, sarHeight;
@@ -155,8 +156,6 @@ H264Context* H264_Stream_Open()
         Report(nullptr, "H264_Stream_Open: malloc fail\n");
         return nullptr;
     }
-    c->work = static_cast<uint8_t*>(malloc(kWorkSize));
-    c->workSize = c->work ? kWorkSize : 0;
     c->activePpsId = -1;
     return c;
 }
@@ -708,6 +707,21 @@ int UnitEnd(const uint8_t* d, int len, int i)
     return len;
 }
 
+// Room for n unescaped bytes in the work array, which grows with the units
+// that need one; false without memory (the array then stays as it was).
+bool GrowWork(H264Context* c, int n)
+{
+    if (n <= c->workSize)
+        return true;
+    const int size = n > kFirstWork ? n : kFirstWork;
+    uint8_t* w = static_cast<uint8_t*>(realloc(c->work, size_t(size)));
+    if (!w)
+        return false;
+    c->work = w;
+    c->workSize = size;
+    return true;
+}
+
 // Start of the next 00 00 01 at or after i, or -1.
 int FindStart(const uint8_t* d, int len, int i)
 {
@@ -732,18 +746,6 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
     }
     const uint8_t* d = in->data;
     const int len = in->length;
-    if (len > c->workSize) {
-        uint8_t* w = static_cast<uint8_t*>(realloc(c->work, len));
-        if (!w) {
-            Report(c, "%s:%d: realloc fail\n", "h264.cpp", __LINE__);
-            free(c->work);
-            c->work = nullptr;
-            c->workSize = 0;
-        } else {
-            c->work = w;
-            c->workSize = len;
-        }
-    }
     c->sliceCount = 0;
     c->spsInUnit = 0;
     c->idrInUnit = 0;
@@ -803,7 +805,8 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
         }
         if (type == 1 || type == 5 || type == 7 || type == 8) {
             if (escaped) {
-                if (!c->work) {
+                if (!GrowWork(c, plen)) {
+                    Report(c, "%s:%d: realloc fail\n", "h264.cpp", __LINE__);
                     Report(c, "Parse Nal fail\n");
                     return -14;
                 }

@@ -33,6 +33,7 @@ struct SpsParams {
     int cropBottom = 4;
     bool timing = true;
     uint32_t unitsInTick = 1, timeScale = 50;
+    int zeroPadding = 0; // zero bytes behind the stop bit, escaped in the unit
 };
 
 Bytes Sps(const SpsParams& p)
@@ -56,7 +57,9 @@ Bytes Sps(const SpsParams& p)
         b.Put(p.unitsInTick, 32).Put(p.timeScale, 32).Put(1, 1);
     b.Put(0, 1).Put(0, 1).Put(0, 1).Put(0, 1); // no HRD, no pic_struct, no restrictions
     b.Trailing();
-    return Nal(0x67, b.Bytes());
+    Bytes rbsp = b.Bytes();
+    rbsp.insert(rbsp.end(), size_t(p.zeroPadding), 0);
+    return Nal(0x67, rbsp);
 }
 
 Bytes Pps()
@@ -126,6 +129,28 @@ TEST(H264Parser, SizeCroppingRateAndStructure)
     ASSERT_EQ(p.Parse(Slice(false, 1), &r), 0);
     EXPECT_EQ(r.noSps, 1);
     EXPECT_EQ(r.height, 1080);
+}
+
+TEST(H264Parser, EscapedParameterSetsOfAnySizeAreReadWhole)
+{
+    // Units that need unescaping, larger and smaller than the room the
+    // parser had so far, one after the other in one stream.
+    struct Case {
+        int padding, widthMbs;
+    } cases[] = {{0, 120}, {6000, 80}, {90000, 40}, {10, 100}, {200000, 60}};
+    Parser p;
+    for (const Case& k : cases) {
+        SpsParams s;
+        s.zeroPadding = k.padding;
+        s.widthMbs = k.widthMbs;
+        const Bytes sps = Sps(s);
+        ASSERT_GT(sps.size(), size_t(k.padding)) << k.padding;
+        H264FrameResult r{};
+        ASSERT_EQ(p.Parse(Cat({sps, Pps(), Slice(true, 0)}), &r), 0) << k.padding;
+        EXPECT_EQ(r.width, k.widthMbs * 16) << k.padding;
+        EXPECT_EQ(r.height, 1080) << k.padding;
+        EXPECT_EQ(r.frameRate, 25) << k.padding;
+    }
 }
 
 TEST(H264Parser, RefusedAccessUnits)
