@@ -14,6 +14,7 @@
 extern "C" {
 #include <libavutil/buffer.h>
 #include <libavutil/frame.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -108,14 +109,31 @@ WIDE_VECTORS void ReduceRow(const uint8_t* src, ptrdiff_t stride, int width, int
     }
 }
 
-// One plane of width x height averaged over blocks of fx x fy into one of
-// ceil(width / fx) x ceil(height / fy).
+// Rows [from, to) of one plane of width x height averaged over blocks of
+// fx x fy into one of ceil(width / fx) x ceil(height / fy), row from written
+// at dst.
+void ReducePlaneRows(const uint8_t* src, int stride, int width, int height, uint8_t* dst, int dstStride, int fx,
+                     int fy, uint16_t* sums, int from, int to)
+{
+    const int outWidth = (width + fx - 1) / fx;
+    for (int y = from; y < to; ++y)
+        ReduceRow(src, stride, width, height, y * fy, fx, fy, sums, dst + ptrdiff_t(y - from) * dstStride, outWidth);
+}
+
 void ReducePlane(const uint8_t* src, int stride, int width, int height, uint8_t* dst, int dstStride, int fx, int fy,
                  uint16_t* sums)
 {
-    const int outWidth = (width + fx - 1) / fx, outHeight = (height + fy - 1) / fy;
-    for (int y = 0; y < outHeight; ++y)
-        ReduceRow(src, stride, width, height, y * fy, fx, fy, sums, dst + ptrdiff_t(y) * dstStride, outWidth);
+    ReducePlaneRows(src, stride, width, height, dst, dstStride, fx, fy, sums, 0, (height + fy - 1) / fy);
+}
+
+// Reduced rows a band when a picture is reduced band by band (even, so the
+// colour rows of a band are whole).
+const int kReducedBandRows = 16;
+
+// Bytes a row of a band's plane takes: whole vectors, as the converter reads them.
+int BandStride(int width)
+{
+    return (width + 63) / 64 * 64;
 }
 
 // BT.601 in 14-bit fixed point, as libswscale converts when no colour space
@@ -153,9 +171,9 @@ bool Reducible(int format)
 // The image's memory stays the image's: the frame only borrows it.
 void Borrowed(void*, uint8_t*) {}
 
-SwsContext* MakeContext(const AVFrame* picture, const QSize& size)
+SwsContext* MakeContext(int width, int height, int format, const QSize& size)
 {
-    if (!sws_isSupportedInput(AVPixelFormat(picture->format)))
+    if (!sws_isSupportedInput(AVPixelFormat(format)))
         return nullptr;
     SwsContext* sws = sws_alloc_context();
     if (!sws)
@@ -163,7 +181,7 @@ SwsContext* MakeContext(const AVFrame* picture, const QSize& size)
     const struct {
         const char* name;
         int64_t value;
-    } options[] = {{"srcw", picture->width},   {"srch", picture->height}, {"src_format", picture->format},
+    } options[] = {{"srcw", width},            {"srch", height},          {"src_format", format},
                    {"dstw", size.width()},     {"dsth", size.height()},   {"dst_format", AV_PIX_FMT_BGRA},
                    {"sws_flags", SWS_BILINEAR}};
     bool set = true;
@@ -239,6 +257,7 @@ PictureScaler::~PictureScaler()
     release();
     av_frame_free(&m_target);
     av_frame_free(&m_reduced);
+    av_free(m_band);
 }
 
 QSize PictureScaler::BlockOf(const QSize& picture, const QSize& size)
@@ -249,11 +268,17 @@ QSize PictureScaler::BlockOf(const QSize& picture, const QSize& size)
                  std::clamp(picture.height() / size.height(), 1, kMaxBlock));
 }
 
+bool PictureScaler::Reduces(const AVFrame* picture, const QSize& size)
+{
+    return BlockOf(QSize(picture->width, picture->height), size) != QSize(1, 1) && Reducible(picture->format) &&
+           picture->data[1] && picture->data[2];
+}
+
 const AVFrame* PictureScaler::reduced(const AVFrame* picture, const QSize& size)
 {
-    const QSize block = BlockOf(QSize(picture->width, picture->height), size);
-    if (block == QSize(1, 1) || !Reducible(picture->format) || !picture->data[1] || !picture->data[2])
+    if (!Reduces(picture, size))
         return picture;
+    const QSize block = BlockOf(QSize(picture->width, picture->height), size);
     const int fx = block.width(), fy = block.height();
     const int width = (picture->width + fx - 1) / fx, height = (picture->height + fy - 1) / fy;
     if (!m_reduced || m_reduced->width != width || m_reduced->height != height ||
@@ -282,6 +307,49 @@ const AVFrame* PictureScaler::reduced(const AVFrame* picture, const QSize& size)
         ReducePlane(picture->data[p], picture->linesize[p], chromaWidth, chromaHeight, m_reduced->data[p],
                     m_reduced->linesize[p], fx, fy, m_sums.data());
     return m_reduced;
+}
+
+bool PictureScaler::scaleReducedInBands(const AVFrame* picture, const QSize& size, uchar* bits, int stride)
+{
+    const QSize block = BlockOf(QSize(picture->width, picture->height), size);
+    const int fx = block.width(), fy = block.height();
+    const int width = (picture->width + fx - 1) / fx, height = (picture->height + fy - 1) / fy;
+    const int chromaWidth = (picture->width + 1) / 2, chromaHeight = (picture->height + 1) / 2;
+    const int reducedChromaWidth = (chromaWidth + fx - 1) / fx, reducedChromaHeight = (chromaHeight + fy - 1) / fy;
+    const int lumaStride = BandStride(width), chromaStride = BandStride(reducedChromaWidth);
+    const int chromaRows = kReducedBandRows / 2;
+    const size_t lumaBytes = size_t(lumaStride) * kReducedBandRows, chromaBytes = size_t(chromaStride) * chromaRows;
+    if (m_bandBytes < lumaBytes + 2 * chromaBytes) {
+        av_free(m_band);
+        m_bandBytes = 0;
+        if (!(m_band = static_cast<uint8_t*>(av_malloc(lumaBytes + 2 * chromaBytes))))
+            return false;
+        m_bandBytes = lumaBytes + 2 * chromaBytes;
+    }
+    if (!prepare(width, height, picture->format, size))
+        return false;
+    const size_t sums = 2 * size_t(picture->width + fx) + 64;
+    if (m_sums.size() < sums)
+        m_sums.resize(sums);
+    uint8_t* planes[3] = {m_band, m_band + lumaBytes, m_band + lumaBytes + chromaBytes};
+    const int strides[3] = {lumaStride, chromaStride, chromaStride};
+    uint8_t* dst[1] = {bits};
+    const int dstStride[1] = {stride};
+    int out = 0;
+    for (int first = 0; first < height; first += kReducedBandRows) {
+        const int last = std::min(first + kReducedBandRows, height);
+        ReducePlaneRows(picture->data[0], picture->linesize[0], picture->width, picture->height, planes[0],
+                        strides[0], fx, fy, m_sums.data(), first, last);
+        const int chromaFirst = first / 2, chromaLast = std::min((last + 1) / 2, reducedChromaHeight);
+        for (int p = 1; p <= 2; ++p)
+            ReducePlaneRows(picture->data[p], picture->linesize[p], chromaWidth, chromaHeight, planes[p], strides[p],
+                            fx, fy, m_sums.data(), chromaFirst, chromaLast);
+        const int n = sws_scale(m_sws[0], planes, strides, first, last - first, dst, dstStride);
+        if (n < 0)
+            return false;
+        out += n;
+    }
+    return out > 0;
 }
 
 bool PictureScaler::Averaged(const AVFrame* picture, const QSize& size)
@@ -325,19 +393,19 @@ void PictureScaler::release()
     m_format = -1;
 }
 
-bool PictureScaler::prepare(const AVFrame* picture, const QSize& size)
+bool PictureScaler::prepare(int width, int height, int format, const QSize& size)
 {
-    if (m_format == picture->format && m_width == picture->width && m_height == picture->height && m_to == size)
+    if (m_format == format && m_width == width && m_height == height && m_to == size)
         return true;
     release();
     for (SwsContext*& sws : m_sws)
-        if (!(sws = MakeContext(picture, size))) {
+        if (!(sws = MakeContext(width, height, format, size))) {
             release();
             return false;
         }
-    m_width = picture->width;
-    m_height = picture->height;
-    m_format = picture->format;
+    m_width = width;
+    m_height = height;
+    m_format = format;
     m_to = size;
     return true;
 }
@@ -354,8 +422,10 @@ bool PictureScaler::scale(const AVFrame* original, QImage& image)
         convertAveraged(original, image);
         return true;
     }
-    const AVFrame* picture = reduced(original, image.size());
-    if (!picture || !prepare(picture, image.size()))
+    const bool oneThread = m_sws.size() == 1 || image.width() * image.height() < kBandedPixels;
+    const bool inBands = oneThread && Reduces(original, image.size());
+    const AVFrame* picture = inBands ? original : reduced(original, image.size());
+    if (!picture || (!inBands && !prepare(picture->width, picture->height, picture->format, image.size())))
         return false;
     if (image.bytesPerLine() < PicturePool::RowBytes(image.width())) {
         // No room for the converter's writes past the rows: a picture with it.
@@ -365,7 +435,9 @@ bool PictureScaler::scale(const AVFrame* original, QImage& image)
         image = roomy;
     }
     uchar* bits = image.bits();
-    if (m_sws.size() == 1 || image.width() * image.height() < kBandedPixels) {
+    if (inBands)
+        return scaleReducedInBands(picture, image.size(), bits, int(image.bytesPerLine()));
+    if (oneThread) {
         uint8_t* dst[1] = {bits};
         int dstStride[1] = {int(image.bytesPerLine())};
         return sws_scale(m_sws[0], picture->data, picture->linesize, 0, picture->height, dst, dstStride) > 0;

@@ -47,14 +47,22 @@ public:
 
 private:
     void convertAveraged(const AVFrame* picture, QImage& image);
+    // Whether picture's planes are reduced by BlockOf before conversion to size.
+    static bool Reduces(const AVFrame* picture, const QSize& size);
     // The picture to convert: picture itself, or its planes reduced by BlockOf.
     const AVFrame* reduced(const AVFrame* picture, const QSize& size);
-    bool prepare(const AVFrame* picture, const QSize& size);
+    // One thread's conversion of a picture that Reduces: its planes reduced a
+    // band of rows at a time and handed to the converter in turn, so no
+    // reduced picture is kept.
+    bool scaleReducedInBands(const AVFrame* picture, const QSize& size, uchar* bits, int stride);
+    bool prepare(int width, int height, int format, const QSize& size);
     void release();
 
     std::vector<SwsContext*> m_sws; // one a thread
     AVFrame* m_target = nullptr;
     AVFrame* m_reduced = nullptr;
+    uint8_t* m_band = nullptr; // a band of reduced rows: Y, then U and V
+    size_t m_bandBytes = 0;
     std::vector<uint16_t> m_sums; // a row's column sums
     std::vector<uint8_t> m_rows;  // a row's averaged Y, U and V
     // What the contexts convert: the picture's size and form, the image's size.

@@ -180,6 +180,8 @@ TEST(PictureScaler, APictureReducedBeforeConversionMatchesTheDirectConversion)
         {1279, 719, 251, 143, 13},  // 5 x 5, odd window
         {720, 576, 97, 61, 1},      // blocks of 7 x 9
         {1920, 1080, 1000, 300, 0}, // one across, three down
+        {704, 576, 240, 135, 5},    // a 64-tile grid: 2 x 4, many bands of reduced rows
+        {352, 287, 240, 135, 0},    // 1 x 2, the last band's rows odd
     };
     for (const auto& c : cases) {
         const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
