@@ -4,8 +4,9 @@
 
 int CLogicData::Init(int32_t /*desired*/)
 {
-    if (m_carry.Allocate(16384) != 0 || m_keep.Allocate(16384) != 0)
-        return SP_ERR_NO_MEMORY;
+    // The arrays come with the first bytes kept.
+    m_carry.Free();
+    m_keep.Free();
     return 0;
 }
 

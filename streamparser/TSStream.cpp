@@ -8,8 +8,9 @@ CTSStream::~CTSStream() { delete m_es; }
 
 int CTSStream::Init()
 {
-    if (m_video.Allocate(16384) != 0 || m_audio.Allocate(16384) != 0)
-        return SP_ERR_NO_MEMORY;
+    // The frame arrays come with the first payload of their kind.
+    m_video.Free();
+    m_audio.Free();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "streamparser/GrowBuffer.h"
@@ -111,4 +112,33 @@ TEST_F(LogicDataTest, KeepFromAdvancesTheBaseOffset)
     w.Reset();
     EXPECT_EQ(0, w.GetLength());
     EXPECT_EQ(0, w.GetBaseOffset());
+}
+
+TEST_F(LogicDataTest, KeptBytesBeyondAnyFirstRoomStayWhole)
+{
+    // Inputs kept whole from the window's start, and kept from inside, of
+    // sizes up to several times the arrays' first size: the window reads
+    // back every byte in order.
+    std::vector<uint8_t> all;
+    const int sizes[] = {1, 16383, 16385, 70000, 5, 200000};
+    std::vector<std::vector<uint8_t>> inputs;
+    for (int n : sizes) {
+        std::vector<uint8_t> in(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            in[size_t(i)] = static_cast<uint8_t>(all.size() + size_t(i) * 7);
+        inputs.push_back(in);
+    }
+    for (size_t k = 0; k < inputs.size(); ++k) {
+        ASSERT_EQ(0, w.AddInput(inputs[k].data(), int32_t(inputs[k].size())));
+        all.insert(all.end(), inputs[k].begin(), inputs[k].end());
+        ASSERT_EQ(int32_t(all.size()), w.GetLength()) << k;
+        const int32_t from = k % 2 ? 0 : w.GetLength() / 3;
+        ASSERT_EQ(0, w.KeepFrom(from)) << k;
+        all.erase(all.begin(), all.begin() + from);
+        const uint8_t* kept = nullptr;
+        int32_t keptLen = 0;
+        ASSERT_EQ(0, w.GetKeptData(&kept, &keptLen));
+        ASSERT_EQ(int32_t(all.size()), keptLen) << k;
+        ASSERT_TRUE(std::equal(all.begin(), all.end(), kept)) << k;
+    }
 }
