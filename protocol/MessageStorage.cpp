@@ -30,6 +30,10 @@ struct KeptReaper {
     ~KeptReaper()
     {
         t_closed = true;
+        DropKept();
+    }
+    static void DropKept()
+    {
         for (Kept& k : t_kept) {
             ::operator delete(k.block, std::nothrow);
             k.block = nullptr;
@@ -41,6 +45,13 @@ thread_local KeptReaper t_reaper;
 #endif
 
 } // namespace
+
+void MessageStorage::releaseKept() noexcept
+{
+#ifndef TOLVA_MESSAGE_STORAGE_DIRECT
+    KeptReaper::DropKept();
+#endif
+}
 
 void* MessageStorage::allocate(size_t size) noexcept
 {

@@ -13,4 +13,7 @@ public:
     static void* allocate(size_t size) noexcept;
     // Gives back a block of allocate(size).
     static void free(void* block, size_t size) noexcept;
+    // Gives the blocks the calling thread keeps back to the heap (for threads
+    // that see a message only now and then).
+    static void releaseKept() noexcept;
 };

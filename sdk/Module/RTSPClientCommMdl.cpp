@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/MessageStorage.h"
 #include "qbx/DNetUtil.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -527,6 +528,9 @@ void CRTSPClientCommMdl::PostCheck()
 
 void CRTSPClientCommMdl::Tick()
 {
+    // A stream's dialogue has a message now and then: its thread keeps no
+    // message storage from one tick to the next.
+    MessageStorage::releaseKept();
     std::lock_guard<qbx::DMutex> g(m_mutex);
     if (!PollsConnection())
         return;

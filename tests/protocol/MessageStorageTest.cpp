@@ -128,3 +128,29 @@ TEST(MessageStorage, MessagesMadeAndFreedOnManyThreads)
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(wrong[static_cast<size_t>(t)], 0) << "thread " << t;
 }
+
+TEST(MessageStorage, KeptBlocksGivenBackLeaveTheStorageWorking)
+{
+    // Blocks kept, given back (twice: the second finds none), then blocks of
+    // the same sizes again: usable, distinct from the ones still alive.
+    void* alive = MessageStorage::allocate(4096);
+    ASSERT_NE(alive, nullptr);
+    memset(alive, 0x5a, 4096);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<void*> blocks;
+        for (int i = 0; i < MessageStorage::kKeptBlocks; ++i)
+            blocks.push_back(MessageStorage::allocate(4096));
+        for (void* b : blocks) {
+            ASSERT_NE(b, nullptr);
+            EXPECT_NE(b, alive);
+            memset(b, round, 4096);
+            MessageStorage::free(b, 4096);
+        }
+        MessageStorage::releaseKept();
+        MessageStorage::releaseKept();
+    }
+    std::thread([] { MessageStorage::releaseKept(); }).join();
+    for (int i = 0; i < 4096; ++i)
+        ASSERT_EQ(static_cast<unsigned char*>(alive)[i], 0x5a);
+    MessageStorage::free(alive, 4096);
+}
