@@ -18,6 +18,23 @@ int CodecIdForEncodeType(int kind, int encodeType);
 // Picture size a whole video frame announces (its sequence header), read by
 // libavcodec's parser without decoding; false when the frame carries none.
 bool AnnouncedPictureSize(int codecId, const uint8_t* data, int length, int* width, int* height);
+// The same, for many frames: keeps the context the parser reports into (costly
+// to set up), a fresh parser for each frame; an H.264 or H.265 frame that
+// carries the parameter sets read last announces their size without parsing.
+class PictureSizeProbe {
+public:
+    PictureSizeProbe() = default;
+    ~PictureSizeProbe();
+    PictureSizeProbe(const PictureSizeProbe&) = delete;
+    PictureSizeProbe& operator=(const PictureSizeProbe&) = delete;
+    bool read(int codecId, const uint8_t* data, int length, int* width, int* height);
+
+private:
+    AVCodecContext* m_ctx = nullptr;
+    std::vector<uint8_t> m_padded;
+    std::vector<uint8_t> m_sets; // the last frame read's parameter sets
+    int m_codec = 0, m_width = 0, m_height = 0;
+};
 // The bytes with the zeroed tail libavcodec's parsers may read past their end.
 void PaddedCopy(const uint8_t* data, int length, std::vector<uint8_t>& into);
 

@@ -155,6 +155,7 @@ struct CLumoPlayer::VideoWork {
     };
 
     Lumo::AvDecoder decoder;
+    Lumo::PictureSizeProbe probe;
     uint64_t generation = 0;
     bool needKey = true;
     bool shownOne = false; // since the last flush: the first picture is shown at once
@@ -440,8 +441,13 @@ void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
             return;
         }
         d->exact.note(frame);
-        if (d->afterSeek == -2 && frame.kind == Lumo::MEDIA_VIDEO && frame.key)
+        if (d->afterSeek == -2 && frame.kind == Lumo::MEDIA_VIDEO) {
+            // A key-frame seek shows the first key frame read: the pictures
+            // before it would only be dropped by the decoding.
+            if (!frame.key)
+                return;
             d->afterSeek = 0;
+        }
         if (d->afterSeek >= 0 && frame.kind == Lumo::MEDIA_VIDEO)
             ++d->afterSeek;
     }
@@ -717,8 +723,11 @@ void CLumoPlayer::readerLoop()
             // Reading on would take the processor from decoding the seek's picture.
             int ahead = d->afterSeek;
             if (ahead >= kSeekAhead) {
+                // A seek or reset ends the wait even when the video work took it first.
+                const uint64_t waited = d->generation;
                 d->changed.wait_for(lock, std::chrono::milliseconds(500), [&] {
-                    return d->stopping || d->seekTo >= 0 || d->shownGeneration == d->generation;
+                    return d->stopping || d->seekTo >= 0 || d->shownGeneration == d->generation ||
+                           d->generation != waited;
                 });
                 d->afterSeek.compare_exchange_strong(ahead, -1);
             }
@@ -1022,10 +1031,13 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
     }
     // Until a file's picture is shown (after a seek) this work reads while
     // its queue is empty instead of waiting for the reader to run.
+    bool read = false;
     if (m_isFile && !w.shownOne && d->video->size() == 0 && (d->seekTo >= 0 || !d->inputDone)) {
         std::unique_lock<std::mutex> input(d->inputMutex, std::try_to_lock);
-        if (input.owns_lock())
+        if (input.owns_lock()) {
+            read = d->file != nullptr;
             readStep(false);
+        }
     }
     MediaFrame& frame = w.frame;
     // Once all input is in, the end comes as soon as the queue is empty.
@@ -1038,7 +1050,9 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
             w.endDue = true;
             return Next::Again();
         }
-        return ending ? Next::Again() : idle();
+        // A read that queued nothing (pictures before a key-frame seek's key
+        // frame) reads on.
+        return ending || read ? Next::Again() : idle();
     }
     if (frame.generation < w.generation)
         return Next::Again();
@@ -1062,7 +1076,7 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
     // Each key frame may change the picture size, and with it the threads worth having.
     int threads = decoder.codecId() == codec ? decoder.threads() : d->threads;
     int width = 0, height = 0;
-    if (frame.key && Lumo::AnnouncedPictureSize(codec, frame.data.data(), int(frame.data.size()), &width, &height))
+    if (frame.key && w.probe.read(codec, frame.data.data(), int(frame.data.size()), &width, &height))
         threads = ThreadsForPicture(d->threads, width, height);
     if ((decoder.codecId() != codec || decoder.threads() != threads) && !decoder.open(codec, threads)) {
         report(LUMO_EVENT_UNKNOWN_CODEC);

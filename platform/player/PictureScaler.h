@@ -10,9 +10,13 @@
 // averaged over whole blocks of pixels to no less than the image's size, so
 // the converter scales a picture of about the image's size; one of whole
 // blocks of an even size each way is averaged and converted in one pass.
+// A 4:2:0 picture enlarged is widened, mixed and converted in one pass too
+// (bilinear, placed as libswscale places its samples); a scaler of more than
+// one thread shares a large one out in bands with helper threads kept for it.
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 extern "C" {
@@ -21,6 +25,8 @@ struct SwsContext;
 }
 
 namespace Lumo {
+
+struct EnlargePlan;
 
 class PictureScaler {
 public:
@@ -45,8 +51,13 @@ public:
     // libswscale: a 4:2:0 picture of whole blocks of an even width and height.
     static bool Averaged(const AVFrame* picture, const QSize& size);
 
+    // Whether a picture is converted to a larger image of size in one pass
+    // without libswscale: a 4:2:0 picture no larger either way.
+    static bool Enlarged(const AVFrame* picture, const QSize& size);
+
 private:
     void convertAveraged(const AVFrame* picture, QImage& image);
+    void convertEnlarged(const AVFrame* picture, QImage& image);
     // Whether picture's planes are reduced by BlockOf before conversion to size.
     static bool Reduces(const AVFrame* picture, const QSize& size);
     // The picture to convert: picture itself, or its planes reduced by BlockOf.
@@ -65,6 +76,8 @@ private:
     size_t m_bandBytes = 0;
     std::vector<uint16_t> m_sums; // a row's column sums
     std::vector<uint8_t> m_rows;  // a row's averaged Y, U and V
+    // Where an enlargement takes its samples from, for the sizes it was made for.
+    std::unique_ptr<EnlargePlan> m_enlarge;
     // What the contexts convert: the picture's size and form, the image's size.
     int m_width = 0, m_height = 0, m_format = -1;
     QSize m_to;

@@ -279,6 +279,64 @@ TEST(PictureScaler, APictureOfWholeBlocksConvertedInOnePassMatchesLibswscale)
     }
 }
 
+// Enlarged 4:2:0 pictures are converted in one pass: the pixels libswscale's
+// bilinear conversion gives, at odd sizes, padded rows, both ranges, and
+// enlarged one way only; in bands of rows at once, the same pixels.
+TEST(PictureScaler, AnEnlargedPictureConvertedInOnePassMatchesLibswscale)
+{
+    const struct {
+        int width, height, toWidth, toHeight, padding, format;
+    } cases[] = {
+        {320, 240, 586, 497, 0, AV_PIX_FMT_YUV420P},   // a CIF-like file in a play window
+        {352, 288, 704, 576, 32, AV_PIX_FMT_YUV420P},  // twice each way
+        {640, 360, 1920, 1080, 0, AV_PIX_FMT_YUV420P}, // a small stream full screen
+        {321, 241, 999, 333, 7, AV_PIX_FMT_YUV420P},   // odd sizes
+        {640, 480, 641, 480, 0, AV_PIX_FMT_YUVJ420P},  // one column more, full range
+        {176, 144, 176, 500, 3, AV_PIX_FMT_YUV420P},   // taller only
+        {64, 36, 97, 61, 1, AV_PIX_FMT_YUVJ420P},      // a small picture
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
+                                 std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight);
+        const Frame picture = Ramps(c.width, c.height, c.padding);
+        picture->format = c.format;
+        const QSize size(c.toWidth, c.toHeight);
+        ASSERT_TRUE(Lumo::PictureScaler::Enlarged(picture.get(), size)) << name;
+        const QImage want = Reference(picture.get(), size);
+        QImage single;
+        for (int threads : {1, 3}) {
+            Lumo::PictureScaler scaler(threads);
+            // A plain image too: no byte is written past a row.
+            QImage pooled = Lumo::PicturePool::Take(size), plain(size, QImage::Format_RGB32);
+            for (QImage* got : {&pooled, &plain}) {
+                got->fill(Qt::black);
+                ASSERT_TRUE(scaler.scale(picture.get(), *got)) << name;
+                // Within a few levels of it, the most at the last rows.
+                QPoint at;
+                EXPECT_LE(Worst(*got, want, &at), 6) << name << " at " << at.x() << "," << at.y();
+                EXPECT_EQ(qAlpha(got->pixel(size.width() - 1, size.height() - 1)), 255) << name;
+            }
+            EXPECT_TRUE(pooled == plain) << name;
+            // Bands give the same pixels.
+            if (single.isNull())
+                single = plain;
+            EXPECT_TRUE(plain == single) << name << " threads " << threads;
+        }
+    }
+    // Quarters keep their colours and their places.
+    const Frame quarters = Quarters(320, 240);
+    Lumo::PictureScaler scaler;
+    QImage image(586, 497, QImage::Format_RGB32);
+    ASSERT_TRUE(scaler.scale(quarters.get(), image));
+    EXPECT_TRUE(Near(image.pixel(146, 124), Qt::red));
+    EXPECT_TRUE(Near(image.pixel(439, 124), Qt::green));
+    EXPECT_TRUE(Near(image.pixel(146, 372), Qt::blue));
+    EXPECT_TRUE(Near(image.pixel(439, 372), Qt::yellow));
+    // Not enlarged: libswscale or the block averaging converts.
+    EXPECT_FALSE(Lumo::PictureScaler::Enlarged(quarters.get(), QSize(320, 240)));
+    EXPECT_FALSE(Lumo::PictureScaler::Enlarged(quarters.get(), QSize(319, 480)));
+}
+
 // The RGB the BT.601 equations give for Y, U and V, limited or full range.
 std::array<double, 3> Bt601(int y, int u, int v, bool full)
 {

@@ -139,6 +139,51 @@ TEST(AnnouncedPictureSize, ReadsTheSequenceHeaderOfAKeyFrame)
     }
 }
 
+// One probe reading frames of several sizes in turn: each announces its own,
+// and a frame without a sequence header nothing, whatever came before.
+TEST(AnnouncedPictureSize, AProbeKeptForManyFramesReadsEachOnesSize)
+{
+    const struct {
+        const char* name;
+        const char* encoder;
+        const char* muxer;
+        int codec;
+        const char* size;
+        int width, height;
+    } clips[] = {{"announce_264_small.h264", "libx264", "h264", AV_CODEC_ID_H264, "352x288", 352, 288},
+                 {"announce_264_large.h264", "libx264", "h264", AV_CODEC_ID_H264, "1920x1080", 1920, 1080},
+                 {"announce_265.hevc", "libx265", "hevc", AV_CODEC_ID_HEVC, "1280x720", 1280, 720}};
+    std::vector<std::vector<unsigned char>> frames;
+    for (const auto& c : clips) {
+        std::vector<std::string> args = {"-frames:v", "1", "-c:v", c.encoder, "-f", c.muxer};
+        if (c.codec == AV_CODEC_ID_HEVC)
+            args.insert(args.end() - 2, {"-x265-params", "log-level=error"});
+        const std::string path = media::Make(c.name, args, 1, false, c.size);
+        ASSERT_FALSE(path.empty()) << c.name;
+        frames.push_back(media::ReadFile(path));
+    }
+    const std::vector<unsigned char> slice = {0, 0, 0, 1, 0x41, 0x9a, 0x02, 0x04, 0x10, 0x80};
+    Lumo::PictureSizeProbe probe;
+    for (int k : {0, 0, 1, 0, 2, 2, 1, 1}) {
+        // Twice: the second one has the parameter sets read last.
+        for (int again = 0; again < 2; ++again) {
+            int width = 0, height = 0;
+            ASSERT_TRUE(
+                probe.read(clips[k].codec, frames[size_t(k)].data(), int(frames[size_t(k)].size()), &width, &height))
+                << clips[k].name;
+            EXPECT_EQ(width, clips[k].width) << clips[k].name;
+            EXPECT_EQ(height, clips[k].height) << clips[k].name;
+        }
+        if (k == 1) {
+            int width = 0, height = 0;
+            EXPECT_FALSE(probe.read(AV_CODEC_ID_H264, slice.data(), int(slice.size()), &width, &height));
+        }
+    }
+    // The same bytes read as another codec are not taken for the last size.
+    int width = 0, height = 0;
+    EXPECT_FALSE(probe.read(AV_CODEC_ID_HEVC, frames[1].data(), int(frames[1].size()), &width, &height));
+}
+
 TEST(AnnouncedPictureSize, AFrameWithoutASequenceHeaderOrBadInputAnnouncesNothing)
 {
     // A non-IDR slice alone, a stray start code, noise, nothing.
