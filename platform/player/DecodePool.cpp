@@ -27,6 +27,7 @@ DecodePool::~DecodePool()
         m_queue.clear();
         m_timers.clear();
         m_ready.notify_all();
+        m_keeperWake.notify_all();
     }
     for (std::thread& t : m_threads)
         if (t.joinable())
@@ -62,6 +63,16 @@ void DecodePool::startWorkerLocked()
     m_threads.emplace_back(&DecodePool::work, this);
 }
 
+void DecodePool::wakeLocked()
+{
+    if (m_idle > (m_keeper ? 1 : 0))
+        m_ready.notify_one();
+    else if (m_keeper)
+        m_keeperWake.notify_one();
+    else
+        startWorkerLocked();
+}
+
 void DecodePool::queueLocked(const JobRef& job)
 {
     if (job->state == Job::TIMED) {
@@ -74,8 +85,7 @@ void DecodePool::queueLocked(const JobRef& job)
     }
     job->state = Job::QUEUED;
     m_queue.push_back(job);
-    startWorkerLocked();
-    m_ready.notify_one();
+    wakeLocked();
 }
 
 void DecodePool::signal(const JobRef& job)
@@ -145,18 +155,25 @@ void DecodePool::work()
             return;
         if (m_queue.empty()) {
             ++m_idle;
-            if (m_timers.empty())
+            if (!m_timers.empty() && !m_keeper) {
+                m_keeper = true;
+                m_keeperAt = m_timers.begin()->first;
+                m_keeperWake.wait_until(g, m_keeperAt);
+                m_keeper = false;
+            } else {
                 m_ready.wait(g);
-            else
-                m_ready.wait_until(g, m_timers.begin()->first);
+            }
             --m_idle;
             continue;
         }
         JobRef job = m_queue.front();
         m_queue.pop_front();
-        // More work waits than workers are awake for it.
+        // More work waits: another worker takes it, and so on down the queue.
         if (!m_queue.empty())
-            startWorkerLocked();
+            wakeLocked();
+        // Timers this worker kept go to an idle one.
+        if (!m_timers.empty() && !m_keeper && m_idle > 0)
+            m_ready.notify_one();
         job->state = Job::RUNNING;
         job->signalled = false;
         job->runner = std::this_thread::get_id();
@@ -180,8 +197,9 @@ void DecodePool::work()
             job->state = Job::TIMED;
             job->at = next.at;
             m_timers.emplace(next.at, job);
-            // A sleeping worker may have to wake sooner for it.
-            m_ready.notify_one();
+            // The keeper wakes sooner for it; without one this worker keeps it.
+            if (m_keeper && next.at < m_keeperAt)
+                m_keeperWake.notify_one();
             break;
         case Next::WAIT_SIGNAL:
         case Next::DONE: job->state = Job::WAITING; break;

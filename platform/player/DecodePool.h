@@ -63,11 +63,19 @@ public:
 private:
     void work();
     void queueLocked(const JobRef& job);
+    // One more worker runs queued work: an idle one, else a new one.
+    void wakeLocked();
     void startWorkerLocked();
 
     const int m_maxWorkers;
     mutable std::mutex m_mutex;
+    // Idle workers wait on m_ready, except one (the keeper) that waits on
+    // m_keeperWake until the first timed job is due, so a timer wakes one
+    // worker, not all of them.
     std::condition_variable m_ready;
+    std::condition_variable m_keeperWake;
+    bool m_keeper = false;
+    Clock::time_point m_keeperAt{};
     std::condition_variable m_finished;
     std::deque<JobRef> m_queue;
     std::multimap<Clock::time_point, JobRef> m_timers;

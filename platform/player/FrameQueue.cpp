@@ -89,8 +89,10 @@ bool FrameQueue::pop(MediaFrame& out, int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const unsigned interrupts = m_interrupts;
-    m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                       [&] { return m_closed || interrupts != m_interrupts || !m_frames.empty(); });
+    // A look without waiting makes no system call.
+    if (timeoutMs > 0)
+        m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [&] { return m_closed || interrupts != m_interrupts || !m_frames.empty(); });
     if (m_closed || m_frames.empty())
         return false;
     out = std::move(m_frames.front());

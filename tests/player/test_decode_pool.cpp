@@ -153,6 +153,69 @@ TEST(DecodePool, WaitsHoldNoWorkerAndASignalEndsThemEarly)
         pool.remove(j);
 }
 
+// Many timed jobs on a few workers, with work signalled meanwhile: every
+// wait ends, never early; a wait shorter than those already waiting ends at
+// its own time, not theirs.
+TEST(DecodePool, TimedWaitsOfManyJobsEachEndOnTime)
+{
+    DecodePool pool(4);
+    const int kJobs = 8, kTicks = 20;
+    const auto period = std::chrono::milliseconds(10);
+    std::atomic<int> early{0};
+    std::vector<std::atomic<int>> ticks(kJobs);
+    std::vector<Clock::time_point> due(kJobs);
+    std::vector<DecodePool::JobRef> jobs;
+    const auto start = Clock::now();
+    for (int i = 0; i < kJobs; ++i) {
+        due[size_t(i)] = start + std::chrono::milliseconds(i);
+        jobs.push_back(pool.add([&, i] {
+            // The first run is the signal's.
+            if (ticks[size_t(i)] > 0 && Clock::now() < due[size_t(i)])
+                ++early;
+            if (++ticks[size_t(i)] == kTicks)
+                return Next::WaitSignal();
+            due[size_t(i)] += period;
+            return Next::WaitUntil(due[size_t(i)]);
+        }));
+    }
+    for (auto& j : jobs)
+        pool.signal(j);
+    // Signalled work meanwhile takes workers from the timers' keeping.
+    std::atomic<int> busyRuns{0};
+    DecodePool::JobRef busy = pool.add([&] { return ++busyRuns % 10 ? Next::Again() : Next::WaitSignal(); });
+    for (int k = 0; k < 30; ++k) {
+        pool.signal(busy);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    EXPECT_TRUE(Eventually([&] {
+        for (auto& t : ticks)
+            if (t < kTicks)
+                return false;
+        return true;
+    }));
+    EXPECT_EQ(early, 0);
+    // A short wait after a long one.
+    std::atomic<int> longRuns{0}, shortRuns{0};
+    DecodePool::JobRef longWait = pool.add([&] {
+        ++longRuns;
+        return Next::WaitUntil(Clock::now() + std::chrono::seconds(30));
+    });
+    pool.signal(longWait);
+    ASSERT_TRUE(Eventually([&] { return longRuns == 1; }));
+    const auto shortDue = Clock::now() + std::chrono::milliseconds(50);
+    DecodePool::JobRef shortWait = pool.add([&] {
+        return ++shortRuns == 1 ? Next::WaitUntil(shortDue) : Next::WaitSignal();
+    });
+    pool.signal(shortWait);
+    EXPECT_TRUE(Eventually([&] { return shortRuns == 2; }, 5000));
+    EXPECT_GE(Clock::now(), shortDue);
+    EXPECT_EQ(longRuns, 1);
+    for (auto& j : jobs)
+        pool.remove(j);
+    for (auto& j : {busy, longWait, shortWait})
+        pool.remove(j);
+}
+
 // One worker held by a blocking slice, so the others' work stays queued.
 struct Blocker {
     std::mutex mutex;

@@ -427,4 +427,63 @@ TEST(PictureScaler, EachBlockConvertedInOnePassGivesItsOwnColour)
     }
 }
 
+// Each window pixel of a noisy picture is its block's rounded average put
+// through the BT.601 fixed-point equations: bit for bit, across each row
+// (blocks 2 and 4 wide, rows of 8 and more pixels and their last few), and
+// with full-range colours and colour planes padded past the picture.
+TEST(PictureScaler, NoiseConvertedInOnePassIsEachBlocksExactAverage)
+{
+    const struct {
+        int width, height, toWidth, toHeight, padding, format;
+    } cases[] = {
+        {1920, 1080, 480, 270, 0, AV_PIX_FMT_YUV420P},  // 4 x 4
+        {1932, 1080, 483, 270, 5, AV_PIX_FMT_YUV420P},  // 4 x 4, three past the last 8
+        {1934, 1084, 967, 542, 3, AV_PIX_FMT_YUVJ420P}, // 2 x 2, seven past
+        {1920, 1080, 960, 270, 0, AV_PIX_FMT_YUV420P},  // 2 x 4
+        {1920, 1088, 480, 68, 11, AV_PIX_FMT_YUV420P},  // 4 x 16
+        {24, 12, 6, 6, 1, AV_PIX_FMT_YUVJ420P},         // rows shorter than 8
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
+                                 std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight);
+        Frame f = Ramps(c.width, c.height, c.padding);
+        f->format = c.format;
+        uint32_t seed = 12345;
+        auto noise = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return uint8_t(seed >> 23);
+        };
+        for (int p = 0; p < 3; ++p)
+            for (int y = 0; y < (p ? c.height / 2 : c.height); ++y)
+                for (int x = 0; x < (p ? c.width / 2 : c.width); ++x)
+                    f->data[p][y * f->linesize[p] + x] = noise();
+        const QSize size(c.toWidth, c.toHeight);
+        ASSERT_TRUE(Lumo::PictureScaler::Averaged(f.get(), size)) << name;
+        const int fx = c.width / c.toWidth, fy = c.height / c.toHeight;
+        auto average = [&](int p, int bx, int by) {
+            const int w = p ? fx / 2 : fx, h = p ? fy / 2 : fy;
+            uint32_t total = 0;
+            for (int y = by * h; y < (by + 1) * h; ++y)
+                for (int x = bx * w; x < (bx + 1) * w; ++x)
+                    total += f->data[p][y * f->linesize[p] + x];
+            const uint32_t inv = (65536u + uint32_t(w * h) / 2) / uint32_t(w * h);
+            return int((total * inv + 32768) >> 16);
+        };
+        const bool full = c.format == AV_PIX_FMT_YUVJ420P;
+        const int ky = full ? 16384 : 19077, offset = full ? 0 : 16, rv = full ? 22970 : 26149,
+                  gu = full ? 5638 : 6419, gv = full ? 11700 : 13320, bu = full ? 29032 : 33050;
+        Lumo::PictureScaler scaler;
+        QImage image(size, QImage::Format_RGB32);
+        ASSERT_TRUE(scaler.scale(f.get(), image)) << name;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int l = (average(0, x, y) - offset) * ky + 8192;
+                const int d = average(1, x, y) - 128, e = average(2, x, y) - 128;
+                auto clamp = [](int v) { return std::min(255, std::max(0, v >> 14)); };
+                const QRgb want = qRgb(clamp(l + rv * e), clamp(l - gu * d - gv * e), clamp(l + bu * d));
+                ASSERT_EQ(image.pixel(x, y), want) << name << " at " << x << "," << y;
+            }
+    }
+}
+
 } // namespace
