@@ -128,8 +128,8 @@ WIDE_VECTORS void ReduceRow(const uint8_t* src, ptrdiff_t stride, int width, int
 // Rows [from, to) of one plane of width x height averaged over blocks of
 // fx x fy into one of ceil(width / fx) x ceil(height / fy), row from written
 // at dst.
-void ReducePlaneRows(const uint8_t* src, int stride, int width, int height, uint8_t* dst, int dstStride, int fx,
-                     int fy, uint16_t* sums, int from, int to)
+void ReducePlaneRows(const uint8_t* src, int stride, int width, int height, uint8_t* dst, int dstStride, int fx, int fy,
+                     uint16_t* sums, int from, int to)
 {
     const int outWidth = (width + fx - 1) / fx;
     for (int y = from; y < to; ++y)
@@ -429,9 +429,8 @@ __attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, i
                   bu = _mm256_set1_epi32(m.bu);
     const __m256i alpha = _mm256_set1_epi32(255);
     // Per 128-bit lane: r0..r3 g0..g3 b0..b3 a0..a3 to b g r a a pixel.
-    const __m256i order =
-        _mm256_setr_epi8(8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14, 11, 7, 3, 15, 8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14,
-                         11, 7, 3, 15);
+    const __m256i order = _mm256_setr_epi8(8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14, 11, 7, 3, 15, 8, 4, 0, 12, 9, 5, 1,
+                                           13, 10, 6, 2, 14, 11, 7, 3, 15);
     // The next row of blocks is fetched while this one is worked on.
     const bool ahead = line + fy < picture->height;
     int x = 0;
@@ -478,8 +477,12 @@ SwsContext* MakeContext(int width, int height, int format, const QSize& size)
     const struct {
         const char* name;
         int64_t value;
-    } options[] = {{"srcw", width},            {"srch", height},          {"src_format", format},
-                   {"dstw", size.width()},     {"dsth", size.height()},   {"dst_format", AV_PIX_FMT_BGRA},
+    } options[] = {{"srcw", width},
+                   {"srch", height},
+                   {"src_format", format},
+                   {"dstw", size.width()},
+                   {"dsth", size.height()},
+                   {"dst_format", AV_PIX_FMT_BGRA},
                    {"sws_flags", SWS_BILINEAR}};
     bool set = true;
     for (const auto& o : options)
@@ -635,8 +638,8 @@ bool PictureScaler::scaleReducedInBands(const AVFrame* picture, const QSize& siz
     int out = 0;
     for (int first = 0; first < height; first += kReducedBandRows) {
         const int last = std::min(first + kReducedBandRows, height);
-        ReducePlaneRows(picture->data[0], picture->linesize[0], picture->width, picture->height, planes[0],
-                        strides[0], fx, fy, m_sums.data(), first, last);
+        ReducePlaneRows(picture->data[0], picture->linesize[0], picture->width, picture->height, planes[0], strides[0],
+                        fx, fy, m_sums.data(), first, last);
         const int chromaFirst = first / 2, chromaLast = std::min((last + 1) / 2, reducedChromaHeight);
         for (int p = 1; p <= 2; ++p)
             ReducePlaneRows(picture->data[p], picture->linesize[p], chromaWidth, chromaHeight, planes[p], strides[p],
