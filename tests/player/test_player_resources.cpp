@@ -112,26 +112,36 @@ TEST_F(PlayerResources, ThreadsForPictureSize)
             << c.threads << " " << c.width << "x" << c.height;
 }
 
+// One key frame each of two H.264 sizes and of H.265, as elementary streams.
+struct AnnounceClip {
+    const char* name;
+    const char* encoder;
+    const char* muxer;
+    int codec;
+    const char* size;
+    int width, height;
+};
+const AnnounceClip kAnnounceClips[] = {
+    {"announce_264_small.h264", "libx264", "h264", AV_CODEC_ID_H264, "352x288", 352, 288},
+    {"announce_264_large.h264", "libx264", "h264", AV_CODEC_ID_H264, "1920x1080", 1920, 1080},
+    {"announce_265.hevc", "libx265", "hevc", AV_CODEC_ID_HEVC, "1280x720", 1280, 720}};
+
+// The clip's bytes; empty when ffmpeg could not make it.
+std::vector<unsigned char> AnnounceBytes(const AnnounceClip& c)
+{
+    std::vector<std::string> args = {"-frames:v", "1", "-c:v", c.encoder, "-f", c.muxer};
+    if (c.codec == AV_CODEC_ID_HEVC)
+        args.insert(args.end() - 2, {"-x265-params", "log-level=error"});
+    const std::string path = media::Make(c.name, args, 1, false, c.size);
+    return path.empty() ? std::vector<unsigned char>() : media::ReadFile(path);
+}
+
 TEST(AnnouncedPictureSize, ReadsTheSequenceHeaderOfAKeyFrame)
 {
-    const struct {
-        const char* name;
-        const char* encoder;
-        const char* muxer;
-        int codec;
-        const char* size;
-        int width, height;
-    } cases[] = {{"announce_264_small.h264", "libx264", "h264", AV_CODEC_ID_H264, "352x288", 352, 288},
-                 {"announce_264_large.h264", "libx264", "h264", AV_CODEC_ID_H264, "1920x1080", 1920, 1080},
-                 {"announce_265.hevc", "libx265", "hevc", AV_CODEC_ID_HEVC, "1280x720", 1280, 720}};
-    for (const auto& c : cases) {
+    for (const AnnounceClip& c : kAnnounceClips) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> args = {"-frames:v", "1", "-c:v", c.encoder, "-f", c.muxer};
-        if (c.codec == AV_CODEC_ID_HEVC)
-            args.insert(args.end() - 2, {"-x265-params", "log-level=error"});
-        const std::string path = media::Make(c.name, args, 1, false, c.size);
-        ASSERT_FALSE(path.empty());
-        const std::vector<unsigned char> bytes = media::ReadFile(path);
+        const std::vector<unsigned char> bytes = AnnounceBytes(c);
+        ASSERT_FALSE(bytes.empty());
         int width = 0, height = 0;
         ASSERT_TRUE(Lumo::AnnouncedPictureSize(c.codec, bytes.data(), int(bytes.size()), &width, &height));
         EXPECT_EQ(width, c.width);
@@ -143,24 +153,11 @@ TEST(AnnouncedPictureSize, ReadsTheSequenceHeaderOfAKeyFrame)
 // and a frame without a sequence header nothing, whatever came before.
 TEST(AnnouncedPictureSize, AProbeKeptForManyFramesReadsEachOnesSize)
 {
-    const struct {
-        const char* name;
-        const char* encoder;
-        const char* muxer;
-        int codec;
-        const char* size;
-        int width, height;
-    } clips[] = {{"announce_264_small.h264", "libx264", "h264", AV_CODEC_ID_H264, "352x288", 352, 288},
-                 {"announce_264_large.h264", "libx264", "h264", AV_CODEC_ID_H264, "1920x1080", 1920, 1080},
-                 {"announce_265.hevc", "libx265", "hevc", AV_CODEC_ID_HEVC, "1280x720", 1280, 720}};
+    const AnnounceClip* clips = kAnnounceClips;
     std::vector<std::vector<unsigned char>> frames;
-    for (const auto& c : clips) {
-        std::vector<std::string> args = {"-frames:v", "1", "-c:v", c.encoder, "-f", c.muxer};
-        if (c.codec == AV_CODEC_ID_HEVC)
-            args.insert(args.end() - 2, {"-x265-params", "log-level=error"});
-        const std::string path = media::Make(c.name, args, 1, false, c.size);
-        ASSERT_FALSE(path.empty()) << c.name;
-        frames.push_back(media::ReadFile(path));
+    for (const AnnounceClip& c : kAnnounceClips) {
+        frames.push_back(AnnounceBytes(c));
+        ASSERT_FALSE(frames.back().empty()) << c.name;
     }
     const std::vector<unsigned char> slice = {0, 0, 0, 1, 0x41, 0x9a, 0x02, 0x04, 0x10, 0x80};
     Lumo::PictureSizeProbe probe;
@@ -284,11 +281,9 @@ TEST(PicturePool, MemoryOfAPictureLetGoIsTakenByTheNextOfItsByteSize)
         bool same; // the next picture gets the first one's memory
     };
     const Case cases[] = {
-        {{160, 120}, {160, 120}, true},
-        {{160, 120}, {240, 80}, true}, // same bytes, other shape
-        {{160, 120}, {120, 160}, false}, // rows of 120 take 128 pixels
-        {{160, 120}, {161, 120}, false},
-        {{1920, 1080}, {1920, 1080}, true},
+        {{160, 120}, {160, 120}, true},  {{160, 120}, {240, 80}, true}, // same bytes, other shape
+        {{160, 120}, {120, 160}, false},                                // rows of 120 take 128 pixels
+        {{160, 120}, {161, 120}, false}, {{1920, 1080}, {1920, 1080}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.first.width()) + "x" + std::to_string(c.first.height()));
