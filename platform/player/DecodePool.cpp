@@ -73,16 +73,20 @@ void DecodePool::wakeLocked()
         startWorkerLocked();
 }
 
+void DecodePool::dropTimerLocked(const JobRef& job)
+{
+    auto range = m_timers.equal_range(job->at);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == job) {
+            m_timers.erase(it);
+            return;
+        }
+}
+
 void DecodePool::queueLocked(const JobRef& job)
 {
-    if (job->state == Job::TIMED) {
-        auto range = m_timers.equal_range(job->at);
-        for (auto it = range.first; it != range.second; ++it)
-            if (it->second == job) {
-                m_timers.erase(it);
-                break;
-            }
-    }
+    if (job->state == Job::TIMED)
+        dropTimerLocked(job);
     job->state = Job::QUEUED;
     m_queue.push_back(job);
     wakeLocked();
@@ -110,14 +114,8 @@ void DecodePool::remove(const JobRef& job)
         return;
     if (job->state == Job::QUEUED)
         m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), job), m_queue.end());
-    if (job->state == Job::TIMED) {
-        auto range = m_timers.equal_range(job->at);
-        for (auto it = range.first; it != range.second; ++it)
-            if (it->second == job) {
-                m_timers.erase(it);
-                break;
-            }
-    }
+    if (job->state == Job::TIMED)
+        dropTimerLocked(job);
     const bool running = job->state == Job::RUNNING;
     const bool inside = running && job->runner == std::this_thread::get_id();
     job->state = Job::REMOVED;

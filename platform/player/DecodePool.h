@@ -62,6 +62,8 @@ public:
 
 private:
     void work();
+    // Takes a timed job out of the timers.
+    void dropTimerLocked(const JobRef& job);
     void queueLocked(const JobRef& job);
     // One more worker runs queued work: an idle one, else a new one.
     void wakeLocked();
