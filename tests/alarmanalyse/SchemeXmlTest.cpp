@@ -79,6 +79,31 @@ const char kReversedPrinted[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
 // What the alarm server's session sends after each login.
 const char kSdkEmptyScheme[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm />\n";
 
+// Texts made from seed by changing 1 to edits bytes in [from, from + span) to
+// bytes of the set, 3000 times: where the quick reader takes one, the tree
+// reader must read the same. The number taken; -1 at the first that differs.
+int QuickTakesReadAsTheTree(const std::string& seed, const char* set, size_t setSize, uint32_t state, size_t from,
+                            size_t span, int edits)
+{
+    auto next = [&state] { return state = state * 1103515245u + 12345u; };
+    int taken = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seed;
+        for (int k = 0; k < 1 + round % edits; ++k)
+            text[from + (next() >> 8) % span] = set[(next() >> 8) % setSize];
+        AlarmSchemeData quick, tree;
+        if (!SchemeTextReader(text.data(), text.size()).Read(quick))
+            continue;
+        ++taken;
+        if (XMLAlarmParser::ParseTree(&tree, text.data(), int(text.size()), false) != 0 ||
+            Print(tree) != Print(quick)) {
+            ADD_FAILURE() << "the readers differ on " << text;
+            return -1;
+        }
+    }
+    return taken;
+}
+
 } // namespace
 
 TEST(SchemeXml, SectionsPrintInFixedOrderByteForByte)
@@ -364,21 +389,7 @@ TEST(SchemeXml, QuickReaderAgreesWithTheTreeReader)
             seed += c.text.substr(c.text.find("<Alarm") + 7, c.text.rfind("</Alarm") - c.text.find("<Alarm") - 7);
     seed = "<Alarm>" + seed + "</Alarm>";
     const char bytes[] = "<>/=\"' &;![]-?aZ09xy\t\n\r\0\x80";
-    uint32_t state = 12345;
-    auto next = [&state] { return state = state * 1103515245u + 12345u; };
-    int taken = 0;
-    for (int round = 0; round < 3000; ++round) {
-        std::string text = seed;
-        for (int k = 0; k < 1 + round % 2; ++k)
-            text[(next() >> 8) % text.size()] = bytes[(next() >> 8) % (sizeof bytes - 1)];
-        AlarmSchemeData quick, tree;
-        if (!SchemeTextReader(text.data(), text.size()).Read(quick))
-            continue;
-        ++taken;
-        ASSERT_EQ(0, XMLAlarmParser::ParseTree(&tree, text.data(), int(text.size()), false)) << text;
-        ASSERT_EQ(Print(tree), Print(quick)) << text;
-    }
-    EXPECT_GT(taken, 100);
+    EXPECT_GT(QuickTakesReadAsTheTree(seed, bytes, sizeof bytes - 1, 12345, 0, seed.size(), 2), 100);
     // Of a type given twice the last text is kept, types print in order.
     AlarmSchemeData d;
     ASSERT_EQ(0, Parse(d, cases[0].text));
@@ -464,22 +475,8 @@ TEST(SchemeXml, RunsOfAlikeAlarmTypesReadAsTheTreeReaderReadsThem)
     // the tree reader reads the same.
     const std::string seed = scheme(run);
     const char bytes[] = "<>/=\"' &;!09x\t\n\r\0";
-    uint32_t state = 777;
-    auto next = [&state] { return state = state * 1103515245u + 12345u; };
-    int taken = 0;
-    for (int round = 0; round < 3000; ++round) {
-        std::string text = seed;
-        const size_t from = seed.find("<AlarmType"), span = seed.rfind("</Type>") - from;
-        for (int k = 0; k < 1 + round % 3; ++k)
-            text[from + (next() >> 8) % span] = bytes[(next() >> 8) % (sizeof bytes - 1)];
-        AlarmSchemeData quick, tree;
-        if (!SchemeTextReader(text.data(), text.size()).Read(quick))
-            continue;
-        ++taken;
-        ASSERT_EQ(0, XMLAlarmParser::ParseTree(&tree, text.data(), int(text.size()), false)) << text;
-        ASSERT_EQ(Print(tree), Print(quick)) << text;
-    }
-    EXPECT_GT(taken, 300);
+    const size_t from = seed.find("<AlarmType"), span = seed.rfind("</Type>") - from;
+    EXPECT_GT(QuickTakesReadAsTheTree(seed, bytes, sizeof bytes - 1, 777, from, span, 3), 300);
 }
 
 // Every cut of a text with a run of alarm types, each in a buffer of just its
