@@ -37,7 +37,7 @@ int GrowBuffer::Append(const void* source, int32_t n)
 int GrowBuffer::Grow()
 {
     if (capacity == 0)
-        return Allocate(16384);
+        return Allocate(kFirstCapacity);
     int64_t next = capacity > 256000 ? static_cast<int64_t>(capacity) + 65536 : static_cast<int64_t>(capacity) * 2;
     if (next > INT32_MAX)
         return SP_ERR_NO_MEMORY;
@@ -73,7 +73,7 @@ int GrowBuffer::GrowTo(int64_t n)
     // The capacity that as many Grow steps would reach, reached with one copy.
     int64_t next = capacity;
     do {
-        next = next == 0 ? 16384 : next > 256000 ? next + 65536 : next * 2;
+        next = next == 0 ? kFirstCapacity : next > 256000 ? next + 65536 : next * 2;
         if (next > INT32_MAX)
             return SP_ERR_NO_MEMORY;
     } while (next < n);

@@ -8,6 +8,9 @@ struct GrowBuffer {
     int32_t capacity = 0;
     int32_t length = 0;
 
+    // The capacity the first growth step gives an empty buffer.
+    static constexpr int32_t kFirstCapacity = 16384;
+
     GrowBuffer() = default;
     ~GrowBuffer() { Free(); }
     GrowBuffer(const GrowBuffer&) = delete;

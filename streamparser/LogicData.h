@@ -17,7 +17,14 @@ public:
     int32_t GetLength() const { return m_carry.length + m_inputLength; }
     // Bytes kept from earlier inputs at the window's start.
     int32_t GetCarriedLength() const { return m_carry.length; }
-    int32_t GetCapacity() const { return m_carry.capacity + m_inputLength; }
+    // Bound on a frame the window can hold: the carried array counts with at
+    // least its first capacity, whether or not it was made yet, so the bound
+    // does not hang on how the earlier bytes were cut into inputs.
+    int32_t GetCapacity() const
+    {
+        return (m_carry.capacity > GrowBuffer::kFirstCapacity ? m_carry.capacity : GrowBuffer::kFirstCapacity) +
+               m_inputLength;
+    }
     uint8_t GetByte(int32_t position) const;
     // Contiguous pointer to [position, position + count), or null.
     const uint8_t* GetPointer(int32_t position, int32_t count);

@@ -203,6 +203,32 @@ TEST(NewFormat, KeyNonKeyDataAndAudio)
     ExpectSameInEveryChunk(data, frames);
 }
 
+// A video packet's declared length is checked against what a window can
+// hold, its first array counted whole: in one piece or in any chunks, a
+// length past that bound is no packet (its end is scanned for), and a length
+// within it waits for its bytes.
+TEST(NewFormat, DeclaredLengthsAreBoundedAlikeInEveryChunking)
+{
+    const struct {
+        uint32_t declared;
+        size_t frames;
+    } cases[] = {{200000, 3}, {1000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.declared);
+        const Bytes data = Cat({{0, 0, 1, 0xFC}, Le24(c.declared), {0}, Bytes(20, 7), NewP(0xFC, Bytes(8, 2)),
+                                NewP(0xFA, Bytes(6, 1)), kEnd});
+        const auto frames = Parse(data, data.size());
+        ASSERT_EQ(frames.size(), c.frames);
+        if (c.frames) {
+            EXPECT_EQ(frames[0].info.nType, SP_FRAME_NONE);
+            EXPECT_EQ(frames[0].header.size(), 28u);
+            EXPECT_EQ(frames[1].body, Bytes(8, 2));
+            EXPECT_EQ(frames[2].body, Bytes(6, 1));
+        }
+        ExpectSameInEveryChunk(data, frames);
+    }
+}
+
 // Bytes after a frame that are no frame start make its end a matter of
 // scanning for the next one: a frame read again as more chunks came is
 // still numbered once.

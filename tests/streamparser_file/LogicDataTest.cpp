@@ -114,6 +114,20 @@ TEST_F(LogicDataTest, KeepFromAdvancesTheBaseOffset)
     EXPECT_EQ(0, w.GetBaseOffset());
 }
 
+TEST_F(LogicDataTest, CapacityCountsTheFirstArrayBeforeItIsMade)
+{
+    // A fresh window bounds a frame by 16384 bytes plus the input, as one
+    // whose arrays were made at start; a grown array counts as it is.
+    std::vector<uint8_t> in(100, 1);
+    ASSERT_EQ(0, w.AddInput(in.data(), 100));
+    EXPECT_EQ(16384 + 100, w.GetCapacity());
+    ASSERT_EQ(0, w.KeepFrom(0));
+    std::vector<uint8_t> big(40000, 2);
+    ASSERT_EQ(0, w.AddInput(big.data(), 40000));
+    ASSERT_NE(nullptr, w.GetPointer(0, 20000));
+    EXPECT_EQ(32768 + 40000 - 19900, w.GetCapacity());
+}
+
 TEST_F(LogicDataTest, KeptBytesBeyondAnyFirstRoomStayWhole)
 {
     // Inputs kept whole from the window's start, and kept from inside, of
