@@ -20,12 +20,14 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "model/ZqoDevMgr.h"
 #include "model/ZqoElemTree.h"
+#include "model/ZqoId.h"
 #include "model/ZqoImp.h"
 #include "model/ZqoParallel.h"
 #include "model/ZqoRunScanner.h"
@@ -62,12 +64,37 @@ bool CodesAreUnique(const std::string& text)
     return true;
 }
 
+// Ids of one set are told apart by their '$' numbers, and an id whose
+// numbers run out first counts as the same as a longer one: a set that
+// holds both (x$1$0 beside x$1$0$4) merges them differently at each
+// reading. A server never sends one; the oracle leaves them out.
+bool IdsAreDistinct(const std::string& text)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size()))
+        return false;
+    for (const pugi::xpath_node& p : doc.select_nodes("//*[*[@id]]")) {
+        std::vector<pugi::xml_node> members;
+        for (pugi::xml_node c = p.node().first_child(); c; c = c.next_sibling())
+            if (c.attribute("id"))
+                members.push_back(c);
+        for (size_t i = 0; i < members.size(); ++i)
+            for (size_t j = i + 1; j < members.size(); ++j) {
+                const std::string_view a = members[i].attribute("id").value();
+                const std::string_view b = members[j].attribute("id").value();
+                if (a != b && !Zqo::NodeIdLess(a, b) && !Zqo::NodeIdLess(b, a))
+                    return false;
+            }
+    }
+    return true;
+}
+
 // A written document may change once more when read (a missing device
 // status is written as 0 and read back as offline); after that it stays.
 void RoundTrip(const std::string& text)
 {
     const std::string once = Saved(text);
-    if (once.empty() || !CodesAreUnique(once))
+    if (once.empty() || !CodesAreUnique(once) || !IdsAreDistinct(once))
         return;
     const std::string twice = Saved(once);
     if (twice.empty() || Saved(twice) != twice)
