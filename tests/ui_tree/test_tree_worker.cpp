@@ -726,6 +726,75 @@ TEST_F(Worker, OrganisationTreesShareOneTextOfEachTree)
     Idle();
 }
 
+// The status attribute of the element with the id in a tree text, "" when absent.
+std::string StatusIn(const std::string& text, const std::string& id)
+{
+    const size_t at = text.find("id=\"" + id + "\"");
+    if (at == std::string::npos)
+        return "";
+    const size_t end = text.find('>', at);
+    const size_t s = text.find("status=\"", at);
+    if (s == std::string::npos || s > end)
+        return "";
+    return text.substr(s + 8, text.find('"', s + 8) - s - 8);
+}
+
+// Records the trees it is given and holds their texts, as a tree reading them does.
+class HoldingListener : public RecordingListener {
+public:
+    void NotifyReCreateTreeShared(Wyn::SharedTreeText a, Wyn::SharedTreeText b) override
+    {
+        held.push_back(a);
+        held.push_back(b);
+        RecordingListener::NotifyReCreateTreeShared(a, b);
+    }
+    std::vector<Wyn::SharedTreeText> held;
+};
+
+TEST_F(Worker, ATreeAskedForAfterAStatusChangeShowsIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"live video", [&] { Session<Pavo::OpenVideoExMsg>(1, "10$1$0$1"); }, "3"},
+        {"playback", [&] { Session<Pavo::StartPbByTimeExMsg>(2, "10$1$0$1"); }, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        worker->UnInit();
+        worker->release();
+        worker = new Wyn::CTreeMsgTransfer;
+        worker->Init(entity);
+        HoldingListener org;
+        worker->AddListener(&org, 1, "");
+        GroupLoaded();
+        std::vector<ListenerCall> s = org.Take();
+        ASSERT_EQ(2u, s.size());
+        const std::string loaded = s[1].text;
+        EXPECT_EQ("1", StatusIn(loaded, "10$1$0$1"));
+        // Asked for with nothing changed: the text the organisation came with.
+        worker->RequestTree(&org);
+        Idle();
+        s = org.Take();
+        ASSERT_EQ(2u, s.size());
+        EXPECT_EQ(loaded, s[1].text);
+        c.change();
+        org.Take();
+        worker->RequestTree(&org);
+        Idle();
+        s = org.Take();
+        ASSERT_EQ(2u, s.size());
+        EXPECT_EQ("ReCreateTree", s[1].name);
+        EXPECT_EQ(c.status, StatusIn(s[1].text, "10$1$0$1"));
+        EXPECT_EQ("1", StatusIn(s[1].text, "10$1$0$2"));
+        worker->RemoveListener(&org);
+        Idle();
+    }
+}
+
 TEST_F(Worker, RegistrationAndRemoval)
 {
     RecordingListener a;

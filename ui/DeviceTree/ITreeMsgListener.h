@@ -16,6 +16,12 @@ public:
     virtual ~ITreeMsgListener() = default;
     // The whole tree, as asked for (organisation: first and second tree).
     virtual void NotifyReCreateTree(qbx::DStr /*treeXml*/, qbx::DStr /*secondTreeXml*/) {}
+    // The same with texts shared with other listeners: by default handed on as copies.
+    virtual void NotifyReCreateTreeShared(SharedTreeText treeXml, SharedTreeText secondTreeXml)
+    {
+        NotifyReCreateTree(treeXml ? qbx::DStr(*treeXml) : qbx::DStr(),
+                           secondTreeXml ? qbx::DStr(*secondTreeXml) : qbx::DStr());
+    }
     // The organisation arrived or was read again.
     virtual void NotifyGroupInfo(qbx::DStr /*treeXml*/, qbx::DStr /*secondTreeXml*/, bool /*hasSecondTree*/) {}
     // The same with one text for every listener: by default handed on as copies.

@@ -202,6 +202,7 @@ public:
 
     // ITreeMsgListener, on the worker's thread.
     void NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml) override;
+    void NotifyReCreateTreeShared(SharedTreeText treeXml, SharedTreeText secondTreeXml) override;
     void NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree) override;
     void NotifyGroupInfoShared(SharedTreeText treeXml, SharedTreeText secondTreeXml, bool hasSecondTree) override;
     void NotifyStatusChange(int level, qbx::DStr statusXml) override;

@@ -156,6 +156,18 @@ void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTree
     m_listMsg.PushMsg(std::move(m));
 }
 
+void QDeviceTreeCtrl::NotifyReCreateTreeShared(SharedTreeText treeXml, SharedTreeText secondTreeXml)
+{
+    if (m_nTreeType != 1) {
+        NotifyReCreateTree(qbx::DStr(TextOf(treeXml)), qbx::DStr(TextOf(secondTreeXml)));
+        return;
+    }
+    TreeCtrlMsg m;
+    m.nType = TreeCtrlMsg::ReCreateTree;
+    KeepReadTree(m, std::move(treeXml), std::move(secondTreeXml), false, m_options.m_bSecondTreeAllowed);
+    m_listMsg.PushMsg(std::move(m));
+}
+
 void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree)
 {
     NotifyGroupInfoShared(Share(treeXml), Share(secondTreeXml), hasSecondTree);

@@ -470,26 +470,15 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
             Zqo::DGroupParser* store = Store();
             if (!store)
                 return;
-            qbx::DStr first, second;
-            bool hasSecond = false;
-            {
-                StoreLock lock(store);
-                CTreeXmlBuilder builder(this);
-                builder.BuildOrgTree(store, false);
-                builder.TakeString(first);
-                hasSecond = store->IsSecondTreeLoaded();
-                if (hasSecond) {
-                    CTreeXmlBuilder builder2(this);
-                    builder2.BuildOrgTree(store, true);
-                    builder2.TakeString(second);
-                }
-            }
+            OrgTexts texts = OrgTreeTexts(store);
+            // From now on kept only while a tree holds them.
+            m_orgTexts.first.reset();
+            m_orgTexts.second.reset();
             std::lock_guard<std::recursive_mutex> g(m_listenerLock);
             if (!m_mapListener.count(m->pListener))
                 return;
-            m->pListener->NotifySecondTree(hasSecond ? 1 : 0);
-            // Handed over, not copied: the texts are not used here afterwards.
-            m->pListener->NotifyReCreateTree(std::move(first), std::move(second));
+            m->pListener->NotifySecondTree(texts.hasSecond ? 1 : 0);
+            m->pListener->NotifyReCreateTreeShared(std::move(texts.first), std::move(texts.second));
         } else if (kind == 2) {
             qbx::DStr tree;
             {
@@ -606,9 +595,54 @@ void CTreeMsgTransfer::SendHistory(ITreeMsgListener* listener, const qbx::DStr& 
 
 // ---- group messages (queue thread) ----
 
+CTreeMsgTransfer::OrgTexts CTreeMsgTransfer::OrgTreeTexts(Zqo::DGroupParser* store)
+{
+    if (m_orgTexts.first)
+        return m_orgTexts;
+    OrgTexts held;
+    held.first = m_orgFirstHeld.lock();
+    held.second = m_orgSecondHeld.lock();
+    if (held.first && (held.second || !m_orgTexts.hasSecond)) {
+        if (!held.second)
+            held.second = std::make_shared<const std::string>();
+        held.hasSecond = m_orgTexts.hasSecond;
+        return held;
+    }
+    qbx::DStr first, second;
+    OrgTexts texts;
+    {
+        StoreLock lock(store);
+        texts.hasSecond = store->IsSecondTreeLoaded();
+        if (texts.hasSecond) {
+            CTreeXmlBuilder builder(this);
+            builder.BuildOrgTree(store, true);
+            builder.TakeString(second);
+        }
+        CTreeXmlBuilder builder(this);
+        builder.BuildOrgTree(store, false);
+        builder.TakeString(first);
+    }
+    // One text for every organisation tree, only read by them.
+    texts.first = std::make_shared<const std::string>(first.release());
+    texts.second = std::make_shared<const std::string>(second.release());
+    m_orgTexts = texts;
+    m_orgFirstHeld = texts.first;
+    m_orgSecondHeld = texts.second;
+    return texts;
+}
+
+void CTreeMsgTransfer::DropOrgTexts()
+{
+    m_orgTexts = OrgTexts();
+    m_orgFirstHeld.reset();
+    m_orgSecondHeld.reset();
+}
+
 void CTreeMsgTransfer::OnTreeGroupMsg(qbx::DMessage* base)
 {
     auto* m = static_cast<TreeGroupMsg*>(base);
+    if (m->nGroupMsg != GROUP_FAVOURITES)
+        DropOrgTexts();
     switch (m->nGroupMsg) {
     case GROUP_LOADED: OnPavoCmdGetGroup(*m); return;
     case GROUP_CHANGE: {
@@ -671,30 +705,15 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
         return;
     }
     QBX_INFO(kLog, "begin zqo prase");
-    qbx::DStr first, second;
-    bool hasSecond = false;
-    {
-        StoreLock lock(store);
-        hasSecond = store->IsSecondTreeLoaded();
-        if (hasSecond) {
-            CTreeXmlBuilder builder(this);
-            builder.BuildOrgTree(store, true);
-            builder.TakeString(second);
-        }
-        CTreeXmlBuilder builder(this);
-        builder.BuildOrgTree(store, false);
-        builder.TakeString(first);
-    }
+    DropOrgTexts();
+    const OrgTexts texts = OrgTreeTexts(store);
     QBX_INFO(kLog, "end zqo prase");
-    QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(first.str()).c_str());
-    QBX_TRACE(kLog, "secondGroupParser = \r\n%s", WithoutPasswords(second.str()).c_str());
-    // One text for every organisation tree, only read by them.
-    const SharedTreeText firstText = std::make_shared<const std::string>(first.release());
-    const SharedTreeText secondText = std::make_shared<const std::string>(second.release());
+    QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(*texts.first).c_str());
+    QBX_TRACE(kLog, "secondGroupParser = \r\n%s", WithoutPasswords(*texts.second).c_str());
     ForEachListener([&](ITreeMsgListener* l, int kind) {
         if (kind == 1) {
-            l->NotifySecondTree(hasSecond ? 1 : 0);
-            l->NotifyGroupInfoShared(firstText, secondText, hasSecond);
+            l->NotifySecondTree(texts.hasSecond ? 1 : 0);
+            l->NotifyGroupInfoShared(texts.first, texts.second, texts.hasSecond);
         } else if (kind == 3 && m_bGroupLoaded) {
             auto path = m_mapListenerPath.find(l);
             if (path != m_mapListenerPath.end())

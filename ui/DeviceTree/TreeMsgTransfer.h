@@ -16,6 +16,7 @@
 #include "qbx/DMessageQueue.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoCBMessage.h"
+#include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
 
 class XMLHistoryDoc;
@@ -147,6 +148,16 @@ private:
     void OnTreeGroupMsg(qbx::DMessage* msg);
     void OnHandleTreeStatusMsg(qbx::DMessage* msg);
     void OnPavoCmdGetGroup(const TreeGroupMsg& msg);
+    // The organisation's first and second tree texts, built once for the
+    // trees that ask until the organisation or a status changes (queue thread).
+    struct OrgTexts {
+        SharedTreeText first;
+        SharedTreeText second;
+        bool hasSecond = false;
+    };
+    OrgTexts OrgTreeTexts(Zqo::DGroupParser* store);
+    // Out of date: built again when next asked for.
+    void DropOrgTexts();
     void SendHistory(ITreeMsgListener* listener, const qbx::DStr& path);
     void ConvertFavourites();
     void ConvertFav002To310(XMLHistoryDoc* old, qbx::DStr& out);
@@ -193,6 +204,11 @@ private:
     std::map<qbx::DStr, int> m_mapPendingQuery;
     std::map<qbx::DStr, TreeItemStatus> m_mapItemStatus;
     std::map<int, qbx::DStr> m_mapSessionToID;
+    // What OrgTreeTexts built last: held until a tree has asked for it, then
+    // only while some tree still holds it.
+    OrgTexts m_orgTexts;
+    std::weak_ptr<const std::string> m_orgFirstHeld;
+    std::weak_ptr<const std::string> m_orgSecondHeld;
     std::mutex m_favLock;
     qbx::DStr m_strFavXml;
     qbx::DStr m_strFavTreeXml;

@@ -257,6 +257,8 @@ void CTreeMsgTransfer::OnHandleTreeStatusMsg(qbx::DMessage* base)
     using namespace Pavo;
     const TreeStatusMsg& m = *static_cast<TreeStatusMsg*>(base);
     const char* id = m.strId.c_str();
+    // The organisation's texts show statuses.
+    DropOrgTexts();
     qbx::DStr doc;
     switch (m.nStatusCmd) {
     case PAVO_CMD_OPEN_VIDEO_EX: SessionOpened(m, &TreeItemStatus::nVideoCount, 2); return;
