@@ -12,6 +12,7 @@
 #include "model/ZqoElem.h"
 #include "model/ZqoFieldTable.h"
 #include "model/ZqoRights.h"
+#include "model/ZqoSlab.h"
 #include "qbx/DRefObj.h"
 #include "qbx/DStr.h"
 
@@ -21,6 +22,7 @@ class ZqoChnl : public qbx::DRefObj, public ZqoBase {
 public:
     typedef ZqoChnl KindRoot; // what every channel kind copies from
     ZqoChnl() = default;
+    ZQO_SLAB_ALLOCATED
 
     // Copies id, name, desc, channelType, channelSN, the extension, then the kind's fields.
     int CopyFrom(const ZqoBase& other) override;

@@ -9,6 +9,7 @@
 #include "model/ZqoElemTree.h"
 #include "model/ZqoId.h"
 #include "model/ZqoParallel.h"
+#include "model/ZqoSlab.h"
 #include "model/ZqoXml.h"
 
 namespace Zqo {
@@ -111,6 +112,7 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
     RunParts(parts, [&](int part) {
         size_t from = part == 0 ? 0 : work.size() * (2 * part - 1) / shares;
         size_t to = work.size() * (2 * part + 1) / shares;
+        SlabScope slab;
         ZqoElemTree tree;
         for (size_t i = from; i < to; ++i) {
             Item& it = work[i];

@@ -14,6 +14,7 @@ typedef ZqoIdMap<ZqoChnlRef> ZqoChnlList;
 class ZqoDevUnit : public qbx::DRefObj, public ZqoBase {
 public:
     typedef ZqoDevUnit KindRoot; // what every unit kind copies from
+    ZQO_SLAB_ALLOCATED
     // Copies index, channelnum, streamType and the kind's fields; not the channels.
     int CopyFrom(const ZqoBase& other) override;
     // Reads a "UnitNodes" element: attributes, then every child as a channel.

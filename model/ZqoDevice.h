@@ -16,6 +16,7 @@ int32_t UnitKey(int unitType, int unitIndex);
 
 class ZqoDevice : public qbx::DRefObj, public ZqoBase {
 public:
+    ZQO_SLAB_ALLOCATED
     int CopyFrom(const ZqoBase& other) override;
     // Reads a device element: its attributes, then every child as a unit.
     int ReadXml(pugi::xml_node element) override;

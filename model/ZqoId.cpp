@@ -1,6 +1,7 @@
 #include "model/ZqoId.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -306,10 +307,109 @@ inline int PlainIdLess(std::string_view left, std::string_view right)
     return 0;
 }
 
+// Bytes in the words below: one bit per byte, its high one.
+const uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
+
+inline uint64_t Word8(const char* p)
+{
+    uint64_t v;
+    memcpy(&v, p, 8);
+    return v;
+}
+
+// The n <= 16 bytes at p as two words, zeros after them; kept in registers.
+inline void Words(const char* p, size_t n, uint64_t& lo, uint64_t& hi)
+{
+    hi = 0;
+    if (n >= 8) {
+        lo = Word8(p);
+        if (n > 8)
+            hi = Word8(p + n - 8) >> (8 * (16 - n));
+    } else if (n >= 4) {
+        uint32_t a, b;
+        memcpy(&a, p, 4);
+        memcpy(&b, p + n - 4, 4);
+        lo = a | (uint64_t(b) << (8 * (n - 4)));
+    } else {
+        lo = 0;
+        for (size_t i = 0; i < n; ++i)
+            lo |= uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    }
+}
+
+inline uint64_t DollarBytes(uint64_t x)
+{
+    const uint64_t z = x ^ (kOnes * '$');
+    return ~(((z & ~kHigh) + ~kHigh) | z) & kHigh;
+}
+
+inline uint64_t DigitBytes(uint64_t x)
+{
+    return ((x | kHigh) - kOnes * '0') & ~((x | kHigh) - kOnes * ':') & ~x & kHigh;
+}
+
+// The high bits of the eight bytes as the low eight bits.
+inline unsigned ByteMask(uint64_t bytes)
+{
+    return static_cast<unsigned>(((bytes >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+// The order of the first byte that differs in x and y, from the low end: 1
+// when x's is lower, 0 when higher, -1 when none differs.
+inline int FirstByteLess(uint64_t x, uint64_t y)
+{
+    const uint64_t d = x ^ y;
+    if (!d)
+        return -1;
+    const int shift = __builtin_ctzll(d) & ~7;
+    return ((x >> shift) & 0xFF) < ((y >> shift) & 0xFF);
+}
+
+// The ordering of two plain ids of the same length (at most 16) whose '$'
+// stand at the same places and whose fields after the first hold at most
+// nine digits: the fields pair off at equal lengths and no number reaches
+// the int range, so the bytes decide. 1 when left comes first, 0 when not,
+// -1 for other ids.
+inline int SameShapeLess(std::string_view left, std::string_view right)
+{
+    const size_t n = left.size();
+    if (n != right.size() || n > 16)
+        return -1;
+    uint64_t l0, l1, r0, r1;
+    Words(left.data(), n, l0, l1);
+    Words(right.data(), n, r0, r1);
+    const uint64_t d0 = DollarBytes(l0), d1 = DollarBytes(l1);
+    if (d0 != DollarBytes(r0) || d1 != DollarBytes(r1))
+        return -1;
+    const uint64_t in0 = n >= 8 ? kHigh : kHigh & ((uint64_t(1) << (8 * n)) - 1);
+    const uint64_t in1 = n <= 8 ? 0 : n == 16 ? kHigh : kHigh & ((uint64_t(1) << (8 * (n - 8))) - 1);
+    if (((DigitBytes(l0) | d0) & in0) != in0 || ((DigitBytes(r0) | d0) & in0) != in0 ||
+        ((DigitBytes(l1) | d1) & in1) != in1 || ((DigitBytes(r1) | d1) & in1) != in1)
+        return -1;
+    // Later fields of ten digits or more: a run of ten set bits.
+    const unsigned all = (1u << n) - 1;
+    const unsigned dollars = ByteMask(d0) | ByteMask(d1) << 8;
+    const unsigned lead = dollars ? (1u << __builtin_ctz(dollars)) - 1 : all;
+    unsigned run = all & ~dollars & ~lead;
+    for (int k = 0; k < 9 && run; ++k)
+        run &= run >> 1;
+    if (run)
+        return -1;
+    const int low = FirstByteLess(l0, r0);
+    if (low >= 0)
+        return low;
+    const int high = FirstByteLess(l1, r1);
+    return high >= 0 ? high : 0;
+}
+
 } // namespace
 
 bool NodeIdLess(std::string_view left, std::string_view right)
 {
+    // Most ids compared in a load are a device's channels, or devices, of one length.
+    const int shaped = SameShapeLess(left, right);
+    if (shaped >= 0)
+        return shaped == 1;
     const int plain = PlainIdLess(left, right);
     if (plain >= 0)
         return plain == 1;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/ZqoParallel.h"
+#include "model/ZqoSlab.h"
 #include "model/ZqoSplitParse.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DXml.h"
@@ -126,6 +127,7 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
     qbx::DMutexGuard guard(m_mutex);
     if ((!buffer && length != 0) || length < 0)
         return ZQO_ERR_PARAM;
+    SlabScope slab;
     // A document is parsed in pieces side by side; one that does not split
     // that way is parsed whole. A large one is read run by run on this
     // thread instead: side by side, every piece's parse is held at once
@@ -184,6 +186,7 @@ int ZqoImp::LoadFile(const char* path)
     qbx::DMutexGuard guard(m_mutex);
     if (!path)
         return ZQO_ERR_PARAM;
+    SlabScope slab;
     pugi::xml_document doc;
     if (!doc.load_file(path, pugi::parse_default, pugi::encoding_auto))
         return ZQO_ERR_XML;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/ZqoSlab.h"
 #include "qbx/DStr.h"
 
 namespace Zqo {
@@ -95,9 +96,7 @@ public:
             CopyShort(p, n);
             SetInline(n);
         } else {
-            char* q = static_cast<char*>(malloc(n + 1));
-            if (!q)
-                throw std::bad_alloc();
+            char* q = static_cast<char*>(SlabAlloc(n + 1));
             memcpy(q, p, n);
             q[n] = '\0';
             uint32_t len = static_cast<uint32_t>(n);
@@ -106,7 +105,7 @@ public:
             m_b[15] = static_cast<char>(0xFF);
         }
         if (old)
-            free(old);
+            SlabFree(old);
     }
     void clear()
     {
@@ -143,7 +142,7 @@ private:
     void FreeHeap()
     {
         if (IsHeap())
-            free(HeapPtr());
+            SlabFree(HeapPtr());
     }
     // The n < 16 bytes at p to the start of m_b, which p may overlap: every
     // byte is read before any is written, in at most two loads each way.

@@ -171,6 +171,14 @@ TEST(NodeIdOrder, Table)
         {"100", "100$1", 0},
         {"10$1$05", "10$1$5", 0},
         {"10$1$05", "10$1$6", -1},
+        // Of one length, the '$' at the same places.
+        {"1000000$1$0$9", "1000000$1$1$0", -1},
+        {"1000000$3$0$1", "1000000$3$0$1", 0},
+        {"5$9999999999", "5$9999999998", 0}, // both past the int range
+        {"9999999999$1", "9999999998$2", 1}, // the leading run by its bytes, however long
+        {"1$00$9", "1$0$99", -1},            // the same length, fields apart
+        {"0123456789abcdef", "0123456789abcdeg", -1},
+        {"00000000000000$1", "00000000000000$2", -1},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.order < 0, NodeIdLess(r.a, r.b)) << r.a << " vs " << r.b;

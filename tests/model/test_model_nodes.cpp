@@ -1,6 +1,9 @@
 // Device, unit and channel nodes as the organisation document and the shared
 // records see them.
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "model/ZqoDevice.h"
 #include "model/ZqoElemTree.h"
 #include "model/ZqoRunScanner.h"
+#include "model/ZqoSlab.h"
 #include "model/ZqoText.h"
 
 using namespace Zqo;
@@ -649,4 +653,49 @@ TEST(TextField, AssignsCStringsOfAnyLength)
         EXPECT_EQ(p.text.substr(p.from), std::string(t.c_str())) << p.text << " from " << p.from;
         EXPECT_EQ(p.text.size() - p.from, t.size()) << p.text << " from " << p.from;
     }
+}
+
+// Pieces cut during a load, over several blocks and from the heap, stay
+// apart and aligned, keep their bytes after the load, and may be freed on
+// another thread; texts made then outlive it.
+TEST(LoadMemory, PiecesOutliveTheLoadAndFreeAnywhere)
+{
+    const size_t sizes[] = {1, 8, 15, 24, 300, 4000, 70000};
+    struct Piece {
+        unsigned char* p;
+        size_t size;
+        unsigned char mark;
+    };
+    std::vector<Piece> pieces;
+    std::vector<ZqoText> texts;
+    {
+        SlabScope load;
+        for (int round = 0; round < 400; ++round) {
+            for (size_t size : sizes) {
+                auto* p = static_cast<unsigned char*>(SlabAlloc(size));
+                ASSERT_EQ(0u, reinterpret_cast<uintptr_t>(p) % 16) << size;
+                const auto mark = static_cast<unsigned char>(pieces.size() * 7 + 1);
+                memset(p, mark, size);
+                pieces.push_back({p, size, mark});
+            }
+            texts.emplace_back(std::string(16 + round % 20, static_cast<char>('a' + round % 26)));
+        }
+    }
+    for (const Piece& piece : pieces)
+        for (size_t i = 0; i < piece.size; ++i)
+            ASSERT_EQ(piece.mark, piece.p[i]) << piece.size << " at " << i;
+    for (int round = 0; round < 400; ++round)
+        EXPECT_EQ(std::string(16 + round % 20, static_cast<char>('a' + round % 26)), texts[round].str());
+    std::thread other([&] {
+        for (size_t k = 0; k < pieces.size(); k += 2)
+            SlabFree(pieces[k].p);
+    });
+    other.join();
+    for (size_t k = 1; k < pieces.size(); k += 2)
+        SlabFree(pieces[k].p);
+    SlabFree(nullptr);
+    // Outside a load pieces come from the heap, the same to their users.
+    void* heap = SlabAlloc(40);
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(heap) % 16);
+    SlabFree(heap);
 }
