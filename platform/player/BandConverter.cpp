@@ -24,9 +24,10 @@ const int kWholeFrame = 3;
 // take() through m_mutex once done.
 struct BandConverter::Entry {
     const uint8_t* key = nullptr; // the picture's first plane
+    int64_t pts = 0;              // the picture's, from its first band
     uint64_t use = 0;
-    bool live = false; // being converted; false once a band could not be
-    bool done = false; // every row converted
+    bool live = false;       // being converted; false once a band could not be
+    bool done = false;       // every row converted
     AVFrame* view = nullptr; // the picture's planes and shown size, borrowed
     QImage image;
     int lines = 0; // lines final from the top
@@ -69,10 +70,9 @@ std::shared_ptr<BandConverter::Entry> BandConverter::entryFor(const AVFrame* pic
         m_entries.push_back(e);
     } else {
         // The one least lately started: a picture the decoder dropped.
-        auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
-                                       [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) {
-                                           return a->use < b->use;
-                                       });
+        auto oldest = std::min_element(
+            m_entries.begin(), m_entries.end(),
+            [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) { return a->use < b->use; });
         e = std::make_shared<Entry>();
         *oldest = e;
     }
@@ -94,6 +94,7 @@ void BandConverter::band(const AVFrame* picture, int y, int height, int width, i
         const QSize size = target();
         p.live = false;
         p.lines = p.rows = 0;
+        p.pts = picture->pts;
         p.image = QImage();
         if (size.isEmpty() || type != kWholeFrame || picture->pts <= m_skipThrough)
             return;
@@ -150,8 +151,8 @@ QImage BandConverter::take(const AVFrame* picture, const QSize& size)
     QImage image;
     // Concealed or damaged pictures may have been written over after their bands.
     const bool whole = !(picture->flags & AV_FRAME_FLAG_CORRUPT) && picture->decode_error_flags == 0;
-    if (p.done && p.live && whole && p.image.size() == size && p.view->width == picture->width &&
-        p.view->height == picture->height && p.view->format == picture->format &&
+    if (p.done && p.live && whole && p.pts == picture->pts && p.image.size() == size &&
+        p.view->width == picture->width && p.view->height == picture->height && p.view->format == picture->format &&
         std::equal(p.view->data, p.view->data + 3, picture->data) &&
         std::equal(p.view->linesize, p.view->linesize + 3, picture->linesize))
         image.swap(p.image);

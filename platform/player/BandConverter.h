@@ -39,7 +39,8 @@ public:
 
     // The decoder's threads: lines [y, y + height) of picture (of width x
     // lines shown) are final. type is libavcodec's picture structure (3 for a
-    // whole frame).
+    // whole frame). Pictures are told apart by their pts: those without one
+    // are not converted.
     void band(const AVFrame* picture, int y, int height, int width, int lines, int type);
 
     // The picture as the decoder hands it out: its image converted to size,

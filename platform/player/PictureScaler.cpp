@@ -890,8 +890,8 @@ void PictureScaler::convertEnlarged(const AVFrame* picture, QImage& image)
 bool PictureScaler::scaleRows(const AVFrame* picture, QImage& image, int from, int to)
 {
     if (!picture || picture->width <= 0 || picture->height <= 0 || !picture->data[0] || image.isNull() ||
-        image.format() != QImage::Format_RGB32 || !Averaged(picture, image.size()) || from < 0 ||
-        to > image.height() || from > to)
+        image.format() != QImage::Format_RGB32 || !Averaged(picture, image.size()) || from < 0 || to > image.height() ||
+        from > to)
         return false;
     convertAveraged(picture, image, from, to);
     return true;

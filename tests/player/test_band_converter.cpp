@@ -150,13 +150,13 @@ TEST(BandConverter, NoImageWhenTheSizeOrTheTargetDoesNotFit)
     const struct {
         QSize target, take;
     } cases[] = {
-        {QSize(), QSize(320, 180)},             // no target: nothing converted
-        {QSize(320, 180), QSize(640, 360)},     // the window changed size since
+        {QSize(), QSize(320, 180)},         // no target: nothing converted
+        {QSize(320, 180), QSize(640, 360)}, // the window changed size since
         {QSize(640, 360), QSize(320, 180)},
     };
     for (const auto& c : cases) {
-        const std::string name = "target " + std::to_string(c.target.width()) + " taken at " +
-                                 std::to_string(c.take.width());
+        const std::string name =
+            "target " + std::to_string(c.target.width()) + " taken at " + std::to_string(c.take.width());
         int pictures = 0;
         EXPECT_EQ(DecodeAndCompare(frames, 2, c.target, c.take, &pictures, name), 0) << name;
         EXPECT_EQ(pictures, int(frames.size())) << name;
@@ -183,6 +183,76 @@ TEST(BandConverter, PicturesDecodedOnlyToReachASeeksPictureAreNotConverted)
         decoder.decode(frames[i].data(), int(frames[i].size()), int64_t(i + 1), sink);
     decoder.finish(sink);
     EXPECT_EQ(withImage, (std::vector<int64_t>{6, 7, 8, 9, 10}));
+}
+
+// A 640x360 yuv420p picture of noise, numbered pts.
+struct FrameFree {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+using Frame = std::unique_ptr<AVFrame, FrameFree>;
+
+Frame Noise(int64_t pts)
+{
+    Frame f(av_frame_alloc());
+    f->width = 640;
+    f->height = 360;
+    f->format = AV_PIX_FMT_YUV420P;
+    EXPECT_EQ(av_frame_get_buffer(f.get(), 0), 0);
+    uint32_t seed = 12345;
+    for (int p = 0; p < 3; ++p)
+        for (int i = 0; i < f->linesize[p] * (p ? 180 : 360); ++i) {
+            seed = seed * 1103515245u + 12345u;
+            f->data[p][i] = uint8_t(seed >> 24);
+        }
+    f->pts = pts;
+    return f;
+}
+
+TEST(BandConverter, OnlyBandsCoveringTheWholeFrameFromItsTopGiveAnImage)
+{
+    struct Band {
+        int y, height, type;
+    };
+    const struct {
+        const char* name;
+        std::vector<Band> before; // bands of an earlier picture in the same memory, never taken
+        std::vector<Band> bands;
+        bool image;
+    } cases[] = {
+        {"whole, in bands of 16", {}, {{0, 12, 3}, {12, 16, 3}, {28, 100, 3}, {128, 232, 3}}, true},
+        {"overlapping bands", {}, {{0, 20, 3}, {10, 200, 3}, {190, 170, 3}}, true},
+        {"a gap", {}, {{0, 16, 3}, {32, 328, 3}}, false},
+        {"the bottom missing", {}, {{0, 16, 3}, {16, 300, 3}}, false},
+        {"fields", {}, {{0, 180, 1}, {0, 180, 2}}, false},
+        {"the top missing, an earlier picture whole", {{0, 360, 3}}, {{16, 344, 3}}, false},
+        {"after an earlier picture whole", {{0, 360, 3}}, {{0, 360, 3}}, true},
+    };
+    const QSize size(160, 90);
+    for (const auto& c : cases) {
+        Lumo::BandConverter bands;
+        bands.setTarget(size);
+        Frame picture = Noise(2);
+        if (!c.before.empty()) {
+            Frame earlier(av_frame_clone(picture.get()));
+            earlier->pts = 1;
+            for (const Band& b : c.before)
+                bands.band(earlier.get(), b.y, b.height, 640, 360, b.type);
+        }
+        for (const Band& b : c.bands)
+            bands.band(picture.get(), b.y, b.height, 640, 360, b.type);
+        const QImage image = bands.take(picture.get(), size);
+        ASSERT_EQ(!image.isNull(), c.image) << c.name;
+        if (image.isNull())
+            continue;
+        QImage want = Lumo::PicturePool::Take(size);
+        Lumo::PictureScaler reference;
+        ASSERT_TRUE(reference.scale(picture.get(), want)) << c.name;
+        for (int y = 0; y < want.height(); ++y)
+            ASSERT_EQ(memcmp(image.constScanLine(y), want.constScanLine(y), size_t(want.width()) * 4), 0)
+                << c.name << ": row " << y;
+        // Taken once: the same picture again has none.
+        EXPECT_TRUE(bands.take(picture.get(), size).isNull()) << c.name;
+    }
 }
 
 } // namespace

@@ -338,8 +338,8 @@ TEST_F(SurfaceFixture, AConvertedImageIsShownWhenItHasTheSurfacesSize)
         const QImage shown = slot->picture();
         ASSERT_EQ(shown.size(), window->size()) << c.name;
         EXPECT_TRUE(Near(shown.pixel(10, 10), c.want)) << c.name << ": " << std::hex << shown.pixel(10, 10);
-        EXPECT_TRUE(playertest::WaitFor(
-            [&] { return Near(Shot(*top).pixel(window->geometry().center()), c.want); }, 3000))
+        EXPECT_TRUE(
+            playertest::WaitFor([&] { return Near(Shot(*top).pixel(window->geometry().center()), c.want); }, 3000))
             << c.name;
     }
 }
