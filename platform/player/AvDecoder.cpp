@@ -7,6 +7,7 @@ extern "C" {
 
 #include <cstring>
 
+#include "player/BandConverter.h"
 #include "qbx/DPrintLog.h"
 #include "streamparser/SPFrameInfo.h"
 
@@ -128,6 +129,15 @@ bool PictureSizeProbe::read(int codecId, const uint8_t* data, int length, int* w
     return true;
 }
 
+namespace {
+
+void DrawBand(AVCodecContext* ctx, const AVFrame* picture, int*, int y, int type, int height)
+{
+    static_cast<BandConverter*>(ctx->opaque)->band(picture, y, height, ctx->width, ctx->height, type);
+}
+
+} // namespace
+
 AvDecoder::~AvDecoder()
 {
     close();
@@ -145,6 +155,10 @@ bool AvDecoder::open(int codecId, int threads, int sampleRate, int channels)
     if (codec->type == AVMEDIA_TYPE_VIDEO) {
         m_ctx->thread_count = threads;
         m_ctx->thread_type = FF_THREAD_FRAME;
+        if (m_bands && codecId == AV_CODEC_ID_H264) {
+            m_ctx->opaque = m_bands;
+            m_ctx->draw_horiz_band = &DrawBand;
+        }
     } else {
         m_ctx->sample_rate = sampleRate > 0 ? sampleRate : 8000;
         av_channel_layout_default(&m_ctx->ch_layout, channels > 0 ? channels : 1);
@@ -165,6 +179,8 @@ void AvDecoder::close()
 {
     if (m_ctx)
         avcodec_free_context(&m_ctx);
+    if (m_bands)
+        m_bands->clear();
     if (m_frame)
         av_frame_free(&m_frame);
     if (m_packet)
@@ -210,12 +226,16 @@ void AvDecoder::finish(const std::function<void(AVFrame*)>& sink)
     if (avcodec_send_packet(m_ctx, nullptr) == 0)
         drain(sink);
     avcodec_flush_buffers(m_ctx);
+    if (m_bands)
+        m_bands->clear();
 }
 
 void AvDecoder::flush()
 {
     if (m_ctx)
         avcodec_flush_buffers(m_ctx);
+    if (m_bands)
+        m_bands->clear();
 }
 
 } // namespace Lumo

@@ -12,6 +12,8 @@ struct AVPacket;
 
 namespace Lumo {
 
+class BandConverter;
+
 // libavcodec codec id for a stream-parser encode type, 0 when unknown.
 int CodecIdForEncodeType(int kind, int encodeType);
 
@@ -53,6 +55,9 @@ public:
     int codecId() const { return m_codecId; }
     // Frame threads asked for at open (0 = libavcodec's choice).
     int threads() const { return m_threads; }
+    // H.264 decoders opened from now on hand each band of finished rows to
+    // bands, on the thread that decoded them (null: none).
+    void setBands(BandConverter* bands) { m_bands = bands; }
 
     // Sends one frame and hands every finished picture or sound block to
     // sink; false when the decoder refused the data (the decoder stays usable).
@@ -71,6 +76,7 @@ private:
     AVPacket* m_packet = nullptr;
     int m_codecId = 0;
     int m_threads = 0;
+    BandConverter* m_bands = nullptr;
     unsigned long long m_errors = 0;
 };
 

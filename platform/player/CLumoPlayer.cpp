@@ -28,6 +28,7 @@ extern "C" {
 
 #include "player/AudioOut.h"
 #include "player/AvDecoder.h"
+#include "player/BandConverter.h"
 #include "player/DecodePool.h"
 #include "player/ExactSeek.h"
 #include "player/FrameQueue.h"
@@ -51,6 +52,9 @@ const int kSeekAhead = 20;
 // Threads converting a file's first picture after opening or a seek: the
 // operator waits for that one, while later ones are paced.
 const int kFirstPictureThreads = 5;
+// Pictures in a row the window painted before the next ones are converted
+// while they are decoded: pictures coming faster than the screen are not.
+const int kSteadyPictures = 4;
 
 // Runs fn on the application's thread and waits for it.
 template <class Fn>
@@ -152,8 +156,12 @@ struct CLumoPlayer::VideoWork {
         bool delayed = false; // its play delay is over
         bool paced = false;   // its time is set
         Clock::time_point due{};
+        QImage converted; // converted while it was decoded, when it was
     };
 
+    VideoWork() { decoder.setBands(&bands); }
+
+    Lumo::BandConverter bands; // before the decoder, which hands it bands
     Lumo::AvDecoder decoder;
     Lumo::PictureSizeProbe probe;
     uint64_t generation = 0;
@@ -166,6 +174,9 @@ struct CLumoPlayer::VideoWork {
     std::array<Sent, 64> sent;
     int64_t packets = 0, lastPreroll = -1;
     std::deque<Picture> pictures;
+    // The window's keeps seen last, and pictures shown since one was kept.
+    unsigned long long keeps = 0;
+    int steady = 0;
 
     ~VideoWork() { dropPictures(); }
     void dropPictures()
@@ -873,6 +884,7 @@ void CLumoPlayer::takePicture(VideoWork& w, AVFrame* picture)
     if (!p.frame)
         return;
     av_frame_ref(p.frame, picture);
+    p.converted = w.bands.take(picture, d->slot ? d->slot->targetSize() : QSize());
     w.pictures.push_back(p);
 }
 
@@ -943,8 +955,15 @@ bool CLumoPlayer::showPicture(VideoWork& w, Lumo::DecodePool::Next& wait)
         ++d->shownSinceReset;
     }
     const auto draw = [&] {
-        if (d->slot && d->slot->showFrame(picture, first, first && m_isFile ? kFirstPictureThreads : 1))
+        if (d->slot && d->slot->showFrame(picture, first, first && m_isFile ? kFirstPictureThreads : 1, p.converted))
             ++d->drawn;
+        p.converted = QImage();
+        // While the window paints every picture, the next are converted as
+        // they are decoded.
+        const unsigned long long keeps = d->slot ? d->slot->keeps.load() : 0;
+        w.steady = keeps == w.keeps ? std::min(w.steady + 1, kSteadyPictures) : 0;
+        w.keeps = keeps;
+        w.bands.setTarget(d->slot && w.steady >= kSteadyPictures ? d->slot->targetSize() : QSize());
     };
     draw();
     // The place is the shown picture's once the window has it.
@@ -1084,8 +1103,10 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
     }
     ++w.packets;
     w.sent[size_t(w.packets) % w.sent.size()] = VideoWork::Sent{frame.timestampMs, frame.wallTime, frame.fileOffset};
-    if (frame.preroll)
+    if (frame.preroll) {
         w.lastPreroll = w.packets;
+        w.bands.skipThrough(w.lastPreroll);
+    }
     if (!decoder.decode(frame.data.data(), int(frame.data.size()), w.packets,
                         [&](AVFrame* picture) { takePicture(w, picture); })) {
         ++d->errors;

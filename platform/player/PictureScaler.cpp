@@ -887,7 +887,25 @@ void PictureScaler::convertEnlarged(const AVFrame* picture, QImage& image)
     job->finished.wait(lock, [&] { return job->done.load(std::memory_order_acquire) == job->bands; });
 }
 
-void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image)
+bool PictureScaler::scaleRows(const AVFrame* picture, QImage& image, int from, int to)
+{
+    if (!picture || picture->width <= 0 || picture->height <= 0 || !picture->data[0] || image.isNull() ||
+        image.format() != QImage::Format_RGB32 || !Averaged(picture, image.size()) || from < 0 || to > image.height() ||
+        from > to)
+        return false;
+    convertAveraged(picture, image, from, to);
+    return true;
+}
+
+int PictureScaler::RowsFromLines(const AVFrame* picture, const QSize& size, int lines)
+{
+    if (lines >= picture->height)
+        return size.height();
+    const int fy = BlockOf(QSize(picture->width, picture->height), size).height();
+    return std::min(size.height(), std::max(lines, 0) / fy);
+}
+
+void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image, int from, int to)
 {
     const QSize block = BlockOf(QSize(picture->width, picture->height), image.size());
     const int fx = block.width(), fy = block.height(), width = image.width();
@@ -905,7 +923,7 @@ void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image)
 #else
     const bool fused = false;
 #endif
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = from; y < to; ++y) {
         uint32_t* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
         int done = 0;
 #ifdef FUSED_AVX2
@@ -963,7 +981,7 @@ bool PictureScaler::scale(const AVFrame* original, QImage& image)
         image.detach();
         if (image.isNull())
             return false;
-        convertAveraged(original, image);
+        convertAveraged(original, image, 0, image.height());
         return true;
     }
     if (Enlarged(original, image.size())) {

@@ -55,8 +55,14 @@ public:
     // without libswscale: a 4:2:0 picture no larger either way.
     static bool Enlarged(const AVFrame* picture, const QSize& size);
 
+    // A picture that is Averaged into image, rows [from, to) of the image
+    // only; the same pixels scale writes there. False for any other case.
+    bool scaleRows(const AVFrame* picture, QImage& image, int from, int to);
+    // Rows of an Averaged image of size that the picture's first lines give.
+    static int RowsFromLines(const AVFrame* picture, const QSize& size, int lines);
+
 private:
-    void convertAveraged(const AVFrame* picture, QImage& image);
+    void convertAveraged(const AVFrame* picture, QImage& image, int from, int to);
     void convertEnlarged(const AVFrame* picture, QImage& image);
     // Whether picture's planes are reduced by BlockOf before conversion to size.
     static bool Reduces(const AVFrame* picture, const QSize& size);

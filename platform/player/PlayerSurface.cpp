@@ -31,6 +31,7 @@ QImage PictureSlot::setPicture(const QImage& picture, bool first)
         number = ++serial;
         if (kept)
             av_frame_unref(kept); // older than this one
+        keptImage = QImage();
     }
     return place(picture, first, number);
 }
@@ -55,7 +56,7 @@ QImage PictureSlot::place(const QImage& picture, bool first, uint64_t number)
     return replaced;
 }
 
-bool PictureSlot::showFrame(const AVFrame* picture, bool first, int threads)
+bool PictureSlot::showFrame(const AVFrame* picture, bool first, int threads, const QImage& converted)
 {
     if (!picture)
         return false;
@@ -65,31 +66,36 @@ bool PictureSlot::showFrame(const AVFrame* picture, bool first, int threads)
         number = ++serial;
         if (kept)
             av_frame_unref(kept);
+        keptImage = QImage();
         // The converted picture before this one is still to be painted.
         if (!first && !painted && !image.isNull() && !surface.isNull()) {
             if (!kept)
                 kept = av_frame_alloc();
             if (kept && av_frame_ref(kept, picture) >= 0) {
                 keptSerial = number;
+                keptImage = converted;
+                ++keeps;
                 return true;
             }
             // No memory to keep it: it is converted now.
         }
     }
-    return convert(picture, number, first, threads);
+    return convert(picture, number, first, threads, converted);
 }
 
-AVFrame* PictureSlot::takeKept(uint64_t* number)
+AVFrame* PictureSlot::takeKept(uint64_t* number, QImage* converted)
 {
     if (!kept || !kept->buf[0])
         return nullptr;
     AVFrame* taken = av_frame_clone(kept);
     av_frame_unref(kept);
     *number = keptSerial;
+    converted->swap(keptImage);
+    keptImage = QImage();
     return taken;
 }
 
-bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, int threads)
+bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, int threads, const QImage& converted)
 {
     std::lock_guard<std::mutex> guard(converting);
     {
@@ -100,6 +106,11 @@ bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, i
     QSize size = targetSize();
     if (size.width() <= 0 || size.height() <= 0)
         size = QSize(picture->width, picture->height);
+    if (!converted.isNull() && converted.size() == size) {
+        ++conversions;
+        place(converted, first, number);
+        return true;
+    }
     // The window's own size, so painting is a plain copy. The shown picture
     // is written over in place unless a paint holds it: its memory is the one
     // most likely still in the cache. Else the picture is written into
@@ -129,17 +140,18 @@ void PictureSlot::convertKept()
 {
     AVFrame* picture = nullptr;
     uint64_t number = 0;
+    QImage converted;
     {
         QMutexLocker lock(&mutex);
         keptQueued = false;
         // Else a newer picture waits for its paint, which queues this again.
         if (painted)
-            picture = takeKept(&number);
+            picture = takeKept(&number, &converted);
     }
     if (!picture)
         return;
-    QThreadPool::globalInstance()->start([self = shared_from_this(), picture, number]() mutable {
-        self->convert(picture, number, false, 1);
+    QThreadPool::globalInstance()->start([self = shared_from_this(), picture, number, converted]() mutable {
+        self->convert(picture, number, false, 1, converted);
         av_frame_free(&picture);
     });
 }
@@ -182,12 +194,13 @@ QImage PictureSlot::picture()
 {
     AVFrame* picture;
     uint64_t number = 0;
+    QImage converted;
     {
         QMutexLocker lock(&mutex);
-        picture = takeKept(&number);
+        picture = takeKept(&number, &converted);
     }
     if (picture) {
-        convert(picture, number, false, 1);
+        convert(picture, number, false, 1, converted);
         av_frame_free(&picture);
     }
     QMutexLocker lock(&mutex);

@@ -39,8 +39,10 @@ struct PictureSlot : std::enable_shared_from_this<PictureSlot> {
     // none came within a refresh of the screen), so pictures coming faster
     // than the screen are not converted for nothing. A first picture (after
     // opening or a seek) is converted at once, with threads threads.
+    // converted, when not null, is the picture already converted (to the
+    // size it has): it is shown instead while the surface keeps that size.
     // False when the picture cannot be converted.
-    bool showFrame(const AVFrame* picture, bool first = false, int threads = 1);
+    bool showFrame(const AVFrame* picture, bool first = false, int threads = 1, const QImage& converted = QImage());
     // Any thread: the next picture to show; schedules a repaint, at most one
     // a refresh of the screen: pictures coming faster are shown as the next
     // refresh finds them. A first picture (after opening or a seek) is
@@ -68,6 +70,7 @@ struct PictureSlot : std::enable_shared_from_this<PictureSlot> {
     std::atomic<bool> updateQueued{false};
     std::atomic<unsigned long long> paints{0};
     std::atomic<unsigned long long> conversions{0}; // pictures showFrame converted
+    std::atomic<unsigned long long> keeps{0};       // pictures showFrame kept for after a paint
     // Microseconds between refreshes of the surface's screen.
     std::atomic<int> refreshUs{1000000 / 60};
 
@@ -75,13 +78,14 @@ private:
     friend class PlayerSurface;
     // Converts picture (number serial of showFrame's) and shows it, unless a
     // later one was shown already.
-    bool convert(const AVFrame* picture, uint64_t serial, bool first, int threads);
+    bool convert(const AVFrame* picture, uint64_t serial, bool first, int threads, const QImage& converted);
     QImage place(const QImage& picture, bool first, uint64_t serial);
     // GUI thread, a refresh after a paint: the kept picture, when no newer
     // came, is converted on a pool thread.
     void convertKept();
-    // The kept picture and its number, under mutex; null when none.
-    AVFrame* takeKept(uint64_t* serial);
+    // The kept picture, its number and its converted image, under mutex;
+    // null when none.
+    AVFrame* takeKept(uint64_t* serial, QImage* converted);
 
     // GUI thread: the repaint now, or when the refresh after the last paint is due.
     void repaint(const QPointer<PlayerSurface>& target, bool first);
@@ -90,6 +94,7 @@ private:
 
     // Under mutex.
     AVFrame* kept = nullptr; // the newest picture not converted yet
+    QImage keptImage;        // kept's converted image, when it came with one
     uint64_t keptSerial = 0;
     uint64_t serial = 0;      // pictures handed over
     uint64_t shownSerial = 0; // the shown picture's

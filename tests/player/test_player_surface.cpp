@@ -309,6 +309,41 @@ TEST_F(SurfaceFixture, PicturesFasterThanTheScreenAreConvertedAboutOnceAPaintAnd
     EXPECT_LT(slot->conversions, unsigned(count / 3));
 }
 
+// An image converted beforehand (here of another colour than its picture, to
+// tell which is drawn) is shown only while it has the surface's size; kept
+// for after a paint, it stays the picture's.
+TEST_F(SurfaceFixture, AConvertedImageIsShownWhenItHasTheSurfacesSize)
+{
+    const struct {
+        const char* name;
+        QSize size;
+        bool kept; // comes while the picture before waits for its paint
+        QRgb want;
+    } cases[] = {
+        {"the surface's size", QSize(250, 181), false, kGreen.rgb},
+        {"another size", QSize(250, 180), false, kBlue.rgb},
+        {"kept, the surface's size", QSize(250, 181), true, kGreen.rgb},
+        {"kept, another size", QSize(125, 90), true, kBlue.rgb},
+    };
+    const Frame red = Decoded(320, 180, 0, &kRed), blue = Decoded(320, 180, 0, &kBlue);
+    for (const auto& c : cases) {
+        const unsigned long long paints = slot->paints;
+        ASSERT_TRUE(slot->showFrame(red.get(), true)) << c.name;
+        // Once painted, the next picture is shown at once; else it is kept.
+        if (!c.kept)
+            ASSERT_TRUE(playertest::WaitFor([&] { return slot->paints > paints; }, 3000)) << c.name;
+        const unsigned long long keeps = slot->keeps;
+        ASSERT_TRUE(slot->showFrame(blue.get(), false, 1, Filled(c.size, kGreen.rgb))) << c.name;
+        EXPECT_EQ(slot->keeps, keeps + (c.kept ? 1 : 0)) << c.name;
+        const QImage shown = slot->picture();
+        ASSERT_EQ(shown.size(), window->size()) << c.name;
+        EXPECT_TRUE(Near(shown.pixel(10, 10), c.want)) << c.name << ": " << std::hex << shown.pixel(10, 10);
+        EXPECT_TRUE(
+            playertest::WaitFor([&] { return Near(Shot(*top).pixel(window->geometry().center()), c.want); }, 3000))
+            << c.name;
+    }
+}
+
 TEST_F(SurfaceFixture, APictureKeptForLaterIsTheOneThePictureGives)
 {
     const Frame red = Decoded(320, 180, 8, &kRed), blue = Decoded(320, 180, 8, &kBlue);
