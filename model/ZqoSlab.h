@@ -20,8 +20,14 @@ public:
 };
 
 // Class allocation functions for node kinds (alignment up to 16).
-#define ZQO_SLAB_ALLOCATED                                                                                            \
-    static void* operator new(size_t size) { return ::Zqo::SlabAlloc(size); }                                        \
-    static void operator delete(void* p) { ::Zqo::SlabFree(p); }
+#define ZQO_SLAB_ALLOCATED                                                                                             \
+    static void* operator new(size_t size)                                                                             \
+    {                                                                                                                  \
+        return ::Zqo::SlabAlloc(size);                                                                                 \
+    }                                                                                                                  \
+    static void operator delete(void* p)                                                                               \
+    {                                                                                                                  \
+        ::Zqo::SlabFree(p);                                                                                            \
+    }
 
 } // namespace Zqo

@@ -330,8 +330,9 @@ TEST_F(SurfaceFixture, AConvertedImageIsShownWhenItHasTheSurfacesSize)
         const unsigned long long paints = slot->paints;
         ASSERT_TRUE(slot->showFrame(red.get(), true)) << c.name;
         // Once painted, the next picture is shown at once; else it is kept.
-        if (!c.kept)
+        if (!c.kept) {
             ASSERT_TRUE(playertest::WaitFor([&] { return slot->paints > paints; }, 3000)) << c.name;
+        }
         const unsigned long long keeps = slot->keeps;
         ASSERT_TRUE(slot->showFrame(blue.get(), false, 1, Filled(c.size, kGreen.rgb))) << c.name;
         EXPECT_EQ(slot->keeps, keeps + (c.kept ? 1 : 0)) << c.name;
