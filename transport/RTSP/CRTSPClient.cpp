@@ -295,6 +295,12 @@ int CRTSPStdClient::SendData(int peerId, const char* data, int length, AX_IAddRe
     return Keep(sendId, holder);
 }
 
+void CRTSPStdClient::PassFrame(int objectId, int peerId, const char* frame, int frameLength)
+{
+    if (frame[1] == 0 && m_sink)
+        m_sink->OnData(objectId, peerId, frame + 4, frameLength - 4);
+}
+
 int CRTSPStdClient::TakeFrames(int objectId, int peerId, const char*& data, int& length)
 {
     while (length > 0) {
@@ -304,8 +310,7 @@ int CRTSPStdClient::TakeFrames(int objectId, int peerId, const char*& data, int&
             int frame = 0;
             if (*data != '$' || !IsInterleavedFrameComplete(data, length, &frame))
                 return 0;
-            if (static_cast<unsigned char>(data[1]) == 0 && m_sink)
-                m_sink->OnData(objectId, peerId, data + 4, frame - 4);
+            PassFrame(objectId, peerId, data, frame);
             data += frame;
             length -= frame;
             continue;
@@ -326,8 +331,7 @@ int CRTSPStdClient::TakeFrames(int objectId, int peerId, const char*& data, int&
         length -= n;
         int frame = 0;
         if (IsInterleavedFrameComplete(m_buffer.ReadPointer(), m_buffer.Available(), &frame)) {
-            if (m_buffer.ReadPointer()[1] == 0 && m_sink)
-                m_sink->OnData(objectId, peerId, m_buffer.ReadPointer() + 4, frame - 4);
+            PassFrame(objectId, peerId, m_buffer.ReadPointer(), frame);
             m_buffer.Consume(frame);
         }
     }
@@ -351,9 +355,7 @@ int CRTSPStdClient::OnData(int objectId, int peerId, const char* data, int lengt
             int frame = 0;
             if (!IsInterleavedFrameComplete(m_buffer.ReadPointer(), m_buffer.Available(), &frame))
                 return 0;
-            const unsigned char* p = reinterpret_cast<const unsigned char*>(m_buffer.ReadPointer());
-            if (p[1] == 0 && m_sink)
-                m_sink->OnData(objectId, peerId, m_buffer.ReadPointer() + 4, frame - 4);
+            PassFrame(objectId, peerId, m_buffer.ReadPointer(), frame);
             m_buffer.Consume(frame);
         }
         int before = m_buffer.Available();

@@ -96,6 +96,8 @@ private:
     // arrival, moving data and length past the arrival's bytes it used;
     // stops at anything else. 0, or -1 when the buffer refused the bytes.
     int TakeFrames(int objectId, int peerId, const char*& data, int& length);
+    // A whole '$' frame of frameLength bytes: channel 0's payload goes to the sink.
+    void PassFrame(int objectId, int peerId, const char* frame, int frameLength);
 
     ITPListener* m_sink = nullptr;
 };
