@@ -50,11 +50,16 @@ QSize BandConverter::target() const
     return QSize(m_width.load(), m_height.load());
 }
 
+std::vector<std::shared_ptr<BandConverter::Entry>>::iterator BandConverter::findLocked(const AVFrame* picture)
+{
+    return std::find_if(m_entries.begin(), m_entries.end(),
+                        [&](const std::shared_ptr<Entry>& e) { return e->key == picture->data[0]; });
+}
+
 std::shared_ptr<BandConverter::Entry> BandConverter::entryFor(const AVFrame* picture, bool start)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                           [&](const std::shared_ptr<Entry>& e) { return e->key == picture->data[0]; });
+    auto it = findLocked(picture);
     if (it != m_entries.end()) {
         if (start) {
             (*it)->use = ++m_uses;
@@ -64,17 +69,14 @@ std::shared_ptr<BandConverter::Entry> BandConverter::entryFor(const AVFrame* pic
     }
     if (!start)
         return nullptr;
-    std::shared_ptr<Entry> e;
+    auto e = std::make_shared<Entry>();
     if (m_entries.size() < kMaxEntries) {
-        e = std::make_shared<Entry>();
         m_entries.push_back(e);
     } else {
-        // The one least lately started: a picture the decoder dropped.
-        auto oldest = std::min_element(
+        // In place of the one least lately started: a picture the decoder dropped.
+        *std::min_element(
             m_entries.begin(), m_entries.end(),
-            [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) { return a->use < b->use; });
-        e = std::make_shared<Entry>();
-        *oldest = e;
+            [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) { return a->use < b->use; }) = e;
     }
     e->key = picture->data[0];
     e->use = ++m_uses;
@@ -143,8 +145,7 @@ QImage BandConverter::take(const AVFrame* picture, const QSize& size)
     if (!picture || !picture->data[0])
         return QImage();
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                           [&](const std::shared_ptr<Entry>& e) { return e->key == picture->data[0]; });
+    auto it = findLocked(picture);
     if (it == m_entries.end())
         return QImage();
     Entry& p = **it;

@@ -52,6 +52,8 @@ public:
 private:
     struct Entry;
     std::shared_ptr<Entry> entryFor(const AVFrame* picture, bool start);
+    // The entry of the picture's memory, under m_mutex; end when none.
+    std::vector<std::shared_ptr<Entry>>::iterator findLocked(const AVFrame* picture);
 
     std::atomic<int> m_width{0}, m_height{0};
     std::atomic<int64_t> m_skipThrough{-1};

@@ -1,6 +1,7 @@
 #include "player/PlayerSurface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -90,8 +91,7 @@ AVFrame* PictureSlot::takeKept(uint64_t* number, QImage* converted)
     AVFrame* taken = av_frame_clone(kept);
     av_frame_unref(kept);
     *number = keptSerial;
-    converted->swap(keptImage);
-    keptImage = QImage();
+    *converted = std::exchange(keptImage, QImage());
     return taken;
 }
 
