@@ -705,7 +705,7 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
         return;
     }
     QBX_INFO(kLog, "begin zqo prase");
-    DropOrgTexts();
+    // Dropped by OnTreeGroupMsg: built afresh here.
     const OrgTexts texts = OrgTreeTexts(store);
     QBX_INFO(kLog, "end zqo prase");
     QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(*texts.first).c_str());
