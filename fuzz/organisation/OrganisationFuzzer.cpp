@@ -52,11 +52,8 @@ std::string Saved(const std::string& text, int* result = nullptr)
 // Departments are looked up by code when read, so a document that holds one
 // code twice merges them differently at each reading; a server never sends
 // one, and the oracle leaves them out.
-bool CodesAreUnique(const std::string& text)
+bool CodesAreUnique(const pugi::xml_document& doc)
 {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size()))
-        return false;
     std::set<std::string> codes;
     for (const pugi::xpath_node& d : doc.select_nodes("//Department"))
         if (!codes.insert(d.node().attribute("coding").value()).second)
@@ -68,11 +65,8 @@ bool CodesAreUnique(const std::string& text)
 // numbers run out first counts as the same as a longer one: a set that
 // holds both (x$1$0 beside x$1$0$4) merges them differently at each
 // reading. A server never sends one; the oracle leaves them out.
-bool IdsAreDistinct(const std::string& text)
+bool IdsAreDistinct(const pugi::xml_document& doc)
 {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size()))
-        return false;
     for (const pugi::xpath_node& p : doc.select_nodes("//*[*[@id]]")) {
         std::vector<pugi::xml_node> members;
         for (pugi::xml_node c = p.node().first_child(); c; c = c.next_sibling())
@@ -89,12 +83,18 @@ bool IdsAreDistinct(const std::string& text)
     return true;
 }
 
+bool Parses(const std::string& text, pugi::xml_document& doc)
+{
+    return bool(doc.load_buffer(text.data(), text.size()));
+}
+
 // A written document may change once more when read (a missing device
 // status is written as 0 and read back as offline); after that it stays.
 void RoundTrip(const std::string& text)
 {
     const std::string once = Saved(text);
-    if (once.empty() || !CodesAreUnique(once) || !IdsAreDistinct(once))
+    pugi::xml_document doc;
+    if (once.empty() || !Parses(once, doc) || !CodesAreUnique(doc) || !IdsAreDistinct(doc))
         return;
     const std::string twice = Saved(once);
     if (twice.empty() || Saved(twice) != twice)
@@ -122,7 +122,8 @@ void Outer(const std::string& outer)
     const size_t cut = std::min(outer.find('\0'), outer.size());
     const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Organization>" + outer.substr(0, cut) +
                              DeviceTable() + outer.substr(std::min(cut + 1, outer.size())) + "</Organization>\n";
-    if (!CodesAreUnique(text))
+    pugi::xml_document doc;
+    if (!Parses(text, doc) || !CodesAreUnique(doc))
         return;
     int scannedRc = 0, piecesRc = 0;
     Zqo::SetLoadThreadLimit(1);

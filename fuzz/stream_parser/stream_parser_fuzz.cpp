@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fuzz/common/ScratchFolder.h"
+#include "streamparser/GrowBuffer.h"
 #include "streamparser/StreamParser.h"
 
 namespace {
@@ -79,7 +80,7 @@ bool NewFormatLengthPastFirstArray(const uint8_t* data, size_t size)
         if (data[i] != 0 || data[i + 1] != 0 || data[i + 2] != 1 || data[i + 3] < 0xFA || data[i + 3] > 0xFD)
             continue;
         const size_t at = i + (data[i + 3] == 0xFB || data[i + 3] == 0xFD ? 12 : 4);
-        if (at + 3 <= size && (data[at] | data[at + 1] << 8 | data[at + 2] << 16) > 16384)
+        if (at + 3 <= size && (data[at] | data[at + 1] << 8 | data[at + 2] << 16) > GrowBuffer::kFirstCapacity)
             return true;
     }
     return false;
