@@ -151,6 +151,8 @@ private:
     int NewServerTxn(osip_message* msg, const Peer& from, int callId);
     void SendAck(Call& call, osip_message* answer);
     static int64_t NowMs();
+    // Logs how far the date of a registration answer is from this computer's clock.
+    static void LogDateOffset(const std::string& date);
 
     ISipEvent* m_listener;
     void* m_user;
