@@ -4,6 +4,7 @@
 #include "sip/SipText.h"
 #include <osipparser2/osip_parser.h>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Pavo {
 

@@ -5,6 +5,7 @@
 #include "sip/SipText.h"
 #include "qbx/DPrintLog.h"
 #include <osipparser2/osip_parser.h>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
