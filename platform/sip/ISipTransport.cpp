@@ -123,7 +123,7 @@ void ISip::Wake()
     }
 }
 
-void ISip::SetTrustedPeer(const std::string& peer)
+void ISip::SetTrustedPeer(const std::string& peer, int port)
 {
     std::string ip = peer;
     in_addr numeric{};
@@ -144,6 +144,7 @@ void ISip::SetTrustedPeer(const std::string& peer)
     std::lock_guard<std::recursive_mutex> guard(m_stack);
     m_peerChecked = true;
     m_trustedPeer = ip;
+    m_trustedPort = port;
 }
 
 int ISip::SendText(const std::string& text, const Peer& dest)
@@ -203,7 +204,7 @@ void ISip::OnDatagram(const char* data, int length, const Peer& from)
         return;
     {
         std::lock_guard<std::recursive_mutex> guard(m_stack);
-        if (m_peerChecked && from.ip != m_trustedPeer) {
+        if (m_peerChecked && (from.ip != m_trustedPeer || from.port != m_trustedPort)) {
             QBX_INFO("sip", "[PXK] ISip::OnDatagram %d bytes from %s:%d dropped: not the call server", length,
                      from.ip.c_str(), from.port);
             return;
