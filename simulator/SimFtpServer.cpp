@@ -1,4 +1,5 @@
 #include "simulator/SimFtpServer.h"
+#include "simulator/SimMediaFiles.h"
 
 #include <cstdlib>
 #include <string>
@@ -14,7 +15,7 @@ int SimFtpServer::Reserve()
 bool SimFtpServer::Ensure()
 {
     const char* env = getenv("TOLVA_FTP_SCRIPT");
-    const std::string script = env && *env ? env : TOLVA_FTP_SCRIPT_DEFAULT;
+    const std::string script = env && *env ? std::string(env) : SimMediaFile("tolva_ftp.py");
     std::lock_guard<std::mutex> g(m_mutex);
     if (m_socket.fd() < 0)
         return false;

@@ -1,4 +1,5 @@
 #include "simulator/SimMediaServer.h"
+#include "simulator/SimMediaFiles.h"
 
 #include <cstdlib>
 #include <string>
@@ -10,7 +11,7 @@ namespace {
 std::string ScriptPath()
 {
     const char* env = getenv("TOLVA_MEDIA_SCRIPT");
-    return env && *env ? env : TOLVA_MEDIA_SCRIPT_DEFAULT;
+    return env && *env ? std::string(env) : SimMediaFile("tolva_media.py");
 }
 
 } // namespace

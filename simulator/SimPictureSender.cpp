@@ -1,4 +1,5 @@
 #include "simulator/SimPictureSender.h"
+#include "simulator/SimMediaFiles.h"
 
 #include <chrono>
 #include <ctime>
@@ -152,7 +153,7 @@ std::string SimPictureSender::carInfo(int pictures, int32_t time)
 std::string SimPictureSender::picture(int n, size_t minBytes)
 {
     static const char* const kNames[kPictures] = {"car_red.jpg", "car_green.jpg", "car_blue.jpg"};
-    std::string jpeg = ReadFile(std::string(TOLVA_CAR_PICTURES_DIR) + "/" + kNames[n % kPictures]);
+    std::string jpeg = ReadFile(SimMediaFile(kNames[n % kPictures]));
     if (jpeg.size() < minBytes)
         jpeg.resize(minBytes, '\0');
     return jpeg;

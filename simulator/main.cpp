@@ -1,7 +1,5 @@
 // tolva-sim: the simulated central management server (see --help).
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -10,23 +8,11 @@
 
 #include "qbx/DHeap.h"
 #include "qbx/DSecretEnv.h"
+#include "simulator/SimMediaFiles.h"
 #include "simulator/SimOptions.h"
 #include "simulator/SimServer.h"
 
 using namespace tolvasim;
-
-namespace {
-
-std::string programDir(const char* argv0)
-{
-    char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    std::string path = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string(argv0 ? argv0 : "");
-    size_t cut = path.rfind('/');
-    return cut == std::string::npos ? std::string(".") : path.substr(0, cut);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -45,7 +31,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (cfg.orgFile.empty())
-        cfg.orgFile = defaultOrgFile(programDir(argv[0]), TOLVA_SIM_SOURCE_ORG);
+        cfg.orgFile = defaultOrgFile(SimProgramDir(), TOLVA_SIM_SOURCE_ORG);
     if (cfg.mapLayoutFile.empty()) {
         const size_t slash = cfg.orgFile.rfind('/');
         cfg.mapLayoutFile =

@@ -32,9 +32,9 @@ public:
     // it listens where it did before and -1 is returned.
     int MoveTo(const char* ip);
     // From now on only datagrams of this peer (an IPv4 address or a host name)
-    // are read; an empty peer lets none through. Until it is called every
-    // sender's datagrams are read.
-    void SetTrustedPeer(const std::string& peer);
+    // sent from its port are read; an empty peer lets none through. Until it
+    // is called every sender's datagrams are read.
+    void SetTrustedPeer(const std::string& peer, int port);
     int GetListenPort() const { return m_port; }
 
     virtual int Init() { return 0; }
@@ -151,6 +151,8 @@ private:
     int NewServerTxn(osip_message* msg, const Peer& from, int callId);
     void SendAck(Call& call, osip_message* answer);
     static int64_t NowMs();
+    // Logs how far the date of a registration answer is from this computer's clock.
+    static void LogDateOffset(const std::string& date);
 
     ISipEvent* m_listener;
     void* m_user;
@@ -159,6 +161,7 @@ private:
     std::string m_ip;
     bool m_peerChecked = false;
     std::string m_trustedPeer;
+    int m_trustedPort = 0;
     int m_wake = -1;
 
     mutable qbx::DMutex m_mutex;

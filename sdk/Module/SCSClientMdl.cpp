@@ -112,7 +112,7 @@ void SCSClientMdl::Stop()
     PavoModule::Stop();
     m_bOnline = false;
     m_strServerIp.clear();
-    m_pSip->SetTrustedPeer("");
+    m_pSip->SetTrustedPeer("", 0);
     m_bHasServer = false;
     m_nServerPort = 0;
     m_nLastRegTime = 0;
@@ -250,7 +250,7 @@ int SCSClientMdl::OnServerList(GetServerListMsg* list)
     }
     if (m_strServerIp.empty())
         return 0;
-    m_pSip->SetTrustedPeer(m_strServerIp);
+    m_pSip->SetTrustedPeer(m_strServerIp, m_nServerPort);
     m_bHasServer = true;
     QBX_INFO("sdk", "[PXK] SCSClientMdl::OnServerList call server %s:%d", m_strServerIp.c_str(), m_nServerPort);
     PostLogin();
@@ -295,7 +295,7 @@ int SCSClientMdl::HandleLogin(PavoMessage* msg)
     CheckKeepAlive();
     m_strServerIp = login->szServerIp;
     m_nServerPort = login->nPort;
-    m_pSip->SetTrustedPeer(m_strServerIp);
+    m_pSip->SetTrustedPeer(m_strServerIp, m_nServerPort);
     qbx::DRef<CSIPRegRequest> reg = qbx::DRef<CSIPRegRequest>::adopt(new CSIPRegRequest());
     reg->m_kind = SIP_KIND_REGISTER;
     reg->m_regExpires = kRegisterExpires;

@@ -18,7 +18,7 @@ SipSession::SipSession() : ServerSession(7)
     }
     QBX_INFO("sdk", "[PXK] SipSession::SipSession SCSClientMdl Listen port:%d", m_nListenPort);
     // Nobody is answered before the call server is known.
-    m_pSip->SetTrustedPeer("");
+    m_pSip->SetTrustedPeer("", 0);
     m_pSip->SetThreadName("sip");
     m_pSip->Start();
 }

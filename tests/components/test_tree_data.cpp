@@ -299,6 +299,29 @@ TEST_F(TreeSimTest, RightsChangeResetsTheTree)
     EXPECT_EQ(kDemoTree, DumpTree(tree->GetDevice(0x7, 0, 1)));
 }
 
+// A favourites tree with every field its document keeps: depth dots, type,
+// name and state, then a folder's id, or a channel's id and number.
+void DumpFavourites(const Wyn::TreeDataNode* node, int depth, std::vector<std::string>& out)
+{
+    for (; node; node = node->pNextSibling) {
+        std::string line = std::string(size_t(depth), '.') + std::to_string(node->pItem->nType) + " " +
+                           node->pItem->strName + " " + std::to_string(node->pItem->nState);
+        if (const auto* dir = dynamic_cast<const Wyn::Device_Tree_Item_Dir*>(node->pItem))
+            line += " dir=" + dir->strDirId;
+        if (const auto* ch = dynamic_cast<const Wyn::Device_Tree_Item_Chnl*>(node->pItem))
+            line += " channel=" + ch->strChannelId + " number=" + std::to_string(ch->nChannelIndex);
+        out.push_back(line);
+        DumpFavourites(node->pFirstChild, depth + 1, out);
+    }
+}
+
+std::vector<std::string> DumpFavourites(const Wyn::TreeDataNode* root)
+{
+    std::vector<std::string> out;
+    DumpFavourites(root, 0, out);
+    return out;
+}
+
 TEST_F(TreeSimTest, FavouritesAreKeptOnTheServerPerUser)
 {
     // Nothing stored yet: the root alone.
@@ -329,8 +352,13 @@ TEST_F(TreeSimTest, FavouritesAreKeptOnTheServerPerUser)
     ASSERT_EQ(0, other.SetPXK(entity));
     ASSERT_GT(other.GetFavFromSvr(), 0);
     ASSERT_TRUE(otherEvents.Wait("reload", 20000));
-    const std::vector<std::string> want = {"2 Favourite 0", ".4 Gates 0", "..45 Gate In 0"};
-    EXPECT_EQ(want, DumpTree(other.GetFavorite(0x8 | 0x4, 0, 1)));
+    const auto* made = dynamic_cast<const Wyn::Device_Tree_Item_Dir*>(dir->pItem);
+    ASSERT_NE(nullptr, made);
+    ASSERT_FALSE(made->strDirId.empty());
+    const std::vector<std::string> want = {"2 Favourite 0", ".4 Gates 0 dir=" + made->strDirId,
+                                           "..45 Gate In 0 channel=1000007$1$0$1 number=1"};
+    EXPECT_EQ(want, DumpFavourites(root));
+    EXPECT_EQ(want, DumpFavourites(other.GetFavorite(0x8 | 0x4, 0, 1)));
     other.UnInit();
 }
 

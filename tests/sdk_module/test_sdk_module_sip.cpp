@@ -399,10 +399,10 @@ TEST_F(ScsPeerTest, RequestsOfOtherSendersAndOtherAddressesAreNotAnswered)
                branch + "\r\nTo: <sip:5%23127.0.0.1@127.0.0.1>;tag=gone\r\nCall-ID: " + branch +
                "@probe\r\nCSeq: 2 BYE\r\nContent-Length: 0\r\n\r\n";
     };
-    const auto invite = [](int agent, int from) {
-        return "INVITE sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) +
-               " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.2:" + std::to_string(from) +
-               ";branch=z9hG4bKstranger\r\nFrom: <sip:stranger@127.0.0.2>;tag=s1\r\nTo: "
+    const auto invite = [](int agent, int from, const std::string& host = "127.0.0.2") {
+        return "INVITE sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) + " SIP/2.0\r\nVia: SIP/2.0/UDP " + host +
+               ":" + std::to_string(from) + ";branch=z9hG4bKstranger\r\nFrom: <sip:stranger@" + host +
+               ">;tag=s1\r\nTo: "
                "<sip:5%23127.0.0.1@127.0.0.1>\r\nCall-ID: stranger@x\r\nCSeq: 1 INVITE\r\nContent-Length: "
                "0\r\n\r\n";
     };
@@ -423,6 +423,15 @@ TEST_F(ScsPeerTest, RequestsOfOtherSendersAndOtherAddressesAreNotAnswered)
     stranger.Send(agent, invite(agent, stranger.port));
     stranger.Send(agent, probe(agent, stranger.port, "late", "127.0.0.2"));
     EXPECT_EQ(stranger.Receive("SIP/2.0 ", 1500), "");
+    // Nor is another port of the call server's own address.
+    HandPeer neighbour;
+    ASSERT_NE(neighbour.port, peer.port);
+    neighbour.Send(agent, invite(agent, neighbour.port, "127.0.0.1"));
+    neighbour.Send(agent, probe(agent, neighbour.port, "neighbour"));
+    // The call server's next request is answered once those two were read.
+    peer.Send(agent, probe(agent, peer.port, "after-neighbour"));
+    EXPECT_FALSE(peer.Receive("SIP/2.0 481", 5000).empty());
+    EXPECT_EQ(neighbour.Receive("SIP/2.0 ", 200), "");
     {
         std::lock_guard<std::mutex> l(cbMutex);
         for (const Seen& s : callbacks)

@@ -371,3 +371,60 @@ TEST_F(Outside, BaresipRegistersAnswersAnInviteSendsRtpAndTakesTheBye)
     // baresip reports a call ended by the far side's BYE as a closed session.
     EXPECT_TRUE(bob.WaitLog("session closed", kWait)) << bob.Log();
 }
+
+namespace {
+
+// An INVITE from sipsak to the agent, sent from the given local port (sipsak
+// sends and reads on it); its exit code and what it printed.
+int SipsakInvite(int agent, int from, const std::string& user, std::string* output)
+{
+    std::string file = std::string(::testing::TempDir()) + "/invite-" + user + ".sip";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "INVITE sip:tolva@127.0.0.1:" << agent << " SIP/2.0\r\n"
+            << "From: <sip:" << user << "@127.0.0.1>;tag=" << user << "1\r\n"
+            << "To: <sip:tolva@127.0.0.1:" << agent << ">\r\n"
+            << "Call-ID: " << user << "-invite-1@127.0.0.1\r\n"
+            << "CSeq: 1 INVITE\r\n"
+            << "Contact: <sip:" << user << "@127.0.0.1:" << from << ">\r\n"
+            << "Max-Forwards: 70\r\n"
+            << "Content-Length: 0\r\n\r\n";
+    }
+    return RunTool({Tool("TOLVA_SIPSAK"), "-vv", "--symmetric", "--local-port=" + std::to_string(from),
+                    "--timer-t1=50", "--timeout-factor=8", "-f", file,
+                    "-s", "sip:tolva@127.0.0.1:" + std::to_string(agent)},
+                   output);
+}
+
+} // namespace
+
+// With the call server named, another port of its address gets no answer at
+// all, not even "100 Trying"; the call server's own INVITE is answered.
+TEST_F(Outside, SipsakInviteFromAnotherPortThanTheCallServersIsNotAnswered)
+{
+    const int server = FreeSipPort();
+    const int stray = FreeSipPort();
+    ASSERT_NE(server, 0);
+    ASSERT_NE(stray, 0);
+    ASSERT_NE(server, stray);
+    sip->SetTrustedPeer("127.0.0.1", server);
+    listener.onPacket = [this](CSIPPacket* p) {
+        if (p->m_kind != SIP_KIND_INVITE)
+            return;
+        auto answer = Make(new CSIPResponse(0));
+        answer->m_kind = SIP_KIND_INVITE;
+        answer->m_transactionId = p->m_transactionId;
+        sip->SendPacket(answer.get());
+    };
+    std::string output;
+    // sipsak gives up (3) when no final answer came.
+    EXPECT_EQ(SipsakInvite(Port(), stray, "stray", &output), 3) << output;
+    EXPECT_EQ(output.find("SIP/2.0 "), std::string::npos) << output;
+
+    EXPECT_EQ(SipsakInvite(Port(), server, "server", &output), 0) << output;
+    EXPECT_NE(output.find("SIP/2.0 100 Trying"), std::string::npos) << output;
+    EXPECT_NE(output.find("SIP/2.0 200 OK"), std::string::npos) << output;
+    // The stray INVITE came first: had it been read, it would be there now.
+    ASSERT_NE(listener.WaitFor([](CSIPPacket* q) { return std::string(q->m_fromUser) == "server"; }, kWait), nullptr);
+    EXPECT_EQ(listener.WaitFor([](CSIPPacket* q) { return std::string(q->m_fromUser) == "stray"; }, 0), nullptr);
+}
