@@ -460,12 +460,9 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     copy->nSequence = msg->nSequence;
     copy->nResult = msg->nResult;
     int ret = 0;
-    if (copy->org && copy->org->changeKind == 3) {
-        if (!self->Parser())
-            ret = COMP_BAD_ARGUMENT; // nothing to collect the deleted devices from
-        else
-            self->CollectDeleted(copy);
-    }
+    // nothing to collect the deleted devices from without a parser
+    if (copy->org && copy->org->changeKind == 3 && !self->CollectDeleted(copy))
+        ret = COMP_BAD_ARGUMENT;
     if (ret == 0)
         self->PushMsg(copy);
     copy->release();
@@ -574,9 +571,11 @@ int CDeviceInfo::OnDeviceOnlined(const std::string& devId)
     return 0;
 }
 
-void CDeviceInfo::CollectDeleted(CPavoMessage* m)
+bool CDeviceInfo::CollectDeleted(CPavoMessage* m)
 {
     Zqo::DGroupParser* parser = Parser();
+    if (!parser)
+        return false;
     qbx::DMutexGuard lock(parser->Mutex());
     std::vector<std::string> names, channels;
     for (std::string entry : Split(m->org->changeText, ',')) {
@@ -616,6 +615,7 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
     }
     m->org->strDevNames = Join(names);
     m->org->strChannels = Join(channels);
+    return true;
 }
 
 void CDeviceInfo::OnOrgChange(CPavoMessage* m)

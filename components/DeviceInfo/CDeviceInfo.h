@@ -195,7 +195,7 @@ private:
     void OnOrgChange(CPavoMessage* m);
     void OnStatusNotify(CPavoMessage* m);
     int OnDeviceOnlined(const std::string& devId);
-    void CollectDeleted(CPavoMessage* m);
+    bool CollectDeleted(CPavoMessage* m);
     void HandleDeviceChange(CPavoMessage* m);
     void HandleDepChange(CPavoMessage* m);
     // Purge of a device gone offline; fromPec: reported by the peripheral server.

@@ -90,6 +90,20 @@ int CPtz::UnInit()
         m_general->DelCallbackInfo(&CPtz::OnGeneralCallback, this);
     if (m_gbt)
         m_gbt->DelCallbackInfo(&CPtz::OnPtzCallback, this);
+    // The timer and the queue thread read the modules: both end before they go.
+    int timer;
+    {
+        std::lock_guard<std::mutex> guard(m_timerMutex);
+        timer = m_timerId;
+    }
+    if (timer >= 0)
+        m_time->DestroyTimer(timer);
+    {
+        std::lock_guard<std::mutex> guard(m_timerMutex);
+        m_timerId = -1;
+        m_timerStarted = false;
+    }
+    Stop();
     m_ptz = nullptr;
     m_general = nullptr;
     m_gbt = nullptr;
@@ -98,16 +112,6 @@ int CPtz::UnInit()
         m_deviceInfo = nullptr;
     }
     m_facade = nullptr;
-    Stop();
-    int timer;
-    {
-        std::lock_guard<std::mutex> guard(m_timerMutex);
-        timer = m_timerId;
-        m_timerId = -1;
-        m_timerStarted = false;
-    }
-    if (timer >= 0)
-        m_time->DestroyTimer(timer);
     std::lock_guard<std::mutex> guard(m_listenerMutex);
     m_listeners.clear();
     return 0;

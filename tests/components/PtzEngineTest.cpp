@@ -385,6 +385,21 @@ TEST_F(PtzEngine, IdleLockIsReleasedAfterThirtySeconds)
     EXPECT_EQ(8u, entity.ptz.Count());
 }
 
+TEST_F(PtzEngine, ATickInFlightAtUnInitStillFindsTheModule)
+{
+    ASSERT_GE(ptz->SetLock(kCam, 1, 1), 0);
+    const size_t from = rec.Size();
+    DeliverLock(kCam, 1, 0, "me");
+    ASSERT_TRUE(rec.Wait("LockResult 1 1000001$1$0$2 me 0", from));
+    time.Seconds(29);
+    entity.ptz.Clear();
+    // The thirtieth second's tick runs while UnInit ends the timer.
+    time.beforeDestroy = [this] { time.Second(); };
+    ASSERT_EQ(0, ptz->UnInit());
+    time.beforeDestroy = nullptr;
+    EXPECT_EQ("PtzLockCamera(1000001$1$0$2,2,1)", entity.ptz.Last());
+}
+
 TEST_F(PtzEngine, TwoIdleCamerasAreReleasedOnSuccessiveTicks)
 {
     const char* other = "1000001$1$0$3";

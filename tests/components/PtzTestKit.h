@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     }
     void DestroyTimer(int id) override
     {
+        if (beforeDestroy)
+            beforeDestroy();
         std::lock_guard<std::mutex> l(m_mutex);
         if (id == m_id) {
             m_handler = nullptr;
@@ -65,6 +68,8 @@ public:
         for (int i = 0; i < n; ++i)
             Second();
     }
+    // Runs as a timer destroyed: a real timer's tick in flight ends before DestroyTimer returns.
+    std::function<void()> beforeDestroy;
 
 private:
     std::mutex m_mutex;

@@ -420,6 +420,21 @@ TEST_F(LoginSimFixture, OrganisationChangeNoticesReachTheListeners)
 }
 
 // Which devices and channels a tree of a kind may show, by the rights of the demo site.
+// Without an organisation there is nothing to collect deleted devices from:
+// the notice is refused, not read through a missing store.
+TEST(DeviceInfoEngine, ADeletionNoticeBeforeTheOrganisationIsRefused)
+{
+    Wyn::CDeviceInfo* engine = new Wyn::CDeviceInfo();
+    Pavo::OrgChangeMsg r;
+    r.changeKind = 3;
+    qbx::DStr::strcpy_x(r.changeText, sizeof r.changeText, "1000001$001001");
+    EXPECT_EQ(Wyn::COMP_BAD_ARGUMENT, Wyn::CDeviceInfo::PavoCallback(0, &r, engine));
+    r.changeKind = 2;
+    EXPECT_EQ(0, Wyn::CDeviceInfo::PavoCallback(0, &r, engine));
+    engine->UnInit();
+    engine->release();
+}
+
 TEST_F(LoginSimFixture, TreeRightsFollowTheTreeKindAndTheShowMask)
 {
     {

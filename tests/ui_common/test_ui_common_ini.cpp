@@ -169,10 +169,14 @@ TEST(LocalIni, ADamagedFileIsKeptAsideWithANotice)
     DamagedFiles::TakeNotes();
     const QByteArray first("[Language]\ntype=2\n\0\xff\xfe garbage", 30);
     const QByteArray second("\x01\x02[Ftp]\xc3\x28", 9);
+    // Cut inside a key: the reader would drop the last line without a word.
+    const QByteArray cut("[Language]\ntype=2\n[Ftp]\nDefaultUser=guest\nDefaultPass");
     const struct {
         QByteArray bytes;
         QString kept;
-    } damages[] = {{first, kPath + QStringLiteral(".bad")}, {second, kPath + QStringLiteral(".bad.2")}};
+    } damages[] = {{first, kPath + QStringLiteral(".bad")},
+                   {second, kPath + QStringLiteral(".bad.2")},
+                   {cut, kPath + QStringLiteral(".bad.3")}};
     for (const auto& d : damages) {
         kittest::WriteFile(kPath, d.bytes);
         {

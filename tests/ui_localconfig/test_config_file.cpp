@@ -129,7 +129,7 @@ TEST_F(ConfigFile, FirstStartWritesTheDefaultsInTheFilesOwnLayout)
     const QByteArray secret = CConfigParser::FtpPasswordPath(path).toLocal8Bit();
     ASSERT_EQ(0, stat(secret.constData(), &st));
     EXPECT_EQ(0600u, st.st_mode & 0777);
-    EXPECT_EQ(QByteArray("guest"), ReadFile(CConfigParser::FtpPasswordPath(path)));
+    EXPECT_EQ(QByteArray("\nguest\n"), ReadFile(CConfigParser::FtpPasswordPath(path)));
 }
 
 TEST_F(ConfigFile, PugixmlReadsTwelveSectionsInOrderWithOneTabPerLevel)
@@ -240,7 +240,7 @@ TEST_F(ConfigFile, KeysReadByNumberAndSettersByKey)
     EXPECT_EQ(800, parser.GetIntConfigInfo(CFG_VIDEO_CUSHION_TIME));
     parser.SetStrConfigInfo(CFG_FTP_PASSWORD, QStringLiteral("s3cret"));
     EXPECT_FALSE(ReadFile(path).contains("s3cret"));
-    EXPECT_EQ(QByteArray("s3cret"), ReadFile(CConfigParser::FtpPasswordPath(path)));
+    EXPECT_EQ(QByteArray("\ns3cret\n"), ReadFile(CConfigParser::FtpPasswordPath(path)));
 
     // Storing a section twice: the first store marks what differed, the second clears it.
     PicAccessInfo pic = parser.GetPicAccessInfo();
@@ -261,7 +261,7 @@ TEST_F(ConfigFile, AnOldPasswordElementMovesBesideTheFileAtTheNextSave)
     EXPECT_EQ(QStringLiteral("oldpw"), parser.GetStrConfigInfo(CFG_FTP_PASSWORD));
     ASSERT_TRUE(parser.Save());
     EXPECT_EQ(std::string(kOwn), ReadFile(path).toStdString());
-    EXPECT_EQ(QByteArray("oldpw"), ReadFile(CConfigParser::FtpPasswordPath(path)));
+    EXPECT_EQ(QByteArray("\noldpw\n"), ReadFile(CConfigParser::FtpPasswordPath(path)));
     CConfigParser later;
     ASSERT_EQ(0, later.Load(path));
     EXPECT_EQ(QStringLiteral("oldpw"), later.GetStrConfigInfo(CFG_FTP_PASSWORD));
@@ -434,7 +434,7 @@ TEST_F(ConfigFile, EveryDamagedFormOfTheSettingsIsKeptAsideAndTold)
         EXPECT_EQ(c.splitNum, parser.GetIntConfigInfo(CFG_SPLIT_NUM)) << c.form;
         // The password beside the file is not lost with it.
         EXPECT_EQ(QStringLiteral("ftp-pw-1"), parser.GetStrConfigInfo(CFG_FTP_PASSWORD)) << c.form;
-        EXPECT_EQ(QByteArray("ftp-pw-1"), ReadFile(CConfigParser::FtpPasswordPath(path))) << c.form;
+        EXPECT_EQ(QByteArray("\nftp-pw-1\n"), ReadFile(CConfigParser::FtpPasswordPath(path))) << c.form;
         EXPECT_EQ(QStringList{c.note}, DamagedFiles::TakeNotes()) << c.form;
         if (c.folder)
             EXPECT_TRUE(QFileInfo(bad + QStringLiteral("/inside")).isDir()) << c.form;
@@ -463,6 +463,9 @@ TEST_F(ConfigFile, ADamagedPasswordFileIsKeptAsideAndToldAndNothingElseLost)
         {"empty", QByteArray(), false},
         {"random bytes", QByteArray("\x00\xfe\x81\x07pw\xc3", 7), false},
         {"lines", QByteArray("pw\r\nsecond line\n"), false},
+        {"cut", QByteArray("\nftp-pa"), false},
+        {"cut after its first line end", QByteArray("\n"), false},
+        {"cut to its line ends", QByteArray("\n\n"), false},
         {"huge", QByteArray(1024 * 1024, 'p'), false},
         {"a folder in its place", QByteArray(), true},
     };
@@ -491,18 +494,23 @@ TEST_F(ConfigFile, ADamagedPasswordFileIsKeptAsideAndToldAndNothingElseLost)
             EXPECT_TRUE(c.bytes == ReadFile(bad)) << c.form;
         // The password entered again is kept in a file of its own.
         parser.SetStrConfigInfo(CFG_FTP_PASSWORD, QStringLiteral("again-1"));
-        EXPECT_EQ(QByteArray("again-1"), ReadFile(secret)) << c.form;
+        EXPECT_EQ(QByteArray("\nagain-1\n"), ReadFile(secret)) << c.form;
         EXPECT_EQ(std::string(kOwn), ReadFile(path).toStdString()) << c.form;
     }
 
-    // A password of its own, Chinese too, is read as it stands and nothing is told.
-    lctest::ClearConfig();
-    ASSERT_TRUE(WriteFile(path, kOwn));
-    ASSERT_TRUE(WriteFile(secret, "p\xe5\xaf\x86 w"));
+    // A password of its own, Chinese too, is read as it stands and nothing is told,
+    // framed by its line ends or, from an older console, alone.
+    for (const char* stored : {"\np\xe5\xaf\x86 w\n", "p\xe5\xaf\x86 w"}) {
+        lctest::ClearConfig();
+        ASSERT_TRUE(WriteFile(path, kOwn));
+        ASSERT_TRUE(WriteFile(secret, stored));
+        CConfigParser framed;
+        ASSERT_EQ(0, framed.Load(path));
+        EXPECT_EQ(QString::fromUtf8("p\xe5\xaf\x86 w"), framed.GetStrConfigInfo(CFG_FTP_PASSWORD)) << stored;
+        EXPECT_TRUE(DamagedFiles::TakeNotes().isEmpty()) << stored;
+    }
     CConfigParser sound;
     ASSERT_EQ(0, sound.Load(path));
-    EXPECT_EQ(QString::fromUtf8("p\xe5\xaf\x86 w"), sound.GetStrConfigInfo(CFG_FTP_PASSWORD));
-    EXPECT_TRUE(DamagedFiles::TakeNotes().isEmpty());
 
     // An empty password is no secret: it stands in the settings, and no empty file beside them.
     sound.SetStrConfigInfo(CFG_FTP_PASSWORD, QString());

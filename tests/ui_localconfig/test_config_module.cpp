@@ -317,13 +317,14 @@ TEST_F(ConfigModule, TheStoredFtpPasswordSurvivesFilesWithoutItsSection)
         const char* what;
         QByteArray file; // empty: no Config.xml
         int loaded;
+        bool rewritten; // the settings written again at the load
     } cases[] = {
         {"no PicAccessInfo section", head + "<TalkConfInfo>\n\t<AutoAdjustTalk>1</AutoAdjustTalk>\n</TalkConfInfo>\n",
-         0},
-        {"PicAccessInfo cut off", head + "<PicAccessInfo>\n\t<Silence>1</Sil", 0},
-        {"not XML", "this is not a settings file", 0},
-        {"no Config.xml", QByteArray(), 0},
-        {"no WndShowInfo section", "<?xml Version=\"2.0\"?>\n<TaskConfig></TaskConfig>\n", -1},
+         0, false},
+        {"PicAccessInfo cut off", head + "<PicAccessInfo>\n\t<Silence>1</Sil", 0, true},
+        {"not XML", "this is not a settings file", 0, true},
+        {"no Config.xml", QByteArray(), 0, true},
+        {"no WndShowInfo section", "<?xml Version=\"2.0\"?>\n<TaskConfig></TaskConfig>\n", -1, false},
     };
     const QString secret = CConfigParser::FtpPasswordPath(path);
     for (const Case& c : cases) {
@@ -335,14 +336,15 @@ TEST_F(ConfigModule, TheStoredFtpPasswordSurvivesFilesWithoutItsSection)
         QLocalConfigCtrl m;
         Trace t(m);
         EXPECT_EQ(c.loaded, m.LoadConfigFile(path)) << c.what;
-        EXPECT_EQ(QByteArray("s3cret"), ReadFile(secret)) << c.what;
+        // Left as an older console wrote it, or written again in its line ends with the settings.
+        EXPECT_EQ(QByteArray(c.rewritten ? "\ns3cret\n" : "s3cret"), ReadFile(secret)) << c.what;
         if (c.loaded == 0) {
             EXPECT_EQ(QStringLiteral("s3cret"), m.GetStrConfigInfo(CFG_FTP_PASSWORD)) << c.what;
             EXPECT_TRUE(t.events.contains(QStringLiteral("change 32"))) << c.what;
         }
         if (c.loaded == 0) {
             Save(m);
-            EXPECT_EQ(QByteArray("s3cret"), ReadFile(secret)) << c.what;
+            EXPECT_EQ(QByteArray("\ns3cret\n"), ReadFile(secret)) << c.what;
         }
         CConfigParser later;
         later.Load(path);

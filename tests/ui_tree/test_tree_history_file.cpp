@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -121,6 +122,77 @@ TEST(TreeHistoryFile, AFileOfTheEarlierRecordsIsReadAndWrittenAsAHistoryDocument
         QFile kept(QString::fromStdString(told[0].kept));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(332 + 12, kept.size());
+        his.UnregisterTreeListener();
+    }
+}
+
+// A history document cut, overwritten or replaced by a folder: the damaged file
+// is kept aside as it was and the operator told; the entries read whole before
+// the fault stay in the window and in the file written again, so the next
+// entry added does not overwrite them.
+TEST(TreeHistoryFile, ADamagedHistoryDocumentIsKeptAsideToldAndItsWholeEntriesKept)
+{
+    const QByteArray whole("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<History version=\"311\" type=\"4\" />\n"
+                           "<History id=\"10$1$0$1\" type=\"3\" />\n<History id=\"10$1$0$2\" type=\"3\" />\n");
+    QByteArray noise(700, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 131 + 7) % 256);
+    const struct {
+        const char* form;
+        QByteArray bytes;
+        bool folder;
+        QStringList ids; // what the window keeps
+    } cases[] = {
+        {"cut in half", whole.left(whole.size() / 2), false, {}},
+        {"cut inside the second entry", whole.left(whole.indexOf("10$1$0$2") + 4), false, {QStringLiteral("10$1$0$1")}},
+        {"random bytes", noise, false, {}},
+        {"a folder in its place", QByteArray(), true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        QTemporaryDir work;
+        const QString path = work.filePath(QStringLiteral("h-History.record"));
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        Wyn::TakeDamagedHistories();
+        OrgWorker org(kSmallOrg);
+        Wyn::QDeviceTreeWndHistory his(nullptr);
+        his.SetTreeMsgTransfer(org.worker);
+        ASSERT_EQ(0, his.InitDeviceTreeCtrl(Wyn::NodeTypeMask::Bits({2, 3}), false, false, 1, 0, false,
+                                            path.toStdString(), 0x7fff));
+        ASSERT_TRUE(WaitUntil([&] { return his.GetRootItem() != nullptr; }, 5000));
+        ASSERT_TRUE(org.worker->WaitIdle(5000));
+        QStringList ids;
+        for (int i = 0; i < his.GetRootItem()->childCount(); ++i)
+            ids << his.GetRootItem()->child(i)->GetId();
+        EXPECT_EQ(c.ids, ids);
+
+        const std::vector<Wyn::DamagedHistory> told = Wyn::TakeDamagedHistories();
+        ASSERT_EQ(1u, told.size());
+        EXPECT_EQ(path.toStdString(), told[0].path);
+        EXPECT_EQ(path.toStdString() + ".bad", told[0].kept);
+        EXPECT_EQ(size_t(c.ids.size()), told[0].recordsKept);
+        if (c.folder) {
+            EXPECT_TRUE(QFileInfo(path + QStringLiteral(".bad/inside")).isDir());
+        } else {
+            QFile kept(path + QStringLiteral(".bad"));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(c.bytes, kept.readAll());
+        }
+        // The next entry goes in beside the kept ones.
+        ASSERT_EQ(0, his.AddHistory(Wyn::NodeTypeMask::Bits({2, 6}), QStringLiteral("Zone 1"), "20$3$0$1", 1, 1, 1));
+        ASSERT_TRUE(org.worker->WaitIdle(5000));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        EXPECT_TRUE(now.contains("20$3$0$1")) << now.constData();
+        for (const QString& id : c.ids)
+            EXPECT_TRUE(now.contains(id.toUtf8())) << now.constData();
         his.UnregisterTreeListener();
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -88,6 +90,38 @@ bool ConvertRecordHistory(const std::string& path, pugi::xml_document& doc)
     if (corrupt)
         NoteDamagedHistory(damaged);
     return true;
+}
+
+// A history document that cannot be read: the damaged file (or what stands
+// in its place) is kept aside and the operator told; the entries read whole
+// before the fault are written again at the path and stay in doc.
+void KeepDamagedHistoryDocument(const std::string& path, pugi::xml_document& doc)
+{
+    pugi::xml_document sound;
+    pugi::xml_node decl = sound.append_child(pugi::node_declaration);
+    decl.append_attribute("version").set_value("1.0");
+    decl.append_attribute("encoding").set_value("utf-8");
+    DamagedHistory damaged;
+    for (pugi::xml_node e : doc.children("History")) {
+        // An entry's type comes last: one without it was cut.
+        if (!e.attribute("type"))
+            continue;
+        sound.append_copy(e);
+        if (e.attribute("id"))
+            ++damaged.recordsKept;
+    }
+    doc.reset(sound);
+    damaged.path = path;
+    damaged.kept = KeepHistoryAside(path);
+    if (damaged.kept.empty()) {
+        QBX_ERROR(kLog, "history %s is damaged and cannot be kept aside: left as it is", path.c_str());
+        return;
+    }
+    QBX_ERROR(kLog, "history %s is damaged: kept as %s, %u entries written again", path.c_str(), damaged.kept.c_str(),
+              unsigned(damaged.recordsKept));
+    if (!doc.save_file(path.c_str(), "\t", pugi::format_default, pugi::encoding_auto))
+        QBX_ERROR(kLog, "history %s cannot be written", path.c_str());
+    NoteDamagedHistory(damaged);
 }
 
 qbx::DStr DeclarationOnly()
@@ -577,9 +611,17 @@ void CTreeMsgTransfer::SendHistory(ITreeMsgListener* listener, const qbx::DStr& 
     if (!store)
         return;
     pugi::xml_document doc;
-    if (!doc.load_file(path.c_str(), pugi::parse_default) && !ConvertRecordHistory(path.str(), doc)) {
-        listener->NotifyReCreateTree(DeclarationOnly(), qbx::DStr());
-        return;
+    const pugi::xml_parse_result read = doc.load_file(path.c_str(), pugi::parse_default);
+    if (!read && !ConvertRecordHistory(path.str(), doc)) {
+        // No file yet, or an empty one, is an empty history.
+        struct stat st;
+        const bool empty = read.status == pugi::status_no_document_element && stat(path.c_str(), &st) == 0 &&
+                           S_ISREG(st.st_mode) && st.st_size == 0;
+        if (read.status == pugi::status_file_not_found || empty) {
+            listener->NotifyReCreateTree(DeclarationOnly(), qbx::DStr());
+            return;
+        }
+        KeepDamagedHistoryDocument(path.str(), doc);
     }
     qbx::DStr tree;
     {

@@ -22,7 +22,10 @@ QString KeyPath(const QString& group, const QString& key)
     return QStringLiteral("%1/%2").arg(group, key);
 }
 
-// A settings file is text: NUL bytes or broken UTF-8 mean it was damaged.
+// A settings file is text: NUL bytes or broken UTF-8 mean it was damaged, and
+// so does a file cut inside a key: its last line, without its line end, is one
+// the reader drops (neither blank, a comment, a section nor key=value). A stray
+// line elsewhere is a hand edit and only that line is dropped.
 bool LooksCorrupt(const QString& path)
 {
     QFile f(path);
@@ -33,7 +36,11 @@ bool LooksCorrupt(const QString& path)
         return true;
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    return state.invalidChars > 0;
+    if (state.invalidChars > 0)
+        return true;
+    const QByteArray last = bytes.mid(bytes.lastIndexOf('\n') + 1).trimmed();
+    return !last.isEmpty() && !last.startsWith(';') && !last.startsWith('#') && !last.startsWith('[') &&
+           !last.contains('=');
 }
 
 // Whether the settings file at path holds value under key.

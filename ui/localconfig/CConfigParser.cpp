@@ -318,6 +318,13 @@ bool WriteOwnerOnly(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+// The password file's bytes: a line end, the password, a line end. A typed
+// password holds no line end, so a file cut anywhere lacks its last one.
+QByteArray FramedPassword(const QString& password)
+{
+    return '\n' + password.toUtf8() + '\n';
+}
+
 } // namespace
 
 const char* LocalConfigKeySection(int key)
@@ -619,16 +626,22 @@ void CConfigParser::ReadFtpPassword(const QString& path)
     QFile secret(path);
     QString why;
     QByteArray bytes;
+    const int framed = kFtpPasswordLimit + 2;
     if (!info.isFile())
         why = QStringLiteral("is not a file");
     else if (!secret.open(QIODevice::ReadOnly))
         why = QStringLiteral("cannot be read");
-    else if ((bytes = secret.read(kFtpPasswordLimit + 1)).isEmpty())
+    else if ((bytes = secret.read(framed + 1)).isEmpty())
         why = QStringLiteral("is empty");
-    else if (bytes.size() > kFtpPasswordLimit)
+    else if (bytes.size() > framed)
         why = QStringLiteral("is longer than any password");
+    else if (bytes.startsWith('\n') && (bytes.size() < 3 || !bytes.endsWith('\n')))
+        why = QStringLiteral("is cut");
     secret.close();
     if (why.isEmpty()) {
+        // Without its leading line end the file is an older one: the password alone.
+        if (bytes.startsWith('\n'))
+            bytes = bytes.mid(1, bytes.size() - 2);
         const QString text = QString::fromUtf8(bytes);
         if (text.toUtf8() == bytes && IsTypedPassword(text)) {
             m_storedFtpPassword = text;
@@ -796,7 +809,7 @@ bool CConfigParser::Save()
         const QFileInfo secret(FtpPasswordPath(m_path));
         if (secret.isFile() && !QFile::remove(secret.filePath()))
             QBX_ERROR("CConfigParser", "the FTP password beside %s cannot be removed", m_path.toUtf8().constData());
-    } else if (!WriteOwnerOnly(FtpPasswordPath(m_path), m_pic.FtpPassWord.toUtf8()))
+    } else if (!WriteOwnerOnly(FtpPasswordPath(m_path), FramedPassword(m_pic.FtpPassWord)))
         QBX_ERROR("CConfigParser", "the FTP password cannot be written beside %s", m_path.toUtf8().constData());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
