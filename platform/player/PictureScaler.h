@@ -26,7 +26,7 @@ struct SwsContext;
 
 namespace Lumo {
 
-struct EnlargePlan;
+class PictureEnlarger;
 
 class PictureScaler {
 public:
@@ -63,7 +63,6 @@ public:
 
 private:
     void convertAveraged(const AVFrame* picture, QImage& image, int from, int to);
-    void convertEnlarged(const AVFrame* picture, QImage& image);
     // Whether picture's planes are reduced by BlockOf before conversion to size.
     static bool Reduces(const AVFrame* picture, const QSize& size);
     // The picture to convert: picture itself, or its planes reduced by BlockOf.
@@ -82,8 +81,8 @@ private:
     size_t m_bandBytes = 0;
     std::vector<uint16_t> m_sums; // a row's column sums
     std::vector<uint8_t> m_rows;  // a row's averaged Y, U and V
-    // Where an enlargement takes its samples from, for the sizes it was made for.
-    std::unique_ptr<EnlargePlan> m_enlarge;
+    // Made with the first picture enlarged.
+    std::unique_ptr<PictureEnlarger> m_enlarge;
     // What the contexts convert: the picture's size and form, the image's size.
     int m_width = 0, m_height = 0, m_format = -1;
     QSize m_to;

@@ -221,6 +221,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The step of a camera that has none of its own.
+    static constexpr int kDefaultStep = 4;
+
     struct HoldButton {
         int kind;
         int command;

@@ -1,5 +1,5 @@
-// The task editor's channel table: in-place editing of stay time, preset and
-// stream, and the batch panels under the header.
+// The task editor's channel table: its rows, in-place editing of stay time,
+// preset and stream, and the batch panels under the header.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -10,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
@@ -32,7 +33,61 @@ namespace {
 const char* const kStreamItems[] = {QT_TRANSLATE_NOOP("Wyn::QTaskSetDlg", "main stream"),
                                     QT_TRANSLATE_NOOP("Wyn::QTaskSetDlg", "assist stream"),
                                     QT_TRANSLATE_NOOP("Wyn::QTaskSetDlg", "third stream")};
+
+QString StreamText(int type)
+{
+    return QTaskSetDlg::tr(kStreamItems[type == 1 ? 0 : type == 2 ? 1 : 2]);
+}
 } // namespace
+
+void QTaskSetDlg::FillTableRow(int row, int window, const Task_Chnl_Info& channel)
+{
+    std::string name = channel.text;
+    int cameraType = 0;
+    if (m_pDeviceInfo) {
+        std::string channelName, deviceName;
+        if (m_pDeviceInfo->GetChnlAndDevName(channel.channelId.c_str(), &channelName, &deviceName) == 0)
+            name = channelName;
+        m_pDeviceInfo->GetCameraType(channel.channelId.c_str(), &cameraType);
+    }
+    const QString nodeType = cameraType == 1   ? tr("ball camera")
+                             : cameraType == 2 ? tr("half ball camera")
+                                               : tr("normal camera");
+    QList<QStandardItem*> items;
+    items << new QStandardItem(QString::fromStdString(name))
+          << new QStandardItem(QString::fromStdString(channel.channelId))
+          << new QStandardItem(QString::number(channel.stayTime))
+          // No preset: an empty cell (it reads back as preset 0).
+          << new QStandardItem(
+                 HasPreset(channel.channelId, cameraType, channel.preset) ? QString::number(channel.preset) : QString())
+          << new QStandardItem(StreamText(channel.streamType)) << new QStandardItem(nodeType) << new QStandardItem
+          << new QStandardItem(QString::number(window));
+    for (QStandardItem* i : items)
+        i->setTextAlignment(Qt::AlignCenter);
+    m_pModel->insertRow(std::min(row, m_pModel->rowCount()), items);
+}
+
+bool QTaskSetDlg::HasPreset(const std::string& channelId, int cameraType, int preset) const
+{
+    std::vector<PtzPrePoint> points;
+    if (preset == 0 || cameraType != 1 || !m_pPtz || m_pPtz->GetPrePointList(channelId.c_str(), &points) != 0)
+        return false;
+    return std::any_of(points.begin(), points.end(), [&](const PtzPrePoint& p) { return int(p.number) == preset; });
+}
+
+void QTaskSetDlg::EditTableRow(int op, int row, int window, const Task_Chnl_Info& channel)
+{
+    if (window < 1 || window > kMaxWindows || row < 0 || row > m_pModel->rowCount() + 1)
+        return;
+    if (op == 0) {
+        FillTableRow(row, window, channel);
+    } else if (op == 1 && row < m_pModel->rowCount()) {
+        m_pModel->removeRow(row);
+        FillTableRow(row, window, channel);
+    } else if (op == 2 && row < m_pModel->rowCount()) {
+        m_pModel->removeRow(row);
+    }
+}
 
 bool QTaskSetDlg::IsEncoderChannel(const std::string& channelId) const
 {

@@ -1,0 +1,176 @@
+// Pictures of whole blocks of an even size each way averaged and converted in one pass.
+#include "player/PictureScaler.h"
+
+#include "player/PictureRows.h"
+
+#include <algorithm>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+// Rows averaged and converted in registers where the processor has AVX2.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define FUSED_AVX2 1
+#endif
+
+namespace Lumo {
+
+namespace {
+
+#ifdef FUSED_AVX2
+
+// Sums of 8 groups of H neighbouring bytes over rows lines of stride, one
+// 32-bit sum a group, in order.
+template <int H>
+__attribute__((target("avx2"))) inline __m256i GroupSums(const uint8_t* p, ptrdiff_t stride, int rows)
+{
+    if (H == 1) {
+        __m256i sum = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+        for (int k = 1; k < rows; ++k)
+            sum = _mm256_add_epi32(
+                sum, _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + k * stride))));
+        return sum;
+    }
+    // Column sums in 16 bits (at most 255 * 4 * 16), then neighbours paired.
+    __m256i columns;
+    if (H == 2) {
+        columns = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        for (int k = 1; k < rows; ++k)
+            columns = _mm256_add_epi16(
+                columns, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k * stride))));
+    } else {
+        const __m256i ones = _mm256_set1_epi8(1);
+        columns = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), ones);
+        for (int k = 1; k < rows; ++k)
+            columns = _mm256_add_epi16(
+                columns,
+                _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k * stride)), ones));
+    }
+    return _mm256_madd_epi16(columns, _mm256_set1_epi16(1));
+}
+
+// (sum * inv + 32768) >> 16 a lane, as ReduceRow rounds a block's sum.
+__attribute__((target("avx2"))) inline __m256i Average(__m256i sum, __m256i inv, __m256i half)
+{
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sum, inv), half), 16);
+}
+
+// A row of blocks of fx = 2 * HC by fy (even) averaged and converted to
+// RGB32, 8 pixels at a time: the same arithmetic as ReduceRow and
+// ConvertRow, without going through memory between them. Returns the pixels
+// done; the rest of the row (under 8) is left to the caller.
+template <int HC>
+__attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, int fy, const Matrix& m, uint32_t* out,
+                                             int width)
+{
+    const int fx = 2 * HC;
+    const ptrdiff_t ys = picture->linesize[0], cs = picture->linesize[1], vs = picture->linesize[2];
+    const uint8_t* y0 = picture->data[0] + ptrdiff_t(line) * ys;
+    const uint8_t* u0 = picture->data[1] + ptrdiff_t(line / 2) * cs;
+    const uint8_t* v0 = picture->data[2] + ptrdiff_t(line / 2) * vs;
+    const __m256i invY = _mm256_set1_epi32(int(Inverse(fx, fy)));
+    const __m256i invC = _mm256_set1_epi32(int(Inverse(HC, fy / 2)));
+    const __m256i half = _mm256_set1_epi32(32768);
+    const __m256i offset = _mm256_set1_epi32(m.offset), c128 = _mm256_set1_epi32(128);
+    const __m256i my = _mm256_set1_epi32(m.y), round = _mm256_set1_epi32(8192);
+    const __m256i rv = _mm256_set1_epi32(m.rv), gu = _mm256_set1_epi32(m.gu), gv = _mm256_set1_epi32(m.gv),
+                  bu = _mm256_set1_epi32(m.bu);
+    const __m256i alpha = _mm256_set1_epi32(255);
+    // Per 128-bit lane: r0..r3 g0..g3 b0..b3 a0..a3 to b g r a a pixel.
+    const __m256i order = _mm256_setr_epi8(8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14, 11, 7, 3, 15, 8, 4, 0, 12, 9, 5, 1,
+                                           13, 10, 6, 2, 14, 11, 7, 3, 15);
+    // The next row of blocks is fetched while this one is worked on.
+    const bool ahead = line + fy < picture->height;
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        if (ahead && x % 16 == 0) {
+            for (int k = 0; k < fy; ++k)
+                _mm_prefetch(reinterpret_cast<const char*>(y0 + (fy + k) * ys + x * fx), _MM_HINT_T0);
+            for (int k = 0; k < fy / 2; ++k) {
+                _mm_prefetch(reinterpret_cast<const char*>(u0 + (fy / 2 + k) * cs + x * HC), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(v0 + (fy / 2 + k) * vs + x * HC), _MM_HINT_T0);
+            }
+        }
+        const __m256i yv = Average(GroupSums<2 * HC>(y0 + x * fx, ys, fy), invY, half);
+        const __m256i d = _mm256_sub_epi32(Average(GroupSums<HC>(u0 + x * HC, cs, fy / 2), invC, half), c128);
+        const __m256i e = _mm256_sub_epi32(Average(GroupSums<HC>(v0 + x * HC, vs, fy / 2), invC, half), c128);
+        const __m256i l = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(yv, offset), my), round);
+        const __m256i r = _mm256_srai_epi32(_mm256_add_epi32(l, _mm256_mullo_epi32(rv, e)), 14);
+        const __m256i g = _mm256_srai_epi32(
+            _mm256_sub_epi32(_mm256_sub_epi32(l, _mm256_mullo_epi32(gu, d)), _mm256_mullo_epi32(gv, e)), 14);
+        const __m256i b = _mm256_srai_epi32(_mm256_add_epi32(l, _mm256_mullo_epi32(bu, d)), 14);
+        // Saturating packs clamp to 0..255.
+        const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(r, g), _mm256_packus_epi32(b, alpha));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_shuffle_epi8(bytes, order));
+    }
+    return x;
+}
+#endif
+
+} // namespace
+
+bool PictureScaler::scaleRows(const AVFrame* picture, QImage& image, int from, int to)
+{
+    if (!picture || picture->width <= 0 || picture->height <= 0 || !picture->data[0] || image.isNull() ||
+        image.format() != QImage::Format_RGB32 || !Averaged(picture, image.size()) || from < 0 || to > image.height() ||
+        from > to)
+        return false;
+    convertAveraged(picture, image, from, to);
+    return true;
+}
+
+int PictureScaler::RowsFromLines(const AVFrame* picture, const QSize& size, int lines)
+{
+    if (lines >= picture->height)
+        return size.height();
+    const int fy = BlockOf(QSize(picture->width, picture->height), size).height();
+    return std::min(size.height(), std::max(lines, 0) / fy);
+}
+
+void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image, int from, int to)
+{
+    const QSize block = BlockOf(QSize(picture->width, picture->height), image.size());
+    const int fx = block.width(), fy = block.height(), width = image.width();
+    const int chromaWidth = (picture->width + 1) / 2, chromaHeight = (picture->height + 1) / 2;
+    const size_t sums = 2 * size_t(picture->width + fx) + 64;
+    if (m_sums.size() < sums)
+        m_sums.resize(sums);
+    if (m_rows.size() < size_t(width) * 3)
+        m_rows.resize(size_t(width) * 3);
+    uint8_t *ys = m_rows.data(), *us = ys + width, *vs = us + width;
+    const Matrix& matrix = picture->format == AV_PIX_FMT_YUVJ420P ? kFull : kLimited;
+#ifdef FUSED_AVX2
+    // Blocks 2 or 4 wide: averaged and converted in registers.
+    const bool fused = HasAvx2() && (fx == 2 || fx == 4) && fy <= kMaxBlock;
+#else
+    const bool fused = false;
+#endif
+    for (int y = from; y < to; ++y) {
+        uint32_t* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        int done = 0;
+#ifdef FUSED_AVX2
+        if (fused)
+            done = fx == 2 ? FusedRow<1>(picture, y * fy, fy, matrix, out, width)
+                           : FusedRow<2>(picture, y * fy, fy, matrix, out, width);
+#endif
+        if (done == width)
+            continue;
+        // The rest of the row, from column done on.
+        const int rest = width - done, cx = done * fx / 2;
+        ReduceRow(picture->data[0] + done * fx, picture->linesize[0], picture->width - done * fx, picture->height,
+                  y * fy, fx, fy, m_sums.data(), ys, rest);
+        // A block of the picture covers half as many colour samples each way.
+        ReduceRow(picture->data[1] + cx, picture->linesize[1], chromaWidth - cx, chromaHeight, y * fy / 2, fx / 2,
+                  fy / 2, m_sums.data(), us, rest);
+        ReduceRow(picture->data[2] + cx, picture->linesize[2], chromaWidth - cx, chromaHeight, y * fy / 2, fx / 2,
+                  fy / 2, m_sums.data(), vs, rest);
+        ConvertRow(ys, us, vs, rest, matrix, out + done);
+    }
+}
+
+} // namespace Lumo
