@@ -517,7 +517,7 @@ void QTimePlayBackCtrl::HandleTimeThumbUpdate()
             continue;
         info.nLastPlayTime = t;
         m_pGrid->SetWndInfo(i, info);
-        const int64_t sliceEnd = m_pRecords->SliceEnd(i);
+        const int64_t sliceEnd = m_pQueryPanel->IsTimeSliceQuery() ? m_pRecords->SliceEnd(i) : 0;
         if (sliceEnd != 0 && sliceEnd < t) {
             const QDateTime at = QDateTime::fromSecsSinceEpoch(t);
             QBX_INFO(kLog, "CloseVideo:WndID=%d, year=%d, month=%d, day=%d, hour=%d, minute=%d, second=%d", i,
@@ -534,7 +534,8 @@ void QTimePlayBackCtrl::OnWndChange(int a, int b)
 {
     if (a < 0 || a >= kWnds || b < 0 || b >= kWnds)
         return;
-    m_pRecords->SwapSliceEnds(a, b);
+    if (m_pQueryPanel->IsTimeSliceQuery())
+        m_pRecords->SwapSliceEnds(a, b);
     for (int w : {a, b}) {
         if (WndInfo(m_pGrid, w).nPlayState == PLAY_IDLE)
             ResetBar(w);
