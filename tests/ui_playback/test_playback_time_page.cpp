@@ -826,7 +826,7 @@ TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
 
 } // namespace
 
-TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
+TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndStopsAtTheEnd)
 {
     SearchAndPlayNoon();
     if (HasFatalFailure())
@@ -866,14 +866,13 @@ TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
     }
     EXPECT_NE(first.toStdString(), next.toStdString()) << "the clock runs";
 
-    // The recording ends: the window says so, the picture is gone.
+    // The recording ends: the picture is gone and the window is blank, as any stopped one.
     const QRect middle(230, 150, 420, 40);
-    // The picture goes first; the text follows on the next repaint.
-    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0 && Near(i, middle, kWhite, 200) > 10; },
-                    30000, QStringLiteral("playback_ended.png"));
+    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0; }, 30000,
+                    QStringLiteral("playback_ended.png"));
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(0, Near(img, left, kLime, 90)) << "the picture is gone";
-    EXPECT_GT(Near(img, middle, kWhite, 200), 10) << "the window's text";
+    EXPECT_EQ(0, Near(img, middle, kWhite, 200)) << "no text on the window";
     EXPECT_EQ(0, Near(img, right, kWhite, 90));
 }
 

@@ -28,6 +28,7 @@
 #include "tests/ui_playback/TimePlaybackParts.h"
 #include "ui/query/QQueryRecordCtrl.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 
@@ -225,20 +226,25 @@ TEST_F(SeekPlayback, AFrameStepAfterAPauseMovesThePicture)
     EXPECT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > stepped + 10; }, 20000));
 }
 
-TEST_F(SeekPlayback, TheEndOfTheRecordingIsSaidOnTheWindow)
+TEST_F(SeekPlayback, TheEndOfTheRecordingStopsTheWindowAndTheBarShowsIt)
 {
     Open(At(12), At(12, 0, 3));
     if (HasFatalFailure())
         return;
     DoubleClick(At(12));
     QSmartWndVideo* cell = timeplayback::GridOf(*m)->SmartWnd()->Cell(0);
+    QCheckBox* play = timeplayback::CtrlBarOf(*m)->GetUi()->playButton;
     ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 5; }, 20000));
+    m->OnTimeOut();
+    ASSERT_TRUE(play->isChecked()) << "the bar shows the playing window";
     ASSERT_TRUE(playertest::WaitFor([&] { return Wnd().nPlayState == PLAY_IDLE; }, 30000));
-    EXPECT_EQ("The recording has ended", cell->Text().toStdString());
-    // The next play takes the text away.
+    // The window is cleared as any stopped one, and the bar shows it stopped.
+    EXPECT_EQ("", cell->Text().toStdString());
+    EXPECT_FALSE(play->isChecked());
+    // The next play starts it again.
     m->OnPlayBtnClicked();
     EXPECT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 5; }, 20000));
-    EXPECT_NE("The recording has ended", cell->Text().toStdString());
+    EXPECT_TRUE(play->isChecked());
 }
 
 TEST_F(SeekPlayback, ARecordingAcrossTheNewYearKeepsItsCursorInView)

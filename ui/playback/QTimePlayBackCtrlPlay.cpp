@@ -441,9 +441,6 @@ void QTimePlayBackCtrl::OnCenterNextFilePlay(uint32_t oldId, uint32_t newId, uin
 
 void QTimePlayBackCtrl::OnPlayFinish(int w)
 {
-    // The window stopped at the end of the recording: it says so rather than going blank.
-    if (w >= 0 && w < kWnds)
-        m_pGrid->SetWndText(w, tr("The recording has ended"));
     if (w == FocusWndOf(m_pGrid)) {
         const BaseWndInfo info = WndInfo(m_pGrid, w);
         m_pPlayBackCtrlBar->UpdateByWndInfo(&info, m_pPlay->IsMultiPlay());
