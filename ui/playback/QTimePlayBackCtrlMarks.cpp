@@ -227,7 +227,7 @@ void QTimePlayBackCtrl::DrawRecordLock(const RecordLockInfo& lock, int w)
         range.strOperator = QString::fromUtf8(lock.szUserName);
         range.strOperatorIP = QString::fromUtf8(lock.szClientIp);
         range.strReason = QString::fromUtf8(lock.szReason);
-        range.strChannelId = QString::fromUtf8(lock.szChannelId);
+        range.strLockId = QString::fromUtf8(lock.szLockId);
         AddBarLockRange(w, range);
     }
 }
