@@ -789,3 +789,17 @@ TEST_F(MarksModule, OverlappingLocksOfOneChannelKeepTheirOwnRanges)
     }
 }
 
+// A tag delete answer is taken only once this module's tag manager was opened.
+TEST_F(MarksModule, ADeleteAnswerWithoutAnOpenedTagManagerChangesNothing)
+{
+    Search(1);
+    Answer(Files({List(kGate, {Item(At(8), At(10))})}));
+    timeplayback::GridOf(m)->SetFocusWnd(0);
+    AnswerTags(Tags({{100, 101}}));
+    IPlaybackListener* own = timeplayback::PlaybackListenerOf(m);
+    m.OnRecordTagNotify(0, 3, 100, QString(), QString(), 0, own);
+    EXPECT_EQ((QList<int>{100, 101}), timeplayback::ProgressOf(m)->Row(0)->TagMarks().keys());
+    m.OpenTagMgrDlg();
+    m.OnRecordTagNotify(0, 3, 100, QString(), QString(), 0, own);
+    EXPECT_EQ(QList<int>{101}, timeplayback::ProgressOf(m)->Row(0)->TagMarks().keys());
+}
