@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "FileTransit.h"
@@ -66,6 +67,17 @@ LocalRecInfo Record(const QString& path, int provider, const char* channel, cons
     return rec;
 }
 
+// The render component, with the seeks it was asked for.
+class SeekLogRender : public Render {
+public:
+    int SetPlayPos(int port, float position) override
+    {
+        seeks.push_back(position);
+        return Render::SetPlayPos(port, position);
+    }
+    std::vector<float> seeks;
+};
+
 class LocalModule : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -106,7 +118,7 @@ protected:
     }
 
     static QString s_file;
-    Render render;
+    SeekLogRender render;
     QLocalPlayBackCtrl* module = nullptr;
     Ui_QPlayBackCtrlBar* bar = nullptr;
     QSlider* slider = nullptr;
@@ -167,6 +179,9 @@ TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(half, slider->height() / 2));
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(half, slider->height() / 2));
     EXPECT_EQ(slider->value(), 50);
+    // the player is asked for that position itself
+    ASSERT_FALSE(render.seeks.empty());
+    EXPECT_FLOAT_EQ(render.seeks.back(), 0.5f);
     EXPECT_TRUE(WaitFor([&] { return qAbs(Pos() - 0.5f) < 0.05f; }, 3000)) << Pos() << " state " << Cell().nPlayState;
     EXPECT_TRUE(WaitFor([&] { return slider->value() >= 50 && slider->value() <= 60; }, 3000));
     // presses beyond the slider's ends are eaten

@@ -545,22 +545,22 @@ void QLocalPlayBackCtrl::OnPlaySliderRelease()
     LocalPlayWndInfo info = Cell();
     int state = info.nPlayState;
     switch (state) {
-    case PLAY_PLAYING: m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos); break;
+    case PLAY_PLAYING: m_pRender->SetPlayPos(info.nPort, pos); break;
     case PLAY_PAUSED:
         m_pRender->ResumePlay(info.nPort);
-        m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos);
+        m_pRender->SetPlayPos(info.nPort, pos);
         state = PLAY_PLAYING;
         break;
     case PLAY_STEPPING:
         m_pRender->PlayNormal(info.nPort);
-        m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos);
+        m_pRender->SetPlayPos(info.nPort, pos);
         state = PLAY_PLAYING;
         break;
     default:
         if (OpenCell(info.strFilePath, info.nProvider) == 0) {
             if (m_nProgressTimerId == 0)
                 StartProgressTimer();
-            m_pRender->SetPlayPosAtKeyFrame(Cell().nPort, pos);
+            m_pRender->SetPlayPos(Cell().nPort, pos);
             state = PLAY_PLAYING;
         }
         break;
