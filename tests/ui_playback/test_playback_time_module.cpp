@@ -1062,10 +1062,10 @@ TEST(TimeModuleOrganisation, WindowChannelsAreCheckedOnlyInALoadedOrganisation)
     EXPECT_EQ(QStringLiteral("D0-0$1$0$0"), info.strChannelId);
 }
 
-// The answer of a search leaves the ticks of the search tree as the operator
-// set them, for a list with records and for an empty one, so the same ticks
-// search again.
-TEST(TimeModuleOrganisation, TheTicksOfASearchStayAfterItsAnswer)
+// The answer of a search takes the tick of every channel it answers off the
+// search tree, for a list with records and for an empty one; a channel it
+// does not answer keeps its tick.
+TEST(TimeModuleOrganisation, EachAnsweredChannelIsUnticked)
 {
     treetest::GeneratedTree tree;
     tree.Generate(1, 1, 2);
@@ -1112,9 +1112,12 @@ TEST(TimeModuleOrganisation, TheTicksOfASearchStayAfterItsAnswer)
     ASSERT_EQ(ticked, checked());
     timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
     timeplayback::QueryPanelOf(m)->ReadQueryTime();
-    m.OnSearchBtnClicked(2);
-    m.OnQueryInfoNotify(Set({List("D0-0$1$0$0", {Item(6, At(8), At(10))}), List("D0-0$1$0$1", {})}));
-    EXPECT_EQ(ticked, checked());
+    m.OnSearchBtnClicked(1);
+    m.OnQueryInfoNotify(Set({List("D0-0$1$0$1", {})}));
+    EXPECT_EQ(std::vector<std::string>{"D0-0$1$0$0"}, checked());
+    m.OnSearchBtnClicked(1);
+    m.OnQueryInfoNotify(Set({List("D0-0$1$0$0", {Item(6, At(8), At(10))})}));
+    EXPECT_TRUE(checked().empty());
 }
 
 TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
