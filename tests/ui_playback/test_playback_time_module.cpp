@@ -1155,6 +1155,30 @@ TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
     EXPECT_EQ(1u, snap.shots.size());
 }
 
+// The release forgets the snapshot manager with the other components: initialised
+// again without one, the module takes no snapshot through the old manager.
+TEST(TimeModuleSnapshot, AReleaseForgetsTheSnapshotManager)
+{
+    RightsDevices devices;
+    SnapRecorder snap;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    m.SetComponents(c);
+    m.SetSnapPic(&snap);
+    m.InitCtrl();
+    m.UnInitModule();
+    m.SetComponents(c);
+    m.InitCtrl();
+    BaseWndInfo info;
+    info.strChannelId = QStringLiteral("1000001$1$0$1");
+    info.nPort = 7;
+    ASSERT_EQ(0, timeplayback::GridOf(m)->SetWndInfo(1, info));
+    timeplayback::GridOf(m)->SetFocusWnd(1);
+    m.SnapFocusWnd();
+    EXPECT_TRUE(snap.shots.empty());
+}
+
 // The bar's button takes the grid into full screen with the bar and the rows on a panel
 // at the bottom edge; the mouse raises the panel, a play window lowers it, Escape ends it.
 TEST_F(TimeModule, FullScreenFloatsTheBarAndTheRowsAndComesBack)
