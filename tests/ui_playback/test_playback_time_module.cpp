@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimeEdit>
@@ -25,6 +26,7 @@
 #include "TestApp.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "tests/fakes/BoxCloser.h"
 #include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/ui_query/FakeQueryComponent.h"
@@ -52,6 +54,7 @@
 #include "ui/playbackdlg/QDownloadByDlg.h"
 #include "ui/playbackdlg/QRecFilterWnd.h"
 #include "ui/playbackdlg/QTagMgrDlg.h"
+#include "ui/playbackdlg/QUDSChnlSelTreeWnd.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/query/QQueryRecordCtrl.h"
 
@@ -1299,4 +1302,76 @@ TEST_F(TimeModule, ShareRequestsGoOutOnlyWithRecords)
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(&m, sent[0].first);
     EXPECT_EQ(2, sent[0].second);
+}
+
+namespace {
+
+// Two decoder channels of the TV wall: one of an online decoder, one of an offline one.
+class WallDevices : public DeviceInfoFake {
+public:
+    int GetChnlBaseInfo(const char* channel, ChannelInfo* out) override
+    {
+        const QByteArray id(channel);
+        if (id != kOnline && id != kOffline)
+            return -1;
+        out->strChannelId = channel;
+        out->strDeviceId = id == kOnline ? "2000001" : "2000002";
+        out->nChannelIndex = 1;
+        return 0;
+    }
+    int GetDeviceStatus(const char* device, int* status) override
+    {
+        *status = QByteArray(device) == "2000001" ? 1 : 2;
+        return 0;
+    }
+    static constexpr const char* kOnline = "2000001$7$0$1";
+    static constexpr const char* kOffline = "2000002$7$0$1";
+};
+
+} // namespace
+
+// Sending a playing window to the TV wall: the picker opens once and only for a playing
+// window, and its answer is refused for a channel in use, an offline decoder and a send
+// that fails, each told to the operator.
+TEST(TimeModuleMatrix, ThePickersAnswerIsSentOrRefusedWithItsReason)
+{
+    WallDevices devices;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    m.SetComponents(c);
+    m.InitCtrl();
+    BaseWndInfo info;
+    info.strChannelId = QStringLiteral("1000001$1$0$1");
+    info.nPlayState = PLAY_PLAYING;
+    info.nPort = 7;
+    ASSERT_EQ(0, timeplayback::GridOf(m)->SetWndInfo(0, info));
+
+    m.OnPlaybackMatrix(2); // a stopped window
+    EXPECT_EQ(nullptr, m.findChild<QUDSChnlSelTreeWnd*>());
+    m.OnPlaybackMatrix(0);
+    auto pickers = m.findChildren<QUDSChnlSelTreeWnd*>();
+    ASSERT_EQ(1, pickers.size());
+    EXPECT_TRUE(pickers[0]->isVisible());
+    m.OnPlaybackMatrix(0); // one picker at a time
+    EXPECT_EQ(1, m.findChildren<QUDSChnlSelTreeWnd*>().size());
+
+    // The picker's answer closes it; the module has no player to forward from.
+    QPointer<QUDSChnlSelTreeWnd> picker = pickers[0];
+    m.OnMatrixChnlSelected(WallDevices::kOnline, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picker.isNull(); }, 5000));
+    EXPECT_TRUE(Noticed(m, "Fail to send playback to matrix"));
+    m.OnMatrixChnlSelected(WallDevices::kOffline, 0);
+    EXPECT_TRUE(Noticed(m, "Device is offline"));
+
+    // A decoder channel that another playing window shows is refused with a message box.
+    info.bOnMatrix = true;
+    info.strMatrixChannel = QString::fromLatin1(WallDevices::kOnline);
+    ASSERT_EQ(0, timeplayback::GridOf(m)->SetWndInfo(1, info));
+    testkit::BoxCloser closer;
+    m.OnMatrixChnlSelected(WallDevices::kOnline, 0);
+    EXPECT_EQ(QStringList{QStringLiteral("the channel is Matrix,please select another channel!")}, closer.texts);
+    // A cancelled picker answers with window -1: nothing is sent.
+    m.OnMatrixChnlSelected(WallDevices::kOnline, -1);
+    EXPECT_EQ(1, closer.texts.size());
 }
