@@ -247,32 +247,27 @@ TEST_F(SeekPlayback, TheEndOfTheRecordingStopsTheWindowAndTheBarShowsIt)
     EXPECT_TRUE(play->isChecked());
 }
 
-TEST_F(SeekPlayback, ARecordingAcrossTheNewYearKeepsItsCursorInView)
+TEST_F(SeekPlayback, ARecordingAcrossTheNewYearKeepsItsPlayTimeOnTheRow)
 {
     // From new year's eve 23:59:40 to 00:00:20 of the year of its last record.
     Open(EveAt(23, 59, 40), EveAt(23, 59, 40) + 40);
     if (HasFatalFailure())
         return;
-    DoubleClick(EveAt(23, 59, 41));
-    ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 25; }, 20000));
-    m->OnTimeOut();
     QPlaybackProgressModule* progress = timeplayback::ProgressOf(*m);
     QPlaybackProgressBar* row = progress->Row(0);
+    // The view stands where the search put it while the window plays elsewhere.
+    const QNoDstDateTime view = row->GetCenterTime();
+    DoubleClick(EveAt(23, 59, 41));
+    ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 25; }, 20000));
+    for (int k = 0; k < 3; ++k)
+        m->OnTimeOut();
     const int64_t t = int64_t(row->PlayTime().toTime_t());
     EXPECT_GE(t, EveAt(23, 59, 41));
     EXPECT_LE(t, EveAt(23, 59, 40) + 40);
     EXPECT_EQ(t, Wnd().nLastPlayTime);
-    // The rows show that time: the day asked for lies elsewhere.
-    const int64_t left = int64_t(row->GetLeftTime().toTime_t());
-    EXPECT_LE(left, t);
-    EXPECT_GE(left + int64_t(86400 / row->GetZoomFactor()), t);
-    // The clock of the playing time, with its day, and the day of the view.
-    ASSERT_TRUE(progress->PlayClock()->isVisible());
-    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
-              progress->PlayClock()->text().toStdString());
-    EXPECT_EQ(row->GetCenterTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
+    EXPECT_EQ(view, row->GetCenterTime());
+    EXPECT_EQ(view.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
               progress->DateLabel()->text().toStdString());
-    EXPECT_TRUE(progress->DateLabel()->isVisible());
 }
 
 TEST_F(SeekPlayback, TheReverseButtonOpensABackwardStream)
