@@ -29,7 +29,6 @@ namespace Wyn {
 
 namespace {
 const int kTickMs = 1000;
-const int kHavProvider = 2;
 const int kMaxPathBytes = 1023;
 
 QString FormText(const char* text)
@@ -384,12 +383,6 @@ int QLocalPlayBackCtrl::OpenCell(const QString& path, int provider)
 {
     if (path.isEmpty())
         return -1;
-    if (provider == kHavProvider && path.endsWith(QLatin1String(".hav"), Qt::CaseInsensitive)) {
-        // That vendor's own file format needs its player, which this system does not have;
-        // its recordings saved as standard streams (a download's ".ts") play as any other.
-        QBX_ERROR("QLocalPlayBackCtrl", "no player for provider %d: %s not opened", provider, qPrintable(path));
-        return -1;
-    }
     return PlayWnd()->OpenPlay(path, provider);
 }
 
