@@ -100,7 +100,15 @@ protected:
         m->InitCtrl();
         m->resize(1200, 700);
         m->show();
-        timeplayback::QueryPanelOf(*m)->SetQueryStartWnd(0);
+        SearchFrom(0);
+        transit = comptest::FileTransit::Current();
+        ASSERT_NE(transit, nullptr);
+    }
+    // The camera's recording searched into window first.
+    void SearchFrom(int first)
+    {
+        const int64_t begin = m_begin, end = m_end;
+        timeplayback::QueryPanelOf(*m)->SetQueryStartWnd(first);
         timeplayback::QueryPanelOf(*m)->ReadQueryTime();
         m->OnSearchBtnClicked(1);
         auto set = std::make_shared<QueryRecFileSet_t>();
@@ -119,8 +127,6 @@ protected:
         set->lists.push_back(list);
         set->nListCount = 1;
         m->OnQueryInfoNotify(set);
-        transit = comptest::FileTransit::Current();
-        ASSERT_NE(transit, nullptr);
     }
     // Played from t by a double click on its row, as the progress module reports it.
     void DoubleClick(int64_t t) { emit timeplayback::ProgressOf(*m)->ProgressBarDoubleClicked(0, t); }
@@ -268,6 +274,35 @@ TEST_F(SeekPlayback, ARecordingAcrossTheNewYearKeepsItsPlayTimeOnTheRow)
     EXPECT_EQ(view, row->GetCenterTime());
     EXPECT_EQ(view.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
               progress->DateLabel()->text().toStdString());
+}
+
+// A second search into window 2 played there: no label of the rows tells window 1's play
+// time; the one time shown is the day of the view.
+TEST_F(SeekPlayback, NoLabelTellsAnotherWindowsPlayTime)
+{
+    Open(At(12), At(12, 0, 40));
+    if (HasFatalFailure())
+        return;
+    DoubleClick(At(12, 0, 2));
+    ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 10; }, 20000));
+    SearchFrom(1);
+    emit timeplayback::ProgressOf(*m)->ProgressBarDoubleClicked(1, At(12, 0, 20));
+    BaseWndInfo second;
+    ASSERT_TRUE(playertest::WaitFor(
+        [&] {
+            m->GetWndInfo(1, &second);
+            return second.nPlayState == PLAY_PLAYING && render.Frames(second.nPort) > 10;
+        },
+        20000));
+    m->OnTimeOut();
+    QPlaybackProgressModule* progress = timeplayback::ProgressOf(*m);
+    const QString view = progress->Row(progress->TopRow())->GetCenterTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QStringList times;
+    for (QLabel* label : progress->findChildren<QLabel*>())
+        if (label->isVisible() &&
+            QDateTime::fromString(label->text(), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid())
+            times << label->text();
+    EXPECT_EQ(QStringList{view}, times);
 }
 
 TEST_F(SeekPlayback, TheReverseButtonOpensABackwardStream)
