@@ -568,14 +568,14 @@ float CRenderEngine::GetPlayPos(int port)
     return float(p->player->PlayPos());
 }
 
-int CRenderEngine::SetPlayPos(int port, float position, bool atKeyFrame)
+int CRenderEngine::SetPlayPos(int port, float position)
 {
     const int percent = int(position * 100);
     std::shared_ptr<Port> p = Find(port);
     if (!p || percent < 0 || percent > 100)
         return -1;
     const double pos = position > 1.0f ? 1.0 : position < 0.0f ? 0.0 : double(position);
-    return p->player->SetPlayPos(pos, atKeyFrame);
+    return p->player->SetPlayPos(pos);
 }
 
 int64_t CRenderEngine::GetPlayedTime(int port)

@@ -63,7 +63,7 @@ public:
     int SetVolume(int port, int volume);
 
     float GetPlayPos(int port);
-    int SetPlayPos(int port, float position, bool atKeyFrame = false);
+    int SetPlayPos(int port, float position);
     int64_t GetPlayedTime(int port);
     int64_t GetFrameTime(int port, bool* known);
 

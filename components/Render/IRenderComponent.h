@@ -146,9 +146,6 @@ public:
 
     virtual float GetPlayPos(int port) = 0;
     virtual int SetPlayPos(int port, float position) = 0;
-    // Draws the first key frame from position on instead of the picture
-    // there: quicker, for moves as coarse as a slider's.
-    virtual int SetPlayPosAtKeyFrame(int port, float position) { return SetPlayPos(port, position); }
     virtual int64_t GetPlayedTime(int port) = 0;
     virtual int64_t GetFrameTime(int port) = 0;
     virtual int64_t GetPlayTime(int port) = 0;

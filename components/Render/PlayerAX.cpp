@@ -97,9 +97,9 @@ double PlayerAX::PlayPos() const
 {
     return m_player->playPos();
 }
-int PlayerAX::SetPlayPos(double pos, bool atKeyFrame)
+int PlayerAX::SetPlayPos(double pos)
 {
-    return m_player->setPlayPos(pos, atKeyFrame ? CLumoPlayer::SEEK_KEY_FRAME : CLumoPlayer::SEEK_EXACT);
+    return m_player->setPlayPos(pos);
 }
 int64_t PlayerAX::PlayedMs() const
 {

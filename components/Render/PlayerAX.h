@@ -41,7 +41,7 @@ public:
     int GetVolume() const;
 
     double PlayPos() const;
-    int SetPlayPos(double pos, bool atKeyFrame = false);
+    int SetPlayPos(double pos);
     int64_t PlayedMs() const;
     int64_t FrameWallTime() const;
 

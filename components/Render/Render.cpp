@@ -220,10 +220,6 @@ int Render::SetPlayPos(int port, float position)
 {
     WITH_ENGINE(-1, SetPlayPos(port, position));
 }
-int Render::SetPlayPosAtKeyFrame(int port, float position)
-{
-    WITH_ENGINE(-1, SetPlayPos(port, position, true));
-}
 int64_t Render::GetPlayedTime(int port)
 {
     WITH_ENGINE(0, GetPlayedTime(port));

@@ -64,7 +64,6 @@ public:
 
     float GetPlayPos(int port) override;
     int SetPlayPos(int port, float position) override;
-    int SetPlayPosAtKeyFrame(int port, float position) override;
     int64_t GetPlayedTime(int port) override;
     int64_t GetFrameTime(int port) override;
     int64_t GetPlayTime(int port) override;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "FileTransit.h"
@@ -66,6 +68,61 @@ LocalRecInfo Record(const QString& path, int provider, const char* channel, cons
     return rec;
 }
 
+// The render component, with the seeks it was asked for.
+class SeekLogRender : public Render {
+public:
+    int SetPlayPos(int port, float position) override
+    {
+        seeks.push_back(position);
+        return Render::SetPlayPos(port, position);
+    }
+    std::vector<float> seeks;
+};
+
+void PutLe32(QByteArray* out, uint32_t v)
+{
+    for (int k = 0; k < 4; ++k)
+        out->append(char(v >> (8 * k)));
+}
+
+// A 4 s MPEG-4 stream of 352 x 288, red on the left and blue on the right, cut
+// into provider 2's packets: start code 00 00 01 F2, a byte 0, the frame rate
+// times 8, the width and the height in units of 16 (width times 8, height times
+// 2), the time in seconds and the packet's number (both little-endian), then
+// 1024 bytes of the stream. Empty when ffmpeg cannot make it.
+QString MakeHav(const QString& path)
+{
+    const QString es = path + ".m4v";
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "color=c=red:s=352x288:r=25:d=4,drawbox=x=176:y=0:w=176:h=288:color=blue:t=fill", "-c:v", "mpeg4",
+                  "-g", "25", "-bf", "0", "-q:v", "2", "-f", "m4v", es});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return QString();
+    QFile in(es);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray stream = in.readAll();
+    QByteArray out;
+    uint32_t seq = 1;
+    for (int off = 0; off < stream.size(); off += 1024, ++seq) {
+        out.append(QByteArray::fromHex("000001f200"));
+        out.append(char(25 << 3));
+        out.append(char(22 << 3));
+        out.append(char(18 << 1));
+        PutLe32(&out, 1710244800 + uint32_t(off / 1024 / 25));
+        PutLe32(&out, seq);
+        QByteArray slice = stream.mid(off, 1024);
+        slice.append(QByteArray(1024 - slice.size(), '\0'));
+        out.append(slice);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
+        return QString();
+    return path;
+}
+
 class LocalModule : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -106,7 +163,7 @@ protected:
     }
 
     static QString s_file;
-    Render render;
+    SeekLogRender render;
     QLocalPlayBackCtrl* module = nullptr;
     Ui_QPlayBackCtrlBar* bar = nullptr;
     QSlider* slider = nullptr;
@@ -167,6 +224,9 @@ TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(half, slider->height() / 2));
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(half, slider->height() / 2));
     EXPECT_EQ(slider->value(), 50);
+    // the player is asked for that position itself
+    ASSERT_FALSE(render.seeks.empty());
+    EXPECT_FLOAT_EQ(render.seeks.back(), 0.5f);
     EXPECT_TRUE(WaitFor([&] { return qAbs(Pos() - 0.5f) < 0.05f; }, 3000)) << Pos() << " state " << Cell().nPlayState;
     EXPECT_TRUE(WaitFor([&] { return slider->value() >= 50 && slider->value() <= 60; }, 3000));
     // presses beyond the slider's ends are eaten
@@ -338,13 +398,24 @@ TEST_F(LocalModule, RecordsAndPlayList)
     EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
     EXPECT_EQ(Cell().strFilePath, s_file);
 
-    // a ".hav" recording has no player here: the open fails as any failed open
-    const QString hav = dir.filePath("clip.hav");
-    ASSERT_TRUE(QFile::copy(s_file, hav));
+}
+
+// A ".hav" recording of provider 2, its MPEG-4 stream in that format's packets,
+// plays as any other; reverse is not offered for it.
+TEST_F(LocalModule, AHavRecordingPlays)
+{
+    QTemporaryDir dir;
+    const QString hav = MakeHav(dir.filePath("clip.hav"));
+    ASSERT_FALSE(hav.isEmpty());
     Give(hav, 2);
     module->OnPlayBtnClicked();
-    EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
+    EXPECT_EQ(Cell().nPlayState, PLAY_PLAYING);
+    EXPECT_EQ(Cell().nProvider, 2);
+    EXPECT_TRUE(WaitFor([&] { return ShowsHalves(); }, 10000)) << "red left, blue right";
     EXPECT_TRUE(bar->backButton->isHidden());
+    EXPECT_EQ(module->PlayList()->stringList().value(0), QDir::toNativeSeparators(hav));
+    module->OnStopBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
 }
 
 // The operator drags the speed knob of the playing file to the right end.

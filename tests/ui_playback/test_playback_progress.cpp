@@ -61,7 +61,30 @@ TEST_F(Progress, RowsAfterInitAndResize)
     EXPECT_EQ(module.VerticalScrollBar()->maximum(), 32);
     EXPECT_EQ(module.GetCurTime(), Noon());
     EXPECT_EQ(module.DateLabel()->text(), QStringLiteral("2024-03-12 12:00:00"));
+    EXPECT_EQ(module.DateLabel()->geometry(), QRect((1001 - 120) / 2 + 60, 2, 150, 20));
     EXPECT_EQ(module.Row(0)->GetLeftTime(), Noon().addSecs(-43200)); // axis from column 155
+}
+
+// The play time that the module gives the rows once a second leaves the view
+// where the operator moved it, inside it or not.
+TEST_F(Progress, PlayTimesLeaveTheOperatorsView)
+{
+    module.SliderValueChanged(49); // about half a day in view
+    auto* later = module.findChild<QPushButton*>(QStringLiteral("m_btnTimeBackward"));
+    ASSERT_NE(later, nullptr);
+    later->click();
+    const QNoDstDateTime centre = module.GetCurTime();
+    ASSERT_GT(centre.toTime_t(), Noon().toTime_t());
+    const QString day = module.DateLabel()->text();
+    for (int s = 0; s < 5; ++s) {
+        const QNoDstDateTime t = Noon().addSecs(-6 * 3600 + s);
+        module.SetPlayTime(0, t);
+        module.SetPlayTime(1, t);
+        EXPECT_EQ(module.Row(0)->PlayTime(), t);
+    }
+    EXPECT_EQ(module.GetCurTime(), centre);
+    EXPECT_EQ(module.DateLabel()->text(), day);
+    EXPECT_EQ(module.Row(1)->GetCenterTime(), centre);
 }
 
 TEST_F(Progress, SelectRowPagesTheView)

@@ -749,3 +749,57 @@ TEST_F(MarksModule, EachLockNamesItsOwnOperator)
     EXPECT_EQ(QStringLiteral("10.0.0.9"), ranges[0].strOperatorIP);
     EXPECT_EQ(QStringLiteral("evidence"), ranges[0].strReason);
 }
+
+// Two operators' locks that overlap on one channel are two locks: each keeps
+// its whole range and its operator on the row.
+TEST_F(MarksModule, OverlappingLocksOfOneChannelKeepTheirOwnRanges)
+{
+    Search(1);
+    Answer(Files({List(kGate, {Item(At(9), At(11), 3)})}));
+    const auto text = [](int64_t t) { return QDateTime::fromSecsSinceEpoch(t).toString("yyyy-MM-dd hh:mm:ss"); };
+    auto found = std::make_shared<QueryRecLockSet_t>();
+    RecordLockList list;
+    qstrncpy(list.szChannelId, "1000001$1$0$1", sizeof list.szChannelId);
+    const struct {
+        int64_t begin, end;
+        const char* user;
+        const char* id;
+    } locks[] = {{At(9, 15), At(9, 45), "night-desk", "5d7a0c1e-0001"}, {At(9, 30), At(10), "day-desk", "5d7a0c1e-0002"},
+                 {At(9, 20), At(9, 40), "auditor", "5d7a0c1e-0003"}};
+    for (const auto& l : locks) {
+        RecordLockInfo lock;
+        qstrncpy(lock.szChannelId, list.szChannelId, sizeof lock.szChannelId);
+        qstrncpy(lock.szBeginTime, text(l.begin).toLatin1().constData(), sizeof lock.szBeginTime);
+        qstrncpy(lock.szEndTime, text(l.end).toLatin1().constData(), sizeof lock.szEndTime);
+        qstrncpy(lock.szUserName, l.user, sizeof lock.szUserName);
+        qstrncpy(lock.szLockId, l.id, sizeof lock.szLockId);
+        list.locks.push_back(lock);
+    }
+    list.nCount = 3;
+    found->lists.push_back(list);
+    found->nLockCount = 3;
+    m.OnQueryRecordLockNotify(found);
+    const QVector<LockRangeInfo> ranges = timeplayback::ProgressOf(m)->Row(0)->LockRanges();
+    ASSERT_EQ(3, ranges.size());
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(uint(locks[k].begin), ranges[k].begin) << k;
+        EXPECT_EQ(uint(locks[k].end), ranges[k].end) << k;
+        EXPECT_EQ(QString::fromLatin1(locks[k].user), ranges[k].strOperator) << k;
+        EXPECT_EQ(QString::fromLatin1(locks[k].id), ranges[k].strLockId) << k;
+    }
+}
+
+// A tag delete answer is taken only once this module's tag manager was opened.
+TEST_F(MarksModule, ADeleteAnswerWithoutAnOpenedTagManagerChangesNothing)
+{
+    Search(1);
+    Answer(Files({List(kGate, {Item(At(8), At(10))})}));
+    timeplayback::GridOf(m)->SetFocusWnd(0);
+    AnswerTags(Tags({{100, 101}}));
+    IPlaybackListener* own = timeplayback::PlaybackListenerOf(m);
+    m.OnRecordTagNotify(0, 3, 100, QString(), QString(), 0, own);
+    EXPECT_EQ((QList<int>{100, 101}), timeplayback::ProgressOf(m)->Row(0)->TagMarks().keys());
+    m.OpenTagMgrDlg();
+    m.OnRecordTagNotify(0, 3, 100, QString(), QString(), 0, own);
+    EXPECT_EQ(QList<int>{101}, timeplayback::ProgressOf(m)->Row(0)->TagMarks().keys());
+}

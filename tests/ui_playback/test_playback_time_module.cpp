@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimeEdit>
@@ -25,6 +26,7 @@
 #include "TestApp.h"
 #include "components/Login/IClientInitComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "tests/fakes/BoxCloser.h"
 #include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/ui_query/FakeQueryComponent.h"
@@ -52,6 +54,7 @@
 #include "ui/playbackdlg/QDownloadByDlg.h"
 #include "ui/playbackdlg/QRecFilterWnd.h"
 #include "ui/playbackdlg/QTagMgrDlg.h"
+#include "ui/playbackdlg/QUDSChnlSelTreeWnd.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/query/QQueryRecordCtrl.h"
 
@@ -1062,10 +1065,10 @@ TEST(TimeModuleOrganisation, WindowChannelsAreCheckedOnlyInALoadedOrganisation)
     EXPECT_EQ(QStringLiteral("D0-0$1$0$0"), info.strChannelId);
 }
 
-// The answer of a search leaves the ticks of the search tree as the operator
-// set them, for a list with records and for an empty one, so the same ticks
-// search again.
-TEST(TimeModuleOrganisation, TheTicksOfASearchStayAfterItsAnswer)
+// The answer of a search takes the tick of every channel it answers off the
+// search tree, for a list with records and for an empty one; a channel it
+// does not answer keeps its tick.
+TEST(TimeModuleOrganisation, EachAnsweredChannelIsUnticked)
 {
     treetest::GeneratedTree tree;
     tree.Generate(1, 1, 2);
@@ -1112,9 +1115,12 @@ TEST(TimeModuleOrganisation, TheTicksOfASearchStayAfterItsAnswer)
     ASSERT_EQ(ticked, checked());
     timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
     timeplayback::QueryPanelOf(m)->ReadQueryTime();
-    m.OnSearchBtnClicked(2);
-    m.OnQueryInfoNotify(Set({List("D0-0$1$0$0", {Item(6, At(8), At(10))}), List("D0-0$1$0$1", {})}));
-    EXPECT_EQ(ticked, checked());
+    m.OnSearchBtnClicked(1);
+    m.OnQueryInfoNotify(Set({List("D0-0$1$0$1", {})}));
+    EXPECT_EQ(std::vector<std::string>{"D0-0$1$0$0"}, checked());
+    m.OnSearchBtnClicked(1);
+    m.OnQueryInfoNotify(Set({List("D0-0$1$0$0", {Item(6, At(8), At(10))})}));
+    EXPECT_TRUE(checked().empty());
 }
 
 TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
@@ -1150,6 +1156,30 @@ TEST(TimeModuleSnapshot, TitleButtonOneSnapsTheFocusWindowThroughTheManager)
     timeplayback::GridOf(m)->SetFocusWnd(3); // no channel
     m.SnapFocusWnd();
     EXPECT_EQ(1u, snap.shots.size());
+}
+
+// The release forgets the snapshot manager with the other components: initialised
+// again without one, the module takes no snapshot through the old manager.
+TEST(TimeModuleSnapshot, AReleaseForgetsTheSnapshotManager)
+{
+    RightsDevices devices;
+    SnapRecorder snap;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    m.SetComponents(c);
+    m.SetSnapPic(&snap);
+    m.InitCtrl();
+    m.UnInitModule();
+    m.SetComponents(c);
+    m.InitCtrl();
+    BaseWndInfo info;
+    info.strChannelId = QStringLiteral("1000001$1$0$1");
+    info.nPort = 7;
+    ASSERT_EQ(0, timeplayback::GridOf(m)->SetWndInfo(1, info));
+    timeplayback::GridOf(m)->SetFocusWnd(1);
+    m.SnapFocusWnd();
+    EXPECT_TRUE(snap.shots.empty());
 }
 
 // The bar's button takes the grid into full screen with the bar and the rows on a panel
@@ -1272,4 +1302,76 @@ TEST_F(TimeModule, ShareRequestsGoOutOnlyWithRecords)
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(&m, sent[0].first);
     EXPECT_EQ(2, sent[0].second);
+}
+
+namespace {
+
+// Two decoder channels of the TV wall: one of an online decoder, one of an offline one.
+class WallDevices : public DeviceInfoFake {
+public:
+    int GetChnlBaseInfo(const char* channel, ChannelInfo* out) override
+    {
+        const QByteArray id(channel);
+        if (id != kOnline && id != kOffline)
+            return -1;
+        out->strChannelId = channel;
+        out->strDeviceId = id == kOnline ? "2000001" : "2000002";
+        out->nChannelIndex = 1;
+        return 0;
+    }
+    int GetDeviceStatus(const char* device, int* status) override
+    {
+        *status = QByteArray(device) == "2000001" ? 1 : 2;
+        return 0;
+    }
+    static constexpr const char* kOnline = "2000001$7$0$1";
+    static constexpr const char* kOffline = "2000002$7$0$1";
+};
+
+} // namespace
+
+// Sending a playing window to the TV wall: the picker opens once and only for a playing
+// window, and its answer is refused for a channel in use, an offline decoder and a send
+// that fails, each told to the operator.
+TEST(TimeModuleMatrix, ThePickersAnswerIsSentOrRefusedWithItsReason)
+{
+    WallDevices devices;
+    QTimePlayBackCtrl m;
+    TimePlaybackComponents c;
+    c.deviceInfo = &devices;
+    m.SetComponents(c);
+    m.InitCtrl();
+    BaseWndInfo info;
+    info.strChannelId = QStringLiteral("1000001$1$0$1");
+    info.nPlayState = PLAY_PLAYING;
+    info.nPort = 7;
+    ASSERT_EQ(0, timeplayback::GridOf(m)->SetWndInfo(0, info));
+
+    m.OnPlaybackMatrix(2); // a stopped window
+    EXPECT_EQ(nullptr, m.findChild<QUDSChnlSelTreeWnd*>());
+    m.OnPlaybackMatrix(0);
+    auto pickers = m.findChildren<QUDSChnlSelTreeWnd*>();
+    ASSERT_EQ(1, pickers.size());
+    EXPECT_TRUE(pickers[0]->isVisible());
+    m.OnPlaybackMatrix(0); // one picker at a time
+    EXPECT_EQ(1, m.findChildren<QUDSChnlSelTreeWnd*>().size());
+
+    // The picker's answer closes it; the module has no player to forward from.
+    QPointer<QUDSChnlSelTreeWnd> picker = pickers[0];
+    m.OnMatrixChnlSelected(WallDevices::kOnline, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picker.isNull(); }, 5000));
+    EXPECT_TRUE(Noticed(m, "Fail to send playback to matrix"));
+    m.OnMatrixChnlSelected(WallDevices::kOffline, 0);
+    EXPECT_TRUE(Noticed(m, "Device is offline"));
+
+    // A decoder channel that another playing window shows is refused with a message box.
+    info.bOnMatrix = true;
+    info.strMatrixChannel = QString::fromLatin1(WallDevices::kOnline);
+    ASSERT_EQ(0, timeplayback::GridOf(m)->SetWndInfo(1, info));
+    testkit::BoxCloser closer;
+    m.OnMatrixChnlSelected(WallDevices::kOnline, 0);
+    EXPECT_EQ(QStringList{QStringLiteral("the channel is Matrix,please select another channel!")}, closer.texts);
+    // A cancelled picker answers with window -1: nothing is sent.
+    m.OnMatrixChnlSelected(WallDevices::kOnline, -1);
+    EXPECT_EQ(1, closer.texts.size());
 }

@@ -826,7 +826,7 @@ TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
 
 } // namespace
 
-TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
+TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndStopsAtTheEnd)
 {
     SearchAndPlayNoon();
     if (HasFatalFailure())
@@ -839,82 +839,64 @@ TEST_F(TimePlaybackPage, APlayingWindowShowsItsTimeOnTheRowAndTheEndOnTheWindow)
     ASSERT_FALSE(later.isNull());
     const QPoint module = filter.topLeft() - QPoint(146, 20);
     const int w = later.left() - module.x() + 50;
-    const QRect clock(module + QPoint(15, 1), QSize(150, 14));
-    const QRect day(module + QPoint((w - 120) / 2 + 60, 2), QSize(150, 13));
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QRect day(module + QPoint((w - 120) / 2 + 60, 2), QSize(150, 20));
 
-    // While it plays: the clock of the playing time with its day above the rows, moving on, the
-    // day the rows show in the middle, and the play mark on the first row near 12:30.
+    // While it plays: the day the rows show in the middle above them, and the play mark on the
+    // first row near 12:30.
     const QRgb kDay = qRgb(85, 94, 131);
-    QElapsedTimer waited;
-    waited.start();
-    QString first;
-    while ((first = LabelText(QStringLiteral("m_lbPlayClock"))).isEmpty() && waited.elapsed() < 5000)
-        QThread::msleep(200);
-    EXPECT_TRUE(first.startsWith(today + QStringLiteral(" 12:")) || first.startsWith(today + QStringLiteral(" 13:")))
-        << first.toStdString();
-    QImage img = Shot(QStringLiteral("playback_clock.png"));
-    EXPECT_GT(Near(img, clock, kWhite, 120), 10) << "the clock is drawn";
+    QImage img = ShotUntil([&](const QImage& i) { return MarkNear(i, 12.5) > 0; }, 5000,
+                           QStringLiteral("playback_mark.png"));
+    ASSERT_FALSE(img.isNull());
     EXPECT_GT(Near(img, day, kDay, 60), 5) << "the day is drawn";
     EXPECT_GT(MarkNear(img, 12.5), 0) << "the play mark";
     EXPECT_EQ(0, MarkNear(img, 9.0)) << "none elsewhere";
-    waited.restart();
-    QString next = first;
-    while (next == first && waited.elapsed() < 5000) {
-        QThread::msleep(300);
-        next = LabelText(QStringLiteral("m_lbPlayClock"));
-    }
-    EXPECT_NE(first.toStdString(), next.toStdString()) << "the clock runs";
 
-    // The recording ends: the window says so, the picture is gone.
+    // The recording ends: the picture is gone and the window is blank, as any stopped one.
     const QRect middle(230, 150, 420, 40);
-    // The picture goes first; the text follows on the next repaint.
-    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0 && Near(i, middle, kWhite, 200) > 10; },
-                    30000, QStringLiteral("playback_ended.png"));
+    img = ShotUntil([&](const QImage& i) { return Near(i, left, kLime, 90) == 0; }, 30000,
+                    QStringLiteral("playback_ended.png"));
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(0, Near(img, left, kLime, 90)) << "the picture is gone";
-    EXPECT_GT(Near(img, middle, kWhite, 200), 10) << "the window's text";
+    EXPECT_EQ(0, Near(img, middle, kWhite, 200)) << "no text on the window";
     EXPECT_EQ(0, Near(img, right, kWhite, 90));
 }
 
-TEST_F(TimePlaybackPage, PlayFromTheStartShowsTheDayBeforeItPlays)
+// The operator moves the rows' view on while window 1 plays: the view stays where it was put,
+// the play time's ticks do not take it back.
+TEST_F(TimePlaybackPage, TheOperatorScrollsTheRowsWhileAWindowPlays)
 {
-    // A search of the centre lists the day before and after the one asked for: the stopped
-    // window's play starts at the day before's first record, and the rows go there and say so.
     SearchAndPlayNoon();
     if (HasFatalFailure())
         return;
     const QRect filter = LocateButton(QStringLiteral("m_btnAlarmType"), 0);
     const QRect later = LocateButton(QStringLiteral("m_btnTimeBackward"), 0);
-    const QRect stop = LocateButton(QStringLiteral("stopButton"), 0);
-    const QRect play = LocateButton(QStringLiteral("playButton"), 0);
-    ASSERT_FALSE(filter.isNull() || later.isNull() || stop.isNull() || play.isNull());
+    ASSERT_FALSE(filter.isNull() || later.isNull());
     const QPoint module = filter.topLeft() - QPoint(146, 20);
     const int w = later.left() - module.x() + 50;
-    const QRect day(module + QPoint((w - 120) / 2 + 60, 2), QSize(150, 13));
-    const QImage today = Shot(QStringLiteral("playback_today.png"));
-    ASSERT_TRUE(Click(stop.center().x(), stop.center().y()));
-    ASSERT_TRUE(Sync());
-    ASSERT_TRUE(Click(play.center().x(), play.center().y()));
+    const QRect day(module + QPoint((w - 120) / 2 + 60, 2), QSize(150, 20));
+    const QImage before = Shot(QStringLiteral("playback_view_before.png"));
+    // A closer look, then one span later: 12:30 leaves the view.
+    const QRect zoomIn = LocateButton(QStringLiteral("m_btnRight"), 0);
+    ASSERT_FALSE(zoomIn.isNull());
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(Click(zoomIn.center().x(), zoomIn.center().y()));
+    ASSERT_TRUE(Click(later.center().x(), later.center().y()));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    const QString before = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
-    QElapsedTimer waited;
-    waited.start();
-    QString clock;
-    while (!(clock = LabelText(QStringLiteral("m_lbPlayClock"))).startsWith(before) && waited.elapsed() < 20000)
-        QThread::msleep(300);
-    EXPECT_TRUE(clock.startsWith(before + QStringLiteral(" 08:00:"))) << clock.toStdString();
-    // The rows show the day before, hours where they were: the play mark on its 08:00, and the
-    // day above the rows is another.
-    const QImage img = ShotUntil([&](const QImage& i) { return MarkNear(i, 8.0) > 0; }, 10000,
-                                 QStringLiteral("playback_day_before.png"));
-    ASSERT_FALSE(img.isNull());
-    EXPECT_GT(MarkNear(img, 8.0), 0) << "the play mark";
-    EXPECT_GT(Near(img, Band(0, 9.0), kGreen), 3);
-    int changed = 0;
-    for (int y = day.top(); y <= day.bottom(); ++y)
-        for (int x = day.left(); x <= day.right(); ++x)
-            changed += today.pixel(x, y) != img.pixel(x, y);
-    EXPECT_GT(changed, 5) << "the day above the rows is the day before";
+    QThread::msleep(300);
+    const QImage moved = Shot(QStringLiteral("playback_view_moved.png"));
+    auto changed = [&](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = day.top(); y <= day.bottom(); ++y)
+            for (int x = day.left(); x <= day.right(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    ASSERT_GT(changed(before, moved), 5) << "the view moved";
+    // Three ticks of the play timer later the view is where the operator put it, and window 1
+    // plays on.
+    QThread::msleep(3000);
+    const QImage after = Shot(QStringLiteral("playback_view_after.png"));
+    EXPECT_EQ(0, changed(moved, after)) << "the view stays";
+    EXPECT_GT(Near(after, left, kLime, 90), 50) << "window 1 plays on";
 }

@@ -28,6 +28,7 @@
 #include "tests/ui_playback/TimePlaybackParts.h"
 #include "ui/query/QQueryRecordCtrl.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 
@@ -99,7 +100,15 @@ protected:
         m->InitCtrl();
         m->resize(1200, 700);
         m->show();
-        timeplayback::QueryPanelOf(*m)->SetQueryStartWnd(0);
+        SearchFrom(0);
+        transit = comptest::FileTransit::Current();
+        ASSERT_NE(transit, nullptr);
+    }
+    // The camera's recording searched into window first.
+    void SearchFrom(int first)
+    {
+        const int64_t begin = m_begin, end = m_end;
+        timeplayback::QueryPanelOf(*m)->SetQueryStartWnd(first);
         timeplayback::QueryPanelOf(*m)->ReadQueryTime();
         m->OnSearchBtnClicked(1);
         auto set = std::make_shared<QueryRecFileSet_t>();
@@ -118,8 +127,6 @@ protected:
         set->lists.push_back(list);
         set->nListCount = 1;
         m->OnQueryInfoNotify(set);
-        transit = comptest::FileTransit::Current();
-        ASSERT_NE(transit, nullptr);
     }
     // Played from t by a double click on its row, as the progress module reports it.
     void DoubleClick(int64_t t) { emit timeplayback::ProgressOf(*m)->ProgressBarDoubleClicked(0, t); }
@@ -225,48 +232,77 @@ TEST_F(SeekPlayback, AFrameStepAfterAPauseMovesThePicture)
     EXPECT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > stepped + 10; }, 20000));
 }
 
-TEST_F(SeekPlayback, TheEndOfTheRecordingIsSaidOnTheWindow)
+TEST_F(SeekPlayback, TheEndOfTheRecordingStopsTheWindowAndTheBarShowsIt)
 {
     Open(At(12), At(12, 0, 3));
     if (HasFatalFailure())
         return;
     DoubleClick(At(12));
     QSmartWndVideo* cell = timeplayback::GridOf(*m)->SmartWnd()->Cell(0);
+    QCheckBox* play = timeplayback::CtrlBarOf(*m)->GetUi()->playButton;
     ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 5; }, 20000));
+    m->OnTimeOut();
+    ASSERT_TRUE(play->isChecked()) << "the bar shows the playing window";
     ASSERT_TRUE(playertest::WaitFor([&] { return Wnd().nPlayState == PLAY_IDLE; }, 30000));
-    EXPECT_EQ("The recording has ended", cell->Text().toStdString());
-    // The next play takes the text away.
+    // The window is cleared as any stopped one, and the bar shows it stopped.
+    EXPECT_EQ("", cell->Text().toStdString());
+    EXPECT_FALSE(play->isChecked());
+    // The next play starts it again.
     m->OnPlayBtnClicked();
     EXPECT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 5; }, 20000));
-    EXPECT_NE("The recording has ended", cell->Text().toStdString());
+    EXPECT_TRUE(play->isChecked());
 }
 
-TEST_F(SeekPlayback, ARecordingAcrossTheNewYearKeepsItsCursorInView)
+TEST_F(SeekPlayback, ARecordingAcrossTheNewYearKeepsItsPlayTimeOnTheRow)
 {
     // From new year's eve 23:59:40 to 00:00:20 of the year of its last record.
     Open(EveAt(23, 59, 40), EveAt(23, 59, 40) + 40);
     if (HasFatalFailure())
         return;
-    DoubleClick(EveAt(23, 59, 41));
-    ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 25; }, 20000));
-    m->OnTimeOut();
     QPlaybackProgressModule* progress = timeplayback::ProgressOf(*m);
     QPlaybackProgressBar* row = progress->Row(0);
+    // The view stands where the search put it while the window plays elsewhere.
+    const QNoDstDateTime view = row->GetCenterTime();
+    DoubleClick(EveAt(23, 59, 41));
+    ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 25; }, 20000));
+    for (int k = 0; k < 3; ++k)
+        m->OnTimeOut();
     const int64_t t = int64_t(row->PlayTime().toTime_t());
     EXPECT_GE(t, EveAt(23, 59, 41));
     EXPECT_LE(t, EveAt(23, 59, 40) + 40);
     EXPECT_EQ(t, Wnd().nLastPlayTime);
-    // The rows show that time: the day asked for lies elsewhere.
-    const int64_t left = int64_t(row->GetLeftTime().toTime_t());
-    EXPECT_LE(left, t);
-    EXPECT_GE(left + int64_t(86400 / row->GetZoomFactor()), t);
-    // The clock of the playing time, with its day, and the day of the view.
-    ASSERT_TRUE(progress->PlayClock()->isVisible());
-    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
-              progress->PlayClock()->text().toStdString());
-    EXPECT_EQ(row->GetCenterTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
+    EXPECT_EQ(view, row->GetCenterTime());
+    EXPECT_EQ(view.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
               progress->DateLabel()->text().toStdString());
-    EXPECT_TRUE(progress->DateLabel()->isVisible());
+}
+
+// A second search into window 2 played there: no label of the rows tells window 1's play
+// time; the one time shown is the day of the view.
+TEST_F(SeekPlayback, NoLabelTellsAnotherWindowsPlayTime)
+{
+    Open(At(12), At(12, 0, 40));
+    if (HasFatalFailure())
+        return;
+    DoubleClick(At(12, 0, 2));
+    ASSERT_TRUE(playertest::WaitFor([&] { return render.Frames(Wnd().nPort) > 10; }, 20000));
+    SearchFrom(1);
+    emit timeplayback::ProgressOf(*m)->ProgressBarDoubleClicked(1, At(12, 0, 20));
+    BaseWndInfo second;
+    ASSERT_TRUE(playertest::WaitFor(
+        [&] {
+            m->GetWndInfo(1, &second);
+            return second.nPlayState == PLAY_PLAYING && render.Frames(second.nPort) > 10;
+        },
+        20000));
+    m->OnTimeOut();
+    QPlaybackProgressModule* progress = timeplayback::ProgressOf(*m);
+    const QString view = progress->Row(progress->TopRow())->GetCenterTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QStringList times;
+    for (QLabel* label : progress->findChildren<QLabel*>())
+        if (label->isVisible() &&
+            QDateTime::fromString(label->text(), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid())
+            times << label->text();
+    EXPECT_EQ(QStringList{view}, times);
 }
 
 TEST_F(SeekPlayback, TheReverseButtonOpensABackwardStream)

@@ -50,6 +50,29 @@ public:
     }
 };
 
+// n lists of the channel's one recording [begin, end].
+std::shared_ptr<QueryRecFileSet_t> Result(int n, int64_t begin, int64_t end)
+{
+    auto set = std::make_shared<QueryRecFileSet_t>();
+    set->nBeginTime = begin;
+    set->nEndTime = end;
+    for (int i = 0; i < n; ++i) {
+        RecordFileList list;
+        qstrncpy(list.szChannelId, kChannel, sizeof list.szChannelId);
+        list.nResult = 0;
+        RecordFileItem item;
+        item.byCode = 3;
+        item.nValue2 = 6;
+        item.nBeginTime = uint32_t(begin);
+        item.nEndTime = uint32_t(end);
+        list.items.push_back(item);
+        list.nCount = 1;
+        set->lists.push_back(list);
+    }
+    set->nListCount = n;
+    return set;
+}
+
 } // namespace
 
 TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
@@ -95,24 +118,7 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
         timeplayback::QueryPanelOf(m)->SetQueryStartWnd(0);
         timeplayback::QueryPanelOf(m)->ReadQueryTime();
         m.OnSearchBtnClicked(4);
-        auto set = std::make_shared<QueryRecFileSet_t>();
-        set->nBeginTime = begin;
-        set->nEndTime = end;
-        for (int i = 0; i < 4; ++i) {
-            RecordFileList list;
-            qstrncpy(list.szChannelId, kChannel, sizeof list.szChannelId);
-            list.nResult = 0;
-            RecordFileItem item;
-            item.byCode = 3;
-            item.nValue2 = 6;
-            item.nBeginTime = uint32_t(begin);
-            item.nEndTime = uint32_t(end);
-            list.items.push_back(item);
-            list.nCount = 1;
-            set->lists.push_back(list);
-        }
-        set->nListCount = 4;
-        m.OnQueryInfoNotify(set);
+        m.OnQueryInfoNotify(Result(4, begin, end));
 
         // Each window starts at its slice's beginning.
         BaseWndInfo info;
@@ -139,6 +145,78 @@ TEST(TimeSlicePlay, EachWindowStopsPastTheEndOfItsSlice)
             const QByteArray line = QByteArray("CloseVideo:WndID=") + QByteArray::number(w);
             EXPECT_TRUE(log.contains(line)) << line.constData();
         }
+        m.UnInitModule();
+    }
+    playback.DetachComponent();
+    render.StopRender();
+    comptest::ReleaseTestEntity(entity);
+    comptest::FileTransit::ClearSources();
+}
+
+TEST(TimeSlicePlay, ANormalSearchAfterASliceSearchPlaysPastTheOldSliceEnd)
+{
+    const int64_t begin = At(12), end = At(12, 0, 24);
+    const std::string ts = comptest::MakeTs("slice_then_whole", "blue", "blue", 24.0);
+    ASSERT_FALSE(ts.empty());
+    comptest::FileTransit::SetSource(kChannel, {ts, 24.0, begin, end});
+    Pavo::IPavoEntity* entity = comptest::NewTestEntity();
+    ASSERT_NE(entity, nullptr);
+    FrameClockRender render;
+    ASSERT_EQ(render.StartRender(), 0);
+    Playback playback;
+    ASSERT_EQ(playback.Init(entity, nullptr, 0), 0);
+    playback.SetRenderComponent(&render);
+    AllowAll devices;
+    COprLogHandle oprLog;
+    {
+        QTimePlayBackCtrl m;
+        TimePlaybackComponents c;
+        c.entity = entity;
+        c.playback = &playback;
+        c.render = &render;
+        c.deviceInfo = &devices;
+        c.oprLog = &oprLog;
+        m.SetComponents(c);
+        m.InitCtrl();
+        m.resize(1200, 700);
+        m.show();
+        QQueryRecordCtrl* panel = timeplayback::QueryPanelOf(m);
+
+        // Four slices of 6 s: window 0's ends at 12:00:06.
+        panel->TimeSliceBox()->click();
+        panel->BeginEdit()->setTime(QTime(12, 0, 0));
+        panel->EndEdit()->setTime(QTime(12, 0, 24));
+        panel->DoSearch();
+        ASSERT_TRUE(panel->IsTimeSliceMode());
+        panel->SetQueryStartWnd(0);
+        panel->ReadQueryTime();
+        m.OnSearchBtnClicked(4);
+        m.OnQueryInfoNotify(Result(4, begin, end));
+        ASSERT_EQ(begin + 6, timeplayback::RecordsOf(m)->SliceEnd(0));
+
+        // Then the whole recording in window 0, played from its start.
+        panel->TimeSliceBox()->click();
+        panel->DoSearch();
+        ASSERT_FALSE(panel->IsTimeSliceMode());
+        panel->SetQueryStartWnd(0);
+        panel->ReadQueryTime();
+        m.OnSearchBtnClicked(1);
+        m.OnQueryInfoNotify(Result(1, begin, end));
+        m.OnDbClickedProgressBar(0, begin);
+        BaseWndInfo info;
+        ASSERT_EQ(0, m.GetWndInfo(0, &info));
+        ASSERT_EQ(PLAY_PLAYING, info.nPlayState);
+        EXPECT_EQ(0, timeplayback::RecordsOf(m)->SliceEnd(0)) << "the old slices are forgotten";
+
+        // It plays on past 12:00:06 as far as 12:00:10.
+        ASSERT_TRUE(playertest::WaitFor(
+            [&] {
+                m.GetWndInfo(0, &info);
+                return info.nPlayState != PLAY_PLAYING || info.nLastPlayTime >= begin + 10;
+            },
+            30000));
+        EXPECT_EQ(PLAY_PLAYING, info.nPlayState);
+        EXPECT_GE(info.nLastPlayTime, begin + 10);
         m.UnInitModule();
     }
     playback.DetachComponent();

@@ -493,3 +493,43 @@ TEST_F(DownloadSim, ProgressGoesOnWhileTheRedownloadQuestionIsOpen)
 }
 
 } // namespace
+
+// A range after this computer's clock that the listed recordings cover is downloaded: the
+// servers' clock may be ahead of it.
+TEST_F(DownloadSim, ByTimeDownloadsAListedRangeAfterTheLocalClock)
+{
+    const int64_t day = LocalTime(2030, 1, 4, 0);
+    ASSERT_GT(day, QDateTime::currentSecsSinceEpoch());
+    const Wyn::BaseWndInfo info = QueryDay(day);
+    ASSERT_EQ(3u, info.mapRecordFiles.size());
+    owner.dlg->show();
+    ASSERT_EQ(0, owner.dlg->SetWndInfo(&info));
+    owner.dlg->SetDownloadDate(2030, 1, 4);
+    owner.dlg->SetTimeBounds(day, day + 86399);
+    Wyn::QDownloadByTimeWnd* w = owner.dlg->TimeWnd();
+    w->OnDiskSpaceChangedNotify(uint64_t(64) << 30);
+    const int64_t nine = LocalTime(2030, 1, 4, 9);
+    {
+        kittest::MessageBoxAnswerer boxes({"ok"});
+        // 07:00 has no recording, future or not.
+        SetRange(w, 0, LocalTime(2030, 1, 4, 7), LocalTime(2030, 1, 4, 7, 30));
+        w->downloadBtn->click();
+        EXPECT_EQ(QStringList({"No record at this time"}), boxes.Texts());
+        SetRange(w, 0, nine, nine + 8);
+        w->downloadBtn->click();
+        EXPECT_EQ(1, boxes.Texts().size()) << boxes.Texts().join(", ").toStdString();
+    }
+    EXPECT_TRUE(w->tmChkBox[0]->isChecked());
+    EXPECT_EQ("Wait for Downloading", w->tmChkBox[0]->text().toStdString());
+    ASSERT_GE(w->Row(0).nDownloadId, 0);
+    std::string log;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            log = sim.command("oprlog");
+            return log.find("[2030-01-04 09:00:00_2030-01-04 09:00:08]") != std::string::npos;
+        },
+        10000))
+        << log;
+    w->unDownloadBtn->click();
+    EXPECT_EQ("Not Downloaded", w->tmChkBox[0]->text().toStdString());
+}

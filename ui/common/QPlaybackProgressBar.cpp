@@ -306,7 +306,7 @@ void QPlaybackProgressBar::AddLockRange(const LockRangeInfo& lock)
 {
     QList<LockRangeInfo> same;
     for (const LockRangeInfo& stored : m_vecLocks) {
-        if (stored.strChannelId.compare(lock.strChannelId, Qt::CaseInsensitive) == 0)
+        if (stored.strLockId.compare(lock.strLockId, Qt::CaseInsensitive) == 0)
             same.append(stored);
     }
     uint b = lock.begin;

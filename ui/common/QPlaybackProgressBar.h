@@ -36,7 +36,7 @@ struct LockRangeInfo {
     QString strOperator;
     QString strOperatorIP;
     QString strReason;
-    QString strChannelId;
+    QString strLockId;
 };
 
 class QPlaybackProgressBar : public QWidget {

@@ -29,7 +29,6 @@ namespace Wyn {
 
 namespace {
 const int kTickMs = 1000;
-const int kHavProvider = 2;
 const int kMaxPathBytes = 1023;
 
 QString FormText(const char* text)
@@ -384,12 +383,6 @@ int QLocalPlayBackCtrl::OpenCell(const QString& path, int provider)
 {
     if (path.isEmpty())
         return -1;
-    if (provider == kHavProvider && path.endsWith(QLatin1String(".hav"), Qt::CaseInsensitive)) {
-        // That vendor's own file format needs its player, which this system does not have;
-        // its recordings saved as standard streams (a download's ".ts") play as any other.
-        QBX_ERROR("QLocalPlayBackCtrl", "no player for provider %d: %s not opened", provider, qPrintable(path));
-        return -1;
-    }
     return PlayWnd()->OpenPlay(path, provider);
 }
 
@@ -545,22 +538,22 @@ void QLocalPlayBackCtrl::OnPlaySliderRelease()
     LocalPlayWndInfo info = Cell();
     int state = info.nPlayState;
     switch (state) {
-    case PLAY_PLAYING: m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos); break;
+    case PLAY_PLAYING: m_pRender->SetPlayPos(info.nPort, pos); break;
     case PLAY_PAUSED:
         m_pRender->ResumePlay(info.nPort);
-        m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos);
+        m_pRender->SetPlayPos(info.nPort, pos);
         state = PLAY_PLAYING;
         break;
     case PLAY_STEPPING:
         m_pRender->PlayNormal(info.nPort);
-        m_pRender->SetPlayPosAtKeyFrame(info.nPort, pos);
+        m_pRender->SetPlayPos(info.nPort, pos);
         state = PLAY_PLAYING;
         break;
     default:
         if (OpenCell(info.strFilePath, info.nProvider) == 0) {
             if (m_nProgressTimerId == 0)
                 StartProgressTimer();
-            m_pRender->SetPlayPosAtKeyFrame(Cell().nPort, pos);
+            m_pRender->SetPlayPos(Cell().nPort, pos);
             state = PLAY_PLAYING;
         }
         break;

@@ -38,13 +38,8 @@ QPlaybackProgressModule::QPlaybackProgressModule(QWidget* parent) : QWidget(pare
     small.setPixelSize(11);
     m_pDateLabel->setFont(small);
     m_pDateLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_pPlayClock = new QLabel(this);
-    m_pPlayClock->setObjectName(QStringLiteral("m_lbPlayClock"));
-    m_pPlayClock->setFont(small);
-    m_pPlayClock->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    palette.setColor(QPalette::WindowText, QColor(255, 255, 255));
-    m_pPlayClock->setPalette(palette);
-    m_pPlayClock->hide();
+    // It reaches over the top row's hour labels: clicks there go to the row.
+    m_pDateLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_pBackground = new QLabel(this);
     m_pBackground->setObjectName(QStringLiteral("ProgressCtrlBk"));
@@ -223,14 +218,12 @@ void QPlaybackProgressModule::LayoutRows(bool resize)
         m_rows[i]->show();
         m_rows[i]->update();
     }
-    ShowPlayClock();
 }
 
 void QPlaybackProgressModule::PlaceChildren()
 {
     const int w = width();
-    // 13 high, not 20: the top row's hour labels start at 15 and stay whole.
-    m_pDateLabel->setGeometry((w - 120) / 2 + 60, 2, 150, 13);
+    m_pDateLabel->setGeometry((w - 120) / 2 + 60, 2, 150, 20);
     m_pBackground->setGeometry(rect());
     m_pButtonBack->setGeometry(rect());
     m_pButtonBack->lower();
@@ -251,9 +244,7 @@ void QPlaybackProgressModule::PlaceChildren()
     m_pGroupBox->raise();
     m_btnAlarmType->raise();
     // The background is made after the date label: the label would lie under it.
-    m_pPlayClock->setGeometry(15, 1, 150, 14);
     m_pDateLabel->raise();
-    m_pPlayClock->raise();
 }
 
 void QPlaybackProgressModule::resizeEvent(QResizeEvent* event)
@@ -477,40 +468,8 @@ void QPlaybackProgressModule::ClearLockRanges(int row)
 void QPlaybackProgressModule::SetPlayTime(int row, const QNoDstDateTime& t)
 {
     QPlaybackProgressBar* bar = Row(row);
-    if (!bar || !bar->SetPlayTime(t))
-        return;
-    Repaint(row);
-    if (row != m_nTopRow)
-        return;
-    // The view follows the top row's play time when it leaves the visible span, by whole spans,
-    // so that the hours stay where they were (a search of the centre lists the day before and
-    // after the one asked for).
-    const qint64 span = qMax<qint64>(1, qint64(86400 / bar->GetZoomFactor()));
-    const qint64 from = bar->GetLeftTime().secsTo(t);
-    if (t.date().year() > 1970 && (from < 0 || from >= span)) {
-        const qint64 spans = from >= 0 ? from / span : -((-from + span - 1) / span);
-        // Moving the view moves the rows' play positions with it: theirs stay where they were.
-        QNoDstDateTime kept[kMaxRows];
-        for (int i = 0; i < m_nRowCount; ++i)
-            kept[i] = m_rows[i]->PlayTime();
-        SetCurTime(bar->GetCenterTime().addSecs(spans * span));
-        for (int i = 0; i < m_nRowCount; ++i)
-            m_rows[i]->SetPlayTime(kept[i]);
-        RepaintVisible();
-    }
-    ShowPlayClock();
-}
-
-void QPlaybackProgressModule::ShowPlayClock()
-{
-    QPlaybackProgressBar* top = Row(m_nTopRow);
-    const QNoDstDateTime t = top ? top->PlayTime() : QNoDstDateTime();
-    if (!top || t.date().year() <= 1970) {
-        m_pPlayClock->hide();
-        return;
-    }
-    m_pPlayClock->setText(t.toString(DateFormat()));
-    m_pPlayClock->show();
+    if (bar && bar->SetPlayTime(t))
+        Repaint(row);
 }
 
 void QPlaybackProgressModule::SetCutRange(int row, const QNoDstDateTime& begin, const QNoDstDateTime& end)
@@ -527,8 +486,6 @@ void QPlaybackProgressModule::ResetRow(int row)
         return;
     bar->ResetPlayMarks();
     Repaint(row);
-    if (row == m_nTopRow)
-        ShowPlayClock();
 }
 
 void QPlaybackProgressModule::RefreshRow(int row)

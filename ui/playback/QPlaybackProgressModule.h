@@ -65,7 +65,6 @@ public:
     QScrollBar* TimeScrollBar() const { return m_pTimeScrollBar; }
     QScrollBar* VerticalScrollBar() const { return m_pVScrollBar; }
     QLabel* DateLabel() const { return m_pDateLabel; }
-    QLabel* PlayClock() const { return m_pPlayClock; }
 
 signals:
     void FilterBtnClicked(int);
@@ -107,8 +106,6 @@ private:
     void UpdateTimeScrollBar();
     void UpdateScrollBarRange();
     void ShowDate();
-    // The top row's play time as a clock with its day; hidden while the row plays nothing.
-    void ShowPlayClock();
     int IndexOf(QObject* sender) const;
     float AxisMiddle() const;
 
@@ -122,7 +119,6 @@ private:
     QNoDstDateTime m_tRangeEnd;
 
     QLabel* m_pDateLabel = nullptr;
-    QLabel* m_pPlayClock = nullptr;
     QLabel* m_pBackground = nullptr;
     QWidget* m_pButtonBack = nullptr;
     QLabel* m_lbSliderBk = nullptr;

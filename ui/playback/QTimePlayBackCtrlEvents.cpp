@@ -60,6 +60,7 @@ int QTimePlayBackCtrl::UnInitModule()
     }
     m_pTagMgr->UnInit();
     m_c = TimePlaybackComponents();
+    m_pSnap = nullptr;
     m_pRender = nullptr;
     m_pPlayback = nullptr;
     m_pOprLog = nullptr;

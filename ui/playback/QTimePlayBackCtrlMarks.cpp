@@ -227,7 +227,7 @@ void QTimePlayBackCtrl::DrawRecordLock(const RecordLockInfo& lock, int w)
         range.strOperator = QString::fromUtf8(lock.szUserName);
         range.strOperatorIP = QString::fromUtf8(lock.szClientIp);
         range.strReason = QString::fromUtf8(lock.szReason);
-        range.strChannelId = QString::fromUtf8(lock.szChannelId);
+        range.strLockId = QString::fromUtf8(lock.szLockId);
         AddBarLockRange(w, range);
     }
 }
@@ -449,6 +449,9 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int result, int operation, int tagId, 
             ShowNotifyDlg(text);
         }
     } else if (operation == 3) {
+        // A delete is made in this module's tag manager: none opened, none of ours.
+        if (m_nTagMgrWnd < 0 || m_nTagMgrWnd > kWnds)
+            return;
         for (int w = 0; w < kWnds; ++w) {
             const BaseWndInfo info = WndInfo(m_pGrid, w);
             for (const Pavo::RecordTagInfo& tag : info.vecTagList)

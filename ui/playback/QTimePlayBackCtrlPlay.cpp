@@ -441,9 +441,6 @@ void QTimePlayBackCtrl::OnCenterNextFilePlay(uint32_t oldId, uint32_t newId, uin
 
 void QTimePlayBackCtrl::OnPlayFinish(int w)
 {
-    // The window stopped at the end of the recording: it says so rather than going blank.
-    if (w >= 0 && w < kWnds)
-        m_pGrid->SetWndText(w, tr("The recording has ended"));
     if (w == FocusWndOf(m_pGrid)) {
         const BaseWndInfo info = WndInfo(m_pGrid, w);
         m_pPlayBackCtrlBar->UpdateByWndInfo(&info, m_pPlay->IsMultiPlay());
@@ -517,7 +514,7 @@ void QTimePlayBackCtrl::HandleTimeThumbUpdate()
             continue;
         info.nLastPlayTime = t;
         m_pGrid->SetWndInfo(i, info);
-        const int64_t sliceEnd = m_pRecords->SliceEnd(i);
+        const int64_t sliceEnd = m_pQueryPanel->IsTimeSliceQuery() ? m_pRecords->SliceEnd(i) : 0;
         if (sliceEnd != 0 && sliceEnd < t) {
             const QDateTime at = QDateTime::fromSecsSinceEpoch(t);
             QBX_INFO(kLog, "CloseVideo:WndID=%d, year=%d, month=%d, day=%d, hour=%d, minute=%d, second=%d", i,
@@ -534,7 +531,8 @@ void QTimePlayBackCtrl::OnWndChange(int a, int b)
 {
     if (a < 0 || a >= kWnds || b < 0 || b >= kWnds)
         return;
-    m_pRecords->SwapSliceEnds(a, b);
+    if (m_pQueryPanel->IsTimeSliceQuery())
+        m_pRecords->SwapSliceEnds(a, b);
     for (int w : {a, b}) {
         if (WndInfo(m_pGrid, w).nPlayState == PLAY_IDLE)
             ResetBar(w);

@@ -104,8 +104,8 @@ void QTimePlayBackCtrl::OnQueryInfo()
             w = 0;
         const RecordFileList& list = set.lists[size_t(j)];
         const QString channel = QString::fromUtf8(list.szChannelId);
+        m_pQueryPanel->UncheckChannel(list.szChannelId);
         clearWindow(w);
-        m_pProgress->SetRowText(w, tr("Window%1").arg(w + 1));
         SetBarChannelText(w, channel);
         ResetBar(w);
         ResetCutPos();

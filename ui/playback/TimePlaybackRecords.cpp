@@ -139,6 +139,9 @@ std::shared_ptr<QueryRecFileSet_t> TimePlaybackRecords::AddResult(const QueryRec
     PendingResult pending;
     pending.set = std::make_shared<QueryRecFileSet_t>(*set);
     pending.slice = slice;
+    // The slices of an earlier search do not bound the windows of this one.
+    if (!slice)
+        m_sliceEnds.clear();
     if (slice) {
         if (pending.set->lists.empty())
             return nullptr;

@@ -33,6 +33,14 @@ QString Tr(const char* text)
 
 const char kTimeFormat[] = QT_TRANSLATE_NOOP("QDownloadByTimeWnd", "yyyy-MM-dd hh:mm:ss");
 
+// A range's end is not asked for beyond this computer's clock, unless the whole range lies
+// after it (a clock behind the servers'): then the listed recordings judge the range.
+void LimitToNow(const QNoDstDateTime& b, QNoDstDateTime* e, const QNoDstDateTime& now)
+{
+    if (!(*e < now) && b < now)
+        *e = now;
+}
+
 } // namespace
 
 QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* parent) : QWidget(parent)
@@ -544,8 +552,7 @@ void QDownloadByTimeWnd::OnBtnDownload()
         m_rows[i].nEnd = e.toTime_t();
         if (e.toTime_t() <= b.toTime_t())
             continue;
-        if (!(e < now))
-            e = now;
+        LimitToNow(b, &e, now);
         uint64_t size = 0;
         if (EstimateDownloadSize(channelId, b.toTime_t(), e.toTime_t(), &size) != 0 || size == 0)
             noRecord[i] = true;
@@ -576,8 +583,7 @@ void QDownloadByTimeWnd::OnBtnDownload()
                 wrongTime = true;
                 continue;
             }
-            if (!(e < now))
-                e = now;
+            LimitToNow(b, &e, now);
             Pavo::RecordFileInfo entry;
             entry.byCode = uint8_t(m_pWndInfo->nRecordSource);
             entry.nValue2 = 0;

@@ -64,6 +64,8 @@ public:
     int GetQueryWnd() const { return GetQueryStartWnd(); }
     bool IsTimeSliceQuery() const { return IsTimeSliceMode(); }
     int GetQueryDate(int* year, int* month, int* day) { return GetLastDate(year, month, day); }
+    // An answered channel's tick is taken off in the search tree.
+    void UncheckChannel(const std::string& id) { SetTreeItemCheck(id, 0); }
     void LocateChannel(const char* id);
     bool IsTreeLoaded() const;
     void ClearRecordDates();

@@ -286,10 +286,6 @@
         <translation>该时间段没有录像</translation>
     </message>
     <message>
-        <source>The recording has ended</source>
-        <translation>录像已播放完毕</translation>
-    </message>
-    <message>
         <source>endtime must bigger than begintime!</source>
         <translation>结束时间必须晚于开始时间！</translation>
     </message>
