@@ -94,6 +94,34 @@ TEST_F(LoginAgainstSim, WrongPasswordShowsItsFailureAndNoMenu)
     EXPECT_FALSE(control->Hub()->IsLoginComplete());
 }
 
+// Leaving after a complete login, by the page's Logout or by the control's
+// end (the page closed), logs out of the central server: tolva-sim sees the
+// "cuLogout" of the logged-in session, not only the connection closed.
+TEST_F(LoginAgainstSim, LeavingAfterACompleteLoginLogsOutOfTheCentralServer)
+{
+    for (const bool byLogout : {true, false}) {
+        login("s3cret");
+        ASSERT_TRUE(menu->wait(50000)) << byLogout;
+        if (byLogout) {
+            control->Logout();
+        } else {
+            delete menu;
+            delete control;
+            control = new TolvaOcxQt();
+            menu = new QSignalSpy(control, &TolvaOcxQt::switchMenu);
+        }
+        std::string line;
+        bool loggedOut = false;
+        QElapsedTimer t;
+        t.start();
+        while (!loggedOut && t.elapsed() < 10000 && sim.readLine(line, 10000))
+            loggedOut =
+                line.rfind("session ", 0) == 0 && line.size() > 7 && line.compare(line.size() - 7, 7, " logout") == 0;
+        EXPECT_TRUE(loggedOut) << byLogout;
+        menu->clear();
+    }
+}
+
 // Device details whose body does not unpack fail the device-information step:
 // the operator reads the failure and the page never gets switchMenu(-1).
 TEST_F(LoginAgainstSim, DeviceDetailsThatDoNotUnpackShowTheFailureAndNoMenu)
@@ -115,7 +143,8 @@ TEST_F(LoginAgainstSim, DeviceDetailsThatDoNotUnpackShowTheFailureAndNoMenu)
 // rest is logged and the operator is told once, also after a second login.
 TEST_F(LoginAgainstSim, TooDeepAnOrganisationIsToldOnce)
 {
-    std::string doc = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization><Department coding=\"001\" name=\"root\">";
+    std::string doc =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization><Department coding=\"001\" name=\"root\">";
     for (int i = 0; i < 300; ++i)
         doc += "<Department coding=\"d" + std::to_string(i) + "\" name=\"level " + std::to_string(i + 1) + "\">";
     for (int i = 0; i < 300; ++i)
