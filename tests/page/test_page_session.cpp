@@ -1,6 +1,7 @@
-// tolva-page under Xvfb against tolva-sim, its window closed as a window
-// manager closes it (WM_DELETE_WINDOW) while two live pop-ups the page opened
-// play: the page ends, and the session ends with a logout the server sees.
+// tolva-page's session under Xvfb against tolva-sim: a login whose server
+// lists are all empty, and the window closed as a window manager closes it
+// (WM_DELETE_WINDOW) while two live pop-ups the page opened play: the page
+// ends, and the session ends with a logout the server sees.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -47,7 +48,36 @@ bool SimEvent(simtest::SimProcess& sim, const std::string& what, int ms, std::st
     return false;
 }
 
-TEST(PageClose, ClosingThePageWithTwoPopupsEndsThePageAndLogsOut)
+// Empty server lists (the list element without servers) are no servers of
+// their types: the login completes and no failure is shown or logged.
+TEST(PageSession, EmptyServerListsLogInWithoutAFailure)
+{
+    testkit::PageDriver page;
+    ASSERT_TRUE(page.StartX());
+    // Its log of every request on standard error.
+    ASSERT_TRUE(page.Sim().start({"--org", simtest::demoOrg(), "--user", "admin", "--password", "s3cret",
+                                  "--empty-server-lists", "--verbose"},
+                                 {"TOLVA_LOG_STDERR=1"}) &&
+                page.Sim().waitListening());
+    ASSERT_TRUE(page.StartPage(0, QStringLiteral("s3cret"), QStringLiteral("progress Client Init OK")))
+        << page.Output().toStdString();
+    // Every list the console asks for at the login: two for the tree, six after the login.
+    int lists = 0;
+    std::string line;
+    QElapsedTimer t;
+    t.start();
+    while (lists < 8 && t.elapsed() < 30000 && page.Sim().readErrLine(line, 30000))
+        lists += line.find(": cuGetServerList ") != std::string::npos;
+    ASSERT_EQ(8, lists);
+    ASSERT_TRUE(page.Sync());
+    EXPECT_FALSE(page.WaitOutput(QStringLiteral("Get Server List Fail"), 2000)) << page.Output().toStdString();
+    EXPECT_TRUE(page.LabelText(QStringLiteral("notice")).isEmpty());
+    const QStringList unread = page.LogSince().split(QLatin1Char('\n')).filter(QStringLiteral("server list of type"));
+    EXPECT_TRUE(unread.isEmpty()) << unread.join(QLatin1Char('\n')).toStdString();
+    page.Shot(QStringLiteral("page_session_empty_lists.png"));
+}
+
+TEST(PageSession, ClosingThePageWithTwoPopupsEndsThePageAndLogsOut)
 {
     testkit::PageDriver page;
     ASSERT_TRUE(page.StartX());
