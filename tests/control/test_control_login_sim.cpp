@@ -19,12 +19,15 @@
 #include "sdk/Src/IPavoGeneral.h"
 #include "control/WynData/WynData.h"
 #include "tests/control/HubFakes.h"
+#include "ui/emap/IEmapCtrl.h"
 #include "tests/simulator/SimProcess.h"
 
 void RegisterLoginComponent();
 void RegisterDeviceInfoComponent();
 void RegisterTreeDataComponent();
 void RegisterAlarmAnalyseComponent();
+void RegisterANPRMonitorComponent();
+void TolvaRegisterPlateModule();
 void UnInitProgress();
 
 namespace {
@@ -120,6 +123,33 @@ TEST_F(LoginAgainstSim, LeavingAfterACompleteLoginLogsOutOfTheCentralServer)
         EXPECT_TRUE(loggedOut) << byLogout;
         menu->clear();
     }
+}
+
+// The map's plate pop-ups (the entrance window and the mini monitor, the build's
+// own) listen to the build's plate monitor: a logout while they are open
+// ends their listening before the plate monitor goes (an ASan or valgrind run
+// sees any use of the freed monitor).
+TEST_F(LoginAgainstSim, LogoutWithTheMapsPlatePopupsOpen)
+{
+    RegisterANPRMonitorComponent();
+    TolvaRegisterPlateModule();
+    login("s3cret");
+    ASSERT_TRUE(menu->wait(50000));
+    control->UiMainCall(3, QString());
+    auto* map = qobject_cast<fakes::FakeModule*>(control->Hub()->Module(Wyn::MOD_MAP));
+    ASSERT_NE(nullptr, map);
+    Wyn::EMapOpenAnprVideo records[2] = {};
+    strcpy(records[0].channelId, "1000018$1$0$1");
+    strcpy(records[1].channelId, "1000007$1$0$1");
+    emit map->SgnOpenPicture(records, 2);
+    QStringList shown;
+    for (QWidget* w : map->findChildren<QWidget*>())
+        if (w->isVisible() && w->isWindow())
+            shown << QLatin1String(w->metaObject()->className());
+    shown.sort();
+    ASSERT_EQ(QStringList({"Wyn::QANPRForEntrance", "Wyn::QMiniAnprMonitorWnd"}), shown);
+    control->Logout();
+    EXPECT_EQ(nullptr, control->Hub()->Module(Wyn::MOD_MAP));
 }
 
 // Device details whose body does not unpack fail the device-information step:
