@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDir>
@@ -97,6 +98,13 @@ bool PageWindow::eventFilter(QObject* watched, QEvent* event)
             placeProgress(widget);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void PageWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 void PageWindow::placeProgress(QWidget* panel) const

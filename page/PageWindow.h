@@ -52,8 +52,13 @@ public:
     // Saves the window as shown (PNG); false with the reason.
     bool SaveScreenshot(const QString& path, QString* error);
 
+signals:
+    // The operator closed the window: the page, and with it the session, ends.
+    void closed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Moves the control's progress window clear of the login form's fields and status line.

@@ -161,7 +161,8 @@ int main(int argc, char** argv)
         if (QScreen* screen = QGuiApplication::primaryScreen())
             window.setGeometry(screen->availableGeometry());
         window.showMaximized();
-        QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+        // Closing the page ends it, whatever windows the console still has open.
+        QObject::connect(&window, &PageWindow::closed, &app, &QApplication::quit);
         if (parser.isSet(server)) {
             if (haveSecret) {
                 window.LoginWith(parser.value(server), portNumber, parser.value(user), secret, lang);

@@ -150,7 +150,7 @@ std::string SimAnswers::serverList(uint32_t type) const
     pugi::xml_document doc;
     pugi::xml_node list = doc.append_child((std::string(name) + "List").c_str());
     for (const Entry& e : entries) {
-        if (e.type != type)
+        if (e.type != type || m_cfg.emptyServerLists)
             continue;
         pugi::xml_node s = list.append_child(name);
         s.append_attribute("Id") = e.id;

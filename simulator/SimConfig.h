@@ -25,6 +25,8 @@ struct SimConfig {
     bool demoAlarms = false;    // the demo schemes cover the organisation's alarm inputs and cameras
     // The map server knows no account, so it refuses every page login.
     bool mapRefuseLogin = false;
+    // Every server list ("cuGetServerList") is answered with its list element and no server.
+    bool emptyServerLists = false;
     uint32_t userId = 1001;
     // Further accounts (name, user id) with the same password, listed with
     // the main one in the user and organisation file.

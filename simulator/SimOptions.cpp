@@ -45,6 +45,9 @@ const char* const kSimHelp =
     "  --map-refuse-login\n"
     "                    the map server refuses every map page login (403), while\n"
     "                    the central login still works\n"
+    "  --empty-server-lists\n"
+    "                    answer every server list (\"cuGetServerList\") with its\n"
+    "                    list element and no server in it\n"
     "  --user-level N    the account's user level in the login answer (default 1)\n"
     "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
     "                    logged-in session that sends nothing for longer is closed\n"
@@ -378,6 +381,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             cfg.packedDetails = true;
         } else if (a == "--map-refuse-login") {
             cfg.mapRefuseLogin = true;
+        } else if (a == "--empty-server-lists") {
+            cfg.emptyServerLists = true;
         } else if (a == "--user-level") {
             if (!needValue())
                 return -1;

@@ -15,6 +15,7 @@
 #include "webmap/WebMapCtrl.h"
 #include "tests/fakes/ClientInitStub.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_emap/EmapComponents.h"
 #include "ui/emap/QEmapCtrl.h"
 
 namespace {
@@ -87,8 +88,9 @@ static void BM_InitCompleteStates(benchmark::State& state)
     for (auto _ : state) {
         HostOrg org;
         NoLogin login;
+        Wyn::EmapComponents parts;
         Wyn::QEmapCtrl map;
-        map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+        parts.Init(map, &login, &org);
         map.MapControl()->init(QUrl::fromLocalFile(file).toString(), 0, QString(), QString());
         if (!QTest::qWaitFor([&] { return map.MapControl()->IsLoaded(); }, 30000)) {
             state.SkipWithError("the page did not load");

@@ -330,6 +330,8 @@ bool WynData::UnInit()
     CloseAllPlaybackPopups();
     // The page's live pop-ups use the components: they go before them.
     CloseAllVideoWindows();
+    // So do the map's plate pop-ups, which listen to the plate monitor.
+    OnCloseAllAnprMonitor();
 
     for (int kind : kUninitOrder) {
         QObject* m = m_modules[kind];

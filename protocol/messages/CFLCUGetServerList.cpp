@@ -29,8 +29,9 @@ int CFLCUGetServerListResponse::parseBody(const char* data, int length, uint32_t
         if (!xml.hasNode(listName.c_str()))
             return -2;
         xml.intoNode(listName.c_str());
+        // A list without servers: none of that type.
         if (!xml.hasNode(name))
-            return -2;
+            return 0;
         xml.intoNode(name);
         do {
             std::string id = xml.getAttr("Id");

@@ -22,7 +22,8 @@ public:
     CFLCUGetServerListResponse();
     // 0; -1 for null data, a negative length, an unknown server type, text
     // that is not XML or a server element without "Id" or "TcpListenInfo";
-    // -2 without the list or a server element in it. Maps keep what was stored.
+    // -2 without the list (a list without servers gives 0 and no entry). Maps
+    // keep what was stored.
     int parseBody(const char* data, int length, uint32_t serverType);
 
     CuServerAddrMap servers;

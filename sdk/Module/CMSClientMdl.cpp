@@ -60,6 +60,8 @@ CMSClientMdl::~CMSClientMdl()
 
 void CMSClientMdl::Stop()
 {
+    // A session still logged in is left with a logout, not only closed.
+    LeaveSession();
     CmsStopSession(*this, *this, m_timerReConnet, m_timerHeartBeat);
     QBX_INFO("sdk", "CMSClientMdl::Stop");
 }

@@ -153,6 +153,8 @@ private:
     int HandleLogin(PavoMessage* msg);
     int HandleLoginWithEncryption(PavoMessage* msg);
     int HandleLogout(PavoMessage* msg);
+    // Sends "cuLogout" (not parked) while connected and clears the login flags.
+    void LeaveSession();
     int SendLogin(PavoMessage* msg, int command);
     // readable: the answer's body is a document (else the login fails as undecodable).
     int OnLoginResponse(CFLMessage* answer, PavoMessage* parked, bool readable);

@@ -398,17 +398,24 @@ int CMSClientMdl::HandleLogout(PavoMessage* msg)
         entity->DestroyTimer(reconnect);
     if (!m_bLogin && !IsConnected())
         return PAVO_RET_ALREADY_LOGOUT;
-    CFLCULogoutRequest* req = new (std::nothrow) CFLCULogoutRequest();
-    if (req) {
-        req->id = GetUserId();
-        SendRequest(req, nullptr, NewSequence());
-    }
+    LeaveSession();
     DisconnectServer();
-    m_bEncryptLogin = false;
-    m_bLogin = false;
     ExpireParkedOfConnection();
     msg->Reply(0);
     return 0;
+}
+
+void CMSClientMdl::LeaveSession()
+{
+    if (IsConnected()) {
+        CFLCULogoutRequest* req = new (std::nothrow) CFLCULogoutRequest();
+        if (req) {
+            req->id = GetUserId();
+            SendRequest(req, nullptr, NewSequence());
+        }
+    }
+    m_bEncryptLogin = false;
+    m_bLogin = false;
 }
 
 } // namespace Pavo

@@ -1472,6 +1472,38 @@ TEST_F(Hub, MapOpensPlatePopupsBeforeThePlateMonitorExists)
     EXPECT_EQ(JournalOf(QStringLiteral("destroy:")), QStringList({"destroy:QMiniAnprMonitorWnd"}));
 }
 
+// The map's plate pop-ups listen to the plate monitor: a logout while they are
+// open lets them go before the plate monitor, not with the map after it.
+TEST_F(Hub, LogoutWithTheMapsPlatePopupsOpenClosesThemBeforeThePlateMonitor)
+{
+    fakes::g_devices.channelDevice = {{QStringLiteral("cam-gate"), QStringLiteral("dev-gate")},
+                                      {QStringLiteral("cam-road"), QStringLiteral("dev-road")}};
+    fakes::g_devices.deviceNames = {{QStringLiteral("dev-gate"), QStringLiteral("Gate")},
+                                    {QStringLiteral("dev-road"), QStringLiteral("Road")}};
+    fakes::g_devices.deviceTypes = {{QStringLiteral("dev-gate"), 508}, {QStringLiteral("dev-road"), 1}};
+    loginOk();
+    control->UiMainCall(2, QString()); // creates the map, then the plate monitor
+    ASSERT_NE(hub->Module(MOD_MAP), nullptr);
+    EMapOpenAnprVideo records[2] = {};
+    strcpy(records[0].channelId, "cam-gate");
+    strcpy(records[1].channelId, "cam-road");
+    fakes::ClearJournal();
+    emit qobject_cast<fakes::FakeModule*>(hub->Module(MOD_MAP))->SgnOpenPicture(records, 2);
+    ASSERT_EQ(JournalOf(QStringLiteral("create:")),
+              QStringList({"create:QANPRForEntrance", "create:QMiniAnprMonitorWnd"}));
+    fakes::ClearJournal();
+    control->Logout();
+    const QStringList order = Journal();
+    const int plate = int(order.indexOf(QStringLiteral("delete:plate monitoring")));
+    ASSERT_GE(plate, 0) << order.join(QLatin1Char(' ')).toStdString();
+    for (const char* popup : {"QANPRForEntrance", "QMiniAnprMonitorWnd"}) {
+        const int uninit = int(order.indexOf(QLatin1String(popup) + QStringLiteral(".UnInitModule")));
+        EXPECT_GE(uninit, 0) << popup;
+        EXPECT_LT(uninit, plate) << popup;
+        EXPECT_LT(int(order.indexOf(QLatin1String(popup) + QStringLiteral(".RemoveCallback"))), plate) << popup;
+    }
+}
+
 TEST(HubLinkedRecords, ASpanOfTwentyRequestsTenSecondsEachSide)
 {
     const auto requests = WynData::LinkedRequests(1000, 20, 1);

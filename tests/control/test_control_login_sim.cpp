@@ -19,12 +19,15 @@
 #include "sdk/Src/IPavoGeneral.h"
 #include "control/WynData/WynData.h"
 #include "tests/control/HubFakes.h"
+#include "ui/emap/IEmapCtrl.h"
 #include "tests/simulator/SimProcess.h"
 
 void RegisterLoginComponent();
 void RegisterDeviceInfoComponent();
 void RegisterTreeDataComponent();
 void RegisterAlarmAnalyseComponent();
+void RegisterANPRMonitorComponent();
+void TolvaRegisterPlateModule();
 void UnInitProgress();
 
 namespace {
@@ -94,6 +97,61 @@ TEST_F(LoginAgainstSim, WrongPasswordShowsItsFailureAndNoMenu)
     EXPECT_FALSE(control->Hub()->IsLoginComplete());
 }
 
+// Leaving after a complete login, by the page's Logout or by the control's
+// end (the page closed), logs out of the central server: tolva-sim sees the
+// "cuLogout" of the logged-in session, not only the connection closed.
+TEST_F(LoginAgainstSim, LeavingAfterACompleteLoginLogsOutOfTheCentralServer)
+{
+    for (const bool byLogout : {true, false}) {
+        login("s3cret");
+        ASSERT_TRUE(menu->wait(50000)) << byLogout;
+        if (byLogout) {
+            control->Logout();
+        } else {
+            delete menu;
+            delete control;
+            control = new TolvaOcxQt();
+            menu = new QSignalSpy(control, &TolvaOcxQt::switchMenu);
+        }
+        std::string line;
+        bool loggedOut = false;
+        QElapsedTimer t;
+        t.start();
+        while (!loggedOut && t.elapsed() < 10000 && sim.readLine(line, 10000))
+            loggedOut =
+                line.rfind("session ", 0) == 0 && line.size() > 7 && line.compare(line.size() - 7, 7, " logout") == 0;
+        EXPECT_TRUE(loggedOut) << byLogout;
+        menu->clear();
+    }
+}
+
+// The map's plate pop-ups (the entrance window and the mini monitor, the build's
+// own) listen to the build's plate monitor: a logout while they are open
+// ends their listening before the plate monitor goes (an ASan or valgrind run
+// sees any use of the freed monitor).
+TEST_F(LoginAgainstSim, LogoutWithTheMapsPlatePopupsOpen)
+{
+    RegisterANPRMonitorComponent();
+    TolvaRegisterPlateModule();
+    login("s3cret");
+    ASSERT_TRUE(menu->wait(50000));
+    control->UiMainCall(3, QString());
+    auto* map = qobject_cast<fakes::FakeModule*>(control->Hub()->Module(Wyn::MOD_MAP));
+    ASSERT_NE(nullptr, map);
+    Wyn::EMapOpenAnprVideo records[2] = {};
+    strcpy(records[0].channelId, "1000018$1$0$1");
+    strcpy(records[1].channelId, "1000007$1$0$1");
+    emit map->SgnOpenPicture(records, 2);
+    QStringList shown;
+    for (QWidget* w : map->findChildren<QWidget*>())
+        if (w->isVisible() && w->isWindow())
+            shown << QLatin1String(w->metaObject()->className());
+    shown.sort();
+    ASSERT_EQ(QStringList({"Wyn::QANPRForEntrance", "Wyn::QMiniAnprMonitorWnd"}), shown);
+    control->Logout();
+    EXPECT_EQ(nullptr, control->Hub()->Module(Wyn::MOD_MAP));
+}
+
 // Device details whose body does not unpack fail the device-information step:
 // the operator reads the failure and the page never gets switchMenu(-1).
 TEST_F(LoginAgainstSim, DeviceDetailsThatDoNotUnpackShowTheFailureAndNoMenu)
@@ -115,7 +173,8 @@ TEST_F(LoginAgainstSim, DeviceDetailsThatDoNotUnpackShowTheFailureAndNoMenu)
 // rest is logged and the operator is told once, also after a second login.
 TEST_F(LoginAgainstSim, TooDeepAnOrganisationIsToldOnce)
 {
-    std::string doc = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization><Department coding=\"001\" name=\"root\">";
+    std::string doc =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization><Department coding=\"001\" name=\"root\">";
     for (int i = 0; i < 300; ++i)
         doc += "<Department coding=\"d" + std::to_string(i) + "\" name=\"level " + std::to_string(i + 1) + "\">";
     for (int i = 0; i < 300; ++i)

@@ -153,7 +153,9 @@ TEST(CuDirectory, ServerListParse)
     } cases[] = {
         {"<DMSList><DMS Id=\"a\" TcpListenInfo=\"h:1\"/></DMSList>", 14, -1},
         {"<PCSList><PCS Id=\"a\" TcpListenInfo=\"h:1\"/></PCSList>", 4, -2},
-        {"<DMSList></DMSList>", 4, -2},
+        {"<DMSList></DMSList>", 4, 0},
+        {"<DMSList/>", 4, 0},
+        {"<body><DMS Id=\"a\" TcpListenInfo=\"h:1\"/></body>", 4, -2},
         {"<DMSList><DMS TcpListenInfo=\"h:1\"/></DMSList>", 4, -1},
         {"<DMSList><DMS Id=\"a\"/></DMSList>", 4, -1},
         {"not xml", 4, -1},
@@ -163,6 +165,11 @@ TEST(CuDirectory, ServerListParse)
         CFLCUGetServerListResponse r;
         EXPECT_EQ(c.rc, r.parseBody(c.body, (int)strlen(c.body), c.type)) << c.body;
     }
+    // A list without servers is read as none of that type.
+    CFLCUGetServerListResponse none;
+    EXPECT_EQ(0, none.parseBody("<DMSList/>", 10, 4));
+    EXPECT_TRUE(none.servers.empty());
+    EXPECT_TRUE(none.orgCodes.empty());
     CFLCUGetServerListResponse r;
     EXPECT_EQ(-1, r.parseBody(nullptr, 10, 4));
     EXPECT_EQ(-1, r.parseBody("x", -1, 4));

@@ -10,6 +10,7 @@
 #include <QWebView>
 
 #include "../fakes/DeviceInfoFake.h"
+#include "EmapComponents.h"
 #include "MiniHttpServer.h"
 #include "components/Login/IClientInitComponent.h"
 #include "tests/fakes/ClientInitStub.h"
@@ -24,6 +25,7 @@
 #include "components/Task/TVMatrixTask.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "tests/ui_ptz/PtzFakes.h"
+#include "tests/ui_tvwall/TVMatrixTaskFake.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/tvwall/ITvMatrixWindow.h"
 
@@ -101,57 +103,6 @@ struct Org : DeviceInfoFake {
 
 using LoginFake = testkit::ClientInitStub;
 
-struct PlaybackFake : IPlaybackComponent {
-    std::vector<LockRecordParam> locks;
-    IPlaybackListener* listener = nullptr;
-    int registered = 0;
-    int Init(Pavo::IPavoEntity*, IQueryComponent*, int) override { return 0; }
-    void DetachComponent() override {}
-    void SetRenderComponent(IRenderComponent*) override {}
-    int AddListen(IPlaybackListener* l, int) override
-    {
-        listener = l;
-        ++registered;
-        return 0;
-    }
-    int DeleteListen(IPlaybackListener*) override
-    {
-        --registered;
-        return 0;
-    }
-    int GetStreamByTime(const char*, int, int64_t, int64_t, int, Pavo::fPavoMediaDataCallBack, void*,
-                        IPlaybackListener*) override
-    {
-        return -1;
-    }
-    int GetCenterStreamByFile(const char*, const Pavo::PlaybackQueryParam&, Pavo::fPavoMediaDataCallBack, void*,
-                              IPlaybackListener*) override
-    {
-        return -1;
-    }
-    int GetDeviceStreamByFile(const char*, const Pavo::PlaybackQueryParam&, Pavo::fPavoMediaDataCallBack, void*,
-                              IPlaybackListener*) override
-    {
-        return -1;
-    }
-    int PauseStream(int) override { return -1; }
-    int ContinueStream(int, float) override { return -1; }
-    int SetStreamSpeed(int, float) override { return -1; }
-    int SeekStream(int, int64_t) override { return -1; }
-    int CloseStream(int) override { return -1; }
-    int GetSessionId(int) override { return -1; }
-    int SetCenterSeriesPlayFiles(const QueryRecFileSet_t*) override { return -1; }
-    int ClearCenterPlaySeriesFiles(int) override { return -1; }
-    int OperatorTagInfo(Pavo::RecordTagInfo, int) override { return -1; }
-    int OperatorLockRecord(LockRecordParam p) override
-    {
-        locks.push_back(p);
-        return int(locks.size()) + 40;
-    }
-    int SetDevicePlaybackMode(int) override { return 0; }
-    int GetDevicePlaybackMode() override { return 1; }
-};
-
 size_t Entries(const std::string& call)
 {
     size_t n = 0;
@@ -163,9 +114,10 @@ size_t Entries(const std::string& call)
 struct EmapFixture : ::testing::Test {
     Org org;
     LoginFake login;
-    PlaybackFake playback;
+    EmapComponents parts;
+    PlaybackFake& playback = parts.playback;
     QEmapCtrl map;
-    void SetUp() override { ASSERT_EQ(map.Init(nullptr, &login, &org, nullptr, &playback, nullptr), -3); }
+    void SetUp() override { ASSERT_EQ(parts.Init(map, &login, &org), -3); }
 };
 
 TEST_F(EmapFixture, AlarmHostInputsGoInCallsOfTwelve)
@@ -301,8 +253,9 @@ TEST(EmapOrder, ResizeBeforeConfiguration)
     LoginFake login;
     MiniHttpServer server;
     server.Set(QStringLiteral("/emap"), "<html><body>plan</body></html>");
+    EmapComponents parts;
     QEmapCtrl map;
-    map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+    parts.Init(map, &login, &org);
     map.resize(500, 300);
     map.show();
     QTest::qWait(200);
@@ -360,8 +313,9 @@ TEST(EmapOrder, UnreachableMapServerLeavesThePageUnready)
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
         port = probe.serverPort();
     }
+    EmapComponents parts;
     QEmapCtrl map;
-    map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+    parts.Init(map, &login, &org);
     map.resize(300, 200);
     map.show();
     map.OnConfigInfo(0, QStringLiteral("127.0.0.1"), port);
@@ -441,9 +395,10 @@ TEST(EmapLock, LevelOneLocksLevelTwoIsRefused)
 {
     NamedOrg org;
     LoginFake login;
-    PlaybackFake playback;
+    EmapComponents parts;
+    PlaybackFake& playback = parts.playback;
     QEmapCtrl map;
-    map.Init(nullptr, &login, &org, nullptr, &playback, nullptr);
+    parts.Init(map, &login, &org);
     ASSERT_NE(playback.listener, nullptr);
     const QString cmd =
         QStringLiteral("{\"array\":[{\"beginTime\":\"2026-12-29 08:00:00\",\"endTime\":\"2026-12-29 09:00:00\","
@@ -600,11 +555,12 @@ TEST(EmapListeners, ASecondInitKeepsOneBridgeOfEachKindRegisteredOnce)
 {
     Org org;
     LoginFake login;
-    PlaybackFake playback;
+    EmapComponents parts;
+    PlaybackFake& playback = parts.playback;
     {
         QEmapCtrl map;
         for (int i = 0; i < 2; ++i)
-            ASSERT_EQ(-3, map.Init(nullptr, &login, &org, nullptr, &playback, nullptr));
+            ASSERT_EQ(-3, parts.Init(map, &login, &org));
         EXPECT_EQ(1, map.findChildren<QDeviceInfoListener*>().size());
         EXPECT_EQ(1, map.findChildren<QPlayBackListener*>().size());
         EXPECT_EQ(1u, org.listeners.size());
@@ -618,25 +574,11 @@ TEST(EmapListeners, ASecondInitKeepsOneBridgeOfEachKindRegisteredOnce)
 
 namespace {
 
-class EntityWithoutModules : public Pavo::IPavoEntity {
-public:
-    int32_t Init() override { return 0; }
-    int32_t UnInit() override { return 0; }
-    Pavo::IPavoFuncBase* GetFuncModule(int32_t) override { return nullptr; }
-    int32_t SetInitOptions(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    void SetIgnoreOrgChange(bool) override {}
-    int32_t SetDevInfoCompress(int32_t) override { return 0; }
-    void SetPlainLoginAllowed(bool) override {}
-    int32_t GetSequence() override { return 0; }
-};
-
 // The components the TV-wall window needs; the last two are only passed on.
-struct TvWallParts {
-    EntityWithoutModules entity;
+struct TvWallParts : EmapComponents {
     TVMatrixTask tvWall;
     RealStream live;
     Render render;
-    ptztest::FakePtz ptz;
     char passed[2][16] = {};
     void GiveTo(QEmapCtrl& map)
     {
@@ -664,7 +606,7 @@ TEST(EmapTvWall, InitMakesTheHiddenWindowThatTakesTheStoredMulticast)
     // Told before the window exists: kept, and refused for now.
     EXPECT_EQ(map.ChangeConfigInfo(true), -1);
     parts.GiveTo(map);
-    EXPECT_EQ(map.Init(&parts.entity, &login, &org, &parts.ptz, nullptr, nullptr), -3);
+    EXPECT_EQ(parts.Init(map, &login, &org), -3);
     ITvMatrixWindow* wnd = map.TVMatrixWnd();
     ASSERT_NE(wnd, nullptr);
     EXPECT_FALSE(wnd->IsShown());
@@ -672,7 +614,7 @@ TEST(EmapTvWall, InitMakesTheHiddenWindowThatTakesTheStoredMulticast)
     EXPECT_EQ(map.ChangeConfigInfo(false), 0);
     EXPECT_FALSE(InstantPlaybackOf(wnd));
     // A second Init keeps the one window.
-    map.Init(&parts.entity, &login, &org, &parts.ptz, nullptr, nullptr);
+    parts.Init(map, &login, &org);
     EXPECT_EQ(map.TVMatrixWnd(), wnd);
     map.UnInitModule();
 }
@@ -685,7 +627,7 @@ TEST(EmapTvWall, TheWindowLeavesWithTheMapAndEscapeClosesIt)
     TvWallParts parts;
     QEmapCtrl map;
     parts.GiveTo(map);
-    map.Init(&parts.entity, &login, &org, &parts.ptz, nullptr, nullptr);
+    parts.Init(map, &login, &org);
     map.show();
     ITvMatrixWindow* wnd = map.TVMatrixWnd();
     ASSERT_NE(wnd, nullptr);
@@ -707,6 +649,61 @@ TEST(EmapTvWall, TheWindowLeavesWithTheMapAndEscapeClosesIt)
     map.UnInitModule();
 }
 
+// Init takes the entity and every component it is given: one missing gets -1
+// and nothing is registered, no bridge and no TV-wall window made.
+TEST(EmapInit, AMissingComponentIsRefusedAndNothingIsRegistered)
+{
+    for (int missing = 0; missing < 6; ++missing) {
+        Org org;
+        LoginFake login;
+        TvWallParts parts;
+        QEmapCtrl map;
+        parts.GiveTo(map);
+        void* given[6] = {&parts.entity, &login, &org, &parts.ptz, &parts.playback, &parts.alarm};
+        given[missing] = nullptr;
+        EXPECT_EQ(-1,
+                  map.Init(static_cast<Pavo::IPavoEntity*>(given[0]), static_cast<IClientInitComponent*>(given[1]),
+                           static_cast<IDeviceInfoComponent*>(given[2]), static_cast<IPtzComponent*>(given[3]),
+                           static_cast<IPlaybackComponent*>(given[4]), static_cast<IAlarmAnalyseComponent*>(given[5])))
+            << missing;
+        EXPECT_TRUE(org.listeners.empty()) << missing;
+        EXPECT_EQ(0, parts.playback.registered) << missing;
+        EXPECT_TRUE(parts.alarm.listeners.empty()) << missing;
+        EXPECT_TRUE(map.findChildren<QDeviceInfoListener*>().isEmpty()) << missing;
+        EXPECT_EQ(nullptr, map.TVMatrixWnd()) << missing;
+    }
+}
+
+// The uninitialise of a logout lets go of the login and the other session
+// components, and keeps the TV-wall task and the tree transfer: the page is no
+// longer loaded, a TV-wall list change still reaches the page.
+TEST(EmapInit, UninitialiseKeepsTheTvWallTaskAndLetsGoOfTheLogin)
+{
+    struct OneWall : tvwalltest::TVMatrixTaskFake {
+        int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override
+        {
+            walls = {{7, "Hall"}};
+            return 0;
+        }
+    } oneWall;
+    Org org;
+    LoginFake login;
+    TvWallParts parts;
+    QEmapCtrl map;
+    parts.GiveTo(map);
+    map.SetTvWallTask(&oneWall);
+    ASSERT_EQ(-3, parts.Init(map, &login, &org));
+    map.MainCall(QStringLiteral("initComplete"), QString());
+    ASSERT_TRUE(map.IsPageReady());
+    EXPECT_EQ(0, map.UnInitModule());
+    EXPECT_EQ(-1, map.SetEmapUrl(QStringLiteral("127.0.0.1"), 1));
+    const size_t sent = map.SentScripts().size();
+    EXPECT_EQ(0, map.OnTaskNotify(602, 0));
+    ASSERT_EQ(sent + 1, map.SentScripts().size());
+    EXPECT_EQ(0u, map.SentScripts().back().rfind("tvMatrixNotify('", 0)) << map.SentScripts().back();
+    EXPECT_NE(std::string::npos, map.SentScripts().back().find("Hall"));
+}
+
 TEST(EmapTvWall, WithoutEveryComponentThereIsNoWindow)
 {
     Org org;
@@ -714,7 +711,7 @@ TEST(EmapTvWall, WithoutEveryComponentThereIsNoWindow)
     TvWallParts parts;
     QEmapCtrl map;
     map.SetTvWallTask(&parts.tvWall);
-    EXPECT_EQ(map.Init(&parts.entity, &login, &org, nullptr, nullptr, nullptr), -3);
+    EXPECT_EQ(parts.Init(map, &login, &org), -3);
     EXPECT_EQ(map.TVMatrixWnd(), nullptr);
     EXPECT_EQ(map.ChangeConfigInfo(true), -1);
 }

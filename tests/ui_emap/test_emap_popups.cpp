@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "../fakes/DeviceInfoFake.h"
+#include "EmapComponents.h"
 #include "components/Login/IClientInitComponent.h"
 #include "tests/fakes/ClientInitStub.h"
 #include "components/Query/IQueryComponent.h"
@@ -240,6 +241,7 @@ struct EmapPopups : ::testing::Test {
     LoginFake login;
     Factory factory;
     QueryFake query;
+    EmapComponents parts;
     QEmapCtrl map;
     QStringList messages;
     void SetUp() override
@@ -247,7 +249,7 @@ struct EmapPopups : ::testing::Test {
         g_journal.clear();
         for (int i = 0; i < 12; ++i)
             org.Add("c" + std::to_string(i), "d" + std::to_string(i), 1, 1);
-        map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+        parts.Init(map, &login, &org);
         map.SetPopupFactory(&factory);
         map.SetQueryComponent(&query);
         map.SetMessageHandler([this](const QString& t) {
@@ -335,8 +337,9 @@ TEST(EmapPtzButtons, TheSettingsFileDecidesForTheLivePopups)
             org.Add("c1", "d1", 1, 1);
             LoginFake login;
             Factory factory;
+            EmapComponents parts;
             QEmapCtrl map;
-            map.Init(nullptr, &login, &org, nullptr, nullptr, nullptr);
+            parts.Init(map, &login, &org);
             map.SetPopupFactory(&factory);
             map.MainCall(QStringLiteral("openVedio"), QStringLiteral("{\"array\":[{\"channelId\":\"c1\"}]}"));
             ASSERT_EQ(1u, factory.live.size()) << (c.file ? c.file : "no file");

@@ -105,7 +105,7 @@ void QEmapCtrl::SetTvWallComponents(IRealStreamComponent* liveStream, IRenderCom
 int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
                     IPtzComponent* ptz, IPlaybackComponent* playback, IAlarmAnalyseComponent* alarm)
 {
-    if (!login || !deviceInfo)
+    if (!entity || !login || !deviceInfo || !ptz || !playback || !alarm)
         return -1;
     m_entity = entity;
     m_login = login;
@@ -113,7 +113,7 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
     m_ptz = ptz;
     m_playback = playback;
     m_alarm = alarm;
-    if (m_playback && !m_playbackBridge) {
+    if (!m_playbackBridge) {
         QPlayBackListener::RegisterMetaTypes();
         m_playbackBridge = new QPlayBackListener(this);
         connect(m_playbackBridge, &QPlayBackListener::SgnGeneralJsonNotify, this, &QEmapCtrl::OnGeneralJsonTransNotify,
@@ -121,7 +121,7 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
     }
     if (!m_playbackListening.Through(m_playback))
         m_playbackListening = ListenWithFlag(m_playback, m_playbackBridge, 0);
-    if (m_alarm && !m_alarmBridge) {
+    if (!m_alarmBridge) {
         m_alarmBridge = new QAlarmListener(this);
         connect(m_alarmBridge, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
                 Qt::QueuedConnection);
@@ -160,7 +160,7 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
         m_deviceListening = Listen(m_deviceInfo, static_cast<IDeviceInfoListener*>(m_deviceBridge));
     // The TV-wall window waits hidden and offline for "setChannelBindTV".
     CreateTVMatrixWnd();
-    m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
+    m_general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
     if (!m_general)
         return -3;
     m_general->AddCallbackInfo(&QEmapCtrl::PavoCallback, this);
@@ -854,18 +854,17 @@ int QEmapCtrl::UnInitModule()
     m_deviceListening.Reset();
     if (m_general)
         m_general->DelCallbackInfo(&QEmapCtrl::PavoCallback, this);
+    // The TV-wall task, tree transfer and alarm-analysis references stay.
     m_general = nullptr;
     m_entity = nullptr;
-    m_alarm = nullptr;
+    m_login = nullptr;
     m_deviceInfo = nullptr;
     m_ptz = nullptr;
     m_playback = nullptr;
-    m_tvWallTask = nullptr;
     m_query = nullptr;
     m_liveStream = nullptr;
     m_render = nullptr;
     m_oprLog = nullptr;
-    m_transfer = nullptr;
     if (m_tvMatrix)
         m_tvMatrix->UnInit();
     return 0;

@@ -64,7 +64,7 @@ public:
     explicit QEmapCtrl(QWidget* parent = nullptr);
     ~QEmapCtrl() override;
 
-    // -1 for a missing login, device-information or alarm component; -3 without general module.
+    // -1 (nothing registered) without the entity or one of the components; -3 without general module.
     int Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
              IPtzComponent* ptz, IPlaybackComponent* playback, IAlarmAnalyseComponent* alarm);
 
