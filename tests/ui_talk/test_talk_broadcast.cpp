@@ -117,8 +117,11 @@ TEST_F(Broadcast, BroadcastTreeItemsFillTheWindowsFromTheFocusedOne)
     int focus = -1;
     ASSERT_EQ(0, wnd->GetFocusWnd(&focus, nullptr));
     EXPECT_EQ(2, focus);
-    // Dropped on the last window: the second channel has no window left.
-    const QPoint last(wnd->width() * 3 / 4, wnd->height() * 3 / 4);
+    // Dropped on the last window: the second channel has no window left. The
+    // tree gives the drop's screen point; the grid is not at the screen's corner.
+    module->window()->move(240, 160);
+    ASSERT_NE(QPoint(0, 0), wnd->mapToGlobal(QPoint(0, 0)));
+    const QPoint last = wnd->mapToGlobal(QPoint(wnd->width() * 3 / 4, wnd->height() * 3 / 4));
     module->OnBroadItemDrag(dep, last.x(), last.y(), TalkTree(module.get()));
     EXPECT_EQ(QString(), Opened(wnd, 3));
     module->OnBroadItemDrag(dep, last.x(), last.y(), BroadcastTree(module.get()));
