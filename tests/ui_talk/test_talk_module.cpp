@@ -70,9 +70,10 @@ TEST_F(TalkModule, RefusalsOfAStart)
     }
 }
 
-// A talk whose port or microphone cannot be set up runs on, says so, and
-// every port it took is freed once.
-TEST_F(TalkModule, FailedMicrophoneIsReportedAndItsPortFreed)
+// A talk whose port or microphone cannot be set up is no talk: it is stopped
+// at once, said so, every port it took is freed once, and the device's
+// answers to its start and stop tell nothing more.
+TEST_F(TalkModule, FailedMicrophoneStopsTheTalkAndFreesItsPort)
 {
     TalkMode({{"D1", 1}});
     const struct {
@@ -93,20 +94,47 @@ TEST_F(TalkModule, FailedMicrophoneIsReportedAndItsPortFreed)
         render.allocated.clear();
         render.freed.clear();
         talk.starts.clear();
+        talk.stops.clear();
         Select("D1");
         QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
+        QSignalSpy lines(module.get(), &QTalkMonitorCtrl::sgnShowResult);
         EXPECT_EQ(fails ? -1 : 0, module->StartTalkWithSelection());
         EXPECT_EQ(1u, talk.starts.size());
-        EXPECT_EQ(Wyn::TALK_TALKING, talk.status);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-        ASSERT_EQ(fails ? 1 : 0, notices.count());
-        if (fails) {
-            EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
-        }
         render.failAlloc = render.failBind = mic.fail = render.failCallback = false;
-        module->StopCurrentTalk();
+        if (!fails) {
+            EXPECT_EQ(0, notices.count());
+            EXPECT_TRUE(talk.stops.empty());
+            module->StopCurrentTalk();
+            EXPECT_EQ(render.allocated, render.freed);
+            talk.status = Wyn::TALK_IDLE;
+            continue;
+        }
+        ASSERT_EQ(1, notices.count());
+        EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
+        EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
         EXPECT_EQ(render.allocated, render.freed);
+        // The component is still talking until the stop is answered: the status line says free.
+        auto statusLine = [&] { return Wyn::TalkModuleProbe::StatusLine(*module).toStdString(); };
+        EXPECT_TRUE(WaitUntil([&] { return statusLine() == "Soundtalk is free now"; })) << statusLine();
+        module->RefreshTalkStatus();
+        EXPECT_EQ("Soundtalk is free now", statusLine());
+
+        const int state = Wyn::TalkModuleProbe::State(*module).CallbackState();
+        talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
+            l->OnStartTalkResult(0, "D1", talk.session, 3, 16, 8000, state);
+        });
         talk.status = Wyn::TALK_IDLE;
+        talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnStopTalkResult(0, "D1", state); });
+        // Both answers are handled on the interface thread, in turn: a later notice would follow them.
+        bool handled = false;
+        QMetaObject::invokeMethod(module.get(), [&] { handled = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(WaitUntil([&] { return handled; }));
+        EXPECT_EQ(1, notices.count()) << notices.last()[0].toString().toStdString();
+        for (const QList<QVariant>& line : lines)
+            EXPECT_EQ("Soundtalk is free now", line[0].toString());
+        EXPECT_EQ("Soundtalk is free now", statusLine());
+        EXPECT_EQ(render.allocated, render.freed);
     }
 }
 
@@ -128,8 +156,9 @@ TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
     EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
     EXPECT_EQ(2u, talk.starts.size());
+    // The restarted talk is stopped again, its port freed.
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
     mic.fail = false;
-    module->StopCurrentTalk();
     EXPECT_EQ(render.allocated, render.freed);
     talk.status = Wyn::TALK_IDLE;
 }
