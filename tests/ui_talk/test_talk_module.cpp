@@ -7,6 +7,8 @@
 #include <QMenu>
 
 #include "TalkModuleFixture.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
 
 namespace talktest {
 namespace {
@@ -161,6 +163,61 @@ TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
     mic.fail = false;
     EXPECT_EQ(render.allocated, render.freed);
     talk.status = Wyn::TALK_IDLE;
+}
+
+// The hub's device notices: a changed talking device that is now offline has
+// its talk stopped and its port freed (online it talks on, status 4 refreshes
+// the status line); a device gone offline has its playing windows closed.
+TEST_F(TalkModule, DeviceNoticesStopTheTalkAndCloseTheDevicesWindows)
+{
+    TalkMode({{"D1", 1}, {"D2", 1}});
+    const std::string ts = comptest::MakeTs("talk_notices_grey", "gray", "gray", 2.0);
+    ASSERT_FALSE(ts.empty()) << "ffmpeg";
+    comptest::FileTransit::SetSource("D1$1$0$1", {ts, 2.0});
+    comptest::FileTransit::SetSource("D2$1$0$1", {ts, 2.0});
+    Wyn::QRealMonitorWnd* wnd = BroadcastWnd(module.get());
+    ASSERT_EQ(0, wnd->SetSplitNum(4));
+    ASSERT_EQ(0, wnd->OpenVideo("D1$1$0$1", 1, 1, 0, 0));
+    ASSERT_EQ(0, wnd->OpenVideo("D2$1$0$1", 1, 1, 1, 0));
+    auto playing = [&](int w) {
+        Wyn::RealWndInfo info;
+        return wnd->GetWndInfo(w, &info) == 0 && info.nVideoState == Wyn::RealWndInfo::VideoShown;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return playing(0) && playing(1); }, 20000));
+
+    Select("D1");
+    render.allocated.clear();
+    ASSERT_EQ(0, module->StartTalkWithSelection());
+    ASSERT_EQ(1u, render.allocated.size());
+    const int talkPort = render.allocated[0];
+    render.freed.clear();
+    // Another device, or the talking one still online: the talk runs on.
+    EXPECT_EQ(0, module->OnDeviceChange("D2", 2));
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_TRUE(talk.stops.empty());
+    // Status 4: the status line is read again.
+    org.statuses["D1"] = 4;
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_NE(std::string::npos, Wyn::TalkModuleProbe::StatusLine(*module).toStdString().find("Device 1"));
+    EXPECT_TRUE(talk.stops.empty());
+    // Offline (2): stopped, its port freed.
+    org.statuses["D1"] = 2;
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
+    EXPECT_EQ(std::vector<int>({talkPort}), render.freed);
+    talk.status = Wyn::TALK_IDLE;
+
+    // A status notice of another node type changes nothing.
+    EXPECT_EQ(0, module->OnDevStatusChange("D1", 2, 0));
+    EXPECT_TRUE(playing(0));
+    // The offline device's playing window closes; the other device's plays on.
+    EXPECT_EQ(0, module->OnDevStatusChange("D1", 1, 0));
+    Wyn::RealWndInfo closed;
+    ASSERT_EQ(0, wnd->GetWndInfo(0, &closed));
+    EXPECT_EQ(QString(), closed.strCameraId);
+    EXPECT_TRUE(playing(1));
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
+    comptest::FileTransit::ClearSources();
 }
 
 TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)
