@@ -220,6 +220,38 @@ TEST_F(TalkModule, DeviceNoticesStopTheTalkAndCloseTheDevicesWindows)
     comptest::FileTransit::ClearSources();
 }
 
+// A change of rights stops the talk; the component answers the stop later,
+// and only then does the talk start again, checking the talk right anew.
+TEST_F(TalkModule, ARightsChangeStartsTheTalkAgainOnceItsStopIsAnswered)
+{
+    TalkMode({{"D1", 1}});
+    Select("D1");
+    ASSERT_EQ(0, module->StartTalkWithSelection());
+    const int state = Wyn::TalkModuleProbe::State(*module).CallbackState();
+    auto stopAnswered = [&] {
+        talk.status = Wyn::TALK_IDLE;
+        talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnStopTalkResult(0, "D1", state); });
+    };
+    EXPECT_EQ(0, module->OnGrantChange());
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.starts) << "not while the stop is on its way";
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    stopAnswered();
+    ASSERT_TRUE(WaitUntil([&] { return talk.starts.size() == 2; }));
+    EXPECT_EQ("D1", talk.starts[1]);
+    EXPECT_EQ(Wyn::TALK_TALKING, talk.status);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    // The talk right was taken: the new start is refused as any start is.
+    org.rights.erase("D1$1$0$1");
+    EXPECT_EQ(0, module->OnGrantChange());
+    stopAnswered();
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(QStringList({"Device have not talk right!"}), boxes);
+    EXPECT_EQ(2u, talk.starts.size());
+    EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
+}
+
 TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)
 {
     TalkMode({{"D1", 1}});

@@ -194,6 +194,7 @@ private:
     QString m_strMenuDevice;    // the device of the talk tree's last menu
     QString m_strTalkDevice;    // the device of the module's last talk, until its stop is reported
     QString m_strMicFailedTalk; // the device of a talk dropped for its microphone: its answers tell nothing
+    QString m_strRestartTalk;   // the device of a talk stopped for a change of rights, until the stop is answered
 
     int m_nMode = 1;
     int m_nFavPage = 0;

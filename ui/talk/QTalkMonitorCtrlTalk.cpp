@@ -287,6 +287,16 @@ long QTalkMonitorCtrl::OnStopTalkResult(int result, QString camid, long callback
         RefreshTalkStatus();
         return 0;
     }
+    if (!camid.isEmpty() && camid == m_strRestartTalk) {
+        // Stopped for a change of rights: the talk starts again as far as they allow.
+        m_strRestartTalk.clear();
+        if (result == 0 && status == TALK_IDLE) {
+            m_strTalkDevice.clear();
+            StartTalkWithSelection();
+        }
+        RefreshTalkStatus();
+        return 0;
+    }
     if (status != TALK_TALKING && !(status == TALK_IDLE && !camid.isEmpty() && camid == m_strTalkDevice))
         return 0;
     m_strTalkDevice.clear();
