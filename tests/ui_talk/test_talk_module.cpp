@@ -220,6 +220,49 @@ TEST_F(TalkModule, DeviceNoticesStopTheTalkAndCloseTheDevicesWindows)
     comptest::FileTransit::ClearSources();
 }
 
+// A device changed (operation 2) whose channel has a new multicast group has
+// its multicast windows opened again; an unchanged group and another device's
+// window are left playing.
+TEST_F(TalkModule, ANewMulticastGroupOpensTheDevicesWindowsAgain)
+{
+    TalkMode({{"D1", 1}, {"D2", 1}});
+    const std::string ts = comptest::MakeTs("talk_notices_grey", "gray", "gray", 2.0);
+    ASSERT_FALSE(ts.empty()) << "ffmpeg";
+    comptest::FileTransit::SetSource("D1$1$0$1", {ts, 2.0});
+    comptest::FileTransit::SetSource("D2$1$0$1", {ts, 2.0});
+    org.multicast["D1$1$0$1"] = {"239.1.1.1", 5000};
+    org.multicast["D2$1$0$1"] = {"239.1.1.2", 5002};
+    org.liveRights = {"D1$1$0$1", "D2$1$0$1"};
+    ASSERT_EQ(0, module->SetMultiCast(true));
+    Wyn::QRealMonitorWnd* wnd = BroadcastWnd(module.get());
+    ASSERT_EQ(0, wnd->SetSplitNum(4));
+    ASSERT_EQ(0, wnd->OpenVideo("D1$1$0$1", 1, 1, 0, 0));
+    ASSERT_EQ(0, wnd->OpenVideo("D2$1$0$1", 1, 1, 1, 0));
+    auto info = [&](int w) {
+        Wyn::RealWndInfo i;
+        wnd->GetWndInfo(w, &i);
+        return i;
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        return info(0).nVideoState == Wyn::RealWndInfo::VideoShown &&
+               info(1).nVideoState == Wyn::RealWndInfo::VideoShown;
+    }, 20000));
+    ASSERT_EQ(1, comptest::FileTransit::LiveOpenOf("D1$1$0$1").count);
+    ASSERT_TRUE(info(0).bMultiCast);
+    EXPECT_EQ(QStringLiteral("239.1.1.1"), info(0).strMultiCastIp);
+
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_EQ(1, comptest::FileTransit::LiveOpenOf("D1$1$0$1").count) << "same group";
+    org.multicast["D1$1$0$1"] = {"239.1.1.9", 5000};
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_EQ(2, comptest::FileTransit::LiveOpenOf("D1$1$0$1").count);
+    EXPECT_EQ(QStringLiteral("D1$1$0$1"), info(0).strCameraId);
+    EXPECT_EQ(QStringLiteral("239.1.1.9"), info(0).strMultiCastIp);
+    EXPECT_EQ(1, comptest::FileTransit::LiveOpenOf("D2$1$0$1").count);
+    EXPECT_EQ(Wyn::RealWndInfo::VideoShown, info(1).nVideoState);
+    comptest::FileTransit::ClearSources();
+}
+
 // A change of rights stops the talk; the component answers the stop later,
 // and only then does the talk start again, checking the talk right anew.
 TEST_F(TalkModule, ARightsChangeStartsTheTalkAgainOnceItsStopIsAnswered)
