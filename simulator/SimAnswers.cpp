@@ -722,6 +722,25 @@ std::string SimAnswers::syncTimeRequest(const SimSessionState& s, uint32_t step)
     return encode(m, std::string(body, static_cast<size_t>(n)), HTTP_CT_OCTET_STREAM);
 }
 
+std::string SimAnswers::videoLockNotify(const SimSessionState& s, const std::string& camera, uint32_t operatorType)
+{
+    CFLGenericRequest m(OP_CU_VideoLockNotify);
+    m.setServer(s.peerHost.c_str(), s.peerPort);
+    m.setUnit(kSimServerUnit);
+    m.setSession(s.headerSession);
+    m.setSequence(nextSequence());
+    m.setId(m_cfg.userId);
+    UrlHelper u;
+    u.setString("cameraId", camera.c_str());
+    u.setUInt("opratorType", operatorType);
+    u.setString("strMsg", "");
+    char body[512];
+    int n = u.write(body, sizeof body);
+    if (n < 0)
+        return std::string();
+    return encode(m, std::string(body, static_cast<size_t>(n)), HTTP_CT_OCTET_STREAM);
+}
+
 std::string SimAnswers::registerPeer(SimSessionState& s, const CFLMessage& request)
 {
     // A video-device peer registers with its id and no password.

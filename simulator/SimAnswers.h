@@ -90,6 +90,9 @@ public:
     uint32_t nextSequence() { return ++m_sequence; }
     // A clock-exchange request ("syncTime") of a step, with the server's time.
     std::string syncTimeRequest(const SimSessionState& s, uint32_t step);
+    // A video-lock notice ("CU_VideoLockNotify") of a camera ("device$index")
+    // with its operator type.
+    std::string videoLockNotify(const SimSessionState& s, const std::string& camera, uint32_t operatorType);
 
     // Base64 of the zlib-compressed text, as compressed trees travel.
     static std::string packTree(const std::string& xml);

@@ -441,6 +441,15 @@ std::string SimServer::command(const std::string& line)
             int n = broadcast([&](SimSession& s) { return treeNotify(s, xml); });
             return "ok tree sent=" + std::to_string(n);
         }
+        if (a[1] == "video-lock") {
+            // notify video-lock CAMERA [OPERATOR]
+            uint64_t type = 1;
+            if (a.size() < 3 || a[2].size() >= 64 || (a.size() > 3 && (!parseNumber(a[3], type) || type > 0xffffffffu)))
+                return "error usage: notify video-lock CAMERA [OPERATOR]";
+            int n = broadcast(
+                [&](SimSession& s) { return m_answers.videoLockNotify(s.state(), a[2], static_cast<uint32_t>(type)); });
+            return "ok video-lock sent=" + std::to_string(n);
+        }
         if (a[1] == "sync-time") {
             int n = broadcast([&](SimSession& s) { return m_answers.syncTimeRequest(s.state(), 1); });
             return "ok sync-time sent=" + std::to_string(n);

@@ -5,6 +5,10 @@
 #include "sdk/Src/IPavoReal.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRecordsMedia.h"
+
+#include <cstring>
+#include <string>
 
 namespace Wyn {
 
@@ -123,6 +127,14 @@ int CRealStreamEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
         if (auto* note = dynamic_cast<Pavo::SessionNotfiyMsg*>(msg))
             self->Report(msg->nResult, msg->nCmd, note->nSessionId);
         break;
+    case Pavo::PAVO_CMD_LOCK_VIDEO:
+        if (auto* r = dynamic_cast<Pavo::LockVideoMsg*>(msg); r && msg->nKind == Pavo::PAVO_KIND_RESPONSE)
+            self->ReportLock(msg->nResult, msg->nCmd, r->szCameraId);
+        break;
+    case Pavo::PAVO_CMD_LOCK_VIDEO_NOTIFY:
+        if (auto* r = dynamic_cast<Pavo::LockVideoNotifyMsg*>(msg))
+            self->ReportLock(0, msg->nCmd, r->szCameraId);
+        break;
     default: break;
     }
     return 0;
@@ -144,6 +156,14 @@ void CRealStreamEngine::Report(int result, int cmd, int session)
                 m_sessions.erase(it);
         }
         m_listeners.Deliver([&](IRealStreamListener* l) { l->OnStreamRunState(result, cmd, session, state, l); });
+    });
+}
+
+void CRealStreamEngine::ReportLock(int result, int cmd, const char* cameraId)
+{
+    std::string camera(cameraId, strnlen(cameraId, sizeof(Pavo::LockVideoMsg::szCameraId)));
+    m_run.Thread().Post([this, result, cmd, camera] {
+        m_listeners.Deliver([&](IRealStreamListener* l) { l->OnVideoLock(result, cmd, camera.c_str()); });
     });
 }
 

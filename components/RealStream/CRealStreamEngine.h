@@ -44,6 +44,7 @@ public:
 private:
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
     void Report(int result, int cmd, int session);
+    void ReportLock(int result, int cmd, const char* cameraId);
 
     struct Session {
         std::string channel;

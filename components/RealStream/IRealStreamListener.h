@@ -10,6 +10,10 @@ public:
     // (VIDEO_RTSP_DISCONNECT), the close answer (CLOSE_VIDEO_EX).
     virtual int OnStreamRunState(int nResult, int nCmd, int nSessionId, int nCallbackState,
                                  IRealStreamListener* listener) = 0;
+    // A camera's video lock (result, cmd, camera id): the server's notice that
+    // it was locked (LOCK_VIDEO_NOTIFY) or the answer to a lock request
+    // (LOCK_VIDEO, the result its own). Listeners that show no lock leave it.
+    virtual int OnVideoLock(int, int, const char*) { return 0; }
 };
 
 } // namespace Wyn

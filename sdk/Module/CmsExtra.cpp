@@ -216,7 +216,8 @@ int HandleTalkLog(CMSClientMdl& m, PavoMessage* msg)
     req->_talktype = r.values[2];
     req->_starttime = time64(r.values[4], r.values[5]);
     req->_endtime = time64(r.values[6], r.values[7]);
-    req->_nUserId = r.values[0];
+    // The record's default -1 names no user: the talk is the logged-in user's.
+    req->_nUserId = r.values[0] == -1 ? int32_t(m.GetUserId()) : r.values[0];
     req->_nAudioType = r.values[3];
     req->_nResult = r.values[1];
     req->_message = CuFamily::textOf(r.longText, sizeof r.longText);

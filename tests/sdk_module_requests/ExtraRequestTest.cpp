@@ -216,6 +216,22 @@ TEST_F(ExtraRequests, TalkLogIsRepliedAtOnce)
     EXPECT_EQ(std::string::npos, sent.head.find("Content-Type"));
 }
 
+// The talk component names no user (the record's -1): the log names the one logged in.
+TEST_F(ExtraRequests, TalkLogOfNoNamedUserCarriesTheLoggedInUser)
+{
+    Seen reply;
+    int before = server.Count("CU_TalkLog");
+    ASSERT_TRUE(Ask<TalkLogMsg>(
+        1510, [](TalkLogMsg& r) { strcpy(r.text, "D1$1$0$1"); }, reply, 3000));
+    EXPECT_EQ(0, reply.result);
+    ASSERT_TRUE(server.WaitFor("CU_TalkLog", before + 1, 5000));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<TalkLog _talktype=\"1\" _starttime=\"0\" _endtime=\"0\" _nUserId=\"4001\""
+              " _nTalkCount=\"1\" _nAudioType=\"1\" _nResult=\"0\" _message=\"\">\n"
+              "\t<_camera>D1$1$0$1</_camera>\n</TalkLog>\n",
+              LastSeen("CU_TalkLog").body);
+}
+
 TEST_F(ExtraRequests, ShareAndStopSharingAStream)
 {
     Request sent;

@@ -147,6 +147,18 @@ public:
         const std::string c = id ? id : "";
         return GetDeviceInfo(c.substr(0, c.find('$')).c_str(), out);
     }
+    // Channels with a multicast group are found with it; others are not found.
+    int GetChnlInfo(const char* id, Wyn::ChannelInfo* out, int unitType) override
+    {
+        auto it = multicast.find(id ? id : "");
+        if (unitType != 1 || !out || it == multicast.end())
+            return -1;
+        auto* channel = static_cast<Wyn::EncChannelInfo*>(out);
+        channel->strChannelId = it->first;
+        channel->strMulticastIp = it->second.first;
+        channel->nMulticastPort = it->second.second;
+        return 0;
+    }
     int GetDeviceStatus(const char* id, int* status) override
     {
         auto it = statuses.find(id ? id : "");
@@ -175,6 +187,7 @@ public:
         return right == Zqo::RIGHT_TALK && unitType == 1 && rights.count(channel ? channel : "");
     }
     std::set<std::string> liveRights; // channels that may be watched
+    std::map<std::string, std::pair<std::string, int>> multicast; // channel: its group address and port
     std::map<std::string, Wyn::DeviceInfo> devices;
     std::map<std::string, int> statuses;
     std::map<std::string, std::string> channels;

@@ -11,6 +11,8 @@ struct TalkModuleProbe {
     static const TalkModuleState& State(const QTalkMonitorCtrl& m) { return m.m_state; }
     // The format dialog and the talk tree's menu.
     static TalkPrompts& Prompts(QTalkMonitorCtrl& m) { return m.m_prompts; }
+    // The whole text of the status line (its label may show it elided).
+    static QString StatusLine(const QTalkMonitorCtrl& m) { return m.m_labelResult->toolTip(); }
 };
 
 } // namespace Wyn

@@ -117,8 +117,11 @@ TEST_F(Broadcast, BroadcastTreeItemsFillTheWindowsFromTheFocusedOne)
     int focus = -1;
     ASSERT_EQ(0, wnd->GetFocusWnd(&focus, nullptr));
     EXPECT_EQ(2, focus);
-    // Dropped on the last window: the second channel has no window left.
-    const QPoint last(wnd->width() * 3 / 4, wnd->height() * 3 / 4);
+    // Dropped on the last window: the second channel has no window left. The
+    // tree gives the drop's screen point; the grid is not at the screen's corner.
+    module->window()->move(240, 160);
+    ASSERT_NE(QPoint(0, 0), wnd->mapToGlobal(QPoint(0, 0)));
+    const QPoint last = wnd->mapToGlobal(QPoint(wnd->width() * 3 / 4, wnd->height() * 3 / 4));
     module->OnBroadItemDrag(dep, last.x(), last.y(), TalkTree(module.get()));
     EXPECT_EQ(QString(), Opened(wnd, 3));
     module->OnBroadItemDrag(dep, last.x(), last.y(), BroadcastTree(module.get()));
@@ -222,6 +225,28 @@ TEST_F(Broadcast, StartResultsSoundCellOfflineAndException)
     EXPECT_EQ(1, talk.broadcastStops);
     EXPECT_FALSE(Bar(module.get())->m_pBCBtn->isChecked());
     EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
+}
+
+// A change of rights stops the broadcast and starts it again: the format is
+// asked again and a device that lost its talk right is left out.
+TEST_F(Broadcast, ARightsChangeStartsTheBroadcastAgainWithTheRightsNow)
+{
+    Show(2);
+    Tick("D1");
+    Tick("D2"); // rows: D2, D1
+    Bar(module.get())->m_pBCBtn->click();
+    ASSERT_EQ(Wyn::TALK_BROADCASTING, talk.status);
+    ASSERT_EQ(std::vector<std::string>({"D2", "D1"}), talk.broadcast);
+    EXPECT_EQ(1, dialogs);
+    org.rights.erase("D2$1$0$1");
+    EXPECT_EQ(0, module->OnGrantChange());
+    EXPECT_EQ(1, talk.broadcastStops);
+    EXPECT_EQ(2, dialogs);
+    EXPECT_EQ(Wyn::TALK_BROADCASTING, talk.status);
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.broadcast);
+    EXPECT_EQ(QStringList({"No Right to Talk", "Requesting"}), Column(QTalkMonitorCtrl::ColState));
+    EXPECT_TRUE(Bar(module.get())->m_pBCBtn->isChecked());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
 TEST_F(Broadcast, StartRefusals)

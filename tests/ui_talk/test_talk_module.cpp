@@ -7,6 +7,8 @@
 #include <QMenu>
 
 #include "TalkModuleFixture.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
 
 namespace talktest {
 namespace {
@@ -70,9 +72,10 @@ TEST_F(TalkModule, RefusalsOfAStart)
     }
 }
 
-// A talk whose port or microphone cannot be set up runs on, says so, and
-// every port it took is freed once.
-TEST_F(TalkModule, FailedMicrophoneIsReportedAndItsPortFreed)
+// A talk whose port or microphone cannot be set up is no talk: it is stopped
+// at once, said so, every port it took is freed once, and the device's
+// answers to its start and stop tell nothing more.
+TEST_F(TalkModule, FailedMicrophoneStopsTheTalkAndFreesItsPort)
 {
     TalkMode({{"D1", 1}});
     const struct {
@@ -93,20 +96,47 @@ TEST_F(TalkModule, FailedMicrophoneIsReportedAndItsPortFreed)
         render.allocated.clear();
         render.freed.clear();
         talk.starts.clear();
+        talk.stops.clear();
         Select("D1");
         QSignalSpy notices(module.get(), &QTalkMonitorCtrl::sgnShowNotifyDlg);
+        QSignalSpy lines(module.get(), &QTalkMonitorCtrl::sgnShowResult);
         EXPECT_EQ(fails ? -1 : 0, module->StartTalkWithSelection());
         EXPECT_EQ(1u, talk.starts.size());
-        EXPECT_EQ(Wyn::TALK_TALKING, talk.status);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-        ASSERT_EQ(fails ? 1 : 0, notices.count());
-        if (fails) {
-            EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
-        }
         render.failAlloc = render.failBind = mic.fail = render.failCallback = false;
-        module->StopCurrentTalk();
+        if (!fails) {
+            EXPECT_EQ(0, notices.count());
+            EXPECT_TRUE(talk.stops.empty());
+            module->StopCurrentTalk();
+            EXPECT_EQ(render.allocated, render.freed);
+            talk.status = Wyn::TALK_IDLE;
+            continue;
+        }
+        ASSERT_EQ(1, notices.count());
+        EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
+        EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
         EXPECT_EQ(render.allocated, render.freed);
+        // The component is still talking until the stop is answered: the status line says free.
+        auto statusLine = [&] { return Wyn::TalkModuleProbe::StatusLine(*module).toStdString(); };
+        EXPECT_TRUE(WaitUntil([&] { return statusLine() == "Soundtalk is free now"; })) << statusLine();
+        module->RefreshTalkStatus();
+        EXPECT_EQ("Soundtalk is free now", statusLine());
+
+        const int state = Wyn::TalkModuleProbe::State(*module).CallbackState();
+        talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) {
+            l->OnStartTalkResult(0, "D1", talk.session, 3, 16, 8000, state);
+        });
         talk.status = Wyn::TALK_IDLE;
+        talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnStopTalkResult(0, "D1", state); });
+        // Both answers are handled on the interface thread, in turn: a later notice would follow them.
+        bool handled = false;
+        QMetaObject::invokeMethod(module.get(), [&] { handled = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(WaitUntil([&] { return handled; }));
+        EXPECT_EQ(1, notices.count()) << notices.last()[0].toString().toStdString();
+        for (const QList<QVariant>& line : lines)
+            EXPECT_EQ("Soundtalk is free now", line[0].toString());
+        EXPECT_EQ("Soundtalk is free now", statusLine());
+        EXPECT_EQ(render.allocated, render.freed);
     }
 }
 
@@ -128,10 +158,141 @@ TEST_F(TalkModule, RestartWithAFailedMicrophoneIsReported)
     ASSERT_TRUE(WaitUntil([&] { return notices.count() == 1; }));
     EXPECT_EQ("Fail to open the microphone!", notices[0][0].toString());
     EXPECT_EQ(2u, talk.starts.size());
+    // The restarted talk is stopped again, its port freed.
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
     mic.fail = false;
-    module->StopCurrentTalk();
     EXPECT_EQ(render.allocated, render.freed);
     talk.status = Wyn::TALK_IDLE;
+}
+
+// The hub's device notices: a changed talking device that is now offline has
+// its talk stopped and its port freed (online it talks on, status 4 refreshes
+// the status line); a device gone offline has its playing windows closed.
+TEST_F(TalkModule, DeviceNoticesStopTheTalkAndCloseTheDevicesWindows)
+{
+    TalkMode({{"D1", 1}, {"D2", 1}});
+    const std::string ts = comptest::MakeTs("talk_notices_grey", "gray", "gray", 2.0);
+    ASSERT_FALSE(ts.empty()) << "ffmpeg";
+    comptest::FileTransit::SetSource("D1$1$0$1", {ts, 2.0});
+    comptest::FileTransit::SetSource("D2$1$0$1", {ts, 2.0});
+    Wyn::QRealMonitorWnd* wnd = BroadcastWnd(module.get());
+    ASSERT_EQ(0, wnd->SetSplitNum(4));
+    ASSERT_EQ(0, wnd->OpenVideo("D1$1$0$1", 1, 1, 0, 0));
+    ASSERT_EQ(0, wnd->OpenVideo("D2$1$0$1", 1, 1, 1, 0));
+    auto playing = [&](int w) {
+        Wyn::RealWndInfo info;
+        return wnd->GetWndInfo(w, &info) == 0 && info.nVideoState == Wyn::RealWndInfo::VideoShown;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return playing(0) && playing(1); }, 20000));
+
+    Select("D1");
+    render.allocated.clear();
+    ASSERT_EQ(0, module->StartTalkWithSelection());
+    ASSERT_EQ(1u, render.allocated.size());
+    const int talkPort = render.allocated[0];
+    render.freed.clear();
+    // Another device, or the talking one still online: the talk runs on.
+    EXPECT_EQ(0, module->OnDeviceChange("D2", 2));
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_TRUE(talk.stops.empty());
+    // Status 4: the status line is read again.
+    org.statuses["D1"] = 4;
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_NE(std::string::npos, Wyn::TalkModuleProbe::StatusLine(*module).toStdString().find("Device 1"));
+    EXPECT_TRUE(talk.stops.empty());
+    // Offline (2): stopped, its port freed.
+    org.statuses["D1"] = 2;
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
+    EXPECT_EQ(std::vector<int>({talkPort}), render.freed);
+    talk.status = Wyn::TALK_IDLE;
+
+    // A status notice of another node type changes nothing.
+    EXPECT_EQ(0, module->OnDevStatusChange("D1", 2, 0));
+    EXPECT_TRUE(playing(0));
+    // The offline device's playing window closes; the other device's plays on.
+    EXPECT_EQ(0, module->OnDevStatusChange("D1", 1, 0));
+    Wyn::RealWndInfo closed;
+    ASSERT_EQ(0, wnd->GetWndInfo(0, &closed));
+    EXPECT_EQ(QString(), closed.strCameraId);
+    EXPECT_TRUE(playing(1));
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
+    comptest::FileTransit::ClearSources();
+}
+
+// A device changed (operation 2) whose channel has a new multicast group has
+// its multicast windows opened again; an unchanged group and another device's
+// window are left playing.
+TEST_F(TalkModule, ANewMulticastGroupOpensTheDevicesWindowsAgain)
+{
+    TalkMode({{"D1", 1}, {"D2", 1}});
+    const std::string ts = comptest::MakeTs("talk_notices_grey", "gray", "gray", 2.0);
+    ASSERT_FALSE(ts.empty()) << "ffmpeg";
+    comptest::FileTransit::SetSource("D1$1$0$1", {ts, 2.0});
+    comptest::FileTransit::SetSource("D2$1$0$1", {ts, 2.0});
+    org.multicast["D1$1$0$1"] = {"239.1.1.1", 5000};
+    org.multicast["D2$1$0$1"] = {"239.1.1.2", 5002};
+    org.liveRights = {"D1$1$0$1", "D2$1$0$1"};
+    ASSERT_EQ(0, module->SetMultiCast(true));
+    Wyn::QRealMonitorWnd* wnd = BroadcastWnd(module.get());
+    ASSERT_EQ(0, wnd->SetSplitNum(4));
+    ASSERT_EQ(0, wnd->OpenVideo("D1$1$0$1", 1, 1, 0, 0));
+    ASSERT_EQ(0, wnd->OpenVideo("D2$1$0$1", 1, 1, 1, 0));
+    auto info = [&](int w) {
+        Wyn::RealWndInfo i;
+        wnd->GetWndInfo(w, &i);
+        return i;
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        return info(0).nVideoState == Wyn::RealWndInfo::VideoShown &&
+               info(1).nVideoState == Wyn::RealWndInfo::VideoShown;
+    }, 20000));
+    ASSERT_EQ(1, comptest::FileTransit::LiveOpenOf("D1$1$0$1").count);
+    ASSERT_TRUE(info(0).bMultiCast);
+    EXPECT_EQ(QStringLiteral("239.1.1.1"), info(0).strMultiCastIp);
+
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_EQ(1, comptest::FileTransit::LiveOpenOf("D1$1$0$1").count) << "same group";
+    org.multicast["D1$1$0$1"] = {"239.1.1.9", 5000};
+    EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_EQ(2, comptest::FileTransit::LiveOpenOf("D1$1$0$1").count);
+    EXPECT_EQ(QStringLiteral("D1$1$0$1"), info(0).strCameraId);
+    EXPECT_EQ(QStringLiteral("239.1.1.9"), info(0).strMultiCastIp);
+    EXPECT_EQ(1, comptest::FileTransit::LiveOpenOf("D2$1$0$1").count);
+    EXPECT_EQ(Wyn::RealWndInfo::VideoShown, info(1).nVideoState);
+    comptest::FileTransit::ClearSources();
+}
+
+// A change of rights stops the talk; the component answers the stop later,
+// and only then does the talk start again, checking the talk right anew.
+TEST_F(TalkModule, ARightsChangeStartsTheTalkAgainOnceItsStopIsAnswered)
+{
+    TalkMode({{"D1", 1}});
+    Select("D1");
+    ASSERT_EQ(0, module->StartTalkWithSelection());
+    const int state = Wyn::TalkModuleProbe::State(*module).CallbackState();
+    auto stopAnswered = [&] {
+        talk.status = Wyn::TALK_IDLE;
+        talk.FromComponentThread([&](Wyn::ITalkStreamListener* l) { l->OnStopTalkResult(0, "D1", state); });
+    };
+    EXPECT_EQ(0, module->OnGrantChange());
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.stops);
+    EXPECT_EQ(std::vector<std::string>({"D1"}), talk.starts) << "not while the stop is on its way";
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    stopAnswered();
+    ASSERT_TRUE(WaitUntil([&] { return talk.starts.size() == 2; }));
+    EXPECT_EQ("D1", talk.starts[1]);
+    EXPECT_EQ(Wyn::TALK_TALKING, talk.status);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    // The talk right was taken: the new start is refused as any start is.
+    org.rights.erase("D1$1$0$1");
+    EXPECT_EQ(0, module->OnGrantChange());
+    stopAnswered();
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(QStringList({"Device have not talk right!"}), boxes);
+    EXPECT_EQ(2u, talk.starts.size());
+    EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
 }
 
 TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)

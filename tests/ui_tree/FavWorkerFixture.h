@@ -119,6 +119,14 @@ protected:
         m->dataLen = int(strlen(text));
         Deliver(m);
     }
+    // The server tells an organisation change (kind and text as the SDK gives them).
+    void OrgChange(int kind, const char* text)
+    {
+        auto* m = new Pavo::OrgChangeMsg;
+        m->changeKind = kind;
+        qbx::DStr::strcpy_x(m->changeText, sizeof m->changeText, text);
+        Deliver(m);
+    }
     // A favourites window as the live view sets one up.
     void Open(Wyn::QDeviceTreeWndFav& wnd, bool checkable = false)
     {

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 
 #include "tests/fakes/XvfbEnvironment.h"
 #include "tests/ui_tree/TreeCtrlProbe.h"
@@ -55,6 +56,8 @@ TEST_F(FavWorker, DropsMoveCopiesIntoFoldersAndWaitForSave)
     ASSERT_TRUE(gate && empty);
     TreeItem* lobby = gate->child(0);
     const std::string stored = worker->FavouritesText().str();
+    // Moving entries inside the tree is no drag the modules are told of.
+    QSignalSpy windowDrags(&fav, &Wyn::QDeviceTreeWnd::sgnItemDrag);
     {
         // A channel is no place to drop on; a folder does not go into itself.
         Answerer answers;
@@ -75,6 +78,7 @@ TEST_F(FavWorker, DropsMoveCopiesIntoFoldersAndWaitForSave)
     EXPECT_EQ(QStringLiteral("10$1$0$1"), moved->GetId());
     EXPECT_EQ(QList<TreeItem*>({moved}), Wyn::TreeCtrlProbe::ItemsOfId(*ctrl, QStringLiteral("10$1$0$1")));
     EXPECT_TRUE(fav.IsFavouritesModified());
+    EXPECT_EQ(0, windowDrags.count());
     // Nothing goes to the server before Save.
     ASSERT_TRUE(worker->WaitIdle(5000));
     EXPECT_EQ(stored, worker->FavouritesText().str());

@@ -364,6 +364,68 @@ TEST_F(FavWorker, HistoryEntriesAreWrittenAndReachTheOtherWindowsOfTheFile)
         w->UnregisterTreeListener();
 }
 
+// A channel renamed on the server, then its device removed: the entries of
+// favourites and history follow, and a later save leaves the removed ones out.
+TEST_F(FavWorker, EntriesFollowTheirChannelsChangesAndRemovals)
+{
+    ServerFavourites(kServerFavourites);
+    Wyn::QDeviceTreeWndFav fav(nullptr);
+    Open(fav);
+    QTemporaryDir dir;
+    Wyn::QDeviceTreeWndHistory his(nullptr);
+    OpenHistory(his, dir.filePath("198.51.100.1-admin--History.record"));
+    const NodeTypeMask channel = worker->GetNodeTypeMask("10$1$0$1");
+    ASSERT_EQ(0, his.AddHistory(channel, QStringLiteral("Lobby"), "10$1$0$1", 0, 1, 1));
+    ASSERT_EQ(0, his.AddHistory(channel, QStringLiteral("Zone"), "20$3$0$1", 0, 3, 1));
+    ASSERT_TRUE(WaitUntil([&] { return fav.GetRootItem() && fav.GetRootItem()->childCount() == 2; }, 5000));
+    ASSERT_EQ(QStringList({"Favourite", ".Gate", "..Lobby", "..Yard", ".Empty"}), Labels(fav.GetRootItem()));
+    ASSERT_EQ(QStringList({"History", ".Lobby", ".Zone"}), Labels(his.GetRootItem()));
+
+    // The store now names the lobby camera Reception, online.
+    std::string renamed = kSmallOrg;
+    const std::string lobby = "name=\"Lobby\"";
+    renamed.replace(renamed.find(lobby), lobby.size(), "name=\"Reception\" status=\"1\"");
+    std::vector<char> buffer(renamed.begin(), renamed.end());
+    ASSERT_EQ(0, StoreOf(entity)->LoadBuffer(buffer.data(), int(buffer.size()), 0));
+    OrgChange(2, "10$001$001");
+    const QStringList favRenamed = {"Favourite", ".Gate", "..Reception", "..Yard", ".Empty"};
+    EXPECT_TRUE(WaitUntil([&] { return Labels(fav.GetRootItem()) == favRenamed; }, 5000))
+        << Labels(fav.GetRootItem()).join('|').toStdString();
+    EXPECT_TRUE(WaitUntil(
+        [&] { return Labels(his.GetRootItem()) == QStringList({"History", ".Reception", ".Zone"}); }, 5000))
+        << Labels(his.GetRootItem()).join('|').toStdString();
+    for (Wyn::QDeviceTreeWnd* w : {static_cast<Wyn::QDeviceTreeWnd*>(&fav), static_cast<Wyn::QDeviceTreeWnd*>(&his)}) {
+        TreeItem* entry = w->FindItem("10$1$0$1");
+        ASSERT_NE(nullptr, entry);
+        EXPECT_EQ(QStringLiteral("Reception"), entry->GetName());
+        EXPECT_EQ(1, entry->GetStatus());
+        EXPECT_TRUE(entry->GetTypeMask().Test(Wyn::KIND_CHANNEL));
+    }
+
+    // The gate device is removed: both its entries leave, the other device's stays.
+    OrgChange(3, "10$001");
+    EXPECT_TRUE(WaitUntil(
+        [&] { return Labels(fav.GetRootItem()) == QStringList({"Favourite", ".Gate", ".Empty"}); }, 5000))
+        << Labels(fav.GetRootItem()).join('|').toStdString();
+    EXPECT_TRUE(
+        WaitUntil([&] { return Labels(his.GetRootItem()) == QStringList({"History", ".Zone"}); }, 5000))
+        << Labels(his.GetRootItem()).join('|').toStdString();
+    EXPECT_EQ(nullptr, fav.FindItem("10$1$0$2"));
+
+    // The operator's next save holds no entry of the removed device.
+    fav.SetCurrentItem(fav.GetRootItem());
+    fav.OnBtnClicked(QFavouriteBtnWnd::CmdAddDir);
+    fav.OnBtnClicked(QFavouriteBtnWnd::CmdSave);
+    ASSERT_TRUE(worker->WaitIdle(5000));
+    EXPECT_EQ(std::string(kDecl) + "<Favourite version=\"311\" type=\"4\" />\n"
+                                   "<Favourite id=\"12\" name=\"Gate\" type=\"1\" />\n"
+                                   "<Favourite id=\"3\" name=\"Empty\" type=\"1\" />\n"
+                                   "<Favourite id=\"13\" name=\"New Directory\" type=\"1\" />\n",
+              worker->FavouritesText().str());
+    fav.UnregisterTreeListener();
+    his.UnregisterTreeListener();
+}
+
 TEST_F(FavWorker, TheRootsAreNamedInTheOperatorsLanguage)
 {
     QTranslator zh;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSignalSpy>
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "PlayerTestKit.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
+#include "sdk/Src/IPavoReal.h"
 #include "sdk/Src/PavoFuncModules.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -195,4 +197,37 @@ TEST_F(LiveGridSim, UdpAndTcpConnectTypesBothPlay)
     ASSERT_EQ(0, wnd->OpenVideo("1000001$1$0$2", 1, 1, 1, 0));
     EXPECT_TRUE(WaitFor([&] { return ShowsPattern(Picture(0), Smpte); }, 60000)) << "over UDP";
     EXPECT_TRUE(WaitFor([&] { return ShowsPattern(Picture(1), Smpte75); }, 60000)) << "over TCP";
+}
+
+// The server's lock notice reaches the grid through the SDK and the live-stream
+// component: a camera a window shows is told once, another camera not at all.
+TEST_F(LiveGridSim, ALockNoticeOfAShownCameraIsTold)
+{
+    MakeGrid(4, 2);
+    QSignalSpy locked(wnd, &Wyn::QRealMonitorWnd::sgnLockVideoNotify);
+    QSignalSpy failed(wnd, &Wyn::QRealMonitorWnd::sgnLockVideoFailed);
+    ASSERT_EQ(0, wnd->OpenVideo("1000001$1$0$1", 1, 1, 0, 0));
+    EXPECT_EQ(0u, sim.Command("notify video-lock 1000002$1").rfind("ok video-lock sent=", 0));
+    EXPECT_EQ(0u, sim.Command("notify video-lock 1000001$1 1").rfind("ok video-lock sent=", 0));
+    ASSERT_TRUE(WaitFor([&] { return locked.count() > 0; }, 20000));
+    // The notices come in the order sent: the other camera's was passed over before.
+    EXPECT_EQ(1, locked.count());
+    EXPECT_EQ(QStringLiteral("1000001$1$0$1"), locked.at(0).at(0).toString());
+    EXPECT_EQ(0, failed.count());
+
+    // A window keeps a camera whose video was refused; a lock of it fails and is told.
+    ASSERT_EQ(0, wnd->OpenVideo("1999999$1$0$1", 1, 1, 1, 0));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Wyn::RealWndInfo info;
+            wnd->GetWndInfo(1, &info);
+            return info.nVideoState == Wyn::RealWndInfo::VideoFailed;
+        },
+        20000));
+    auto* real = dynamic_cast<Pavo::IPavoReal*>(entity->GetFuncModule(Pavo::PAVO_FUNC_REAL));
+    ASSERT_NE(nullptr, real);
+    real->LockVideo("1999999$1$0$1", 1);
+    ASSERT_TRUE(WaitFor([&] { return failed.count() > 0; }, 20000));
+    EXPECT_EQ(QStringLiteral("1999999$1$0$1"), failed.at(0).at(0).toString());
+    EXPECT_EQ(1, locked.count());
 }

@@ -351,9 +351,6 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
     pugi::xml_document doc;
     const std::vector<pugi::xml_node> tops = ChangeElements(doc, m.strData);
     QBX_TRACE(kLog, "DevNotify nType = %d groupParser = \r\n%s", m.nCode, m.strData.c_str());
-    // Favourites and history trees are read from the tree data manager.
-    if (m_nTreeType != 1)
-        return;
     auto itemsOf = [this](pugi::xml_node e) {
         QList<TreeItem*> items = m_mapIdItem.values(QString::fromUtf8(e.attribute("id").as_string("")));
         std::reverse(items.begin(), items.end()); // in the order they were indexed
@@ -378,6 +375,9 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
     };
     switch (m.nCode) {
     case 1:
+        // Added devices are not entries of favourites or history.
+        if (m_nTreeType != 1)
+            return;
         // A search result stays as it is; the whole tree comes back with the search cleared.
         if (m_options.m_bSearchView)
             return;
@@ -400,6 +400,26 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
         pugi::xml_node dv = devices.front();
         const TreeXmlNode x(dv);
         const NodeTypeMask kind = GetDeviceKindMask(x.GetType());
+        if (m_nTreeType != 1) {
+            // Favourites and history entries take the channels' new names and
+            // states where they are; nothing is added or removed.
+            for (pugi::xml_node c : ChildElements(dv)) {
+                const TreeXmlNode cx(c);
+                for (TreeItem* i : itemsOf(c)) {
+                    const QString name = QString::fromStdString(cx.GetName());
+                    i->setData(0, name);
+                    i->SetName(name);
+                    i->SetTypeMask(
+                        GetChannelKindMask(cx.GetUnitType(), cx.GetDeviceType(), cx.GetCameraType(), cx.GetType()));
+                    if (m_options.m_bCheckable) {
+                        i->setCheckState(0, Qt::Unchecked);
+                        m_mapCheckedItems.Forget(i);
+                    }
+                    m_itemStatus.Set(i, cx.GetStatus());
+                }
+            }
+            break;
+        }
         if (!m_options.m_filter.PassesTypeFilter(kind)) {
             TreeItem* dev = nullptr;
             for (TreeItem* i : itemsOf(dv))
@@ -493,7 +513,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             const NodeTypeMask kind =
                 m_pTreeMsgTransfer ? m_pTreeMsgTransfer->GetNodeTypeMask(id.c_str()) : NodeTypeMask();
             TreeItem* dev = nullptr;
-            if (!m_options.m_filter.PassesTypeFilter(kind))
+            if (m_nTreeType == 1 && !m_options.m_filter.PassesTypeFilter(kind))
                 for (TreeItem* i : itemsOf(d))
                     dev = dev ? dev : (i->IsDevice() ? i : nullptr);
             if (dev) {

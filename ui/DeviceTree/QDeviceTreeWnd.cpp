@@ -66,11 +66,8 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemDbClicked, this, &QDeviceTreeWnd::OnItemDbClicked);
     // The control tells a right click (or the menu key) once, from its context-menu event.
     connect(m_pTree, &QDeviceTreeCtrl::sgnItemRClicked, this, &QDeviceTreeWnd::OnItemRClicked);
-    // The window's drags carry screen points; the control's are in its viewport.
-    connect(m_pTree, &QDeviceTreeCtrl::sgnItemDrag, this, [this](TreeItem* i, int x, int y) {
-        const QPoint at = m_pTree->viewport()->mapToGlobal(QPoint(x, y));
-        emit sgnItemDrag(i, at.x(), at.y(), this);
-    });
+    // The control's own drops (favourites moved inside the tree) are no drag for
+    // the modules: the window's sgnItemDrag comes from the video windows' drops.
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, &QDeviceTreeWnd::sgnTreeDevStatusChanged);
     connect(m_pTree, &QDeviceTreeCtrl::sgnReCreateTree, this, &QDeviceTreeWnd::OnReCreateTree);
     // A tree read empty is re-created without a top item: told as loaded all the same.

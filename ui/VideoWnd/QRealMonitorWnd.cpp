@@ -489,6 +489,27 @@ int QRealMonitorWnd::OnStreamRunState(int result, int cmd, int sessionId, int, I
     return 0;
 }
 
+int QRealMonitorWnd::OnVideoLock(int result, int cmd, const char* cameraId)
+{
+    const QString camera = QString::fromUtf8(cameraId ? cameraId : "");
+    QMetaObject::invokeMethod(
+        this, [this, result, cmd, camera] { HandleVideoLock(result, cmd, camera); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void QRealMonitorWnd::HandleVideoLock(int result, int cmd, const QString& cameraId)
+{
+    bool shown = false;
+    for (int i = 0; i < m_infos.size() && !shown; ++i)
+        shown = !cameraId.isEmpty() && Real(i)->strCameraId == cameraId;
+    if (!shown)
+        return;
+    if (cmd == Pavo::PAVO_CMD_LOCK_VIDEO_NOTIFY)
+        emit sgnLockVideoNotify(cameraId);
+    else if (cmd == Pavo::PAVO_CMD_LOCK_VIDEO && result != 0)
+        emit sgnLockVideoFailed(cameraId);
+}
+
 void QRealMonitorWnd::HandleRunState(int result, int cmd, int session)
 {
     emit sgnOnStreamRunState(cmd, session);

@@ -252,6 +252,7 @@ public:
 
     // Live-stream listener (component thread).
     int OnStreamRunState(int result, int cmd, int sessionId, int callbackState, IRealStreamListener*) override;
+    int OnVideoLock(int result, int cmd, const char* cameraId) override;
 
 signals:
     void sgnPtzDirectStep(int wnd, int step);
@@ -293,6 +294,8 @@ private:
     int WndBySession(int session) const;
     void CloseStream(int window, bool keepChannel);
     void HandleRunState(int result, int cmd, int session);
+    // A lock of a camera one of the windows shows is told by the lock signals.
+    void HandleVideoLock(int result, int cmd, const QString& cameraId);
     static QString DeviceOf(const QString& cameraId);
     template <typename F>
     int ForCameraWnds(int window, const QString& cameraId, F f);

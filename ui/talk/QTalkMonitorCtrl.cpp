@@ -48,6 +48,14 @@ NodeTypeMask TalkTreeKinds()
         {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51});
 }
 
+// Focuses the grid's window under a drop's screen point (trees give screen
+// points); -1 when no window is there.
+int FocusAtScreenPoint(QRealMonitorWnd* grid, int x, int y)
+{
+    const QPoint at = grid->mapFromGlobal(QPoint(x, y));
+    return grid->SetFocusWndByPoint(at.x(), at.y());
+}
+
 std::atomic<int> g_nextState{0x7A10};
 const auto kDirect = Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection);
 
@@ -305,11 +313,7 @@ void QTalkMonitorCtrl::OnTalkItemDBClick(TreeItem* item, QWidget* tree)
 
 void QTalkMonitorCtrl::OnTalkItemDrag(TreeItem* item, int x, int y, QWidget* tree)
 {
-    if (!item || !tree)
-        return;
-    // The tree gives the drop's screen point.
-    const QPoint at = m_pSoundTalkMonitor->mapFromGlobal(QPoint(x, y));
-    if (m_pSoundTalkMonitor->SetFocusWndByPoint(at.x(), at.y()) == -1)
+    if (!item || !tree || FocusAtScreenPoint(m_pSoundTalkMonitor, x, y) == -1)
         return;
     int window = -1;
     if (m_pSoundTalkMonitor->GetFocusWnd(&window, nullptr) != 0)
@@ -327,7 +331,7 @@ void QTalkMonitorCtrl::OnBroadItemDBClick(TreeItem* item, QWidget* tree)
 
 void QTalkMonitorCtrl::OnBroadItemDrag(TreeItem* item, int x, int y, QWidget* tree)
 {
-    if (!item || !tree || m_pBroadCastMonitor->SetFocusWndByPoint(x, y) == -1)
+    if (!item || !tree || FocusAtScreenPoint(m_pBroadCastMonitor, x, y) == -1)
         return;
     int window = -1;
     if (m_pBroadCastMonitor->GetFocusWnd(&window, nullptr) != 0)

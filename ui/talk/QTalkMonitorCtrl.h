@@ -105,6 +105,8 @@ public:
     void RefreshTalkStatus();
     void RestartTalkWithParams(int rate, int bits, int audioType, const QString& devId, long callbackState);
     void HandleTalkStartOutcome(const QString& devId, int result, const QString& notice, long callbackState);
+    // A talk whose microphone cannot be opened is no talk: it is stopped again and said so.
+    void DropTalkWithoutMicrophone(const QString& devId, int session);
 
     // Broadcast.
     void StartBroadcast();
@@ -189,8 +191,10 @@ private:
     TalkDevices m_devices;         // with m_pDeviceInfo
     QNotifyDlg* m_pNotifyDlg = nullptr;
     QMenu* m_pTalkMenu = nullptr;
-    QString m_strMenuDevice; // the device of the talk tree's last menu
-    QString m_strTalkDevice; // the device of the module's last talk, until its stop is reported
+    QString m_strMenuDevice;    // the device of the talk tree's last menu
+    QString m_strTalkDevice;    // the device of the module's last talk, until its stop is reported
+    QString m_strMicFailedTalk; // the device of a talk dropped for its microphone: its answers tell nothing
+    QString m_strRestartTalk;   // the device of a talk stopped for a change of rights, until the stop is answered
 
     int m_nMode = 1;
     int m_nFavPage = 0;

@@ -80,8 +80,13 @@ int QTalkMonitorCtrl::OnGrantChange()
     if (m_pTalk) {
         const int status = TalkSession::RunStatus(m_pTalk);
         if (status == TALK_TALKING) {
+            const QString device = TalkSession::TalkingDevice(m_pTalk);
             StopCurrentTalk();
-            StartTalkWithSelection();
+            // A stop still to be answered starts the talk again once it is.
+            if (TalkSession::RunStatus(m_pTalk) == TALK_TALKING)
+                m_strRestartTalk = device;
+            else
+                StartTalkWithSelection();
         } else if (status == TALK_BROADCASTING) {
             StopBroadcastAndReset();
             StartBroadcast();

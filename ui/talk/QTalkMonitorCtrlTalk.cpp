@@ -131,6 +131,7 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
         m_pTalk->SetDefaultMediaTran(1, m_nAudioType, m_nBitsPerSam, m_nSamPerSec);
     }
     const QByteArray id = devId.toUtf8();
+    m_strMicFailedTalk.clear();
     const int session = m_pTalk->StartTalk(id.constData(), streamType, m_dataCallback, m_pRender->GetDataUser(),
                                            m_state.CallbackState());
     // The component numbers its sessions from 0.
@@ -142,10 +143,22 @@ int QTalkMonitorCtrl::StartTalkWithDevice(const QString& devId, int streamType)
         return -1;
     }
     if (m_ports.SetUpTalkPort(session, m_nAudioType, m_nBitsPerSam, m_nSamPerSec) != 0) {
-        emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
+        DropTalkWithoutMicrophone(devId, session);
         return -1;
     }
     return 0;
+}
+
+void QTalkMonitorCtrl::DropTalkWithoutMicrophone(const QString& devId, int session)
+{
+    m_ports.ReleaseTalkPort(session);
+    m_pTalk->StopTalk(devId.toUtf8().constData(), 1);
+    m_strTalkDevice.clear();
+    m_strMicFailedTalk = devId;
+    m_state.SetTalkRequest(false);
+    m_pBar->SetTalkChecked(false);
+    emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
+    emit sgnShowResult(tr("Soundtalk is free now"));
 }
 
 void QTalkMonitorCtrl::StopCurrentTalk()
@@ -172,6 +185,8 @@ long QTalkMonitorCtrl::OnStartTalkResult(int result, QString camid, int nSession
         OnBroadcastStartResult(camid, nSessionId, result);
         return 0;
     }
+    if (!camid.isEmpty() && camid == m_strMicFailedTalk)
+        return 0;
     QString notice = tr("Succeed to open SoundTalk");
     if (result != 0) {
         m_ports.ReleaseTalkPort(nSessionId);
@@ -237,7 +252,7 @@ void QTalkMonitorCtrl::RestartTalkWithParams(int rate, int bits, int audioType, 
         return;
     }
     if (m_ports.SetUpTalkPort(session, audioType, bits, rate) != 0)
-        emit sgnShowNotifyDlg(tr("Fail to open the microphone!"));
+        DropTalkWithoutMicrophone(devId, session);
 }
 
 void QTalkMonitorCtrl::OnOpenVideoByDevId(QString strDevID)
@@ -266,6 +281,22 @@ long QTalkMonitorCtrl::OnStopTalkResult(int result, QString camid, long callback
     // The component ends the talk before it reports the stop: the stop of the
     // module's own talk counts once the run status is back to idle.
     const int status = TalkSession::RunStatus(m_pTalk);
+    if (!camid.isEmpty() && camid == m_strMicFailedTalk) {
+        // Said when it was dropped; the status line follows the component.
+        m_strMicFailedTalk.clear();
+        RefreshTalkStatus();
+        return 0;
+    }
+    if (!camid.isEmpty() && camid == m_strRestartTalk) {
+        // Stopped for a change of rights: the talk starts again as far as they allow.
+        m_strRestartTalk.clear();
+        if (result == 0 && status == TALK_IDLE) {
+            m_strTalkDevice.clear();
+            StartTalkWithSelection();
+        }
+        RefreshTalkStatus();
+        return 0;
+    }
     if (status != TALK_TALKING && !(status == TALK_IDLE && !camid.isEmpty() && camid == m_strTalkDevice))
         return 0;
     m_strTalkDevice.clear();
@@ -365,7 +396,9 @@ void QTalkMonitorCtrl::RefreshTalkStatus()
     QString text;
     if (m_pTalk && m_pDeviceInfo) {
         const int status = TalkSession::RunStatus(m_pTalk);
-        if (status == TALK_TALKING) {
+        // A talk dropped for its microphone is free while its stop is on the way.
+        const bool dropped = !m_strMicFailedTalk.isEmpty() && TalkSession::TalkingDevice(m_pTalk) == m_strMicFailedTalk;
+        if (status == TALK_TALKING && !dropped) {
             m_pBar->SetTalkChecked(true);
             DeviceInfo dev;
             if (m_devices.ReadDevice(TalkSession::TalkingDevice(m_pTalk), &dev))
