@@ -1,7 +1,7 @@
 // The operator's tasks and plans as the platform stores them, under Xvfb with
 // the control loaded as tolva-page loads it, against tolva-sim: a plan saved
 // with tasks whose texts hold '&', '<' and Chinese comes back whole at the
-// next login, byte for byte.
+// next login, byte for byte; a stored task file that cannot be read is told.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "PageMenu.h"
@@ -208,4 +209,28 @@ TEST_F(PageTaskFile, APlanSavedWithAmpersandsAndChineseComesBackByteForByte)
     editor->findChild<QPushButton*>(QStringLiteral("m_btnSave"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !StoredBytes().isEmpty(); }, 30000));
     EXPECT_EQ(saved, StoredBytes());
+}
+
+TEST_F(PageTaskFile, AStoredTaskFileThatCannotBeReadIsTold)
+{
+    // Cut where a task's text holds its first '&'.
+    const QByteArray seed(kSeed);
+    ASSERT_NO_FATAL_FAILURE(Start(seed.left(seed.indexOf("&amp;"))));
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    QString told;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->objectName() == QLatin1String("QNotifyDlg") && w->isVisible())
+                    if (auto* text = w->findChild<QTextEdit*>(QStringLiteral("label")))
+                        told = text->toPlainText();
+            return told.contains(QLatin1String("cannot be read"));
+        },
+        30000))
+        << told.toStdString();
+    EXPECT_EQ(QStringLiteral("The tasks and plans stored on the platform cannot be read: none are shown, and they are "
+                             "not overwritten."),
+              told);
+    // Nothing was stored over it.
+    EXPECT_FALSE(QFile::exists(StoredTaskFile()));
 }
