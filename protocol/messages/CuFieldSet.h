@@ -29,7 +29,6 @@ enum class CuKind : uint8_t {
 enum : uint8_t {
     CuRequired = 1,  // XML readers and key=value answers: a missing element or pair fails the decode
     CuOmitEmpty = 2, // key=value writer: the pair is left out when the text is empty
-    CuRawText = 4,   // key=value writer: '=', CR and LF are allowed in the value ('&' never)
     CuTailText = 8,  // key=value reader (Str): the value runs to the body's end, '&' included,
                      // untrimmed, and ends the reading; the writer puts the field last as it is
     CuDocText = 16,  // key=value reader: a document's line ends at the value's end are kept
