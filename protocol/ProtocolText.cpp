@@ -157,6 +157,26 @@ bool readUInt32(const char* begin, const char* end, uint32_t& out)
     }
     return readUnsignedWithSign<uint32_t>(begin, end, out);
 }
+
+uint32_t strtoul32(const char* s)
+{
+    if (!s)
+        return 0;
+    const char* p = s;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    uint64_t v = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        v = v * 10 + uint64_t(*p - '0');
+        if (v > UINT32_MAX)
+            return UINT32_MAX;
+    }
+    return negative ? uint32_t(0u - uint32_t(v)) : uint32_t(v);
+}
+
 bool readInt64(const char* begin, const char* end, int64_t& out)
 {
     return readSigned<int64_t, uint64_t>(begin, end, out);

@@ -68,6 +68,13 @@ bool readUInt32(const char* begin, const char* end, uint32_t& out);
 bool readInt64(const char* begin, const char* end, int64_t& out);
 bool readUInt64(const char* begin, const char* end, uint64_t& out);
 
+// The C library's strtoul (base 10) of a 32-bit unsigned long, as the
+// platform's peers read numbers: blanks, a sign, then the digits up to the
+// first other character; a magnitude past 4294967295, of either sign, gives
+// 4294967295, a smaller negative one wraps ("-1" gives 4294967295); null or
+// no digits give 0.
+uint32_t strtoul32(const char* s);
+
 // Copies [begin, end) into dst of size bytes, cut to size - 1 and terminated.
 inline void copyCut(char* dst, size_t size, const char* begin, const char* end)
 {

@@ -118,7 +118,8 @@ qbx::DStr UrlHelper::getDStr(const char* name)
 
 int UrlHelper::appendItem(const char* name, const char* value)
 {
-    if (!name || !value || strpbrk(value, "&=\r\n"))
+    // '=', CR and LF go as they stand: only '&' would end the pair.
+    if (!name || !value || strchr(value, '&'))
         return -1;
     m_text += name;
     m_text += '=';

@@ -1,7 +1,8 @@
 #pragma once
 // key=value body: setters append "name=value&" in call order; write drops the
-// last '&'. parse fills a map read by the getters. Values holding '&', '=',
-// CR or LF are refused by the setters (-1), since they would change the body.
+// last '&'. parse fills a map read by the getters. Values holding '&' are
+// refused by the setters (-1), since they would change the body; a value
+// holding '=' is read back whole by getRawString.
 #include <map>
 #include <string>
 

@@ -35,7 +35,7 @@ int32_t cInt32(const std::string& v)
 
 uint32_t cUInt32(const std::string& v)
 {
-    return static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
+    return protocol_text::strtoul32(v.c_str());
 }
 
 float cFloat(const std::string& v)
@@ -390,7 +390,7 @@ uint32_t XmlCursor::getUIntWithUnit(const char* name, const std::map<std::string
 {
     std::string digits, unit;
     splitUnit(getString(name), digits, unit);
-    uint32_t n = digits.empty() ? 0 : static_cast<uint32_t>(strtoul(digits.c_str(), nullptr, 10));
+    uint32_t n = protocol_text::strtoul32(digits.c_str());
     auto it = units.find(unit);
     return it == units.end() ? n : n * it->second;
 }

@@ -429,6 +429,12 @@ std::string SimSchemeStore::command(const std::vector<std::string>& a)
         return "ok status=" + std::to_string(s.status) + " template=" + std::to_string(s.templateId) +
                " xml=" + OneLine(s.xml);
     }
+    if (what == "desc" && a.size() >= 3 && Number(a[2], x) && x <= 0xffffffffu) {
+        SimScheme s;
+        if (!get(uint32_t(x), s))
+            return "error no scheme " + a[2];
+        return "ok desc=" + OneLine(s.desc);
+    }
     if (what == "delete" && a.size() >= 3 && Number(a[2], x))
         return remove(uint32_t(x)) ? "ok" : "error no scheme " + a[2];
     if (what == "empty") {
@@ -442,7 +448,7 @@ std::string SimSchemeStore::command(const std::vector<std::string>& a)
         return "ok";
     }
     return "error usage: schemes journal|enables|enable N|clear|list|empty|put DBID STATUS TEMPLATE NAME FILE|"
-           "show DBID|delete DBID|fail-file DBID";
+           "show DBID|desc DBID|delete DBID|fail-file DBID";
 }
 
 void RegisterSimAlarmSchemesAnswers(SimGroupTable& t)

@@ -166,6 +166,7 @@ const char* const kSimHelp =
     "  schemes put DBID STATUS TEMPLATE NAME FILE | delete DBID | empty |\n"
     "                    fail-file DBID   store, remove, drop all, refuse once\n"
     "  schemes show DBID  a stored scheme's status, template and document (one line)\n"
+    "  schemes desc DBID  a stored scheme's description (one line)\n"
     "                    At the start the store holds the demo schemes 1 \"Night\n"
     "                    intrusion\" and 2 \"Smoke\" (open) and 3 \"Holiday\" (closed),\n"
     "                    external alarms of no source. With --demo-alarms, made from\n"

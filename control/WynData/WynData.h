@@ -94,7 +94,7 @@ public:
     // Requests of a linked record (parts of InfoStr already checked).
     static QList<LinkedPlaybackRequest> LinkedRequests(uint captureTime, int span, int kind);
 
-    // Task listener: type 0 becomes sgnOnTaskNotify.
+    // Task listener: type 0, and a task file that could not be read, become sgnOnTaskNotify.
     int OnTaskNotify(int taskId, int type, void* userData, const char* projName) override;
 
 signals:

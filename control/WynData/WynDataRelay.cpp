@@ -95,13 +95,19 @@ void WynData::OnUserDelete(int)
 
 int WynData::OnTaskNotify(int taskId, int type, void*, const char* projName)
 {
-    if (type == 0)
-        emit sgnOnTaskNotify(taskId, 0, QString::fromUtf8(projName ? projName : ""));
+    // A task file received with a failure code (taskId) could not be read.
+    if (type == TASK_NOTIFY_ADDED || (type == TASK_NOTIFY_FILE_RECEIVED && taskId != 0))
+        emit sgnOnTaskNotify(taskId, type, QString::fromUtf8(projName ? projName : ""));
     return 0;
 }
 
-void WynData::OnVideoTaskNotify(int, int, QString)
+void WynData::OnVideoTaskNotify(int, int type, QString)
 {
+    if (type == TASK_NOTIFY_FILE_RECEIVED) {
+        ShowNotice(tr("The tasks and plans stored on the platform cannot be read: none are shown, and they are not "
+                      "overwritten."));
+        return;
+    }
     // While the task manager module is open it keeps the task list itself.
     if (Module(MOD_TASK_MANAGER))
         return;

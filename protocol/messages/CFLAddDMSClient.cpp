@@ -4,7 +4,6 @@ CFLAddDMSClientRequest::CFLAddDMSClientRequest() : CuKvRequest(OP_dmsAddClient, 
 
 void CFLAddDMSClientRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("token", token);
     fs.add("clientid", clientid);
     fs.add("clientname", clientname);
@@ -14,7 +13,6 @@ CFLAddDMSClientResponse::CFLAddDMSClientResponse() : CuXmlResponse(OP_dmsAddClie
 
 void CFLAddDMSClientResponse::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("ip", ip);
     fs.add("port", port);
     fs.add("devip", devip);
@@ -26,7 +24,6 @@ void CFLAddDMSClientResponse::bind(CuFieldSet& fs)
 
 void CFLAddDMSClientResponse::bindRead(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("session", session, CuRequired);
     fs.add("ip", ip, CuRequired);
     fs.add("port", port, CuRequired);

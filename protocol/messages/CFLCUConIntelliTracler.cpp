@@ -4,7 +4,6 @@ CFLCUConIntelliTraclerRequest::CFLCUConIntelliTraclerRequest() : CuKvRequest(OP_
 
 void CFLCUConIntelliTraclerRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("id", id);
     fs.add("channelno", channelno);
     fs.add("object", object);

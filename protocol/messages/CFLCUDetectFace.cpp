@@ -16,7 +16,7 @@ void CFLCUDetectFaceRequest::bind(CuFieldSet& fs, uint32_t& picDataLen, std::str
     fs.add("_picHeight", _picHeight);
     fs.add("_picWidth", _picWidth);
     fs.add("picDataLen", picDataLen);
-    fs.add("picData", picText, CuRawText);
+    fs.add("picData", picText);
 }
 
 int CFLCUDetectFaceRequest::buildBody()

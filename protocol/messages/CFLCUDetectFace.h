@@ -20,7 +20,7 @@ public:
     // The picture bytes of a parsed body.
     const std::string& picData() const { return m_pic; }
 
-    // 0, or -1 when the device id holds '&', '=', CR or LF.
+    // 0, or -1 when the device id holds '&'.
     int buildBody();
     const std::string& builtBody() const { return m_body; }
     // 0, or -1 for a null text or a picture shorter than announced or not Base64.

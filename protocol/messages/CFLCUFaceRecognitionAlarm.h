@@ -17,7 +17,7 @@ public:
     void setJson(const std::string& json);
     const std::string& json() const { return m_json; }
     // The body: the pairs, then "jsonData=" and the text; -1 when a text
-    // holds '&', '=', CR or LF (the previous body stays).
+    // holds '&' (the previous body stays).
     int buildBody();
     const char* getBody() const { return m_body.get(); }
     uint32_t getBodyLength() const { return m_bodyLength; }

@@ -20,7 +20,7 @@ public:
     // Keeps a terminated copy of length bytes; null data or length 0 leaves none.
     void setData(uint32_t length, const char* data);
     // Owned body from the fields and data: 0, or -1 when a length is set
-    // without data or a text holds '&', '=', CR or LF (body left as it was).
+    // without data or a text holds '&' (body left as it was).
     int buildBody();
     // Fields from a received body: 0, or -1 for null text. The scheme file
     // ("xml") lands in a zero-filled buffer of the body's length; "size" sets

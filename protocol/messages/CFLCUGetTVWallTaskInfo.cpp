@@ -79,7 +79,7 @@ int CFLCUGetTVWallTaskInfoResponse::parseBody(uint32_t length, const char* text)
             continue;
         if (keyIs(kb, ke, "count")) {
             std::string v(value, size_t(pieces[i][1] - value));
-            count = uint32_t(strtoul(v.c_str(), nullptr, 10));
+            count = protocol_text::strtoul32(v.c_str());
         } else if (keyIs(kb, ke, "data")) {
             m_data.set(value, size_t(pieces[i][1] - value));
             if (!m_data.held())

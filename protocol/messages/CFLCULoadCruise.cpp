@@ -15,5 +15,5 @@ CFLCULoadCruiseResponse::CFLCULoadCruiseResponse() : CuKvResponse(OP_cuLoadCruis
 
 void CFLCULoadCruiseResponse::bind(CuFieldSet& fs)
 {
-    fs.add("xml", xml, CuRawText | CuDocText);
+    fs.add("xml", xml, CuDocText);
 }

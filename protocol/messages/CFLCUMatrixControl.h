@@ -14,7 +14,7 @@ public:
     CFLCUMatrixControlRequest();
 
     // 0 and the content length set to the body length; -1 when a task length
-    // is set without text or a field holds '&', '=', CR or LF.
+    // is set without text or a field holds '&'.
     int buildBody();
     // Exact-key reading of the whole text; a task holding '&' is cut there. -1 for null.
     int parseBody(const char* text, uint32_t length);

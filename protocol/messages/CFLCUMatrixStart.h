@@ -12,8 +12,8 @@ class CFLCUMatrixStartRequest : public CuTaskRequest {
 public:
     CFLCUMatrixStartRequest();
 
-    // 0; -1 when a task length is set without text or a field holds '&', '=',
-    // CR or LF (the previous body stays).
+    // 0; -1 when a task length is set without text or a field holds '&'
+    // (the previous body stays).
     int buildBody();
     // Reads at most four pairs, the fourth taking the rest; -1 for null.
     int parseBody(const char* text, uint32_t length);

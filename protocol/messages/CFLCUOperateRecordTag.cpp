@@ -10,12 +10,11 @@ void CFLCUOperateRecordTagRequest::bind(CuFieldSet& fs)
     fs.add("source", source);
     fs.add("time", time);
     fs.add("endtime", endtime);
-    // The operator's texts and the picture address may hold '=' ('&' never).
-    fs.add("subject", subject, CuRawText);
-    fs.add("content", content, CuRawText);
+    fs.add("subject", subject);
+    fs.add("content", content);
     fs.add("owner", owner);
     fs.add("ownerTime", ownerTime);
-    fs.add("url", url, CuRawText);
+    fs.add("url", url);
 }
 
 int CFLCUOperateRecordTagRequest::decode(const char* text, int length)

@@ -9,6 +9,5 @@ void CFLCUOptNotifyRequest::bind(CuFieldSet& fs)
     fs.add("type", type);
     fs.add("channelid", channelid);
     fs.add("ip", ip);
-    // The logged text may hold '=' ('&' never).
-    fs.add("msg1", msg1, CuRawText);
+    fs.add("msg1", msg1);
 }

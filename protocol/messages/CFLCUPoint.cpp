@@ -4,7 +4,6 @@ CFLCUPointRequest::CFLCUPointRequest() : CuKvRequest(OP_cuPrePoint, 192, 192) {}
 
 void CFLCUPointRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("channelno", channelno);
     fs.add("type", type);
     fs.add("point", point);

@@ -7,7 +7,7 @@ void CFLCUSaveCruiseRequest::bind(CuFieldSet& fs)
     fs.add("clientid", clientid);
     fs.add("channelno", channelno);
     fs.add("devid", devid);
-    fs.add("xml", xml, CuRawText | CuDocText);
+    fs.add("xml", xml, CuDocText);
     fs.add("cameraid", cameraid);
     fs.add("CruiseId", CruiseId);
     fs.add("isCruiseEmpty", isCruiseEmpty);

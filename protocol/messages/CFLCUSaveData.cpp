@@ -56,7 +56,10 @@ int CFLCUSaveDataRequest::parseBody(char* text, int length)
         return -1;
     size_t n = length > 0 ? (size_t)length : 0;
     m_data.reset(n ? n : 1);
-    CuPairWalk::walk(text, strnlen(text, n), 10, [&](const char* key, const char* value, size_t vlen) {
+    // The data is taken by the count read before it: a saved file may hold '&'.
+    bool counted = false;
+    const auto sizeOfData = [&]() -> long long { return counted ? (long long)count : -1; };
+    const auto visit = [&](const char* key, const char* value, size_t vlen) {
         std::string v(value, strnlen(value, vlen));
         if (strcmp(key, "clientid") == 0)
             clientid = cuToU32(v.c_str());
@@ -67,7 +70,7 @@ int CFLCUSaveDataRequest::parseBody(char* text, int length)
         else if (strcmp(key, "type") == 0)
             type = cuToU32(v.c_str());
         else if (strcmp(key, "count") == 0)
-            count = cuToU32(v.c_str());
+            counted = (count = cuToU32(v.c_str()), true);
         else if (strcmp(key, "remaintime") == 0)
             remaintime = cuToU32(v.c_str());
         else if (strcmp(key, "filename") == 0)
@@ -78,6 +81,7 @@ int CFLCUSaveDataRequest::parseBody(char* text, int length)
             cuCopyText(devId, sizeof devId, v.c_str());
         else if (strcmp(key, "data") == 0)
             m_data.appendBytes(v.data(), v.size());
-    });
+    };
+    CuPairWalk::walkSized(text, strnlen(text, n), 10, "data", sizeOfData, visit);
     return 0;
 }

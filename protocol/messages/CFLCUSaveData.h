@@ -17,7 +17,8 @@ public:
     void setData(const char* bytes, uint32_t length);
     // 0; -1 when a count is set without data, or when a text field holds '&'.
     int buildBody();
-    // Reads a received body, cutting text at its first nine '&'; -1 for no text.
+    // Reads a received body, cutting text at its first nine '&' but within
+    // the data when the "count" before it gives its length; -1 for no text.
     int parseBody(char* text, int length);
 
     uint32_t clientid = 0;

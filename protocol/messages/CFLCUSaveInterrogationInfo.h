@@ -13,7 +13,7 @@ public:
     // Keeps a terminated copy of length bytes; null data or length 0 leaves none.
     void setData(uint32_t length, const char* data);
     // Owned body from the fields and data: 0, or -1 (body left as it was)
-    // when a text holds '&', '=', CR or LF.
+    // when a text holds '&'.
     int buildBody();
     // Fields from a received body: -1 for no text, else 0. The 18th pair
     // ("_data") runs to the end of the text.

@@ -7,8 +7,7 @@ void CFLCU_VideoShareRequest::bind(CuFieldSet& fs)
     fs.add("_operateCode", _operateCode);
     fs.add("_fromCameraID", _fromCameraID);
     fs.add("_toCameraID", _toCameraID);
-    // A stream address may carry a query ("?a=b"); only "&" would split its pair.
-    fs.add("_rtspUrl", _rtspUrl, CuRawText);
+    fs.add("_rtspUrl", _rtspUrl);
     fs.add("_shareCameraID", _shareCameraID);
 }
 

@@ -4,7 +4,6 @@ CFLCancelGrantRequest::CFLCancelGrantRequest() : CuKvRequest(OP_dmsCancelGrant, 
 
 void CFLCancelGrantRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("session", session);
     fs.add("clientid", clientid);
     fs.add("cameraid", cameraid);

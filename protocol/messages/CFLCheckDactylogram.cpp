@@ -4,7 +4,6 @@ CFLCheckDactylogramRequest::CFLCheckDactylogramRequest() : CuKvRequest(OP_CheckD
 
 void CFLCheckDactylogramRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("envID", envID);
     fs.add("str", str);
 }
@@ -13,6 +12,5 @@ CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() : CuXmlResponse(OP_Ch
 
 void CFLCheckDactylogramResponse::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("state", state);
 }

@@ -4,7 +4,6 @@ CFLCheckGrantRequest::CFLCheckGrantRequest() : CuKvRequest(OP_checkGrant, 256, 2
 
 void CFLCheckGrantRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("id", id);
     fs.add("session", session);
 }
@@ -13,6 +12,5 @@ CFLCheckGrantResponse::CFLCheckGrantResponse() : CuXmlResponse(OP_checkGrant) {}
 
 void CFLCheckGrantResponse::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("right", right, CuRequired);
 }

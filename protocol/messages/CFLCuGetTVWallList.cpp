@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "protocol/ProtocolText.h"
 #include "protocol/XmlCursor.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -71,7 +72,7 @@ int CFLCuGetTVWallListResponse::parseBody(const char* text, int length)
     for (const TiXmlElement* e = root->FirstChildElement("TVWallInfo"); e; e = e->NextSiblingElement("TVWallInfo")) {
         CuTVWallInfo w;
         const char* v;
-        w.dbid = (v = e->Attribute("dbid")) ? uint32_t(strtoul(v, nullptr, 10)) : 0;
+        w.dbid = (v = e->Attribute("dbid")) ? protocol_text::strtoul32(v) : 0;
         qbx::DStr::strcpy_x(w.name, sizeof w.name, (v = e->Attribute("name")) ? v : "");
         qbx::DStr::strcpy_x(w.orgCode, sizeof w.orgCode, (v = e->Attribute("orgCode")) ? v : "");
         w.stat = (v = e->Attribute("stat")) ? int32_t(strtol(v, nullptr, 10)) : 0;

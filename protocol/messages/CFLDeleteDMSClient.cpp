@@ -4,7 +4,6 @@ CFLDeleteDMSClientRequest::CFLDeleteDMSClientRequest() : CuKvRequest(OP_dmsDelet
 
 void CFLDeleteDMSClientRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("session", session);
     fs.add("clientid", clientid);
 }

@@ -4,7 +4,6 @@ CFLEASHeartBeatRequest::CFLEASHeartBeatRequest() : CuKvRequest(OP_easHeartbeat, 
 
 void CFLEASHeartBeatRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("easId", easId);
     fs.add("sessionkey", sessionkey);
     fs.add("expires", expires);
@@ -14,7 +13,6 @@ CFLEASHeartBeatResponse::CFLEASHeartBeatResponse() : CuXmlResponse(OP_easHeartbe
 
 void CFLEASHeartBeatResponse::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("easId", easId, CuRequired);
     fs.add("sessionkey", sessionkey, CuRequired);
     fs.add("time", time, CuRequired);

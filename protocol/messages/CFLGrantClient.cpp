@@ -6,7 +6,6 @@ CFLGrantClientResponse::CFLGrantClientResponse() : CuXmlResponse(OP_dmsGrantClie
 
 void CFLGrantClientResponse::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("session", session, CuRequired);
     bindUseless(fs, CuRequired);
 }

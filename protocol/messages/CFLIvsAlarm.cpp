@@ -21,7 +21,7 @@ void CFLIvsAlarmRequest::bind(CuFieldSet& fs)
 {
     cuBindAlarmHead(fs, *this);
     fs.add("alarmSeq", alarmSeq);
-    fs.add("url", url, CuRawText);
+    fs.add("url", url);
 }
 
 int CFLIvsAlarmRequest::buildBody()

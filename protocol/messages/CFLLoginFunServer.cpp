@@ -4,7 +4,6 @@ CFLLoginFunServerResponse::CFLLoginFunServerResponse() : CuXmlResponse(OP_loginS
 
 void CFLLoginFunServerResponse::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("sessionkey", sessionkey, CuRequired);
     fs.add("heartbeat", heartbeat, CuRequired);
     bindUseless(fs, 0);

@@ -4,7 +4,6 @@ CFLLoginPtsRequest::CFLLoginPtsRequest() : CuKvRequest(OP_funLoginPts, 256, 512)
 
 void CFLLoginPtsRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("username", username);
     fs.add("password", password);
 }
@@ -13,7 +12,6 @@ CFLLoginPtsResponse::CFLLoginPtsResponse() : CuXmlResponse(OP_funLoginPts) {}
 
 void CFLLoginPtsResponse::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("sessionkey", sessionkey, CuRequired);
     fs.add("heartbeat", heartbeat, CuRequired);
     bindUseless(fs, CuRequired);

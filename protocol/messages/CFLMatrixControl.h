@@ -12,7 +12,7 @@ public:
     CFLMatrixControlRequest();
 
     // 0 and the content length set to the body length; -1 when a task length
-    // is set without text or a field holds '&', '=', CR or LF.
+    // is set without text or a field holds '&'.
     int buildBody();
     // Exact-key reading of length bytes, keys trimmed, values kept untrimmed;
     // a task holding '&' is cut there. -1 for null.

@@ -16,7 +16,6 @@ CFLMessageNotifyRequest::CFLMessageNotifyRequest()
 
 void CFLMessageNotifyRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("msgtype", msgtype);
     fs.add("size", size);
 }

@@ -4,7 +4,6 @@ CFLMessageSubscribeRequest::CFLMessageSubscribeRequest() : CuKvRequest(OP_msgSub
 
 void CFLMessageSubscribeRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("type", type);
     fs.add("port", port);
     fs.add("ip", ip);

@@ -12,8 +12,8 @@ public:
 
     void setData(const char* bytes, uint32_t length) { keepData(bytes, length); }
     uint32_t getDataLength() const { return count; }
-    // 0; -1 when a data length is set without data or "id" holds '&', '=',
-    // CR or LF (the previous body stays).
+    // 0; -1 when a data length is set without data or "id" holds '&'
+    // (the previous body stays).
     int buildBody();
     // Reads at most three pairs, the third taking the rest; the data length
     // is the "count" received. -1 for no text.

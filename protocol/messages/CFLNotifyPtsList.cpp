@@ -55,7 +55,6 @@ int CFLNotifyPtsListRequest::parseBody(const char* text, uint32_t capacity)
     m_xml.reset(capacity);
     std::string xml;
     CuFieldSet fs;
-    fs.addFlags(CuSaturate);
     fs.add("size", size);
     fs.add("xml", xml);
     CuKvCodec::read(text, strlen(text), capacity, fs);
@@ -67,6 +66,5 @@ CFLNotifyPtsListResponse::CFLNotifyPtsListResponse() : CuXmlResponse(OP_funNotif
 
 void CFLNotifyPtsListResponse::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("result", result, CuRequired);
 }

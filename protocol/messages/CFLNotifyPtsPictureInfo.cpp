@@ -8,7 +8,6 @@ CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest() : CuKvRequest(O
 
 void CFLNotifyPtsPictureInfoRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("devid", devid);
     fs.add("devChnId", devChnId);
     fs.add("chnId", chnId);
@@ -44,6 +43,5 @@ CFLNotifyPtsPictureInfoResponse::CFLNotifyPtsPictureInfoResponse() : CuXmlRespon
 
 void CFLNotifyPtsPictureInfoResponse::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("result", result, CuRequired);
 }

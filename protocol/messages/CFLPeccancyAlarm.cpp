@@ -4,7 +4,6 @@ CFLPeccancyAlarmRequest::CFLPeccancyAlarmRequest() : CuKvRequest(OP_peccancyAlar
 
 void CFLPeccancyAlarmRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("type", type);
     fs.add("alarmTime", alarmTime);
     fs.add("id", id);

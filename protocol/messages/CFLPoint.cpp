@@ -4,7 +4,6 @@ CFLPointRequest::CFLPointRequest() : CuKvRequest(OP_prePoint, 192, 192) {}
 
 void CFLPointRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("channelno", channelno);
     fs.add("type", type);
     fs.add("point", point);

@@ -4,7 +4,6 @@ CFLPtzRequest::CFLPtzRequest() : CuKvRequest(OP_internalPtz, 128, 128) {}
 
 void CFLPtzRequest::bind(CuFieldSet& fs)
 {
-    fs.addFlags(CuSaturate);
     fs.add("direct", direct);
     fs.add("step", step);
     fs.add("id", id);

@@ -67,10 +67,10 @@ void CFLReportAlarmRequest::bind(CuFieldSet& fs, Wire& w)
     bindAlarm(fs);
     fs.add("msgExtra", msgExtra);
     fs.add("count", w.count);
-    fs.add("data", w.data, CuRawText);
+    fs.add("data", w.data);
     fs.add("picDataLen", w.picDataLen);
     fs.add("Intervention", w.intervention);
-    fs.add("picData", w.picData, CuRawText);
+    fs.add("picData", w.picData);
     fs.add("linkVideoCount", w.videos);
 }
 

@@ -35,7 +35,7 @@ public:
     uint32_t intervention() const { return m_intervention; }
 
     // 0, or -1 when data or picture is missing while its length is not 0, or
-    // when a text holds '&', '=', CR or LF.
+    // when a text holds '&'.
     int buildBody();
     const char* body() const { return m_body.get(); }
     uint32_t bodyLength() const { return m_bodyLength; }

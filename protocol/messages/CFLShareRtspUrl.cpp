@@ -5,8 +5,7 @@ void CFLShareRtspUrlRequest::bind(CuFieldSet& fs)
     fs.add("_operateCode", _operateCode);
     fs.add("_fromCameraID", _fromCameraID);
     fs.add("_toCameraID", _toCameraID);
-    // A stream address may carry a query ("?a=b"); only "&" would split its pair.
-    fs.add("_rtspUrl", _rtspUrl, CuRawText);
+    fs.add("_rtspUrl", _rtspUrl);
     fs.add("_shareCameraID", _shareCameraID);
     fs.add("_token", _token);
     fs.add("_grade", _grade);

@@ -47,9 +47,9 @@ void CFLTransferAlarmRequest::bind(CuFieldSet& fs, Wire& w)
     fs.add("alarmChkMessage", alarmChkMessage);
     bindAlarm(fs);
     fs.add("count", w.count);
-    fs.add("data", w.data, CuRawText);
+    fs.add("data", w.data);
     fs.add("picDataLen", w.picDataLen);
-    fs.add("picData", w.picData, CuRawText);
+    fs.add("picData", w.picData);
     fs.add("retransCount", w.retransCount);
 }
 

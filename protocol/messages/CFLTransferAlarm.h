@@ -28,7 +28,7 @@ public:
     const std::string& data() const { return m_data; }
     const std::string& picData() const { return m_picData; }
 
-    // 0, or -1 when a text holds '&', '=', CR or LF.
+    // 0, or -1 when a text holds '&'.
     int buildBody();
     const std::string& builtBody() const { return m_body; }
     // Fills the fields from a received body; 0, or -1 for a null text, or data

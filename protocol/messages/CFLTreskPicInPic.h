@@ -23,7 +23,7 @@ public:
     static const int kScreens = 4;
     CFLTreskPicInPicRequest() : CuSeparateRequest(OP_TreskPicInPic) {}
 
-    // The body from the fields: 0, or -1 when matrixId holds '&', '=', CR or LF.
+    // The body from the fields: 0, or -1 when matrixId holds '&'.
     int buildBody();
     const char* getBody() const { return m_body.get(); }
     int getBodyLength() const { return int(m_body.textLength()); }

@@ -14,8 +14,8 @@ public:
 
     void setData(const char* bytes, uint32_t length) { keepData(bytes, length); }
     uint32_t getDataLength() const { return count; }
-    // 0; -1 when a data length is set without data or a text holds '&', '=',
-    // CR or LF (the previous body stays).
+    // 0; -1 when a data length is set without data or a text holds '&'
+    // (the previous body stays).
     int buildBody();
     // Reads every pair; the data ends at its first '&'. -1 for no text.
     int parseBody(const char* text, int length);

@@ -11,30 +11,7 @@
 
 uint32_t cuToU32(const char* s)
 {
-    if (!s)
-        return 0;
-    return (uint32_t)strtoul(s, nullptr, 10);
-}
-
-uint32_t cuToU32Saturating(const char* s)
-{
-    if (!s)
-        return 0;
-    // strtoul of a 32-bit unsigned long: a magnitude past 4294967295, of either
-    // sign, gives 4294967295; a smaller negative one wraps ("-1" gives 4294967295).
-    const char* p = s;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
-    uint64_t v = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        v = v * 10 + uint64_t(*p - '0');
-        if (v > UINT32_MAX)
-            return UINT32_MAX;
-    }
-    return negative ? uint32_t(0u - uint32_t(v)) : uint32_t(v);
+    return protocol_text::strtoul32(s);
 }
 
 uint64_t cuToU64(const char* s)
@@ -67,7 +44,7 @@ void CuFieldSet::push(const char* key, CuKind k, void* p, uint32_t w, uint8_t f)
         QBX_ERROR("messages", "field list full, key %s dropped", key);
         return;
     }
-    m_f[m_n++] = CuField{key, k, p, w, uint8_t(f | m_flags)};
+    m_f[m_n++] = CuField{key, k, p, w, f};
 }
 
 const CuField* CuFieldSet::find(const char* key) const
@@ -137,7 +114,7 @@ void CuFieldSet::assign(const CuField& f, const char* value)
     case CuKind::U8: *(uint8_t*)f.ptr = (uint8_t)cuToU32(value); break;
     case CuKind::I8: *(int8_t*)f.ptr = (int8_t)(uint8_t)cuToU32(value); break;
     case CuKind::U16: *(uint16_t*)f.ptr = (uint16_t)cuToU32(value); break;
-    case CuKind::U32: *(uint32_t*)f.ptr = (f.flags & CuSaturate) ? cuToU32Saturating(value) : cuToU32(value); break;
+    case CuKind::U32: *(uint32_t*)f.ptr = cuToU32(value); break;
     case CuKind::I16: *(int16_t*)f.ptr = (int16_t)cuToU32(value); break;
     case CuKind::I32: *(int32_t*)f.ptr = (int32_t)cuToU32(value); break;
     case CuKind::U64: *(uint64_t*)f.ptr = cuToU64(value); break;

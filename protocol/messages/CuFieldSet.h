@@ -12,7 +12,7 @@ enum class CuKind : uint8_t {
     U8,
     I8, // signed 8-bit, written "%u" after widening with its sign, read keeping the low 8 bits
     U16,
-    U32, // unsigned, "%u", read by strtoul keeping the low bits (CuSaturate: saturating)
+    U32, // unsigned, "%u", read by strtoul of a 32-bit unsigned long: saturating at 4294967295
     I16, // signed 16-bit, written "%u" after widening with its sign
     I32, // signed 32-bit, "%d" (read by strtoul, so "-1" stays -1)
     U64,
@@ -29,11 +29,9 @@ enum class CuKind : uint8_t {
 enum : uint8_t {
     CuRequired = 1,  // XML readers and key=value answers: a missing element or pair fails the decode
     CuOmitEmpty = 2, // key=value writer: the pair is left out when the text is empty
-    CuRawText = 4,   // key=value writer: '=', CR and LF are allowed in the value ('&' never)
     CuTailText = 8,  // key=value reader (Str): the value runs to the body's end, '&' included,
                      // untrimmed, and ends the reading; the writer puts the field last as it is
     CuDocText = 16,  // key=value reader: a document's line ends at the value's end are kept
-    CuSaturate = 32  // U32 read as strtoul of a 32-bit unsigned long: saturating at 4294967295
 };
 
 struct CuField {
@@ -65,8 +63,6 @@ public:
     {
         push(key, CuKind::Text, t, N, f);
     }
-    // Flags added to every field added after this call.
-    void addFlags(uint8_t f) { m_flags = uint8_t(m_flags | f); }
     void flags32(const char* key, uint8_t (&flags)[32], uint8_t f = 0) { push(key, CuKind::Flags32, flags, 32, f); }
     // A text field held in a buffer the class does not own as an array (the base's useless text).
     void text(const char* key, char* buf, size_t width, uint8_t f = 0)
@@ -95,15 +91,12 @@ private:
     void push(const char* key, CuKind k, void* p, uint32_t w, uint8_t f);
     CuField m_f[kMax];
     size_t m_n = 0;
-    uint8_t m_flags = 0;
 };
 
-// Unsigned conversion of the C library: strtoul base 10 ("-1" gives 4294967295,
-// no digits gives 0). The narrow kinds keep the low bits.
+// Unsigned conversion of the C library: strtoul base 10 of a 32-bit unsigned
+// long ("-1" gives 4294967295, a number past 4294967295 of either sign gives
+// 4294967295, no digits give 0). The narrow kinds keep the low bits of it.
 uint32_t cuToU32(const char* s);
-// The same with a 32-bit unsigned long: a number past 4294967295, of either
-// sign, gives 4294967295.
-uint32_t cuToU32Saturating(const char* s);
 uint64_t cuToU64(const char* s);
 // Copy at most width-1 characters of src into dst (width bytes), zero-filled behind.
 void cuCopyText(char* dst, size_t width, const char* src);

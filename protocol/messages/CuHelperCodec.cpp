@@ -57,13 +57,7 @@ int write(const CuFieldSet& fs, MessageHelper& h)
     int bad = 0;
     for (size_t i = 0; i < fs.size(); ++i) {
         const CuField& f = fs[i];
-        const std::string v = CuFieldSet::format(f);
-        // A raw text may hold '=' (never '&'): it goes as it stands where the
-        // helper takes raw pairs.
-        if ((f.flags & CuRawText) && v.find('&') == std::string::npos &&
-            h.appendRaw((std::string(f.key) + "=" + v).c_str()) == 0)
-            continue;
-        bad |= h.setString(f.key, v.c_str());
+        bad |= h.setString(f.key, CuFieldSet::format(f).c_str());
     }
     return bad ? -1 : 0;
 }
@@ -72,7 +66,9 @@ void read(MessageHelper& h, const CuFieldSet& fs)
 {
     for (size_t i = 0; i < fs.size(); ++i) {
         const CuField& f = fs[i];
-        UrlHelper* url = (f.flags & CuRawText) ? dynamic_cast<UrlHelper*>(&h) : nullptr;
+        // A text may hold '=', where the key=value helper cuts a pair.
+        const bool text = f.kind == CuKind::Str || f.kind == CuKind::Text;
+        UrlHelper* url = text ? dynamic_cast<UrlHelper*>(&h) : nullptr;
         std::string v = url ? url->getRawString(f.key) : h.getString(f.key);
         switch (f.kind) {
         case CuKind::U8: *(uint8_t*)f.ptr = (uint8_t)uint32Of(v); break;

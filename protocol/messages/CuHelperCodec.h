@@ -8,7 +8,7 @@
 
 namespace CuHelperCodec {
 
-// 0, or -1 when the helper refused a value (UrlHelper: '&', '=', CR, LF).
+// 0, or -1 when the helper refused a value (UrlHelper: '&').
 int write(const CuFieldSet& fs, MessageHelper& h);
 
 // Numbers are read whole; an unsigned field also takes a negative number in

@@ -10,16 +10,10 @@ namespace CuKvCodec {
 
 namespace {
 
+// A reader splits a pair at its first '=' and pairs only at '&': only '&' would change the pairs.
 bool holdsReserved(const CuField& f, const char* v, size_t len)
 {
-    if (f.kind != CuKind::Text && f.kind != CuKind::Str)
-        return false;
-    for (size_t i = 0; i < len; ++i) {
-        char c = v[i];
-        if (c == '&' || (!(f.flags & CuRawText) && (c == '=' || c == '\r' || c == '\n')))
-            return true;
-    }
-    return false;
+    return (f.kind == CuKind::Text || f.kind == CuKind::Str) && memchr(v, '&', len) != nullptr;
 }
 
 bool isEmptyText(const CuField& f)
@@ -93,7 +87,7 @@ int write(const CuFieldSet& fs, size_t pairWidth, char* body, size_t size)
         size_t len = 0;
         const char* v = CuFieldSet::valueText(f, scratch, len);
         if (holdsReserved(f, v, len)) {
-            QBX_ERROR("messages", "value of key %s holds a reserved character, body not written", f.key);
+            QBX_ERROR("messages", "value of key %s holds '&', body not written", f.key);
             memset(body, 0, size);
             return -1;
         }

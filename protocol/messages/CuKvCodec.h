@@ -12,16 +12,14 @@ namespace CuKvCodec {
 
 // Clears body (size bytes) and writes the pairs. A pair longer than the pair
 // width is cut within it, keeping its '&'; the body is cut at its end.
-// Returns the body length, or -1 (body left empty) when a text value holds a
-// character that would change the pairs: '&' always, '=', CR or LF unless the
-// field is CuRawText.
+// Returns the body length, or -1 (body left empty) when a text value holds
+// '&', which would change the pairs; '=', CR and LF go as they stand.
 int write(const CuFieldSet& fs, size_t pairWidth, char* body, size_t size);
 
 enum class Numbers { Lenient, Whole };
 
 // Appends the pairs to out without a bound, each followed by '&'. False
-// (out then holds the pairs before it) for a value with a character the
-// writer refuses.
+// (out then holds the pairs before it) for a value holding '&'.
 bool append(const CuFieldSet& fs, std::string& out);
 
 // Exact-key reading of len bytes: whole, case-sensitive keys, trimmed keys

@@ -17,7 +17,7 @@
 // unsigned 64-bit decimal, int64_t "%lld", float "%f", bool 0/1, char[N] a
 // text of at most N-1 characters, std::string, CuFieldSet::flags32 for 32
 // one-byte flags packed into one number). Flags per field: CuRequired (XML
-// readers fail without the element), CuOmitEmpty, CuRawText (see CuFieldSet.h).
+// readers fail without the element), CuOmitEmpty (see CuFieldSet.h).
 //
 // Bases and body kinds:
 //   CuKvRequest<D>      key=value body, content type 5; exact-key reading,
@@ -88,7 +88,7 @@ void setBody(HTTPCommon& h, int contentType, int length);
 // Writes the pairs of u as the whole body, content type 5.
 void setUrlBody(HTTPCommon& h, UrlHelper& u);
 // The fields as the whole body through UrlHelper (content type 5); -1, with
-// the message's name logged, when a value holds '&', '=', CR or LF.
+// the message's name logged, when a value holds '&'.
 int writeUrlFields(HTTPCommon& h, uint32_t op, const CuFieldSet& fs, const char* what);
 // The received body's pairs into the fields (CuHelperCodec's reading).
 void readUrlFields(const HTTPCommon& h, const CuFieldSet& fs);

@@ -12,8 +12,8 @@ class CuTailDataRequest : public CuDataRequest {
 public:
     void setData(const char* bytes, uint32_t length) { keepData(bytes, length); }
     uint32_t getDataLength() const { return count; }
-    // 0; -1 when a data length is set without data or a text holds '&', '=',
-    // CR or LF (the previous body stays).
+    // 0; -1 when a data length is set without data or a text holds '&'
+    // (the previous body stays).
     int buildBody()
     {
         CuFieldSet fs;

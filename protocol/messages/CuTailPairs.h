@@ -14,12 +14,12 @@ namespace CuTailPairs {
 
 // Starts body with the pairs of fs, room kept for 1024 more bytes past a data
 // block of dataLength bytes; -1 (body untouched) when dataLength is set
-// without data or a value holds '&', '=', CR or LF.
+// without data or a value holds '&'.
 int start(CuOwnedText& body, const CuFieldSet& fs, uint32_t dataLength, const CuOwnedText& data);
 
 // The whole body: the pairs of fs (each cut to 1024 bytes), '&' when there
 // are any, then "<dataKey>=" and the data (dataLength bytes held, or none);
-// -1 (body untouched) when a value holds '&', '=', CR or LF.
+// -1 (body untouched) when a value holds '&'.
 int write(CuOwnedText& body, const CuFieldSet& fs, const char* dataKey, uint32_t dataLength, const CuOwnedText& data);
 
 // Reads at most count pairs of the text (length bytes, up to a first zero

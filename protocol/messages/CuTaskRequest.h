@@ -22,7 +22,7 @@ protected:
 
     // Starts the body with the pairs of fs and the task pair, room kept for
     // 1024 more bytes; -1 (body untouched) when a task length is set without
-    // text or a value holds '&', '=', CR or LF.
+    // text or a value holds '&'.
     int startBody(const CuFieldSet& fs);
     // The whole body: startBody(head), then "&" and the pairs of tail, the
     // content length set to the body length; -1 (body untouched) as startBody.

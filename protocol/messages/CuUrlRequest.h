@@ -10,7 +10,7 @@
 template <class Base>
 class CuUrlMessage : public Base {
 public:
-    // -1 when a value would change the body ('&', '=', CR, LF).
+    // -1 when a value would change the body ('&').
     int encode() override
     {
         CuFieldSet fs;

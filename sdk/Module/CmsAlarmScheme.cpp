@@ -98,6 +98,9 @@ int HandleSaveSchemeFile(CMSClientMdl& m, PavoMessage* msg)
     req->status = uint32_t(record->nStatus);
     req->Param = uint32_t(record->nParam);
     req->setData(uint32_t(std::max(record->data.Length(), 0)), record->data.Data());
+    // A length without its text is refused by buildBody, never saved empty.
+    if (!record->data.Data())
+        req->dataLength = uint32_t(std::max(record->nDataLen, 0));
     return CmsSendWithBody(m, req, msg, PAVO_RET_SENDDATA_FAILED);
 }
 

@@ -42,6 +42,10 @@ int HandleOperationLog(CMSClientMdl& m, PavoMessage* msg)
     req->channelid.assign(record->channelId, strnlen(record->channelId, sizeof record->channelId));
     req->ip = m.GetLocalAddr();
     req->msg1.assign(record->optMsg, strnlen(record->optMsg, sizeof record->optMsg));
+    // A '&' (as in a device name) would end the free text at the reader: the
+    // full-width ampersand reads the same.
+    for (size_t at = req->msg1.find('&'); at != std::string::npos; at = req->msg1.find('&', at))
+        req->msg1.replace(at, 1, "\xEF\xBC\x86");
     return m.SendRequest(req, msg, m.NewSequence());
 }
 

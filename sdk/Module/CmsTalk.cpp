@@ -122,14 +122,14 @@ void CopyTalkRecord(const From& f, To& t)
 
 int HandleSaveTalkRecord(CMSClientMdl& m, PavoMessage* msg)
 {
-    // A value holding '&', '=', CR or LF fails the encode: nothing is sent.
+    // A value holding '&' fails the encode: nothing is sent.
     return CmsSendNew<CFLCUSaveTalkRecordRequest, SaveTalkFileInfoMsg>(
         m, msg, [](auto& req, const auto& record) { CopyTalkRecord(record.talkFile, req.record); });
 }
 
 int HandleQueryTalkRecords(CMSClientMdl& m, PavoMessage* msg)
 {
-    // A value holding '&', '=', CR or LF fails the encode: nothing is sent.
+    // A value holding '&' fails the encode: nothing is sent.
     return CmsSendNew<CFLCUQueryTalkRecordRequest, QueryTalkFileInfoMsg>(m, msg, [](auto& req, const auto& record) {
         req.startTime = record.nStartTime;
         req.endTime = record.nEndTime;

@@ -7,6 +7,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
+#include "sdk/Src/PavoTime.h"
 #include <cstdio>
 #include <new>
 
@@ -83,7 +84,10 @@ void ExtraModule::SetPendingAreaInfo(const PavoToolKit::AreaInfo& area)
 void ExtraModule::SetPendingArea(const PavoCBMessage* request, const PavoToolKit::AreaInfo& area)
 {
     qbx::DMutexGuard guard(m_mutex);
-    m_pendingByRequest[request].area = area;
+    // A new request may stand where a dropped one stood: nothing of that one is kept.
+    PendingArea& pending = m_pendingByRequest[request] = PendingArea();
+    pending.area = area;
+    pending.tick = PavoTime::GetTickMs();
 }
 
 void ExtraModule::SetPendingDevices(const PavoCBMessage* request, const std::vector<std::string>& deviceIds)
@@ -96,6 +100,68 @@ ExtraModule::PendingArea& ExtraModule::PendingOf(const PavoCBMessage* request)
 {
     auto it = m_pendingByRequest.find(request);
     return it != m_pendingByRequest.end() ? it->second : m_pending;
+}
+
+void ExtraModule::OnMessage(qbx::DMessage* base)
+{
+    PavoMessage* msg = dynamic_cast<PavoMessage*>(base);
+    if (CleanupMsg* cleanup = msg ? dynamic_cast<CleanupMsg*>(msg->GetInnerMsg()) : nullptr)
+        ExpirePending(cleanup->nWindowMs);
+    PavoModule::OnMessage(base);
+}
+
+void ExtraModule::ExpirePending(int64_t windowMs)
+{
+    const int64_t now = PavoTime::GetTickMs();
+    std::vector<std::pair<int, int>> told; // command, sequence
+    {
+        qbx::DMutexGuard guard(m_mutex);
+        for (auto it = m_pendingByRequest.begin(); it != m_pendingByRequest.end();) {
+            PendingArea& p = it->second;
+            if (p.tick + windowMs >= now) {
+                ++it;
+            } else if (p.timedOut || p.sequence < 0) {
+                // Told a window ago, or never reached the module (its caller had the refusal).
+                it = m_pendingByRequest.erase(it);
+            } else {
+                told.emplace_back(p.cmd, p.sequence);
+                p.timedOut = true;
+                p.tick = now;
+                ++it;
+            }
+        }
+    }
+    PavoModule* callback = m_entity ? m_entity->GetCallbackModule() : nullptr;
+    for (const auto& t : told) {
+        QBX_INFO("sdk", "[PXK] ExtraModule: area request cmd %d sequence %d expired after %lld ms", t.first, t.second,
+                 (long long)windowMs);
+        qbx::DRef<PavoMessage> answer = PavoMessage::Create(t.first);
+        PavoCBMessage* record = answer ? answer->GetInnerMsg() : nullptr;
+        if (!record || !callback)
+            continue;
+        record->nSequence = t.second;
+        record->nKind = PAVO_KIND_RESPONSE;
+        record->nResult = PAVO_RET_REQUEST_TIMEOUT;
+        callback->PushMsg(answer.get());
+    }
+}
+
+size_t ExtraModule::PendingAreaCount()
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return m_pendingByRequest.size();
+}
+
+bool ExtraModule::AnswerTooLate(const PavoCBMessage* record)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    auto it = m_pendingByRequest.find(record);
+    if (it == m_pendingByRequest.end() || !it->second.timedOut)
+        return false;
+    m_pendingByRequest.erase(it);
+    QBX_INFO("sdk", "[PXK] ExtraModule: answer of cmd %d sequence %d after its time-out dropped", record->nCmd,
+             record->nSequence);
+    return true;
 }
 
 PavoToolKit::AreaMap ExtraModule::GetAreas()
@@ -168,8 +234,23 @@ int ExtraModule::DealWithOneRequest(PavoMessage* msg)
     case PAVO_CMD_DEL_AREA: return ToCms(msg);
     case PAVO_CMD_ADD_AREA:
     case PAVO_CMD_MOD_AREA: {
+        {
+            qbx::DMutexGuard guard(m_mutex);
+            auto it = m_pendingByRequest.find(record);
+            if (it != m_pendingByRequest.end()) {
+                it->second.cmd = record->nCmd;
+                it->second.sequence = record->nSequence;
+            }
+        }
         int rc = FillAreaRequest(msg);
-        return rc != 0 ? rc : ToCms(msg);
+        if (rc == 0)
+            rc = ToCms(msg);
+        // Refused here: the caller has the refusal, nothing waits for an answer.
+        if (rc != 0) {
+            qbx::DMutexGuard guard(m_mutex);
+            m_pendingByRequest.erase(record);
+        }
+        return rc;
     }
     case PAVO_CMD_UPLOAD_RELATION: return BuildRelations(msg);
     case PAVO_CMD_ADD_AREA_IN_DEV: {
@@ -333,6 +414,8 @@ int ExtraModule::DealWithOneResponse(PavoMessage* msg)
     case PAVO_CMD_DEV_RECORD_TIME_RANGE: break;
     default: return -1;
     }
+    if ((record->nCmd == PAVO_CMD_ADD_AREA || record->nCmd == PAVO_CMD_MOD_AREA) && AnswerTooLate(record))
+        return 0;
     if (record->nResult != 0) {
         if (record->nCmd == PAVO_CMD_ADD_AREA || record->nCmd == PAVO_CMD_MOD_AREA) {
             qbx::DMutexGuard guard(m_mutex);

@@ -41,6 +41,8 @@ public:
     void SetPendingArea(const PavoCBMessage* request, const PavoToolKit::AreaInfo& area) override;
     void SetPendingDevices(const PavoCBMessage* request, const std::vector<std::string>& deviceIds) override;
 
+    // Tests: the area requests that wait for their answer or were told a time-out.
+    size_t PendingAreaCount();
     // Tests: the local time of snapshot file names.
     void SetClock(std::function<time_t()> clock) { m_clock = std::move(clock); }
     std::string PictureFolder();
@@ -54,6 +56,7 @@ protected:
     int DealWithOneRequest(PavoMessage* msg) override;
     int DealWithOneResponse(PavoMessage* msg) override;
     int DealWithOneNotify(PavoMessage* msg) override;
+    void OnMessage(qbx::DMessage* msg) override;
 
 private:
     int ToCms(PavoMessage* msg);
@@ -72,9 +75,19 @@ private:
     struct PendingArea {
         PavoToolKit::AreaInfo area;
         std::vector<std::string> devices;
+        int64_t tick = 0; // monotonic ms when set, or when it timed out
+        // Known once the request reached the module: its caller can be told a time-out.
+        int cmd = 0;
+        int sequence = -1;
+        bool timedOut = false; // the caller was told; a late answer is dropped
     };
     // The pending area of request (the one set without a request when it has none).
     PendingArea& PendingOf(const PavoCBMessage* request);
+    // Drops the pending areas older than windowMs whose answer never came; the
+    // caller of one that reached the module is answered PAVO_RET_REQUEST_TIMEOUT.
+    void ExpirePending(int64_t windowMs);
+    // True (the entry dropped) when the answer comes after its caller was told a time-out.
+    bool AnswerTooLate(const PavoCBMessage* record);
     qbx::DMutex m_mutex; // the cache, the pending areas, the folder
     PendingArea m_pending;
     std::map<const PavoCBMessage*, PendingArea> m_pendingByRequest;

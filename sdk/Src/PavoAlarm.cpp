@@ -75,6 +75,7 @@ int PavoAlarm::SaveSchemeFile(int nDBId, const char* szSchemeName, int nStatus, 
     CopyText(r->szDesc, szDesc);
     if (pData && nDataLen > 0)
         r->data.Set(pData, nDataLen);
+    r->nDataLen = nDataLen > 0 ? nDataLen : 0;
     r->nParam = (bParam & 0xFF) != 0 ? 1 : 0;
     return req.Post(PAVO_MDL_CMS);
 }

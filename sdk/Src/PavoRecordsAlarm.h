@@ -46,6 +46,8 @@ public:
     int32_t nTemplateId = 0;
     char szDesc[512] = {};
     PavoBlock data;
+    // The length the caller gave; above data's when its text is missing.
+    int32_t nDataLen = 0;
     int32_t nParam = 0;
 };
 

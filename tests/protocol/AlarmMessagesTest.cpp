@@ -99,15 +99,16 @@ TEST(AlarmMessages, KeyValueDecodeRules)
     EXPECT_EQ(h.SchemeID, 1u);
     EXPECT_EQ(h.Type, 0u);
 
-    // Numbers read as strtoul reads them: digits up to the first other
-    // character, none gives 0, "-1" wraps, the low 32 bits are kept.
+    // Numbers read as strtoul of a 32-bit unsigned long reads them: digits up
+    // to the first other character, none gives 0, "-1" wraps, past 4294967295
+    // they stop there.
     struct Numbers {
         const char* body;
         uint32_t schemeId;
         uint32_t type;
         int64_t time;
     } numberCases[] = {
-        {"SchemeID=12abc&Type=99999999999&Time=7", 12u, 1215752191u, 7},
+        {"SchemeID=12abc&Type=99999999999&Time=7", 12u, 4294967295u, 7},
         {"SchemeID=abc&Type=-1&Time=-3", 0u, 4294967295u, -3},
         {"SchemeID= +9&Type=0x10&Time=8", 9u, 0u, 8},
     };

@@ -48,11 +48,20 @@ TEST(UrlHelper, WriteCutsToTheBufferButReportsTheWholeLength)
 TEST(UrlHelper, RefusesValuesThatWouldChangeTheBody)
 {
     UrlHelper u;
-    const char* const bads[] = {"a&b=c", "a=b", "a\r\nb", "a\n", nullptr};
+    const char* const bads[] = {"a&b=c", "&", nullptr};
     for (const char* bad : bads)
         EXPECT_EQ(u.setString("k", bad), -1) << (bad ? bad : "null");
     EXPECT_EQ(u.getText(), "");
-    EXPECT_EQ(u.setString("k", "fine"), 0);
+    // '=', CR and LF leave the pairs as they are; '=' is read back whole by getRawString.
+    EXPECT_EQ(u.setString("k", "a=b"), 0);
+    EXPECT_EQ(u.setString("n", "a\r\nb\n"), 0);
+    EXPECT_EQ(u.getText(), "k=a=b&n=a\r\nb\n&");
+    char out[64];
+    u.write(out, sizeof out);
+    UrlHelper back;
+    back.parse(out);
+    EXPECT_EQ(back.getRawString("k"), "a=b");
+    EXPECT_EQ(back.getRawString("n"), "a\r\nb\n");
 }
 
 TEST(UrlHelper, ParseRules)

@@ -131,27 +131,29 @@ TEST(CuKvWriter, OmittedEmptyPairMovesTheLastPair)
     EXPECT_EQ("a=1&msg=x", writeKv(fs, 64));
 }
 
-TEST(CuKvWriter, ValueThatWouldChangeThePairsIsRefused)
+TEST(CuKvWriter, OnlyAValueThatWouldChangeThePairsIsRefused)
 {
+    // A reader splits a pair at its first '=' and pairs only at '&'.
     struct Case {
         const char* value;
-        uint8_t flags;
         bool refused;
     } cases[] = {
-        {"a&b", 0, true},
-        {"a=b", 0, true},
-        {"a\rb", 0, true},
-        {"a\nb", 0, true},
-        {"a$b c", 0, false},
-        {"<a b=\"1\">\n</a>", CuRawText, false},
-        {"<a>&amp;</a>", CuRawText, true},
+        {"a&b", true},
+        {"<a>&amp;</a>", true},
+        {"&", true},
+        {"a=b", false},
+        {"a\rb", false},
+        {"a\nb", false},
+        {"a$b c", false},
+        {"<a b=\"1\">\n</a>", false},
+        {"http://h/p.jpg?id=5=", false},
     };
     for (const Case& c : cases) {
         char v[64];
         strcpy(v, c.value);
         uint32_t n = 1;
         CuFieldSet fs;
-        fs.add("v", v, c.flags);
+        fs.add("v", v);
         fs.add("n", n);
         int rc = 0;
         std::string body = writeKv(fs, 128, &rc);

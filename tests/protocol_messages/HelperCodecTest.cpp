@@ -57,15 +57,34 @@ TEST(HelperCodec, KeyValueBodyInFieldOrder)
     EXPECT_STREQ("id=4000000000&level=-2&time=1600000000123&name=abcdefg&note=x y", out);
 }
 
-TEST(HelperCodec, KeyValueWriterRefusesReservedCharacters)
+TEST(HelperCodec, KeyValueWriterRefusesOnlyTheSeparator)
 {
-    for (const char* bad : {"a&b", "a=b", "a\rb", "a\nb"}) {
+    for (const char* bad : {"a&b", "&"}) {
         Sample s;
         s.note = bad;
         CuFieldSet fs;
         bindSample(fs, s);
         UrlHelper u;
         EXPECT_EQ(-1, CuHelperCodec::write(fs, u)) << bad;
+    }
+    // '=', CR and LF are written as they stand and read back whole.
+    for (const char* fine : {"a=b", "a\rb", "a\nb=", "=x"}) {
+        Sample s;
+        s.note = fine;
+        CuFieldSet fs;
+        bindSample(fs, s);
+        UrlHelper u;
+        ASSERT_EQ(0, CuHelperCodec::write(fs, u)) << fine;
+        char out[256];
+        u.write(out, sizeof out);
+        EXPECT_NE(nullptr, strstr(out, (std::string("note=") + fine).c_str())) << out;
+        Sample back;
+        CuFieldSet in;
+        bindSample(in, back);
+        UrlHelper r;
+        r.parse(out);
+        CuHelperCodec::read(r, in);
+        EXPECT_EQ(fine, back.note) << fine;
     }
 }
 
@@ -229,7 +248,7 @@ TEST(KvCodec, AppendEndsEveryPairAndRefusesReservedText)
 
     std::string raw = "a=b==";
     CuFieldSet rawSet;
-    rawSet.add("data", raw, CuRawText);
+    rawSet.add("data", raw);
     out.clear();
     ASSERT_TRUE(CuKvCodec::append(rawSet, out));
     EXPECT_EQ("data=a=b==&", out);

@@ -259,7 +259,7 @@ TEST(CuVideoTag, RequestsAndAnswer)
     CFLCUSaveVideoTagRequest in;
     ASSERT_EQ((int)bytes.size(), in.decode(bytes.c_str(), (int)bytes.size()));
     EXPECT_EQ(4294967296ull, in.videoTime);
-    EXPECT_EQ((uint32_t)strtoul("4294967296", nullptr, 10), in.userId);
+    EXPECT_EQ(4294967295u, in.userId);
     EXPECT_EQ(255u, strlen(in.content));
     EXPECT_EQ(127u, strlen(in.subject));
 

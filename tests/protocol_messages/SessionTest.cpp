@@ -124,9 +124,17 @@ TEST(CuLogin, RequestRefusesValuesThatWouldChangeTheBody)
     CFLCULoginRequest req;
     strcpy(req.username, "eve&auth=0");
     EXPECT_EQ(-1, req.encode());
+    // A password holding '=' goes and is read back whole.
     CFLCULoginRequest eq;
-    strcpy(eq.password, "a=b");
-    EXPECT_EQ(-1, eq.encode());
+    strcpy(eq.username, "eve");
+    strcpy(eq.password, "=a=b=");
+    ASSERT_EQ(0, eq.encode());
+    const std::string bytes = cutest::wire(eq);
+    EXPECT_NE(std::string::npos, cutest::bodyOf(bytes).find("password==a=b=")) << bytes;
+    CFLCULoginRequest in;
+    ASSERT_EQ((int)bytes.size(), in.decode(bytes.c_str(), (int)bytes.size()));
+    EXPECT_STREQ("=a=b=", in.password);
+    EXPECT_STREQ("eve", in.username);
 }
 
 TEST(CuLogin, RequestReadingIsAbsentTolerant)

@@ -229,8 +229,7 @@ TEST(CuStoredData, SaveDataBody)
     EXPECT_EQ(8u, in.remaintime);
     EXPECT_EQ('\0', t[10]); // the caller's text is cut at its separators
 
-    // Data holding '&' is sent unchanged; reading it back ends the data at
-    // the '&', and "remaintime" falls outside the ten pairs.
+    // Data holding '&' is sent unchanged and read back whole by its count.
     CFLCUSaveDataRequest amp;
     amp.remaintime = 5;
     amp.setData("x&y&z", 5);
@@ -239,13 +238,63 @@ TEST(CuStoredData, SaveDataBody)
     EXPECT_NE(std::string::npos, body.find("data=x&y&z&devId="));
     CFLCUSaveDataRequest back;
     ASSERT_EQ(0, back.parseBody(&body[0], (int)body.size()));
-    EXPECT_STREQ("x", back.getData());
-    EXPECT_EQ(0u, back.remaintime);
+    EXPECT_STREQ("x&y&z", back.getData());
+    EXPECT_EQ(5u, back.remaintime);
 
     CFLCUSaveDataRequest bad;
     strcpy(bad.filename, "a&type=1");
     EXPECT_EQ(-1, bad.buildBody());
     EXPECT_EQ(-1, bad.parseBody(nullptr, 4));
+}
+
+TEST(CuStoredData, SavedDataIsTakenByItsCount)
+{
+    std::string wide;
+    for (int i = 0; i < 85; ++i)
+        wide += "\xe6\xb5\x8b"; // 255 bytes
+    struct Case {
+        std::string body;
+        std::string data;
+        std::string devId;
+        uint32_t remaintime;
+    } cases[] = {
+        // '&', '=' and a line break inside the counted bytes.
+        {"clientid=3&filename=task.xml&tvwallId=0&taskId=0&count=9&desc=&type=0&data=x&y=z\r\n&w&devId=dv&remaintime=8",
+         "x&y=z\r\n&w", "dv", 8},
+        // The data last, running to the end.
+        {"count=3&data=a&b", "a&b", "", 0},
+        {"count=0&data=&devId=dv&remaintime=2", "", "dv", 2},
+        {"count=258&data=&" + wide + "&<&devId=cn&remaintime=1", "&" + wide + "&<", "cn", 1},
+        // A count that does not fit the text, or is not followed by '&', reads up to the next '&'.
+        {"count=99&data=abcdefghijkl&devId=dv&remaintime=8", "abcdefghijkl", "dv", 8},
+        {"count=4294967295&data=abc&def&devId=dv", "abc", "dv", 0},
+        {"count=3&data=abcdef&devId=dv&remaintime=8", "abcdef", "dv", 8},
+        // No count before the data.
+        {"data=a&b&count=3&devId=dv", "a", "dv", 0},
+    };
+    for (Case& c : cases) {
+        CFLCUSaveDataRequest r;
+        std::string text = c.body;
+        ASSERT_EQ(0, r.parseBody(&text[0], (int)text.size())) << c.body;
+        ASSERT_NE(nullptr, r.getData()) << c.body;
+        EXPECT_EQ(c.data, std::string(r.getData())) << c.body;
+        EXPECT_EQ(c.devId, std::string(r.devId)) << c.body;
+        EXPECT_EQ(c.remaintime, r.remaintime) << c.body;
+    }
+
+    // A task file with '&', '<' and Chinese text comes back byte for byte.
+    const std::string file = "<?xml version=\"1.0\"?>\n<Tasks><Task name=\"\xe5\xa4\xa7\xe9\x97\xa8 &amp; "
+                             "yard\" text=\"a &lt; b&apos;s\"/></Tasks>\n";
+    CFLCUSaveDataRequest save;
+    strcpy(save.filename, "task.xml");
+    save.setData(file.data(), uint32_t(file.size()));
+    ASSERT_EQ(0, save.buildBody());
+    std::string sent(save.getBody(), save.getBodyLength());
+    CFLCUSaveDataRequest stored;
+    ASSERT_EQ(0, stored.parseBody(&sent[0], (int)sent.size()));
+    EXPECT_STREQ("task.xml", stored.filename);
+    EXPECT_EQ(file.size(), stored.getCount());
+    EXPECT_EQ(file, std::string(stored.getData()));
 }
 
 TEST(CuStoredData, LoadRequestAndOperationLog)

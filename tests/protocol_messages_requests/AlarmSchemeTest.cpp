@@ -57,15 +57,12 @@ TEST(AlarmScheme, RequestBodies)
 
 TEST(AlarmScheme, NameOrDescriptionThatWouldAddPairsIsRefused)
 {
-    // A name or description holding a separator would give the server keys
-    // of its own choosing; no body is built and a body built before stays.
+    // A name or description holding '&' would give the server keys of its
+    // own choosing; no body is built and a body built before stays.
     struct Case {
         const char* name;
         const char* desc;
-    } cases[] = {
-        {"Gate&status=9", "D"}, {"Gate", "D&Param=7"}, {"Gate=1", "D"},
-        {"Gate", "a=b"},        {"Gate\r\n", "D"},     {"Gate", "line\nbreak"},
-    };
+    } cases[] = {{"Gate&status=9", "D"}, {"Gate", "D&Param=7"}, {"Gate", "a=b&"}};
     for (const Case& c : cases) {
         CFLCUSaveSchemeFileRequest save;
         strcpy(save.schemename, "P");
@@ -82,6 +79,19 @@ TEST(AlarmScheme, NameOrDescriptionThatWouldAddPairsIsRefused)
         EXPECT_EQ(-1, info.buildBody()) << c.name << " / " << c.desc;
         EXPECT_EQ(nullptr, info.getBody());
     }
+
+    // '=' and line breaks go as they stand: the reader splits at the first '=' and pairs at '&'.
+    CFLCUSaveSchemeFileRequest lines;
+    strcpy(lines.schemename, "Gate=1");
+    strcpy(lines.desc, "night\r\nday=all");
+    lines.setData(4, "<S/>");
+    ASSERT_EQ(0, lines.buildBody());
+    EXPECT_STREQ("id=0&templateid=0&schemename=Gate=1&desc=night\r\nday=all&status=0&Param=0&count=4&data=<S/>",
+                 lines.getBody());
+    CFLCUSaveSchemeFileRequest read;
+    ASSERT_EQ(0, read.parseBody(lines.getBody(), lines.getBodyLength()));
+    EXPECT_STREQ("Gate=1", read.schemename);
+    EXPECT_STREQ("night\r\nday=all", read.desc);
 
     // Texts at their full widths still travel whole.
     CFLCUSaveSchemeFileRequest wide;

@@ -111,7 +111,7 @@ TEST(Prison, BurnerAndDeleteBodiesEndWithoutSeparator)
     d.handle = 4294967295u;
     strcpy(d.name, "a.dav");
     EXPECT_EQ("ssId=3&diskid=disk-1&handle=4294967295&name=a.dav", cutest::bodyOfFresh(d));
-    strcpy(d.name, "a\r\nX-Injected: 1");
+    strcpy(d.name, "a&handle=1");
     d.setServer("127.0.0.1", 9000);
     EXPECT_NE(0, d.encode());
 }

@@ -48,7 +48,7 @@ TEST(Share, RtspUrlRequestBodies)
                                               "&_token=0&_grade=0&_sessionId=0"),
               msgkit::encoded(empty));
 
-    for (const char* bad : {"a&_grade=9", "a=b", "a\r\nX: y", "a\n"}) {
+    for (const char* bad : {"a&_grade=9", "&", "a=b\r\n&"}) {
         CFLShareRtspUrlRequest unsafe;
         strcpy(unsafe._fromCameraID, bad);
         unsafe.setServer("127.0.0.1", 9000);

@@ -33,7 +33,7 @@ TEST(TalkRecord, RequestBodies)
     EXPECT_EQ(cutest::request("cuQueryTalkRecord", "startTime=5000000000&endTime=5000086400&chnlId=D1$1$0$1&alarmId="),
               msgkit::encoded(query));
 
-    for (const char* bad : {"a&nUserId=1", "a=b", "a\r\n"}) {
+    for (const char* bad : {"a&nUserId=1", "&", "a=b\r\n&"}) {
         CFLCUQueryTalkRecordRequest q;
         q.alarmId = bad;
         q.setServer("127.0.0.1", 9000);

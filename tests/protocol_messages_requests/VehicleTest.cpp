@@ -97,7 +97,7 @@ TEST(Vehicle, OsdAndShortMessageBodies)
                                             "&time=4294967295&IsSucceed=0&IsDelivery=0"),
               msgkit::encoded(sms));
 
-    for (const char* bad : {"a&b", "a=b", "a\nb"}) {
+    for (const char* bad : {"a&b", "&", "a=b\n&"}) {
         CFLCUSaveSMSRequest s;
         s.content = bad;
         EXPECT_EQ(-1, s.encode()) << bad;
@@ -124,8 +124,25 @@ TEST(Vehicle, PictureRecordAndCarParkPoints)
                                                "&operateReason=&alarmCode=&remark=&picUrl=ftp://p/1.jpg"),
               msgkit::encoded(pic));
 
+    // An address with a query string goes as it stands and is read back whole; only '&' is refused.
+    strcpy(pic.picUrl, "http://10.0.0.5/pic.jpg?id=881&");
+    EXPECT_NE(0, pic.encode());
+    strcpy(pic.picUrl, "http://10.0.0.5/pic.jpg?id=881");
+    strcpy(pic.remark, "gate\r\nleft=1");
+    const std::string query = cutest::request(
+        "UploadPicture", "deviceId=BUS7&deviceName=Bus 7&unit_seq=0&chn_seq=2&chnName=Rear&operateTime=4294967301"
+                         "&opratorId=4001&opratorName=admin&operateReason=&alarmCode=&remark=gate\r\nleft=1"
+                         "&picUrl=http://10.0.0.5/pic.jpg?id=881");
+    EXPECT_EQ(query, msgkit::encoded(pic));
     int rc = 0;
-    CFLMessage* m = cutest::receive(
+    CFLMessage* m = cutest::receive(query, rc);
+    auto* back = dynamic_cast<CFLUploadPictureRequest*>(m);
+    ASSERT_NE(nullptr, back);
+    EXPECT_STREQ("http://10.0.0.5/pic.jpg?id=881", back->picUrl);
+    EXPECT_STREQ("gate\r\nleft=1", back->remark);
+    m->release();
+
+    m = cutest::receive(
         cutest::response("UploadPicture",
                          "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <dbId>PIC-881</dbId>\n"
                          "</body>\n"),

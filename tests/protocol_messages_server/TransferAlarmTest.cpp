@@ -93,8 +93,8 @@ TEST(TransferAlarm, BadBodiesAreRefused)
     EXPECT_EQ(-1, t.parseBody(nullptr, 0));
     t.Message = "a&b";
     EXPECT_EQ(-1, t.buildBody());
-    t.Message = "line\r\nbreak";
-    EXPECT_EQ(-1, t.buildBody());
+    t.Message = "line\r\nbreak=1";
+    EXPECT_EQ(0, t.buildBody());
 }
 
 TEST(TransferAlarm, RoundTripWithDistinctValues)

@@ -55,8 +55,21 @@ TEST(FuncAlarm, RequestTable)
              EXPECT_EQ(r->nTemplateId, 6);
              EXPECT_STREQ(r->szDesc, "desc");
              EXPECT_EQ(r->data.Length(), 4);
+             EXPECT_EQ(r->nDataLen, 4);
              EXPECT_STREQ(r->data.Data(), "<x/>");
              EXPECT_EQ(r->nParam, 1);
+         })},
+        // A length without its text keeps the length, so the save is refused, never made empty.
+        {"SaveSchemeFile", [](IPavoAlarm* m) { return m->SaveSchemeFile(5, "plan", 1, 6, "desc", nullptr, 4, 0); }, 454,
+         CMS, Chk<SaveSchemeFileMsg>([](SaveSchemeFileMsg* r) {
+             EXPECT_EQ(r->data.Data(), nullptr);
+             EXPECT_EQ(r->data.Length(), 0);
+             EXPECT_EQ(r->nDataLen, 4);
+         })},
+        {"SaveSchemeFile", [](IPavoAlarm* m) { return m->SaveSchemeFile(5, "plan", 1, 6, "desc", "<x/>", -1, 0); }, 454,
+         CMS, Chk<SaveSchemeFileMsg>([](SaveSchemeFileMsg* r) {
+             EXPECT_EQ(r->data.Data(), nullptr);
+             EXPECT_EQ(r->nDataLen, 0);
          })},
         {"GetTimeTemplate", [](IPavoAlarm* m) { return m->GetTimeTemplate(7); }, 456, CMS,
          Chk<TimeTemplateMsg>([](TimeTemplateMsg* r) { EXPECT_EQ(r->nTemplateId, 7); })},

@@ -10,6 +10,7 @@
 #include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/PavoRet.h"
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -567,4 +568,91 @@ TEST_F(ExtraTest, AreasAskedTogetherEachKeepTheirOwnArea)
     EXPECT_EQ(70, cached.maxSpeed);
     ASSERT_EQ(0, extra->GetArea("A1", cached));
     EXPECT_STREQ("north gate", cached.areaName);
+}
+
+// An area add the central server never answers: at the module's time-out its
+// caller is told so and the pending area is dropped; an answer after that
+// changes nothing.
+TEST_F(ExtraTest, AnUnansweredAreaRequestTimesOutAndIsDropped)
+{
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    ASSERT_NE(nullptr, facade);
+    std::mutex heldMutex;
+    std::vector<qbx::DRef<PavoMessage>> held;
+    Script(g_cms, [&](PavoMessage* m) {
+        std::lock_guard<std::mutex> l(heldMutex);
+        held.push_back(qbx::DRef<PavoMessage>(m));
+    });
+    // The clean-up tick as the entity's clean-up service sends it, with the window given.
+    auto tick = [&](int64_t windowMs) {
+        qbx::DRef<PavoMessage> m = PavoMessage::Create(PAVO_CMD_CLEANUP);
+        static_cast<CleanupMsg*>(m->GetInnerMsg())->nWindowMs = windowMs;
+        m->SendTo(nullptr, extra, true);
+    };
+    PavoToolKit::AreaInfo area;
+    std::strcpy(area.areaName, "\xe5\x8c\x97\xe9\x97\xa8 & gate=1\n");
+    area.areaType = 2;
+    area.points = {{121.5, 31.25}};
+    const std::string devices[] = {"d1"};
+    const int sequence = facade->AddArea(area, devices, 1);
+    ASSERT_GE(sequence, 0);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            std::lock_guard<std::mutex> l(heldMutex);
+            return held.size() == 1;
+        },
+        5000));
+    EXPECT_EQ(1u, extra->PendingAreaCount());
+    // Within the window nothing happens.
+    tick(PavoModule::kDefaultWaitWindowMs);
+    Seen told;
+    EXPECT_FALSE(WaitCallback(PAVO_CMD_ADD_AREA, told, 300));
+    EXPECT_EQ(1u, extra->PendingAreaCount());
+
+    // Past it the caller is told a time-out under its sequence.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            tick(0);
+            return WaitCallback(PAVO_CMD_ADD_AREA, told, 50);
+        },
+        5000));
+    EXPECT_EQ(PAVO_RET_REQUEST_TIMEOUT, told.result);
+    EXPECT_EQ(sequence, told.record->nSequence);
+
+    // The late answer adds no area and tells the caller nothing more.
+    {
+        std::lock_guard<std::mutex> l(heldMutex);
+        dynamic_cast<AddAreaMsg*>(held[0]->GetInnerMsg())->areaId = "A9";
+        held[0]->Reply(0);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return extra->PendingAreaCount() == 0; }, 5000));
+    PavoToolKit::AreaInfo cached;
+    EXPECT_NE(0, extra->GetArea("A9", cached));
+    EXPECT_EQ(0, extra->GetDeviceAreaCount("d1"));
+    std::lock_guard<std::mutex> l(cbMutex);
+    EXPECT_EQ(
+        1, std::count_if(callbacks.begin(), callbacks.end(), [](const Seen& s) { return s.cmd == PAVO_CMD_ADD_AREA; }));
+}
+
+// A time-out told without any answer: the next tick past the window drops the entry.
+TEST_F(ExtraTest, AModifyNeverAnsweredIsDroppedAfterItsTimeOut)
+{
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    ASSERT_NE(nullptr, facade);
+    std::atomic<int> heldCount{0};
+    Script(g_cms, [&](PavoMessage*) { ++heldCount; });
+    PavoToolKit::AreaInfo area;
+    std::strcpy(area.areaName, "yard");
+    ASSERT_GE(facade->ModArea("A1", area), 0);
+    ASSERT_TRUE(WaitUntil([&] { return heldCount == 1; }, 5000));
+    Seen told;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            qbx::DRef<PavoMessage> m = PavoMessage::Create(PAVO_CMD_CLEANUP);
+            static_cast<CleanupMsg*>(m->GetInnerMsg())->nWindowMs = 0;
+            m->SendTo(nullptr, extra, true);
+            return WaitCallback(PAVO_CMD_MOD_AREA, told, 20) && extra->PendingAreaCount() == 0;
+        },
+        5000));
+    EXPECT_EQ(PAVO_RET_REQUEST_TIMEOUT, told.result);
 }

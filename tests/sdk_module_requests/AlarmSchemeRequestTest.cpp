@@ -121,6 +121,20 @@ TEST_F(SchemeRequests, SaveSendsTheFileAfterThePairs)
         454, [](SaveSchemeFileMsg&) {}, "saveSchemeFile",
         [&](const Request& q) { return Ok(q, "<body><id>32</id></body>"); }, sent, reply));
     EXPECT_EQ("id=0&templateid=0&schemename=&desc=&status=0&Param=0&count=0&data=", sent.body);
+
+    // A length whose text is missing is refused with 2; no empty scheme is sent over the stored one.
+    const int saves = server.Count("saveSchemeFile");
+    Seen refused;
+    EXPECT_TRUE(Ask<SaveSchemeFileMsg>(
+        454,
+        [](SaveSchemeFileMsg& m) {
+            m.nDBId = 31;
+            strcpy(m.szSchemeName, "Perimeter");
+            m.nDataLen = 28;
+        },
+        refused, 3000));
+    EXPECT_EQ(PAVO_RET_SENDDATA_FAILED, refused.result);
+    EXPECT_EQ(saves, server.Count("saveSchemeFile"));
 }
 
 TEST_F(SchemeRequests, Delete)

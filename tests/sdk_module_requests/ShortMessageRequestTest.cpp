@@ -67,4 +67,19 @@ TEST_F(ShortMessageRequests, OperationLogEntry)
         "cuOptNotify", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
     EXPECT_EQ("userId=4001&time=5000000000&type=3&channelid=1000001$1$0$3&ip=127.0.0.1&msg1=PTZ moved left", sent.body);
     EXPECT_EQ(0, reply.result);
+
+    // A device name holding '&', '=' and a line break: the entry goes, its '&' as the full-width
+    // ampersand, which no reader takes for a separator.
+    ASSERT_TRUE(Exchange<SaveOptLogMsg>(
+        15,
+        [](SaveOptLogMsg& m) {
+            m.optType = 4;
+            strcpy(m.channelId, "1000007$1$0$1");
+            strcpy(m.optMsg, "Gates & yard=1\nleft&");
+        },
+        "cuOptNotify", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
+    EXPECT_EQ("userId=4001&time=0&type=4&channelid=1000007$1$0$1&ip=127.0.0.1&msg1=Gates \xEF\xBC\x86 yard=1\nleft"
+              "\xEF\xBC\x86",
+              sent.body);
+    EXPECT_EQ(0, reply.result);
 }

@@ -45,6 +45,17 @@ TEST_F(UserRequests, OwnPasswordChange)
     EXPECT_EQ("userId=4001&oldPwd=old-pass&newPwd=N3w.pass", sent.body);
     EXPECT_EQ(0, reply.result);
 
+    // '=' cannot change the pairs: such a password goes as it stands.
+    ASSERT_TRUE(Exchange<UserClientChangePswMsg>(
+        31,
+        [](UserClientChangePswMsg& r) {
+            strcpy(r.oldPassword, "=old=");
+            strcpy(r.newPassword, "a=b==");
+        },
+        "CU_UserPwdUpdate", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    EXPECT_EQ("userId=4001&oldPwd==old=&newPwd=a=b==", sent.body);
+    EXPECT_EQ(0, reply.result);
+
     // A password that would add keys is refused before anything is sent.
     int before = server.Count("CU_UserPwdUpdate");
     ASSERT_TRUE(Ask<UserClientChangePswMsg>(

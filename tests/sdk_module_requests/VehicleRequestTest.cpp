@@ -351,9 +351,9 @@ TEST_F(VehicleRequests, OsdTemplatesAndShortMessages)
               sent.body);
     EXPECT_EQ(0, reply.result);
 
-    // A content holding '=' would change the pairs: refused.
+    // A content holding '&' would change the pairs: refused.
     ASSERT_TRUE(Ask<SendSMSMsg>(
-        1047, [](SendSMSMsg& m) { m.content = "a=b"; }, reply));
+        1047, [](SendSMSMsg& m) { m.content = "a&id=1"; }, reply));
     EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
 }
 

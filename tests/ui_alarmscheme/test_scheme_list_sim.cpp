@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstring>
 #include <fstream>
@@ -312,8 +313,9 @@ protected:
         return shot;
     }
     std::string Shown(int dbId) { return sim.command("schemes show " + std::to_string(dbId)); }
-    // A new scheme in the wizard: the general page (the name, 08:00:00-12:00:00 at level 3), then the source page.
-    void ToSourcePage(const QString& schemeName)
+    // A new scheme in the wizard: the general page (the name and description, 08:00:00-12:00:00 at
+    // level 3), then the source page.
+    void ToSourcePage(const QString& schemeName, const QString& description = QString())
     {
         QWidget* module = Module();
         wizard = module->findChild<QWidget*>(QStringLiteral("QAlarmSchemeConfigDlg"));
@@ -327,6 +329,8 @@ protected:
         auto* name = general->findChild<QLineEdit*>(QStringLiteral("m_editSchemeName"));
         ClickWidget(name);
         QTest::keyClicks(name, schemeName);
+        if (!description.isEmpty())
+            general->findChild<QTextEdit*>(QStringLiteral("m_editSchemeDsc"))->setPlainText(description);
         ClickWidget(general->findChild<QAbstractButton*>(QStringLiteral("m_btnDivide")));
         general->findChild<QTimeEdit*>(QStringLiteral("m_timeEditBegin1"))->setTime(QTime(8, 0));
         general->findChild<QTimeEdit*>(QStringLiteral("m_timeEditEnd1"))->setTime(QTime(12, 0));
@@ -620,8 +624,9 @@ TEST_F(SchemeListSim, ExportedSchemesImportIntoAFreshSimulator)
 
 TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServer)
 {
-    // "control alert" leaves the alarm host's inputs; the smoke detector is added.
-    ASSERT_NO_FATAL_FAILURE(ToSourcePage(QStringLiteral("Smoke watch")));
+    // "control alert" leaves the alarm host's inputs; the smoke detector is added. The description,
+    // typed on two lines, holds '='.
+    ASSERT_NO_FATAL_FAILURE(ToSourcePage(QStringLiteral("Smoke watch"), QStringLiteral("Hall smoke\nlevel=3")));
     ASSERT_NO_FATAL_FAILURE(AddSources(81, {QStringLiteral("Smoke Detector")}, 1));
     ASSERT_NO_FATAL_FAILURE(ToLinkPage());
 
@@ -650,6 +655,7 @@ TEST_F(SchemeListSim, SchemeAddedInTheWizardReachesTheServer)
     const size_t from = journal.rfind("save:", at) + 5;
     const std::string shown = Shown(std::stoi(journal.substr(from, at - from)));
     ASSERT_NE(shown.find("xml="), std::string::npos) << shown;
+    EXPECT_EQ("ok desc=Hall smoke\\nlevel=3", sim.command("schemes desc " + journal.substr(from, at - from)));
     const QString path = config.filePath(QStringLiteral("wizard.xml"));
     std::ofstream(path.toStdString(), std::ios::binary) << Unescape(shown.substr(shown.find("xml=") + 4));
     const char* script = R"PY(

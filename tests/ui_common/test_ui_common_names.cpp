@@ -90,6 +90,8 @@ const CodeKey kErrors[] = {
     {70, "PAVO_RET_CMS_ERR_NOT_FOUND"},
     {71, "PAVO_RET_NO_FOUND_MGW"},
     {72, "PAVO_RET_ALARM_TRANSFER_FAILED"},
+    {73, "PAVO_RET_REQUEST_TIMEOUT"},
+    {74, "PAVO_RET_PLAIN_LOGIN_REFUSED"},
     {1000001, "SERVER_RET_CMS_ERR_QUERY_PU_SUCCESS"},
     {1000002, "SERVER_RET_CMS_ERR_QUERY_CENTER_SUCCESS"},
     {1000421, "SERVER_RET_CMS_ERR_NO_USER_ID"},
@@ -493,7 +495,7 @@ TEST(Names, CodesOutsideTheTables)
         {-1, QStringLiteral("STR_ERROR_UNKNOWN[ -1]"), "unkown Error type: -1"},
         {-7001, QStringLiteral("STR_ERROR_UNKNOWN[ -7001]"), "unkown Error type: -7001"},
         {-7002, QStringLiteral("-7002"), nullptr},
-        {73, QStringLiteral("STR_ERROR_UNKNOWN[ 73]"), "unkown Error type: 73"},
+        {75, QStringLiteral("STR_ERROR_UNKNOWN[ 75]"), "unkown Error type: 75"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QCommon::CovertErrorNameByType(c.code), c.text) << c.code;

@@ -150,6 +150,10 @@
         <translation>The favourites have changed. Save them?</translation>
     </message>
     <message>
+        <source>The tasks and plans stored on the platform cannot be read: none are shown, and they are not overwritten.</source>
+        <translation>The tasks and plans stored on the platform cannot be read: none are shown, and they are not overwritten.</translation>
+    </message>
+    <message>
         <source>CMS is offline</source>
         <translation>CMS is offline</translation>
     </message>

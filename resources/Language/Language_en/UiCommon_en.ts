@@ -427,6 +427,14 @@
         <translation>Alarm transfer failed</translation>
     </message>
     <message>
+        <source>PAVO_RET_REQUEST_TIMEOUT</source>
+        <translation>The request timed out</translation>
+    </message>
+    <message>
+        <source>PAVO_RET_PLAIN_LOGIN_REFUSED</source>
+        <translation>The server asked for a plain-text login, which the local settings do not allow</translation>
+    </message>
+    <message>
         <source>SERVER_RET_CMS_ERR_QUERY_PU_SUCCESS</source>
         <translation>CMS: Query PU success</translation>
     </message>

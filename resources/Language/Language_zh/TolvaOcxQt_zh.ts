@@ -150,6 +150,10 @@
         <translation>收藏夹已改变，是否保存</translation>
     </message>
     <message>
+        <source>The tasks and plans stored on the platform cannot be read: none are shown, and they are not overwritten.</source>
+        <translation>平台上保存的任务和方案无法读取：不予显示，也不会被覆盖。</translation>
+    </message>
+    <message>
         <source>CMS is offline</source>
         <translation>中心服务器已离线</translation>
     </message>

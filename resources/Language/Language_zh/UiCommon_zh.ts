@@ -431,6 +431,14 @@
         <translation>报警转发失败</translation>
     </message>
     <message>
+        <source>PAVO_RET_REQUEST_TIMEOUT</source>
+        <translation>请求超时</translation>
+    </message>
+    <message>
+        <source>PAVO_RET_PLAIN_LOGIN_REFUSED</source>
+        <translation>服务器要求明文登录，本地设置不允许</translation>
+    </message>
+    <message>
         <source>SERVER_RET_CMS_ERR_QUERY_PU_SUCCESS</source>
         <translation>查询前端设备成功</translation>
     </message>
