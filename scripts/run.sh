@@ -45,7 +45,7 @@ if [ -x "$bin/tolva-sim" ]; then
   exec 3<>"$commands"
   # Every day has recordings, so that playback of today shows them whatever the date;
   # the tours of resources/demo/task.xml are every user's tasks until they store their own.
-  TOLVA_SIM_PASSWORD="$password" "$bin/tolva-sim" --org resources/demo/org.xml --demo-alarms --records-daily \
+  TOLVA_SIM_PASSWORD="$password" "$bin/tolva-sim" --org resources/demo/org.xml --demo-alarms --records-daily --user-states \
     --user-file task.xml=resources/demo/task.xml <&3 > "$simlog" 2>&1 &
   SIM_PID=$!
   exec 3>&-

@@ -23,6 +23,7 @@ struct SimConfig {
     bool expiry = true;         // close sessions silent for longer than that
     bool recordsDaily = false;  // cameras record on every day of the month
     bool demoAlarms = false;    // the demo schemes cover the organisation's alarm inputs and cameras
+    bool userStates = false;    // sessions are told when other users log in and out
     // The map server knows no account, so it refuses every page login.
     bool mapRefuseLogin = false;
     // Every server list ("cuGetServerList") is answered with its list element and no server.

@@ -67,6 +67,8 @@ const char* const kSimHelp =
     "  --strip OP[:N]    answer OP with status 200 and its body left out\n"
     "  --reorder OP[:N]  answer OP out of order: the session's previous answer\n"
     "                    again first, OP's own after the next answer (or 1 s)\n"
+    "  --user-states     tell the logged-in sessions when another user logs in\n"
+    "                    and when a user's last session goes (cuFunMessage 400, 401)\n"
     "  --quiet           no session event lines on standard output\n"
     "  --verbose         log every request\n"
     "  --help            this text\n"
@@ -395,6 +397,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
                 return -1;
             }
             cfg.level = int32_t(n);
+        } else if (a == "--user-states") {
+            cfg.userStates = true;
         } else if (a == "--quiet") {
             cfg.quietEvents = true;
         } else if (a == "--verbose") {

@@ -1,4 +1,5 @@
 #include "simulator/SimServer.h"
+#include "protocol/CFLFunctionCodes.h"
 
 #include "simulator/SimDmsDevice.h"
 #include "simulator/SimRecordLocks.h"
@@ -271,6 +272,14 @@ std::string SimServer::funMessage(SimSession& s, int code, const std::string& ms
     int n = 0;
     const char* out = m.http().output(n);
     return out ? std::string(out, static_cast<size_t>(n)) : std::string();
+}
+
+void SimServer::tellUserState(SimSession& about, uint32_t userId, bool loggedIn)
+{
+    if (!m_cfg.userStates || (!loggedIn && online(userId)))
+        return;
+    const int code = loggedIn ? FUN_CU_USER_LOGIN : FUN_CU_USER_LOGOUT;
+    broadcast([&](SimSession& s) { return &s == &about ? std::string() : funMessage(s, code, "", "", userId, 0); });
 }
 
 std::string SimServer::treeNotify(SimSession& s, const std::string& xml)

@@ -59,6 +59,9 @@ public:
     // A function message (cuFunMessage) as sent to one session.
     std::string funMessage(SimSession& s, int code, const std::string& msg1, const std::string& msg2, uint64_t param1,
                            uint64_t param2);
+    // With --user-states, tells the other logged-in sessions that a user logged in, or
+    // logged out with no session of that user left (cuFunMessage 400 and 401, the user's id first).
+    void tellUserState(SimSession& about, uint32_t userId, bool loggedIn);
     // A "notify" carrying an organisation document.
     std::string treeNotify(SimSession& s, const std::string& xml);
 

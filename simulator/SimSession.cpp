@@ -106,6 +106,8 @@ void SimSession::close()
     m_out.clear();
     m_queued = 0;
     m_server.event("session " + std::to_string(m_number) + " closed");
+    if (m_state.loggedIn)
+        m_server.tellUserState(*this, m_state.userId, false);
     m_server.forget(this);
 }
 
@@ -132,12 +134,14 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
         return;
     std::string reply = m_server.answers().answer(m_state, message, body, bodyLength);
     if (message.operation() == OP_cuLogin && message.messageType() == CFL_MESSAGE_REQUEST) {
-        if (m_state.loggedIn && !wasIn)
+        if (m_state.loggedIn && !wasIn) {
             m_server.event("session " + std::to_string(m_number) + " login ok");
-        else if (!m_state.loggedIn)
+            m_server.tellUserState(*this, m_state.userId, true);
+        } else if (!m_state.loggedIn)
             m_server.event("session " + std::to_string(m_number) + " login refused " + statusOf(reply));
     } else if (message.operation() == OP_cuLogout && wasIn && !m_state.loggedIn) {
         m_server.event("session " + std::to_string(m_number) + " logout");
+        m_server.tellUserState(*this, m_state.userId, false);
     }
     if (op == OP_cuHeartbeat && m_server.heartbeatsSilent()) {
         // Seen (the session does not expire), never answered.

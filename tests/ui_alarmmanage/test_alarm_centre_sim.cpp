@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -794,20 +795,32 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Reception Dome"), Qt::Unchecked));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("大厅")));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Main Entrance")));
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Vault Camera")));
     Search();
     ASSERT_TRUE(WaitFor([&] { return table->model()->rowCount() == 3; }, 30000)) << table->model()->rowCount();
-    bool notice = false;
+    // The two channels without alarms are told in one notice, a line each, as news.
+    QWidget* popup = QueryPage()->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
+    ASSERT_NE(popup, nullptr);
+    auto* text = popup->findChild<QTextEdit*>(QStringLiteral("label"));
+    auto* title = popup->findChild<QLabel*>(QStringLiteral("m_labelTitle"));
+    ASSERT_TRUE(text && title);
+    const QStringList lines{QStringLiteral("Channel Main Entrance: no alarms."),
+                            QStringLiteral("Channel Vault Camera: no alarms.")};
     EXPECT_TRUE(WaitFor(
         [&] {
-            QWidget* popup = QueryPage()->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
-            auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
-            notice = popup && popup->isVisible() && text &&
-                     text->toPlainText().contains(QStringLiteral("ChannelMain EntranceNo alarms."));
-            return notice;
+            QStringList shown = text->toPlainText().split(QLatin1Char('\n'));
+            shown.sort();
+            return popup->isVisible() && shown == lines;
         },
-        30000));
+        30000))
+        << text->toPlainText().toStdString();
+    EXPECT_EQ(title->text(), QStringLiteral("Notice"));
     EXPECT_EQ(Cell(table, 0, 6), QStringLiteral("大厅"));
     Shot(QStringLiteral("query-notice.png"));
+    // It sinks in its own time with no notice after it.
+    EXPECT_TRUE(WaitFor([&] { return !popup->isVisible(); }, 10000))
+        << popup->geometry().x() << "," << popup->geometry().y() << " " << popup->width() << "x" << popup->height()
+        << " cursor " << QCursor::pos().x() << "," << QCursor::pos().y();
 
     // The operator handles the second row from its process icon: one update at the alarm server, the row follows.
     const QModelIndex operation = table->model()->index(1, 7);
@@ -851,6 +864,14 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     ASSERT_TRUE(WaitFor([&] { return Cell(table, 1, 1) == QLatin1String("Ignored"); }, 20000))
         << Cell(table, 1, 1).toStdString();
     EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("Unprocessed"));
+
+    // A notice of a search goes with the module when the operator leaves it.
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return popup->isVisible(); }, 30000));
+    QString error;
+    ASSERT_TRUE(window->ClickMenu(QStringLiteral("Live view"), &error)) << error.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !Centre()->isVisible(); }, 30000));
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)

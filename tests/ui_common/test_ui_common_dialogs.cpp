@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QStandardItemModel>
@@ -90,6 +93,33 @@ TEST(Notice, NoticesComeInTurnAndDuplicatesWait)
     EXPECT_FALSE(notice.IsAnimating());
     EXPECT_EQ(shown, (QStringList{"first", "second"}));
     EXPECT_TRUE(notice.Notices().isEmpty());
+}
+
+// The pointer holds a notice it is moved onto; one resting where the notice
+// rises (the operator's last click) does not, so the notice goes in its time.
+TEST(Notice, APointerAtRestUnderTheRisingNoticeDoesNotHoldIt)
+{
+    Wyn::QNotifyDlg notice;
+    ASSERT_EQ(notice.SetInterval(1), 0);
+    const QPoint inside(QGuiApplication::primaryScreen()->geometry().width() - notice.width() / 2,
+                        notice.BaseY() - notice.height() / 2);
+    QCursor::setPos(inside);
+    ASSERT_EQ(QCursor::pos(), inside);
+    notice.ShowNotify(QStringLiteral("at rest"));
+    notice.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notice.IsAnimating(); }, 20000));
+
+    QCursor::setPos(inside + QPoint(0, notice.height()));
+    notice.ShowNotify(QStringLiteral("moved onto"));
+    notice.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice.y() == notice.BaseY() - notice.height(); }, 20000));
+    QCursor::setPos(inside);
+    // Several whole rounds of rising, holding and sinking.
+    QTest::qWait(500);
+    EXPECT_TRUE(notice.IsAnimating());
+    EXPECT_EQ(notice.y(), notice.BaseY() - notice.height());
+    QCursor::setPos(inside + QPoint(0, notice.height()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notice.IsAnimating(); }, 20000));
 }
 
 // Each notice is shown under the title of its kind: a warning under "Warning

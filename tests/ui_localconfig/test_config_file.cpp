@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -393,6 +394,35 @@ TEST_F(ConfigFile, ManySettingsAndAnUnwritableFolderLoadWithoutHarm)
     QDir(PathIn(QStringLiteral("folder"))).removeRecursively();
 }
 
+// Settings carried from a program folder that cannot be written name its picture
+// folder: that folder gives way to the one of the settings in use; a picture
+// folder that can be written, or one outside the program folder, stays.
+TEST_F(ConfigFile, AnUnwritablePictureFolderOfTheProgramFolderGivesWayToTheSettingsOne)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString blocker = program + QStringLiteral("/picture-blocker");
+    ASSERT_TRUE(WriteFile(blocker, "a file where a folder would be"));
+    const QString outside = PathIn(QStringLiteral("picture-blocker"));
+    ASSERT_TRUE(WriteFile(outside, "a file where a folder would be"));
+    const struct {
+        QString path, read;
+    } cases[] = {
+        {blocker + QStringLiteral("/Picture/"), CConfigParser::DefaultPicFolder()},
+        {program + QStringLiteral("/Picture-of-the-test/"), program + QStringLiteral("/Picture-of-the-test/")},
+        {outside + QStringLiteral("/Picture/"), outside + QStringLiteral("/Picture/")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFile(path, "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n<WndShowInfo>\n\t<FPS>1</FPS>\n"
+                                    "</WndShowInfo>\n<PicAccessInfo>\n\t<Path>" +
+                                        c.path.toUtf8() + "</Path>\n</PicAccessInfo>\n"));
+        CConfigParser parser;
+        ASSERT_EQ(0, parser.Load(path));
+        EXPECT_EQ(c.read.toStdString(), parser.GetStrConfigInfo(CFG_PIC_FOLDER).toStdString()) << c.path.toStdString();
+    }
+    QFile::remove(blocker);
+    QFile::remove(outside);
+}
+
 // Whatever stands where the settings should be and does not read whole is
 // kept aside as it was found and the operator is told; the settings that
 // still read are kept.
@@ -527,8 +557,9 @@ TEST_F(ConfigFile, ADamagedPasswordFileIsKeptAsideAndToldAndNothingElseLost)
     // default holds, so a save and a second load agree (it was saved beside the
     // settings, then refused there as damaged, and lost).
     lctest::ClearConfig();
-    ASSERT_TRUE(WriteFile(path, QByteArray(kOwn).replace("\t<Format>1</Format>",
-                                                         "\t<FtpPassWord>two\nlines</FtpPassWord>\n\t<Format>1</Format>")));
+    ASSERT_TRUE(
+        WriteFile(path, QByteArray(kOwn).replace("\t<Format>1</Format>",
+                                                 "\t<FtpPassWord>two\nlines</FtpPassWord>\n\t<Format>1</Format>")));
     CConfigParser older;
     ASSERT_EQ(0, older.Load(path));
     EXPECT_EQ(QStringLiteral("guest"), older.GetStrConfigInfo(CFG_FTP_PASSWORD));

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QImage>
@@ -208,6 +209,23 @@ TEST_F(SnapTest, SilenceSavesAtOnceWithoutReasonOrRemark)
     snap.OnCaptureResult(999, Result(Jpeg(), 1));
     snap.OnCaptureResult(seq + 1, PicCapRetTempInfoPtr::adopt(new PicCapRetTempInfo));
     EXPECT_EQ(notices.count(), 1);
+}
+
+// A picture folder that cannot be made (a file stands in its path) writes no
+// picture: the failure is told and the catalogue gets no row for it.
+TEST_F(SnapTest, APictureNotWrittenIsToldAndGetsNoRow)
+{
+    QFile blocker(dir.path() + QStringLiteral("/blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    snap.SetPicPath(dir.path() + QStringLiteral("/blocker/Picture/"));
+    snap.SetShowSnapDialog(false);
+    QSignalSpy notices(&snap, &QSnapPic::sgnShowNotifyText);
+    const int seq = snap.SingleCapPic(info, 101);
+    snap.OnCaptureResult(seq, Result(Jpeg(), 1));
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toString(), QStringLiteral("SaveCapPic failed"));
+    EXPECT_EQ(Rows().size(), 0u);
 }
 
 TEST_F(SnapTest, ASecondContinuousCaptureWaitsForTheFirst)

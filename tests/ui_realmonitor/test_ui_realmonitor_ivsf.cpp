@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "FaceAlarmMaker.h"
 #include "RealMonitorTestEnv.h"
+#include "ShareFakes.h"
 #include "ui/RealMonitor/QRealMonitorIVSF.h"
 #include "ui/RealMonitor/QRealMonitorIVSTOOL.h"
 #include "ui/RealMonitor/face/CFaceListDlg.h"
 #include "ui/RealMonitor/face/CIvsFDlg.h"
+#include "ui/RealMonitor/face/CMatchListDlg.h"
+#include "ui/RealMonitor/face/QMatchItemView.h"
+#include "ui/RealMonitor/face/QMatchView.h"
 
 using Wyn::QRealMonitorIVSF;
 
@@ -60,6 +65,48 @@ TEST(FaceDetectionLive, FaceAlarmsReachThePopupOthersTheModule)
     EXPECT_EQ(0, live.OnAlarmIvsNotify(QStringLiteral("17$1$0$2"), 12, 0, {}, {}, 0, {}, copyOf(data), data.size(),
                                        copyOf(pic), pic.size()));
     EXPECT_EQ(0, live.SetTaskRunning(true));
+}
+
+// A match names the device and the channel as the organisation does where it
+// knows the camera, and as the alarm does where it does not.
+TEST(FaceDetectionLive, AMatchShowsTheOrganisationsNamesOfAKnownCamera)
+{
+    QRealMonitorIVSF live;
+    live.InitVideoWnd(nullptr, 1, nullptr, 0);
+    sharetest::FakeDeviceInfo devices;
+    devices.devices["17"] = {"Gate recorder", 6};
+    devices.channelNames["17$1$0$2"] = "North gate";
+    ASSERT_EQ(0, live.SetDeviceInfoComponent(&devices));
+    rmtest::FaceAlarm alarm;
+    alarm.face = rmtest::SolidJpeg(QColor(230, 40, 40));
+    rmtest::Candidate candidate;
+    candidate.name = "Lin Mei";
+    candidate.similarity = 87;
+    candidate.picture = rmtest::SolidJpeg(QColor(40, 40, 230));
+    alarm.candidates << candidate;
+    const QByteArray data = alarm.AlarmData(), pic = alarm.PicData();
+    const struct {
+        const char* camera;
+        const char* device;
+        const char* channel;
+    } cases[] = {
+        {"17$1$0$2", "Gate recorder", "North gate"},
+        {"99$1$0$1", "Device 99", "Channel 1"},
+    };
+    Wyn::QMatchView* view = live.FacePopup()->MatchList()->View();
+    for (const auto& c : cases) {
+        const int before = view->Items().size();
+        EXPECT_EQ(0, live.OnAlarmIvsNotify(QLatin1String(c.camera), 579, 279, QStringLiteral("Channel 1"),
+                                           QStringLiteral("Device ") + QString::fromLatin1(c.camera).section('$', 0, 0),
+                                           1399366987, QStringLiteral("face"), copyOf(data), data.size(), copyOf(pic),
+                                           pic.size()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->WaitingCount() == 1; }, 5000)) << c.camera;
+        view->OnUpdateTimerOut();
+        ASSERT_EQ(before + 1, view->Items().size()) << c.camera;
+        Wyn::QMatchItemView* item = view->Items().first();
+        EXPECT_EQ(std::string(c.device), item->Info(9)->text().toStdString()) << c.camera;
+        EXPECT_EQ(std::string(c.channel), item->Info(11)->text().toStdString()) << c.camera;
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "ShareFakes.h"
@@ -200,3 +201,34 @@ TEST(ShareThroughSimulator, OneOperatorSharesAndTheOtherIsReminded)
 }
 
 } // namespace
+
+// A colleague who logs in after the tree was read can be picked at once, and
+// not once the colleague has left.
+TEST(ShareThroughSimulator, AColleagueWhoLogsInLaterCanBePickedUntilLeaving)
+{
+    Pavo::RegisterFuncModules();
+    Pavo::RegisterCmsModule();
+    simtest::SimProcess sim;
+    ASSERT_TRUE(sim.startDefault({"--quiet", "--user-states"}));
+    Operator admin;
+    ASSERT_TRUE(admin.LogIn(sim.port(), "admin"));
+    admin.StartSharing();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return admin.ctrl->UserOrgText().contains("operator2"); }, 20000));
+    EXPECT_TRUE(admin.ctrl->UserOrgText().contains("loginName=\"operator2\" status=\"0\""))
+        << admin.ctrl->UserOrgText().toStdString();
+    QRealMonitorUserNotify* dlg = admin.ctrl->UserNotifyDlg();
+    ASSERT_NE(dlg, nullptr);
+    const auto pickable = [&](bool want) {
+        return QTest::qWaitFor(
+            [&] {
+                QTreeWidgetItem* user = dlg->UserItem(1002);
+                return user && user->isDisabled() != want;
+            },
+            20000);
+    };
+    auto colleague = std::make_unique<Operator>();
+    ASSERT_TRUE(colleague->LogIn(sim.port(), "operator2"));
+    EXPECT_TRUE(pickable(true));
+    colleague.reset();
+    EXPECT_TRUE(pickable(false));
+}

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,6 +53,38 @@ protected:
     QRealMonitorUserNotify dlg;
     std::vector<Sent> sent;
 };
+
+// Who is online shows: an online user's picture is green, an offline user's
+// grey, and the offline user's name is drawn dimmer than the online one's.
+TEST_F(UserNotify, OnlineAndOfflineUsersLookApart)
+{
+    QTreeWidgetItem* online = dlg.UserItem(1002);
+    QTreeWidgetItem* offline = dlg.UserItem(1003);
+    ASSERT_TRUE(online && offline);
+    const struct {
+        QTreeWidgetItem* item;
+        bool green;
+    } cases[] = {{online, true}, {offline, false}};
+    for (const auto& c : cases) {
+        const QImage icon = c.item->icon(0).pixmap(16, 16).toImage();
+        ASSERT_FALSE(icon.isNull()) << c.item->text(0).toStdString();
+        const QColor at = icon.pixelColor(8, 5);
+        EXPECT_EQ(c.green, at.green() > at.red() + 60) << c.item->text(0).toStdString() << " " << at.name().toStdString();
+        EXPECT_GT(at.alpha(), 200) << c.item->text(0).toStdString();
+    }
+    // The names' brightest pixels: the offline one stays darker.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QImage shot = dlg.treeWidget->viewport()->grab().toImage();
+    const auto brightest = [&](QTreeWidgetItem* item) {
+        const QRect r = dlg.treeWidget->visualItemRect(item).adjusted(40, 2, 0, -2);
+        int best = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right() && x < shot.width(); ++x)
+                best = qMax(best, qGray(shot.pixel(x, y)));
+        return best;
+    };
+    EXPECT_GT(brightest(online), brightest(offline) + 40);
+}
 
 TEST_F(UserNotify, TreeShowsUsersWithTheirOnlineState)
 {

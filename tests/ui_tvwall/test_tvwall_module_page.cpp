@@ -416,3 +416,110 @@ TEST(TvWallModulePage, PickingATaskPutsTheZoomedDrawingBack)
     EXPECT_EQ(before, after) << "the drawing fills its area again";
     EXPECT_TRUE(page.LocateButton(QStringLiteral("QEyeControlDlg/m_btnScreen"), 1000).isNull()) << "the eye is closed";
 }
+
+namespace {
+
+// The tool tip the page shows for the visible widget of that name, the mouse
+// brought onto it as an operator's is.
+QString TipOf(testkit::PageDriver& page, const QString& name)
+{
+    const QRect r = page.LocateButton(name, 30000);
+    if (r.isNull())
+        return QStringLiteral("(no %1 shown)").arg(name);
+    QString tip;
+    for (int attempt = 0; attempt < 3 && tip.isEmpty(); ++attempt) {
+        page.MoveMouse(r.center() + QPoint(0, r.height() * 3));
+        for (int step = 3; step >= 0; --step) {
+            page.MoveMouse(r.center() + QPoint(step, step));
+            QThread::msleep(100);
+        }
+        tip = page.ToolTip(4000);
+    }
+    return tip;
+}
+
+// The page in a language, logged in to its simulator.
+bool LogIn(testkit::PageDriver& page, const char* language)
+{
+    if (!page.Sim().startDefault() || !page.StartProcess())
+        return false;
+    page.Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"%2\")")
+                  .arg(page.Sim().port())
+                  .arg(QLatin1String(language)));
+    return page.WaitOutput(QStringLiteral("event switchMenu("), 90000);
+}
+
+} // namespace
+
+// The editor's tool buttons and the tracking view's Track button tell what they
+// do in the page's language, and the screen on/off dialog opens over the editor.
+TEST(TvWallModulePage, ToolButtonsTellWhatTheyDoAndTheScreenDialogOpensOverTheEditor)
+{
+    const struct {
+        const char* language;
+        const char* wallEntry;
+        const char* trackingEntry;
+        std::vector<std::pair<const char*, const char*>> tips;
+        const char* track;
+    } cases[] = {
+        {"en",
+         "TV wall",
+         "Tracking",
+         {{"m_btnClean", "Clear screen"},
+          {"m_btnSwitch", "Screen on/off"},
+          {"m_btnModelLine", "Model line"},
+          {"m_btnMatrix", "Matrix"},
+          {"m_btnSet", "One-key set"},
+          {"m_btnOperator", "Batch"},
+          {"m_btnSaveTask", "Save task"},
+          {"m_btnTvPlan", "TV plan"},
+          {"m_btnLock", "Lock TV wall"},
+          {"m_btnOpenWnd_1", "1 screen"}},
+         "Manual tracking"},
+        {"zh",
+         "电视墙",
+         "智能跟踪",
+         {{"m_btnClean", "清屏"},
+          {"m_btnSwitch", "屏幕开/关"},
+          {"m_btnMatrix", "矩阵"},
+          {"m_btnSaveTask", "保存任务"},
+          {"m_btnTvPlan", "电视墙预案"},
+          {"m_btnLock", "锁定电视墙"}},
+         "手动跟踪"},
+    };
+    for (const auto& c : cases) {
+        testkit::PageDriver page;
+        ASSERT_TRUE(page.StartX());
+        ASSERT_TRUE(LogIn(page, c.language)) << page.Output().toStdString();
+        // The operator clicks the menu's entry.
+        ASSERT_TRUE(page.Click(page.LocateButton(QString::fromUtf8(c.wallEntry)).center()));
+        ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
+        for (const auto& t : c.tips)
+            EXPECT_EQ(std::string(t.second), TipOf(page, QLatin1String(t.first)).toStdString())
+                << c.language << " " << t.first;
+        if (std::string(c.language) == "en") {
+            // Screen on/off opens its dialog over the editor, not at the screen's corner over the menu.
+            const QRect editor = page.LocateButton(QStringLiteral("m_btnSaveTask"));
+            ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("m_btnSwitch")).center()));
+            QRect dialog;
+            QElapsedTimer t;
+            t.start();
+            do {
+                for (const QString& l : page.Ask(QStringLiteral("windows"), {QStringLiteral("window")})) {
+                    const QStringList v = l.split(QLatin1Char(' '));
+                    if (v.size() > 4 && v[3].toInt() == 660 && v[4].toInt() == 520)
+                        dialog = QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt());
+                }
+            } while (dialog.isNull() && t.elapsed() < 20000);
+            ASSERT_FALSE(dialog.isNull()) << page.Output().toStdString();
+            page.Shot(QStringLiteral("screen-switch.png"));
+            EXPECT_GE(dialog.left(), 170) << "over the menu at " << dialog.x() << "," << dialog.y();
+            EXPECT_GT(dialog.top(), 0) << dialog.x() << "," << dialog.y();
+            EXPECT_GT(dialog.bottom(), editor.bottom()) << "not over the editor";
+        }
+        // The tracking view's Track button.
+        ASSERT_TRUE(page.Click(page.LocateButton(QString::fromUtf8(c.trackingEntry)).center()));
+        ASSERT_TRUE(page.WaitNext(QStringLiteral("return UiMainCall"), 30000));
+        EXPECT_EQ(std::string(c.track), TipOf(page, QStringLiteral("m_btnCheckLock")).toStdString()) << c.language;
+    }
+}

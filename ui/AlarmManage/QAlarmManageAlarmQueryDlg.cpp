@@ -30,6 +30,7 @@
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/query/QQueryAlarmCtrl.h"
+#include "ui/query/QQueryAlarmImp.h"
 
 namespace Wyn {
 
@@ -276,6 +277,8 @@ void QAlarmManageAlarmQueryDlg::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (m_pDealWithDlg)
         m_pDealWithDlg->hide();
+    if (m_pNotifyDlg)
+        m_pNotifyDlg->Withdraw();
 }
 
 void QAlarmManageAlarmQueryDlg::resizeEvent(QResizeEvent* event)
@@ -298,6 +301,7 @@ void QAlarmManageAlarmQueryDlg::OnBnSearchClicked(int nSearchCount)
     m_mapSelected.clear();
     m_nSelectedCount = 0;
     m_labelSelectNum->setText(QStringLiteral("0"));
+    m_emptyChannels.clear();
 }
 
 void QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify(QueryAlarmMsgPtr pNotifyMsg)
@@ -313,7 +317,7 @@ void QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify(QueryAlarmMsgPtr pNotifyMsg)
         QString name;
         if (m_pDeviceInfo && m_pDeviceInfo->GetChannelInfo(channelKey.constData(), &info) == 0)
             name = QString::fromUtf8(info.strName.c_str());
-        emit sgnShowNotify(tr("channel") + name + tr("don't have any alarm info!"));
+        m_emptyChannels << tr("channel") + name + tr("don't have any alarm info!");
     } else {
         const AlarmTimeConverter times;
         const size_t count = AlarmQueryRecordCount(reply);
@@ -329,11 +333,24 @@ void QAlarmManageAlarmQueryDlg::OnAlarmQueryNotify(QueryAlarmMsgPtr pNotifyMsg)
     }
     if (reply.nRecordCount >= reply.nCount && reply.nRecordCount > 0) {
         m_nNextStart = reply.nFirstNo + reply.nRecordCount;
+        TellEmptyChannels();
         return;
     }
     m_nNextStart = 0;
-    if (m_pModel->rowCount() <= PAGE_SIZE || reply.nRecordCount < 1)
+    const QQueryAlarmImp* search = m_pQueryCtrl->AlarmImp();
+    if ((m_pModel->rowCount() <= PAGE_SIZE || reply.nRecordCount < 1) && search && !search->IsLastChannel()) {
         m_pQueryCtrl->QueryNextAlarmPage(0);
+        return;
+    }
+    TellEmptyChannels();
+}
+
+void QAlarmManageAlarmQueryDlg::TellEmptyChannels()
+{
+    if (m_emptyChannels.isEmpty())
+        return;
+    emit sgnShowNotify(m_emptyChannels.join(QLatin1Char('\n')));
+    m_emptyChannels.clear();
 }
 
 void QAlarmManageAlarmQueryDlg::ReplyChannel::LookUp(IDeviceInfoComponent* deviceInfo)
@@ -600,7 +617,8 @@ void QAlarmManageAlarmQueryDlg::ShowNotifyDlg(QString strMsg)
 {
     if (!m_pNotifyDlg || strMsg.isEmpty())
         return;
-    m_pNotifyDlg->ShowNotify(strMsg);
+    // Channels without alarms are news, not a warning.
+    m_pNotifyDlg->ShowNotify(strMsg, QNotifyDlg::NoticeInformation);
     m_pNotifyDlg->show();
 }
 

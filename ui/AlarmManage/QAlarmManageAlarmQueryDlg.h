@@ -100,13 +100,14 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The deal-with dialog, a window of its own, goes with the page when the module is left.
+    // The deal-with dialog and the notice, windows of their own, go with the page when the module is left.
     void hideEvent(QHideEvent* event) override;
 
 private:
     // The cells of a record not listed yet, numbered sequence, after the
     // batch's (the alarm kept among the results); nothing for one listed.
     struct ReplyChannel;
+    void TellEmptyChannels();
     void AddToBatch(const AlarmQueryRecord& record, ReplyChannel& channel, const AlarmTimeConverter& times,
                     int sequence);
     // The batch's rows after the table's last, in one insertion.
@@ -156,6 +157,8 @@ private:
     QMap<QByteArray, AlarmInfoPtr> m_mapSelected;
     int m_nSelectedCount = 0;
     int m_nNextStart = 0;
+    // The lines of the channels without alarms, told in one notice when the search stops.
+    QStringList m_emptyChannels;
     Pavo::IPavoEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;

@@ -11,6 +11,7 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "ui/RealMonitor/CFLSendAlarmListDlg.h"
+#include "ui/RealMonitor/LiveChannelNames.h"
 #include "ui/RealMonitor/QRealMonitorUserNotify.h"
 #include "ui/RealMonitor/ShareVideoMetaTypes.h"
 
@@ -237,28 +238,6 @@ void QAlarmSendCtrl::OnChangeUserSatus(Pavo::UserStateNotifyMsg* msg)
         m_pUserNotify->SetUserState(m_nUserId, m_nState);
 }
 
-void QAlarmSendCtrl::ChannelNames(const QString& cameraId, bool checkpointRule, QString& device, QString& channel) const
-{
-    device.clear();
-    channel.clear();
-    if (!m_pDeviceInfo)
-        return;
-    const QByteArray id = cameraId.toUtf8();
-    DeviceInfo info;
-    const bool haveDevice = m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), &info) == 0;
-    if (haveDevice)
-        device = QString::fromStdString(info.strName);
-    if (checkpointRule && haveDevice && info.nType >= 501 && info.nType <= 513) {
-        BayChannelInfo bay;
-        if (m_pDeviceInfo->GetBayChannelInfo(id.constData(), &bay) == 0)
-            channel = QString::fromStdString(bay.strName);
-        return;
-    }
-    EncChannelInfo enc;
-    if (m_pDeviceInfo->GetChannelInfoById(id.constData(), &enc) == 0)
-        channel = QString::fromStdString(enc.strName);
-}
-
 void QAlarmSendCtrl::OnOpenUserNotifyDlg(QWidget* pShareVideoSrc, Pavo::ShareVideoInfo* pShareVideoInfo, int nCount)
 {
     if (!pShareVideoInfo || nCount <= 0 || m_strUserOrg.isEmpty() || !m_pUserNotify || !pShareVideoSrc) {
@@ -268,7 +247,8 @@ void QAlarmSendCtrl::OnOpenUserNotifyDlg(QWidget* pShareVideoSrc, Pavo::ShareVid
     m_pShareSrc = pShareVideoSrc;
     BuildTreeOnce();
     QString device, channel;
-    ChannelNames(textOf(pShareVideoInfo[0].channelId, sizeof pShareVideoInfo[0].channelId), false, device, channel);
+    LookUpChannelNames(m_pDeviceInfo, textOf(pShareVideoInfo[0].channelId, sizeof pShareVideoInfo[0].channelId), false,
+                       device, channel);
     m_pUserNotify->SetMode(1);
     m_pUserNotify->OnSetChannelAndDeviceName(device, channel);
     m_pUserNotify->SetShareVideoInfo(pShareVideoInfo, nCount);
@@ -292,7 +272,7 @@ void QAlarmSendCtrl::OnOpenANPRUserNotifyDlg(QStringList strCameraidList)
         records[i].shareParam5 = 0;
         records[i].shareParam6 = 0;
         QString device, channel;
-        ChannelNames(strCameraidList.at(i), true, device, channel);
+        LookUpChannelNames(m_pDeviceInfo, strCameraidList.at(i), true, device, channel);
         m_pUserNotify->SetMode(3);
         m_pUserNotify->OnSetChannelAndDeviceName(device, channel);
     }
@@ -345,7 +325,7 @@ void QAlarmSendCtrl::OnSetVideoShareInfo(Pavo::ShareVideoNotifyMsg* msg)
         to.shareParam4 = from.shareParam4;
         const QString cameraId = textOf(to.channelId, sizeof to.channelId);
         QString device, channel;
-        ChannelNames(cameraId, true, device, channel);
+        LookUpChannelNames(m_pDeviceInfo, cameraId, true, device, channel);
         if (m_bSkipPicShares && to.shareParam4 == 3)
             continue;
         if (m_pList && m_pList->OnInsertSendAlarm(cameraId, sender, m_strShareMessage, channel, to.shareParam4,

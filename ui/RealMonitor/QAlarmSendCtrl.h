@@ -77,9 +77,6 @@ public slots:
     void OnOpenSharePlaybackVideo(QString ChannelID, int Src, QString strTime);
 
 private:
-    // Device name and channel name of a channel; the checkpoint rule takes the
-    // channel name of a checkpoint device (types 501 to 513) from its checkpoint record.
-    void ChannelNames(const QString& cameraId, bool checkpointRule, QString& device, QString& channel) const;
     void BuildTreeOnce();
 
     Pavo::IPavoGeneral* m_pGeneral = nullptr;

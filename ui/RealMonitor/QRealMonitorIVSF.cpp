@@ -1,6 +1,7 @@
 #include "ui/RealMonitor/QRealMonitorIVSF.h"
 
 #include "components/Login/IClientInitComponent.h"
+#include "ui/RealMonitor/LiveChannelNames.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "protocol/CFLIvsAlarmTypes.h"
 #include "ui/RealMonitor/QRealMonitorIVSTOOL.h"
@@ -65,9 +66,14 @@ int QRealMonitorIVSF::OnAlarmIvsNotify(QString strCameraId, int nAlarmType, int 
     if (nAlarmType != IVS_ALARM_FACE)
         return QRealMonitorCtrl::OnAlarmIvsNotify(strCameraId, nAlarmType, nEvenType, strChannelName, strDeviceName,
                                                   nTime, strMessage, pAlarmData, nAlarmDataLen, pPicData, nPicDataLen);
-    if (m_pFaceDlg)
-        m_pFaceDlg->AddFacePic(strCameraId, nAlarmType, nEvenType, strChannelName, strDeviceName, nTime, strMessage,
-                               pAlarmData, nAlarmDataLen, pPicData, nPicDataLen);
+    if (m_pFaceDlg) {
+        // The organisation's names of a channel it knows; the alarm's own otherwise.
+        QString device, channel;
+        LookUpChannelNames(m_pDeviceInfo, strCameraId, false, device, channel);
+        m_pFaceDlg->AddFacePic(strCameraId, nAlarmType, nEvenType, channel.isEmpty() ? strChannelName : channel,
+                               device.isEmpty() ? strDeviceName : device, nTime, strMessage, pAlarmData, nAlarmDataLen,
+                               pPicData, nPicDataLen);
+    }
     delete[] pAlarmData;
     delete[] pPicData;
     return 0;

@@ -122,6 +122,7 @@ void QNotifyDlg::ShowNotify(QString text, NoticeKind kind)
     m_kinds.insert(text, kind);
     if (m_strCurrent.isEmpty()) {
         m_strCurrent = text;
+        m_riseCursor = QCursor::pos();
         UpdateTitle();
         if (m_pTimer && m_nTimerId == 0) {
             m_pTimer->start(m_nInterval);
@@ -138,9 +139,27 @@ int QNotifyDlg::SetInterval(int milliseconds)
     return 0;
 }
 
+void QNotifyDlg::Withdraw()
+{
+    qbx::DMutexGuard guard(m_mutex);
+    m_lstNotices.clear();
+    m_kinds.clear();
+    m_strCurrent.clear();
+    if (m_pTimer)
+        m_pTimer->stop();
+    m_nTimerId = 0;
+    m_nShownHeight = 0;
+    m_bRising = true;
+    m_bTextPending = true;
+    move(m_nBaseX, m_nBaseY);
+    hide();
+}
+
 bool QNotifyDlg::IsMouseOver() const
 {
-    return geometry().contains(QCursor::pos());
+    // A popup that rose under a pointer at rest (the operator's last click) is not held by it.
+    const QPoint at = QCursor::pos();
+    return at != m_riseCursor && geometry().contains(at);
 }
 
 void QNotifyDlg::OnTimeout()
@@ -173,6 +192,7 @@ void QNotifyDlg::OnTimeout()
                 m_kinds.remove(m_lstNotices.takeFirst());
             if (!m_lstNotices.isEmpty()) {
                 m_strCurrent = m_lstNotices.first();
+                m_riseCursor = QCursor::pos();
             } else {
                 m_strCurrent.clear();
                 m_pTimer->stop();

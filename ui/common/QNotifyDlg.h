@@ -3,6 +3,7 @@
 // screen, shows one notice, holds, sinks, then shows the next queued one.
 // Its title tells the kind of the notice shown: a warning or plain information.
 #include <QHash>
+#include <QPoint>
 #include <QStringList>
 
 #include "qbx/DMutex.h"
@@ -27,6 +28,9 @@ public:
     void ShowNotify(QString text) override;
     void ShowNotify(QString text, NoticeKind kind);
     int SetInterval(int milliseconds);
+    // Drops the notice shown and those waiting, and hides.
+    void Withdraw();
+    // Whether the pointer rests on the popup, moved there since the notice rose.
     bool IsMouseOver() const;
 
     // For the owner and for tests: what is shown and what waits.
@@ -62,6 +66,7 @@ private:
     QLabel* m_pTitleLabel = nullptr;
     QTimer* m_pTimer = nullptr;
     QString m_strCurrent;
+    QPoint m_riseCursor; // where the pointer was when the notice shown began to rise
     QStringList m_lstNotices;
     QHash<QString, int> m_kinds; // the kind of each queued notice
     qbx::DMutex m_mutex;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -323,6 +324,31 @@ bool WriteOwnerOnly(const QString& path, const QByteArray& bytes)
 QByteArray FramedPassword(const QString& password)
 {
     return '\n' + password.toUtf8() + '\n';
+}
+
+// Whether files can be made in folder: it is a folder a file can be made in, or
+// the nearest folder above it that exists is one (the rest is made when needed).
+bool FolderTakesFiles(const QString& folder)
+{
+    QFileInfo at(QDir::cleanPath(folder));
+    while (!at.exists() && !at.isSymLink()) {
+        const QString up = at.absolutePath();
+        if (up == at.absoluteFilePath())
+            return false;
+        at = QFileInfo(up);
+    }
+    if (!at.isDir())
+        return false;
+    QTemporaryFile probe(at.absoluteFilePath() + QStringLiteral("/.tolva-write-XXXXXX"));
+    return probe.open();
+}
+
+// Whether path lies in the program's own folder.
+bool InProgramFolder(const QString& path)
+{
+    const QString program = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    const QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return !path.isEmpty() && (at == program || at.startsWith(program + QLatin1Char('/')));
 }
 
 } // namespace
@@ -751,6 +777,13 @@ void CConfigParser::ReadSection(const pugi::xml_node& n)
         // as the password file's does: else the next load would refuse what this saves.
         if (!IsTypedPassword(pic.FtpPassWord))
             pic.FtpPassWord = start.FtpPassWord;
+        // Settings carried from a program folder the user cannot write name its picture
+        // folder: the pictures go to the folder of the settings in use instead.
+        if (InProgramFolder(pic.Path) && !FolderTakesFiles(pic.Path)) {
+            QBX_INFO("CConfigParser", "picture folder %s cannot be written: %s is used", pic.Path.toUtf8().constData(),
+                     DefaultPicFolder().toUtf8().constData());
+            pic.Path = DefaultPicFolder();
+        }
         SetPicAccessInfo(pic);
     } else if (strcmp(name, "RecordConfig") == 0) {
         SetRecordConfig(ReadRecord(n, RecordConfig()));

@@ -240,7 +240,9 @@ int QSnapPic::OnSavePicInfo(CapPicInfo_t* picture, QString reason, QString remar
         CopyField(row.szChnlTitle, m_current.strChnlName.c_str());
         CopyField(row.szCatchReason, reason.toUtf8().constData());
         CopyField(row.szRemark, remark.toUtf8().constData());
-        added = m_pPicAccess->AddPicInfo(0, 0, &row);
+        // The catalogue lists only pictures that are on disk.
+        if (saved >= 0)
+            added = m_pPicAccess->AddPicInfo(0, 0, &row);
     }
     QString notice;
     int kind = QNotifyDlg::NoticeWarning;

@@ -25,6 +25,7 @@
 #include "ui/tvwall/QTVMatrixTableView.h"
 #include "ui/tvwall/QTVPushButton.h"
 #include "ui/tvwall/QTVWallScreenSwitchDlg.h"
+#include "ui/tvwall/TVWallPopupPlace.h"
 #include "ui/tvwall/QTVWallSetOpenWndNumDlg.h"
 #include "ui/tvwall/QTaskSaveDlg.h"
 #include "model/ChannelInfo.h"
@@ -449,6 +450,8 @@ void QSetMatrixTaskDlg::OnClearSingleScreen(int screenId)
 
 void QSetMatrixTaskDlg::OnBnClickedSwitch()
 {
+    if (!m_pScreenSwitchDlg->isVisible())
+        PlaceOverOwner(this, m_pScreenSwitchDlg);
     m_pScreenSwitchDlg->show();
     m_pScreenSwitchDlg->raise();
 }

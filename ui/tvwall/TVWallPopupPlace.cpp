@@ -1,5 +1,7 @@
 #include "ui/tvwall/TVWallPopupPlace.h"
 
+#include <QApplication>
+#include <QDesktopWidget>
 #include <QRect>
 #include <QWidget>
 
@@ -15,6 +17,18 @@ void PlaceOneKeyPopup(QWidget* editor, const QWidget* drawingArea, QWidget* popu
     const int pw = popup->width();
     const int x = area.right() < a + pw + 30 ? area.right() - pw + 20 : a + 30;
     popup->move(x, area.bottom() - 85);
+}
+
+void PlaceOverOwner(const QWidget* owner, QWidget* window)
+{
+    if (!owner || !window)
+        return;
+    QRect shown = window->frameGeometry();
+    shown.moveCenter(owner->mapToGlobal(owner->rect().center()));
+    const QRect screen = QApplication::desktop()->availableGeometry(owner);
+    shown.moveLeft(qBound(screen.left(), shown.left(), qMax(screen.left(), screen.right() - shown.width() + 1)));
+    shown.moveTop(qBound(screen.top(), shown.top(), qMax(screen.top(), screen.bottom() - shown.height() + 1)));
+    window->move(shown.topLeft());
 }
 
 } // namespace Wyn

@@ -1,5 +1,6 @@
 #pragma once
-// Places the one-key stream and stay-time popup over the editor's drawing area.
+// Places the editor's popups: the one-key stream and stay-time popup over the
+// drawing area, a window of its own over the widget that owns it.
 class QWidget;
 
 namespace Wyn {
@@ -8,5 +9,9 @@ namespace Wyn {
 // bottom − 85; a popup that would pass the area's right edge ends 20 pixels
 // right of it. Coordinates are the editor's, the popup's parent.
 void PlaceOneKeyPopup(QWidget* editor, const QWidget* drawingArea, QWidget* popup);
+
+// window (a top-level one) centred over owner on the screen, kept inside the
+// owner's screen.
+void PlaceOverOwner(const QWidget* owner, QWidget* window);
 
 } // namespace Wyn

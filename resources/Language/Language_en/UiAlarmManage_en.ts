@@ -288,11 +288,11 @@
     </message>
     <message>
         <source>channel</source>
-        <translation>Channel</translation>
+        <translation>Channel </translation>
     </message>
     <message>
         <source>don&apos;t have any alarm info!</source>
-        <translation>No alarms.</translation>
+        <translation>: no alarms.</translation>
     </message>
 </context>
 <context>

@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>SendALarmInfo</source>
-        <translation>Send alarm info</translation>
+        <translation>Shared with you</translation>
     </message>
     <message>
         <source>play</source>
@@ -505,6 +505,10 @@
     <message>
         <source>wait</source>
         <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>Shared videos</translation>
     </message>
 </context>
 <context>
@@ -646,7 +650,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>Text</translation>
+        <translation>Share video</translation>
     </message>
     <message>
         <source>  OnlineUser</source>

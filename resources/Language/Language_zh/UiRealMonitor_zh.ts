@@ -612,11 +612,11 @@
     </message>
     <message>
         <source>Remind</source>
-        <translation>提醒</translation>
+        <translation>视频分享</translation>
     </message>
     <message>
         <source>SendALarmInfo</source>
-        <translation>发送报警信息</translation>
+        <translation>分享给您的视频</translation>
     </message>
     <message>
         <source>play</source>
@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>文本</translation>
+        <translation>视频分享</translation>
     </message>
     <message>
         <source>Send</source>
