@@ -67,7 +67,7 @@ class AlarmCentre : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        centre.SetComponents(&devices, &analyse);
+        AttachCentre(centre, &devices, &analyse);
         centre.resize(1000, 600);
         centre.show();
     }
@@ -500,8 +500,8 @@ TEST_F(AlarmCentre, TheCentreIsRegisteredOnceAndLeavesWithItsWindow)
     AnalyseFake own;
     {
         QAlarmManageCtrl other(nullptr);
-        other.SetComponents(&devices, &own);
-        other.SetComponents(&devices, &own);
+        AttachCentre(other, &devices, &own);
+        AttachCentre(other, &devices, &own);
         EXPECT_EQ(1u, own.listeners.size());
     }
     EXPECT_TRUE(own.listeners.empty());
@@ -531,7 +531,7 @@ TEST(AlarmCentreAlone, DoubleClickBeforeSetComponentsOnlyMakesTheDetailWindow)
     EXPECT_EQ(centre.DetailWindow(), detail);
     EXPECT_FALSE(detail->isVisible());
 
-    centre.SetComponents(&devices, &analyse);
+    AttachCentre(centre, &devices, &analyse);
     EXPECT_TRUE(analyse.pictures.empty()) << "nothing asked before the components";
     BoxCloser closer;
     emit detail->sgnAlarmDealWith(ALARM_SENDER_DETAIL, ALARM_DEALWITH_RESOLVED, QStringLiteral("x"));
@@ -571,7 +571,7 @@ TEST_F(AlarmCentre, ResizeReplacesTheDetailWindow)
 TEST_F(AlarmCentre, LinkedRecordingsOfRecordFileGroupsReachTheDetailWindow)
 {
     AlarmRecordQueryFake query;
-    centre.SetDetailComponents(Wyn::AlarmDetailComponents(), &query);
+    AttachCentre(centre, &devices, &analyse, &query);
     Wyn::QAlarmManageDetailInfoDlg* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     // The window's list names the files' channels from the device information.

@@ -213,29 +213,38 @@ QAlarmManageBayPicShowDlg* QAlarmManageCtrl::BayPictures()
     return m_pBayPicDlg;
 }
 
-int QAlarmManageCtrl::SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgrComponent* treeData,
-                                         IOprLogHandleComponent* oprLog, IPtzComponent* ptz,
-                                         CTreeMsgTransfer* treeWorker)
-{
-    m_pAlarmManageAlarmQueryDlg->SetTreeData(treeData);
-    m_pAlarmManageAlarmQueryDlg->SetPanelHelpers(oprLog, ptz, treeWorker);
-    const int result =
-        m_pAlarmManageAlarmQueryDlg->SetComponents(entity, m_pDeviceInfo, m_pAlarmAnalyse, oprLog, treeWorker);
-    QBX_TRACE("Wyn::QAlarmManageCtrl::SetQueryComponents", "query page init %d", result);
-    return result;
-}
-
-int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse)
+int QAlarmManageCtrl::SetComponents(Pavo::IPavoEntity* entity, IQueryComponent* query, IRealStreamComponent* live,
+                                    IRenderComponent* render, IPlaybackComponent* playback, IDownloadComponent*,
+                                    IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse,
+                                    ITalkStreamComponent* talk, IRecordAccessComponent* record, IPtzComponent* ptz,
+                                    ISnapPic* snap, IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker,
+                                    IIvsDrawComponent* ivsDraw)
 {
     m_pAlarmManageAlarmShowDlg->SetDeviceInfoComponent(deviceInfo);
+    m_pAlarmManageAlarmQueryDlg->SetPanelHelpers(oprLog, ptz, treeWorker);
+    const int queryPage = m_pAlarmManageAlarmQueryDlg->SetComponents(entity, deviceInfo, analyse, oprLog, treeWorker);
     m_pDeviceInfo = deviceInfo;
     m_pDeviceInfoForClose = deviceInfo;
     m_pAlarmAnalyse = analyse;
+    m_pQuery = query;
+    m_detailComponents.live = live;
+    m_detailComponents.render = render;
+    m_detailComponents.deviceInfo = deviceInfo;
+    m_detailComponents.playback = playback;
+    m_detailComponents.talk = talk;
+    m_detailComponents.record = record;
+    m_detailComponents.ptz = ptz;
+    m_detailComponents.snap = snap;
+    m_detailComponents.oprLog = oprLog;
+    m_detailComponents.ivsDraw = ivsDraw;
+    if (m_pDetailDlg)
+        m_pDetailDlg->SetComponents(m_detailComponents);
     if (!m_alarmListening.Through(analyse))
         m_alarmListening = Listen(analyse, static_cast<IAlarmListener*>(this));
     const int listening = m_alarmListening ? 0 : -1;
-    QBX_TRACE("Wyn::QAlarmManageCtrl::SetComponents", "device information %s, alarm analysis %s (listening %d)",
-              deviceInfo ? "set" : "missing", analyse ? "set" : "missing", listening);
+    QBX_TRACE("Wyn::QAlarmManageCtrl::SetComponents",
+              "device information %s, alarm analysis %s (listening %d), query page init %d",
+              deviceInfo ? "set" : "missing", analyse ? "set" : "missing", listening, queryPage);
     return 0;
 }
 
@@ -511,14 +520,6 @@ void QAlarmManageCtrl::OnUnfoldChanged(bool bUnfold)
 {
     if (m_pAlarmManageAlarmShowDlg && m_pAlarmManageAlarmQueryDlg)
         m_bUnfold = bUnfold;
-}
-
-void QAlarmManageCtrl::SetDetailComponents(const AlarmDetailComponents& components, IQueryComponent* query)
-{
-    m_detailComponents = components;
-    m_pQuery = query;
-    if (m_pDetailDlg)
-        m_pDetailDlg->SetComponents(components);
 }
 
 void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)
