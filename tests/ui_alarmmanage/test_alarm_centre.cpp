@@ -292,6 +292,7 @@ TEST_F(AlarmCentre, BatchWithNothingCheckedSendsNothing)
 TEST_F(AlarmCentre, ButtonBarSwitchesPagesAndPauses)
 {
     auto* bar = centre.ButtonBar();
+    EXPECT_EQ(centre.findChild<QWidget*>(QStringLiteral("m_pAlarmManageBtnControlDlg")), bar);
     auto* tabs = bar->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(Wyn::QAlarmManageBtnControlDlg(nullptr).size(), QSize(681, 42));

@@ -107,6 +107,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     topLayout->setSpacing(0);
     topLayout->setContentsMargins(10, 8, 10, 3);
     m_pAlarmManageBtnControlDlg = new QAlarmManageBtnControlDlg(top);
+    m_pAlarmManageBtnControlDlg->setObjectName(QStringLiteral("m_pAlarmManageBtnControlDlg"));
     m_pAlarmManageBtnControlDlg->setFixedHeight(26);
     topLayout->addWidget(m_pAlarmManageBtnControlDlg);
     m_stkAmMg = new QStackedWidget(top);
