@@ -331,8 +331,8 @@ int QAlarmManageCtrl::OnAlarmNotify(AlarmLinkInfo* info)
     }
     if (!info)
         return -1;
-    AlarmInfoPtr alarm(new Alarm_Info);
-    if (!BuildAlarm(*info, alarm.data())) {
+    AlarmInfoPtr alarm = AdoptAlarm(new Alarm_Info);
+    if (!BuildAlarm(*info, alarm.get())) {
         QBX_TRACE("Wyn::QAlarmManageCtrl::OnAlarmNotify", "alarm %s of %s dropped: source unknown",
                   info->m_strAlarmId.c_str(), info->m_strSourceId.c_str());
         return -1;
@@ -347,7 +347,7 @@ int QAlarmManageCtrl::OnSystemAlarmNotify(AlarmLinkInfo* info)
 {
     if (!info)
         return 0;
-    AlarmInfoPtr event(new Alarm_Info);
+    AlarmInfoPtr event = AdoptAlarm(new Alarm_Info);
     event->strSourceId = QString::fromStdString(info->m_strSourceId);
     event->nAlarmType = info->m_nAlarmType;
     event->tmAlarmTime = QNoDstDateTime::fromTime_t(uint(info->m_nAlarmTime));
@@ -359,7 +359,7 @@ int QAlarmManageCtrl::OnSystemAlarmNotify(AlarmLinkInfo* info)
 void QAlarmManageCtrl::OnHandleSystemAlarmNotify(AlarmInfoPtr event)
 {
     if (event)
-        m_pAlarmManageSystemEventDlg->AddSystemEvent(event.data());
+        m_pAlarmManageSystemEventDlg->AddSystemEvent(event.get());
 }
 
 void QAlarmManageCtrl::CloseSound()
@@ -394,7 +394,7 @@ void QAlarmManageCtrl::ListArrivedAlarms()
     m_pAlarmManageAlarmShowDlg->AddAlarms(arrived);
     for (const AlarmInfoPtr& alarm : arrived) {
         if (alarm->bPicLink && QAlarmManageBayPicShowDlg::IsBayAlarmType(alarm->nAlarmType))
-            BayPictures()->ShowBayAlarm(alarm.data());
+            BayPictures()->ShowBayAlarm(alarm.get());
     }
 }
 
