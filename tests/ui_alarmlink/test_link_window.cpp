@@ -42,7 +42,7 @@ protected:
     {
         window = std::make_unique<Wyn::QAlarmLinkCtrl>();
         window->SourceList()->Init(&entity, &ptz, &devices);
-        window->VideoWnds()->Init(nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
+        window->VideoWnds()->Init(nullptr, nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
         window->SetSpeechWidget(new Wyn::QAlarmSound(window.get(), std::make_unique<Speech>(&said)));
     }
     // The alarm as the analysis thread hands it over; the window's copy arrives queued.

@@ -133,7 +133,7 @@ int QAlarmLinkCtrl::Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, 
         return -1;
     m_pAlarmAnalyse = analyse;
     m_pAlarmAnalyse->AddAlarmListener(this);
-    m_pAlarmLinkVideoWndDlg->Init(live, render, talk, deviceInfo, oprLog, ivsDraw);
+    m_pAlarmLinkVideoWndDlg->Init(entity, live, render, talk, deviceInfo, oprLog, ivsDraw);
     m_pAlarmLinkListShowDlg->Init(entity, ptz, deviceInfo);
     if (!m_pSpeech)
         m_pSpeech = new QAlarmSound(this);

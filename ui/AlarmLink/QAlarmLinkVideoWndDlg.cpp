@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoPtz.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
@@ -83,10 +85,11 @@ QAlarmLinkVideoWndDlg::~QAlarmLinkVideoWndDlg()
     m_reuse.clear();
 }
 
-int QAlarmLinkVideoWndDlg::Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
-                                IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
-                                IIvsDrawComponent* ivsDraw)
+int QAlarmLinkVideoWndDlg::Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, IRenderComponent* render,
+                                ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo,
+                                IOprLogHandleComponent* oprLog, IIvsDrawComponent* ivsDraw)
 {
+    m_pSdkPtz = entity ? dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PTZ)) : nullptr;
     m_pLive = live;
     if (!m_liveListening.Through(live))
         m_liveListening = ListenWithFlag(live, this, -1);
@@ -96,7 +99,7 @@ int QAlarmLinkVideoWndDlg::Init(IRealStreamComponent* live, IRenderComponent* re
         m_talkListening = ListenWithFlag(talk, this, -1);
     m_pDeviceInfo = deviceInfo;
     if (m_pGrid && oprLog) {
-        m_pGrid->SetStreamComponents(live, render);
+        m_pGrid->SetStreamComponents(live, render, oprLog);
         m_pGrid->SetTalkStreamComponent(talk);
         m_pGrid->SetDeviceInfoComponent(deviceInfo);
         m_pGrid->SetIvsDrawComponent(ivsDraw);

@@ -15,6 +15,11 @@
 
 class QTimer;
 
+namespace Pavo {
+class IPavoEntity;
+class IPavoPtz;
+} // namespace Pavo
+
 namespace Wyn {
 
 class IDeviceInfoComponent;
@@ -58,13 +63,16 @@ public:
     explicit QAlarmLinkVideoWndDlg(QWidget* parent = nullptr);
     ~QAlarmLinkVideoWndDlg() override;
 
-    int Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
-             IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog, IIvsDrawComponent* ivsDraw);
+    int Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, IRenderComponent* render,
+             ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
+             IIvsDrawComponent* ivsDraw);
     void UnInit();
     // 1 when the operator keeps the videos, else 0 after closing every window.
     int CanClose();
 
     QAlarmLinkRealMonitorWnd* Grid() const { return m_pGrid; }
+    // The entity's PTZ module, taken by Init.
+    Pavo::IPavoPtz* SdkPtz() const { return m_pSdkPtz; }
     const AlarmLinkCtrl_Wnd_Info& WndRecord(int index) const { return m_wnds[size_t(index)]; }
     int SplitCount() const { return m_nSplitCount; }
     int OpenCount() const { return m_nOpenCount; }
@@ -146,6 +154,7 @@ private:
 
     QTimer* m_pTimer = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    Pavo::IPavoPtz* m_pSdkPtz = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     IRealStreamComponent* m_pLive = nullptr;
     Subscription m_liveListening; // this window's, with m_pLive
