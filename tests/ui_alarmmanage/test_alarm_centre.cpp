@@ -550,6 +550,32 @@ TEST(AlarmCentreAlone, DoubleClickBeforeSetComponentsOnlyMakesTheDetailWindow)
     centre.UnInitModule();
 }
 
+// A confirmation result changes the detail window's handling panel only when
+// it is a success for the alarm the window shows.
+TEST_F(AlarmCentre, DetailPanelTakesOnlyASuccessfulResultForItsAlarm)
+{
+    Wyn::QAlarmManageDetailInfoDlg* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    Wyn::QAlarmManageDetailDealWithDlg* panel = detail->DealWithPage();
+    const int before = panel->State();
+    const QString idea = panel->IdeaEdit()->toPlainText();
+    Wyn::Alarm_Info confirmed;
+    confirmed.nDealState = ALARM_DEALWITH_SUGGESTED;
+    confirmed.strDealIdea = QStringLiteral("send a patrol");
+    const struct {
+        const char* id;
+        int result;
+    } ignored[] = {{"A2", 0}, {"", 0}, {"a1", 0}, {"A1", 5}, {"A1", -1}};
+    for (const auto& c : ignored) {
+        detail->OnConfirmResult(QLatin1String(c.id), confirmed, c.result);
+        EXPECT_EQ(panel->State(), before) << c.id << ' ' << c.result;
+        EXPECT_EQ(panel->IdeaEdit()->toPlainText(), idea) << c.id << ' ' << c.result;
+    }
+    detail->OnConfirmResult(QStringLiteral("A1"), confirmed, 0);
+    EXPECT_EQ(panel->State(), ALARM_DEALWITH_SUGGESTED);
+    EXPECT_EQ(panel->IdeaEdit()->toPlainText(), QStringLiteral("send a patrol"));
+}
+
 // The detail window goes back to its place whenever the centre is resized,
 // also after the operator has dragged it elsewhere.
 TEST_F(AlarmCentre, ResizeReplacesTheDetailWindow)
