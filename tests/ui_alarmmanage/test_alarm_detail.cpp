@@ -33,6 +33,8 @@
 #include "ui/AlarmManage/IvsAlarmPicture.h"
 #include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/AlarmManage/QAlarmManagePicShowDlg.h"
 #include "ui/AlarmManage/QAlarmManagePlaybackDlg.h"
 #include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
@@ -531,6 +533,47 @@ TEST(AlarmDetailPicture, LocalAndRemoteNames)
         EXPECT_TRUE(IsIvsAlarmType(t)) << t;
     for (int t : other)
         EXPECT_FALSE(IsIvsAlarmType(t)) << t;
+}
+
+// The play page closes its live video for the device of the camera it shows,
+// compared byte for byte; before any video its camera is a single space.
+TEST(AlarmDetailPlay, CloseVideoOnlyForTheShownCamerasDevice)
+{
+    alarmtest::DevicesFake devices;
+    Wyn::AlarmDetailComponents components;
+    components.deviceInfo = &devices;
+    Wyn::QAlarmManageDetailPlayDlg page;
+    page.Init(components);
+    EXPECT_EQ(page.ShownCamera(), QStringLiteral(" "));
+    char dev1[] = "dev1", empty[] = "", space[] = " ", prefix[] = "dev", longer[] = "dev10";
+    EXPECT_EQ(page.OnCloseVideo(dev1, &devices), -1);
+    EXPECT_EQ(page.OnCloseVideo(empty, &devices), -1);
+    page.OnOpenRealVideo("dev1$1$0$0", 1);
+    EXPECT_EQ(page.ShownCamera(), QStringLiteral("dev1$1$0$0"));
+    for (char* other : {empty, space, prefix, longer})
+        EXPECT_EQ(page.OnCloseVideo(other, nullptr), -1) << other;
+    EXPECT_EQ(page.OnCloseVideo(nullptr, &devices), -1);
+    EXPECT_EQ(page.OnCloseVideo(dev1, nullptr), 0);
+    page.UnInit();
+}
+
+// A record entry of a device no longer in the organisation tells so when played.
+TEST(AlarmDetailPlay, RecordOfARemovedDeviceTellsTheDeviceIsGone)
+{
+    alarmtest::DevicesFake devices;
+    Wyn::AlarmDetailComponents components;
+    components.deviceInfo = &devices;
+    Wyn::QAlarmManageDetailPlayDlg page;
+    page.Init(components);
+    RecordFile_t known = Entry("dev1", 2, 1700000000), removed = Entry("gone", 2, 1700000100);
+    page.OnOpenRecordFile(&known);
+    page.OnOpenRecordFile(nullptr);
+    EXPECT_TRUE(page.Notice()->CurrentNotice().isEmpty() && page.Notice()->Notices().isEmpty());
+    page.OnOpenRecordFile(&removed);
+    const QStringList told = page.Notice()->Notices() << page.Notice()->CurrentNotice();
+    EXPECT_TRUE(told.contains(QStringLiteral("Device has been removed!"))) << told.join('|').toStdString();
+    EXPECT_TRUE(page.Notice()->isVisible());
+    page.UnInit();
 }
 
 } // namespace
