@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,7 +37,9 @@
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/AlarmManage/QAlarmManagePicShowDlg.h"
+#include "ui/AlarmManage/QAlarmManagePBRClickAction.h"
 #include "ui/AlarmManage/QAlarmManagePlaybackDlg.h"
+#include "ui/AlarmLink/QAlarmLinkRMMenu.h"
 #include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -386,6 +389,162 @@ TEST_F(PlaybackPane, ThreadNoticesReachTheTableQueued)
     QCoreApplication::processEvents();
     EXPECT_EQ(Cell0().first, 0);
     EXPECT_EQ(render.notify(0, nullptr, render.notifyUser), -1);
+}
+
+// An overlay component that keeps the calls the pane makes.
+class IvsLog : public Wyn::IIvsDrawComponent {
+public:
+    Wyn::fRenderIvsCallback GetIvsDataCallback() override { return nullptr; }
+    Wyn::fRenderDrawCallback GetDrawCallback() override { return nullptr; }
+    IvsPortContext* GetPortContext(int) override { return nullptr; }
+    int AddPort(int port, QWidget*, Wyn::PlayerAX*, int deviceType) override
+    {
+        calls.push_back("AddPort " + std::to_string(port) + " " + std::to_string(deviceType));
+        return 0;
+    }
+    int RemovePort(int port) override
+    {
+        calls.push_back("RemovePort " + std::to_string(port));
+        return 0;
+    }
+    int InputRuleConfig(int, const char*, int) override { return 0; }
+    int InputAlarmRule(int, int, const void*, int) override { return 0; }
+    int SetIvsShowFlag(int port, int kind, int flag) override
+    {
+        calls.push_back("flag " + std::to_string(port) + " " + std::to_string(kind) + " " + std::to_string(flag));
+        return 0;
+    }
+    int GetPeopleCount(int, int*, int*) override { return 0; }
+    int GetObjectAtPoint(int, int, int) override { return 0; }
+    int SetPortText(int, const wchar_t*) override { return 0; }
+    int SetPeopleCountLabels(const char*, const char*) override { return 0; }
+    std::vector<std::string> calls;
+};
+
+// The overlay of an intelligent device's file: attached to the cell's port,
+// its rule and object drawing switched per cell (the focused one for -1), and
+// removed with the port; cells past 63 and idle cells refuse.
+TEST_F(PlaybackPane, IntelligentFilesCarryTheOverlayThatTheCellSwitches)
+{
+    const unsigned focused = unsigned(-1);
+    EXPECT_EQ(pane.SwitchIvsRuleShow(0, 1), -1) << "no overlay component";
+    EXPECT_EQ(pane.SwitchIvsObjShow(0, 1), -1);
+    IvsLog ivs;
+    pane.SetIvsDrawComponent(&ivs);
+    EXPECT_EQ(pane.SetIvsRule(focused), -1) << "nothing plays";
+    EXPECT_EQ(pane.SetIvsObj(0), -1);
+    for (unsigned past : {64u, 65u, 1000u}) {
+        EXPECT_EQ(pane.SetIvsRule(past), -1) << past;
+        EXPECT_EQ(pane.SetIvsObj(past), -1) << past;
+        EXPECT_EQ(pane.SwitchIvsRuleShow(past, 1), -1) << past;
+        EXPECT_EQ(pane.SwitchIvsObjShow(past, 1), -1) << past;
+    }
+    EXPECT_TRUE(ivs.calls.empty());
+
+    devices.deviceType = 1;
+    ASSERT_EQ(Open(), 7);
+    EXPECT_TRUE(ivs.calls.empty()) << "no overlay for a plain camera";
+    pane.OnBtnStopPlayClicked();
+    ivs.calls.clear();
+
+    devices.deviceType = 401;
+    const size_t r0 = render.calls.size();
+    ASSERT_EQ(Open(), 7);
+    const std::vector<std::string> rendered = Since(render.calls, r0);
+    EXPECT_NE(std::find(rendered.begin(), rendered.end(), "SetPortDrawCallback"), rendered.end());
+    EXPECT_NE(std::find(rendered.begin(), rendered.end(), "SetPortIvsCallback"), rendered.end());
+    AlarmCtrlPlaybackWndInfo cell;
+    ASSERT_EQ(pane.GetWndInfo(0, &cell), 0);
+    const std::string port = std::to_string(cell.nPort);
+    EXPECT_EQ(ivs.calls, (std::vector<std::string>{"AddPort " + port + " 401"}));
+    ivs.calls.clear();
+    EXPECT_EQ(pane.SetIvsRule(focused), 0);
+    EXPECT_EQ(pane.SetIvsRule(0), 0);
+    EXPECT_EQ(pane.SetIvsObj(focused), 0);
+    EXPECT_EQ(pane.SwitchIvsObjShow(0, 7), 0);
+    EXPECT_EQ(pane.SetIvsObj(0), 0) << "a flag other than 1 becomes 1";
+    const std::string flag = "flag " + port + " ";
+    EXPECT_EQ(ivs.calls, (std::vector<std::string>{flag + "1 0", flag + "1 1", flag + "2 0", flag + "2 7", flag + "2 1"}));
+    ivs.calls.clear();
+    pane.OnBtnStopPlayClicked();
+    EXPECT_EQ(ivs.calls, (std::vector<std::string>{"RemovePort " + port}));
+    pane.SetIvsDrawComponent(nullptr);
+}
+
+// The right-click menu: "IVS Cover" enabled on a playing cell only, its two
+// entries checked after the cell's flags; choosing one switches that flag.
+TEST_F(PlaybackPane, IvsCoverMenuFollowsTheCell)
+{
+    IvsLog ivs;
+    pane.SetIvsDrawComponent(&ivs);
+    auto* action = pane.RClickAction();
+    ASSERT_NE(action, nullptr);
+    struct Seen {
+        bool shown = false, enabled = false, rule = false, object = false;
+        QString text;
+    };
+    auto run = [&] {
+        Seen seen;
+        QTimer::singleShot(100, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                seen.shown = true;
+                QAction* cover = menu->actions().value(0);
+                seen.text = cover->text();
+                seen.enabled = cover->isEnabled();
+                seen.rule = cover->menu()->actions().value(0)->isChecked();
+                seen.object = cover->menu()->actions().value(1)->isChecked();
+                menu->close();
+            }
+        });
+        EXPECT_EQ(action->DoAction(0, 0, 0), 0);
+        return seen;
+    };
+    Seen idle = run();
+    EXPECT_TRUE(idle.shown);
+    EXPECT_EQ(idle.text, QStringLiteral("IVS Cover"));
+    EXPECT_FALSE(idle.enabled);
+
+    devices.deviceType = 401;
+    ASSERT_EQ(Open(), 7);
+    Seen playing = run();
+    EXPECT_TRUE(playing.enabled);
+    EXPECT_TRUE(playing.rule && playing.object);
+    ivs.calls.clear();
+    QAction* rule = action->Menu()->actions().value(0)->menu()->actions().value(0);
+    QAction* object = action->Menu()->actions().value(0)->menu()->actions().value(1);
+    action->ExecCommand(rule);
+    action->ExecCommand(object);
+    EXPECT_EQ(ivs.calls, (std::vector<std::string>{"flag 101 1 0", "flag 101 2 0"}));
+    Seen switched = run();
+    EXPECT_FALSE(switched.rule || switched.object);
+    pane.OnBtnStopPlayClicked();
+    pane.SetIvsDrawComponent(nullptr);
+}
+
+// The renderer's flow control holds and releases the stream of its port; a
+// second file in the focused cell stops the first before it asks.
+TEST_F(PlaybackPane, RendererFlowControlAndASecondFileStopTheFirst)
+{
+    ASSERT_EQ(Open(), 7);
+    size_t p0 = playback.calls.size();
+    EXPECT_EQ(pane.OnRenderControlNotify(101, true), 0);
+    EXPECT_EQ(pane.OnRenderControlNotify(101, false), 0);
+    EXPECT_EQ(pane.OnRenderControlNotify(555, true), -1);
+    EXPECT_EQ(Since(playback.calls, p0), (std::vector<std::string>{"PauseStream", "ContinueStream"}));
+    EXPECT_EQ(Cell0().first, 1) << "the play state stays";
+
+    p0 = playback.calls.size();
+    const size_t r0 = render.calls.size();
+    ASSERT_EQ(Open(), 7);
+    const std::vector<std::string> played = Since(playback.calls, p0);
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[0], "CloseStream");
+    EXPECT_EQ(played[1].rfind("GetCenterStreamByFile", 0), 0u) << played[1];
+    const std::vector<std::string> rendered = Since(render.calls, r0);
+    ASSERT_GE(rendered.size(), 2u);
+    EXPECT_EQ(rendered[0], "StopPort");
+    EXPECT_EQ(rendered[1], "FreePort");
+    EXPECT_EQ(Cell0().first, 1);
 }
 
 // A picture file as the server stores it: JPEG bytes, an event block, and
