@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "AlarmLinkFixture.h"
-#include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
 #include "tests/fakes/NullPtz.h"
@@ -323,22 +322,6 @@ TEST_F(LinkVideoWnds, TalkButtonNeedsAFocusWindowWithAVideo)
     }
 }
 
-// An operation log that keeps what it is told.
-class OprLogNotes : public Wyn::IOprLogHandleComponent {
-public:
-    int Init(Pavo::IPavoEntity*) override { return 0; }
-    void DetachComponent() override {}
-    int AddListen(Wyn::IOprLogHandleListener*) override { return 0; }
-    int DeleteListen(Wyn::IOprLogHandleListener*) override { return 0; }
-    int UploadOprLog(int kind, int64_t, const char* id, const char* text, int) override
-    {
-        notes << QStringLiteral("%1 %2 %3").arg(kind).arg(QLatin1String(id), QString::fromUtf8(text));
-        return 0;
-    }
-    int UploadLog(int, int64_t, const char*, const char*, int) override { return 0; }
-    QStringList notes;
-};
-
 // A PTZ component that grants every camera.
 class GrantingPtz : public NullPtz {
 public:
@@ -354,7 +337,7 @@ TEST(LinkVideoWndsInit, TheGridLogsItsMousePtzMovesToTheOperationLog)
     Wyn::Render render;
     Devices devices;
     linktest::Entity entity;
-    OprLogNotes log;
+    linktest::OprLogNotes log;
     GrantingPtz ptz;
     {
         Wyn::QAlarmLinkVideoWndDlg bare;
