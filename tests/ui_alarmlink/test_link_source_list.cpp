@@ -270,6 +270,44 @@ TEST_F(SourceList, DeletingSourcesWithOpenVideoAsksAndNeverSwitchesOutputsOff)
     EXPECT_EQ(Videos()->rowCount(), 0);
 }
 
+// The video button closes every camera of the source on show that has a
+// window while one has opened (also failed), else asks to open them all
+// without stay time and without a channel look-up; its text follows. A failed
+// open still moves the camera to its preset.
+TEST_F(SourceList, VideoButtonClosesOrOpensTheShownSourcesCameras)
+{
+    QStringList texts;
+    QObject::connect(list.get(), &Wyn::QAlarmLinkListShowDlg::sgnUpdateVideoBtnText,
+                     [&](const QString& text, bool on) { texts << text + (on ? "" : " (off)"); });
+    auto a = Alarm(1, 3, {{Devices::Camera(1), 10}, {Devices::Camera(2), 20}, {"gone$1$0$1", 5}});
+    a->m_mapLinkVideo[Devices::Camera(1)].m_nPrePoint = 2;
+    list->AddAlarmLinkInfo(a.get());
+    ASSERT_EQ(Videos()->rowCount(), 2);
+    EXPECT_EQ(texts.last(), QStringLiteral("open video"));
+    Journal().clear();
+    texts.clear();
+    Opened(1, Devices::Camera(1), 3, -5);
+    EXPECT_EQ(Journal(), QStringList({"preset d1$1$0$1 2"}));
+    EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("open failed"));
+    EXPECT_EQ(Videos()->item(0, 1)->text(), QStringLiteral("4"));
+    EXPECT_EQ(texts, QStringList({"open video", "close video"}));
+
+    Journal().clear();
+    texts.clear();
+    list->OnLinkVideoBtnClicked();
+    EXPECT_EQ(Journal(), QStringList({"close 3"}));
+    EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("close"));
+    EXPECT_EQ(Videos()->item(0, 1)->text(), QString());
+    EXPECT_EQ(texts, QStringList({"open video"}));
+
+    Journal().clear();
+    list->OnLinkVideoBtnClicked();
+    EXPECT_EQ(Journal(), QStringList({"open src-1 d1$1$0$1 0", "open src-1 d1$1$0$2 0", "open src-1 gone$1$0$1 0"}));
+    Opened(1, Devices::Camera(2), 5);
+    EXPECT_EQ(Videos()->item(1, 4)->text(), QStringLiteral("open success"));
+    EXPECT_EQ(texts.last(), QStringLiteral("close video"));
+}
+
 // The source table's context menu opens only on a selection; its "Delete"
 // removes the selected sources, and the first remaining one is shown.
 TEST_F(SourceList, ContextMenuOpensOnlyForSelectedSources)
