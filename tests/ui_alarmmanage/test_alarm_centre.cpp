@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QStandardItemModel>
 #include <cstring>
 #include <thread>
@@ -287,6 +288,24 @@ TEST_F(AlarmCentre, BatchWithNothingCheckedSendsNothing)
     centre.OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e(7), ALARM_DEALWITH_RESOLVED, QString());
     EXPECT_EQ(closer.texts.size(), 2);
     EXPECT_TRUE(analyse.confirmed.empty());
+}
+
+// The request to select an alarm is translated in the context "QAlarmManageCtrl".
+TEST_F(AlarmCentre, SelectAlarmRequestTranslatesInItsOwnContext)
+{
+    class ContextMarker : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QByteArray(source) == "Please select one alarm" ? QLatin1String(context) : QString();
+        }
+    } marker;
+    QCoreApplication::installTranslator(&marker);
+    BoxCloser closer;
+    centre.OnDealWithBtnOkClicked(ALARM_SENDER_QUERY_BATCH, ALARM_DEALWITH_RESOLVED, QString());
+    QCoreApplication::removeTranslator(&marker);
+    EXPECT_EQ(closer.texts, QStringList{"QAlarmManageCtrl"});
 }
 
 TEST_F(AlarmCentre, ButtonBarSwitchesPagesAndPauses)

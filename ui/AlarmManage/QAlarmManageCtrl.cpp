@@ -422,7 +422,8 @@ void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Ala
         alarms.append(one);
     }
     if (alarms.isEmpty()) {
-        QCommon::ShowMessageBox(this, tr("Please select one alarm"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QAlarmManageCtrl", "Please select one alarm"),
+                                QCommon::MsgOk);
         return;
     }
     if (!m_pAlarmAnalyse || nState < ALARM_DEALWITH_PENDING || nState > ALARM_DEALWITH_UNPROCESSED)
