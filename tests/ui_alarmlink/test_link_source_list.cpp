@@ -95,7 +95,6 @@ protected:
 
 TEST_F(SourceList, FirstAlarmListsItsSourceOpensItsCamerasAndSwitchesItsOutputs)
 {
-    EXPECT_EQ(list->SdkPtz(), &entity.ptz);
     ASSERT_EQ(list->AddAlarmLinkInfo(nullptr), -1);
     const auto a =
         Alarm(1, 3, {{Devices::Camera(1), 10}, {Devices::Camera(2), 20}, {"gone$1$0$1", 5}},

@@ -348,7 +348,6 @@ TEST(LinkVideoWndsInit, TheGridLogsItsMousePtzMovesToTheOperationLog)
     }
     Wyn::QAlarmLinkVideoWndDlg video;
     video.Init(&entity, &live, &render, nullptr, &devices, &log, nullptr);
-    EXPECT_EQ(video.SdkPtz(), &entity.ptz);
     EXPECT_EQ(video.Grid()->OprLogComponent(), &log);
     EXPECT_EQ(video.Grid()->DeviceInfoComponent(), &devices);
     video.Grid()->SetPtzComponent(&ptz);

@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "sdk/Src/IPavoEntity.h"
-#include "sdk/Src/IPavoPtz.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonNames.h"
 #include "ui/common/QCommonSkin.h"
@@ -146,7 +144,6 @@ QAlarmLinkListShowDlg::~QAlarmLinkListShowDlg()
 int QAlarmLinkListShowDlg::Init(Pavo::IPavoEntity* entity, IPtzComponent* ptz, IDeviceInfoComponent* deviceInfo)
 {
     m_pEntity = entity;
-    m_pSdkPtz = entity ? dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PTZ)) : nullptr;
     m_pPtz = ptz;
     m_pDeviceInfo = deviceInfo;
     return 0;

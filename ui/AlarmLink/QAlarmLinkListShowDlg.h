@@ -23,7 +23,6 @@ class QTimer;
 
 namespace Pavo {
 class IPavoEntity;
-class IPavoPtz;
 } // namespace Pavo
 
 namespace Wyn {
@@ -49,8 +48,6 @@ public:
     QTableView* SourceTable() const { return m_listAlarmSource; }
     QLabel* AlarmTimeLabel() const { return m_labeloutalarmtime; }
     QNotifyDlg* Notice() const { return m_pNotice; }
-    // The entity's PTZ module, taken by Init.
-    Pavo::IPavoPtz* SdkPtz() const { return m_pSdkPtz; }
     // The stored record of a source; null when not listed.
     const AlarmLinkInfo* Stored(const AlarmSource_t& key) const;
     int PendingOutputs() const { return m_nPendingOut; }
@@ -125,7 +122,6 @@ private:
     QNotifyDlg* m_pNotice = nullptr;
     Pavo::IPavoEntity* m_pEntity = nullptr;
     IPtzComponent* m_pPtz = nullptr;
-    Pavo::IPavoPtz* m_pSdkPtz = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
 
     QGroupBox* m_groupBoxLinkListBk = nullptr;

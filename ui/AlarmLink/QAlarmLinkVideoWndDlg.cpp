@@ -5,8 +5,6 @@
 #include <QVBoxLayout>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "sdk/Src/IPavoEntity.h"
-#include "sdk/Src/IPavoPtz.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
@@ -85,11 +83,10 @@ QAlarmLinkVideoWndDlg::~QAlarmLinkVideoWndDlg()
     m_reuse.clear();
 }
 
-int QAlarmLinkVideoWndDlg::Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, IRenderComponent* render,
+int QAlarmLinkVideoWndDlg::Init(Pavo::IPavoEntity*, IRealStreamComponent* live, IRenderComponent* render,
                                 ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo,
                                 IOprLogHandleComponent* oprLog, IIvsDrawComponent* ivsDraw)
 {
-    m_pSdkPtz = entity ? dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PTZ)) : nullptr;
     m_pLive = live;
     if (!m_liveListening.Through(live))
         m_liveListening = ListenWithFlag(live, this, -1);

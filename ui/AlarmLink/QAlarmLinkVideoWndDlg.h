@@ -17,7 +17,6 @@ class QTimer;
 
 namespace Pavo {
 class IPavoEntity;
-class IPavoPtz;
 } // namespace Pavo
 
 namespace Wyn {
@@ -63,6 +62,7 @@ public:
     explicit QAlarmLinkVideoWndDlg(QWidget* parent = nullptr);
     ~QAlarmLinkVideoWndDlg() override;
 
+    // The entity is not used: the grid's PTZ goes through the PTZ component.
     int Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, IRenderComponent* render,
              ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
              IIvsDrawComponent* ivsDraw);
@@ -71,8 +71,6 @@ public:
     int CanClose();
 
     QAlarmLinkRealMonitorWnd* Grid() const { return m_pGrid; }
-    // The entity's PTZ module, taken by Init.
-    Pavo::IPavoPtz* SdkPtz() const { return m_pSdkPtz; }
     const AlarmLinkCtrl_Wnd_Info& WndRecord(int index) const { return m_wnds[size_t(index)]; }
     int SplitCount() const { return m_nSplitCount; }
     int OpenCount() const { return m_nOpenCount; }
@@ -154,7 +152,6 @@ private:
 
     QTimer* m_pTimer = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    Pavo::IPavoPtz* m_pSdkPtz = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     IRealStreamComponent* m_pLive = nullptr;
     Subscription m_liveListening; // this window's, with m_pLive
