@@ -36,6 +36,8 @@
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/AlarmManage/QAlarmManagePicShowDlg.h"
 #include "ui/AlarmManage/QAlarmManagePBRClickAction.h"
 #include "ui/AlarmManage/QAlarmManagePlaybackDlg.h"
@@ -148,6 +150,55 @@ TEST(AlarmDetailLive, InitHandsTheComponentsToTheWindow)
         EXPECT_EQ(pane.PlayerWnd()->PtzComponent(), &ptz);
         EXPECT_EQ(pane.PlayerWnd()->DeviceInfoComponent(), &devices);
         EXPECT_EQ(pane.PlayerWnd()->RecordComponent(), record);
+    }
+    record->Shutdown();
+    record->release();
+}
+
+// A device table whose device status can be set, or made unreadable (-1).
+class StatusDevices : public alarmtest::DevicesFake {
+public:
+    bool IsRight(const char*, int, int) override { return true; }
+    // A failed read leaves "offline" behind, which must not be taken.
+    int GetDeviceStatus(const char*, int* status) override
+    {
+        *status = m_status < 0 ? 2 : m_status;
+        return m_status < 0 ? -1 : 0;
+    }
+    int m_status = 1;
+};
+
+// Only a readable status change of the device node (type 1) closes the live
+// window of the device's camera.
+TEST(AlarmDetailLive, DeviceStatusChangeOfTheDeviceNodeOnly)
+{
+    Wyn::RealStream live;
+    alarmtest::RenderLog render;
+    Wyn::CTalkStream talk;
+    StatusDevices devices;
+    auto* record = new Wyn::CRecordAccess;
+    Wyn::CPtzOperation ptz;
+    Wyn::CIvsDraw ivs;
+    {
+        QAlarmManageRealVideoDlg pane;
+        pane.Init(&live, &render, &talk, &devices, record, &ptz, nullptr, &ivs);
+        pane.OpenRealVideo("dev1$1$0$0", 1);
+        Wyn::QSmartWndVideo* cell = pane.PlayerWnd()->SmartWnd()->Cell(0);
+        ASSERT_NE(cell, nullptr);
+        const QString opened = cell->Text();
+        ASSERT_NE(opened, QStringLiteral("device offline"));
+        devices.m_status = 2;
+        for (int nodeType : {0, 2, 3, -1})
+            pane.DeviceStatusChange(QStringLiteral("dev1"), nodeType);
+        pane.DeviceStatusChange(QString(), 1);
+        EXPECT_EQ(cell->Text(), opened);
+        devices.m_status = -1;
+        pane.DeviceStatusChange(QStringLiteral("dev1"), 1);
+        EXPECT_EQ(cell->Text(), opened) << "an unreadable status changes nothing";
+        devices.m_status = 2;
+        pane.DeviceStatusChange(QStringLiteral("dev1"), 1);
+        EXPECT_EQ(cell->Text(), QStringLiteral("device offline"));
+        pane.UnInit();
     }
     record->Shutdown();
     record->release();
