@@ -131,7 +131,7 @@ static void BM_LinkedAlarmStormEventLoop(benchmark::State& state)
     for (auto _ : state) {
         Wyn::QAlarmLinkCtrl window;
         window.SourceList()->Init(nullptr, nullptr, &devices);
-        window.VideoWnds()->Init(nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
+        window.VideoWnds()->Init(nullptr, nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
         std::atomic<bool> done{false};
         qint64 worst = 0;
         QElapsedTimer gap;

@@ -129,7 +129,8 @@ struct StormCentre {
         window.resize(1440, 860);
         centre = new Wyn::QAlarmManageCtrl(&window);
         centre->setGeometry(168, 0, 1272, 860);
-        centre->SetComponents(console.device.get(), console.alarm.get());
+        centre->SetComponents(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, console.device.get(),
+                              console.alarm.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         window.show();
         // Once the scheme holds, a single report is listed.
         QElapsedTimer t;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "components/AlarmAnalyse/AlarmLinkInfo.h"
+#include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoPowerEnergy.h"
@@ -148,5 +149,21 @@ public:
 // (stay time, preset 0) and outputs (duration, switched by the linkage).
 Wyn::AlarmLinkInfo* Alarm(int source, int type, const std::map<std::string, int>& cameras,
                           const std::map<std::string, int>& outputs = {});
+
+// An operation log that keeps what it is told.
+class OprLogNotes : public Wyn::IOprLogHandleComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(Wyn::IOprLogHandleListener*) override { return 0; }
+    int DeleteListen(Wyn::IOprLogHandleListener*) override { return 0; }
+    int UploadOprLog(int kind, int64_t, const char* id, const char* text, int) override
+    {
+        notes << QStringLiteral("%1 %2 %3").arg(kind).arg(QLatin1String(id), QString::fromUtf8(text));
+        return 0;
+    }
+    int UploadLog(int, int64_t, const char*, const char*, int) override { return 0; }
+    QStringList notes;
+};
 
 } // namespace linktest

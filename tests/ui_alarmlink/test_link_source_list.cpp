@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -194,22 +196,36 @@ TEST_F(SourceList, OutputSwitchedByHandHasNoRunningTime)
     EXPECT_FALSE(list->TimerRunning());
 }
 
-TEST_F(SourceList, ThousandSourcesStayAndTheNewestNeverSwitchesItsOutputs)
+// Past 1000 sources the newest runs its linkage and is dropped again: its
+// opened video closes and its output goes off; the 1000 older rows stay.
+TEST_F(SourceList, ANewSourceBeyondAThousandRunsItsLinkageAndIsDroppedAgain)
 {
     for (int i = 0; i < Wyn::QAlarmLinkListShowDlg::kMaxSources; ++i)
         list->AddAlarmLinkInfo(Alarm(i, 3, {}).get());
     ASSERT_EQ(Sources()->rowCount(), 1000);
     Journal().clear();
+    // The video window dialog answers the open request at once, as the window's does.
+    const QMetaObject::Connection answer = QObject::connect(
+        list.get(), &Wyn::QAlarmLinkListShowDlg::sgnOpenVideo,
+        [this](const AlarmSource_t&, const char*, int, const char* camera) { Opened(5000, camera, 4); });
     list->AddAlarmLinkInfo(Alarm(5000, 3, {{Devices::Camera(1), 10}}, {{Devices::Output(1), 10}}).get());
+    QObject::disconnect(answer);
     EXPECT_EQ(Sources()->rowCount(), 1000);
     EXPECT_EQ(list->Stored(AlarmSource_t{"src-5000", 3}), nullptr);
-    EXPECT_EQ(Journal(), QStringList());
+    EXPECT_EQ(Journal(),
+              QStringList({"open src-5000 d1$1$0$1 10", "out d2$4$0$1 1", "close 4", "out d2$4$0$1 0"}));
     EXPECT_EQ(list->PendingOutputs(), 0);
+    EXPECT_EQ(Sources()->item(0, 1)->text(), QStringLiteral("Source 0"));
+    EXPECT_EQ(Sources()->item(999, 1)->text(), QStringLiteral("Source 999"));
+    EXPECT_EQ(Videos()->rowCount(), 0);
+    EXPECT_EQ(Outs()->rowCount(), 0);
     // A repeat of a listed source at 1000 keeps 1000 rows.
+    Journal().clear();
     list->AddAlarmLinkInfo(Alarm(7, 3, {}, {{Devices::Output(1), 10}}).get());
     EXPECT_EQ(Sources()->rowCount(), 1000);
     EXPECT_EQ(Sources()->item(999, 3)->text(), QStringLiteral("2"));
     EXPECT_EQ(Journal(), QStringList({"out d2$4$0$1 1"}));
+    ASSERT_NE(list->Stored(AlarmSource_t{"src-7", 3}), nullptr);
 }
 
 TEST_F(SourceList, LockingASourceNeedsAPlayingVideo)
@@ -251,6 +267,78 @@ TEST_F(SourceList, DeletingSourcesWithOpenVideoAsksAndNeverSwitchesOutputsOff)
         EXPECT_EQ(Journal(), ok ? QStringList({"close 3"}) : QStringList());
     }
     EXPECT_EQ(Videos()->rowCount(), 0);
+}
+
+// The video button closes every camera of the source on show that has a
+// window while one has opened (also failed), else asks to open them all
+// without stay time and without a channel look-up; its text follows. A failed
+// open still moves the camera to its preset.
+TEST_F(SourceList, VideoButtonClosesOrOpensTheShownSourcesCameras)
+{
+    QStringList texts;
+    QObject::connect(list.get(), &Wyn::QAlarmLinkListShowDlg::sgnUpdateVideoBtnText,
+                     [&](const QString& text, bool on) { texts << text + (on ? "" : " (off)"); });
+    auto a = Alarm(1, 3, {{Devices::Camera(1), 10}, {Devices::Camera(2), 20}, {"gone$1$0$1", 5}});
+    a->m_mapLinkVideo[Devices::Camera(1)].m_nPrePoint = 2;
+    list->AddAlarmLinkInfo(a.get());
+    ASSERT_EQ(Videos()->rowCount(), 2);
+    EXPECT_EQ(texts.last(), QStringLiteral("open video"));
+    Journal().clear();
+    texts.clear();
+    Opened(1, Devices::Camera(1), 3, -5);
+    EXPECT_EQ(Journal(), QStringList({"preset d1$1$0$1 2"}));
+    EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("open failed"));
+    EXPECT_EQ(Videos()->item(0, 1)->text(), QStringLiteral("4"));
+    EXPECT_EQ(texts, QStringList({"open video", "close video"}));
+
+    Journal().clear();
+    texts.clear();
+    list->OnLinkVideoBtnClicked();
+    EXPECT_EQ(Journal(), QStringList({"close 3"}));
+    EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("close"));
+    EXPECT_EQ(Videos()->item(0, 1)->text(), QString());
+    EXPECT_EQ(texts, QStringList({"open video"}));
+
+    Journal().clear();
+    list->OnLinkVideoBtnClicked();
+    EXPECT_EQ(Journal(), QStringList({"open src-1 d1$1$0$1 0", "open src-1 d1$1$0$2 0", "open src-1 gone$1$0$1 0"}));
+    Opened(1, Devices::Camera(2), 5);
+    EXPECT_EQ(Videos()->item(1, 4)->text(), QStringLiteral("open success"));
+    EXPECT_EQ(texts.last(), QStringLiteral("close video"));
+}
+
+// The source table's context menu opens only on a selection; its "Delete"
+// removes the selected sources, and the first remaining one is shown.
+TEST_F(SourceList, ContextMenuOpensOnlyForSelectedSources)
+{
+    list->AddAlarmLinkInfo(Alarm(1, 3, {}, {{Devices::Output(1), 10}}).get());
+    list->AddAlarmLinkInfo(Alarm(2, 3, {}).get());
+    QStringList menus;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QStringList texts;
+            for (QAction* a : menu->actions())
+                texts << a->text();
+            menus << texts.join(QLatin1Char('|'));
+            menu->actions().value(0)->trigger();
+            menu->close();
+        }
+    });
+    watch.start(20);
+    list->OnRightListAction(QPoint(5, 5));
+    QTest::qWait(100);
+    EXPECT_TRUE(menus.isEmpty()) << menus.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(Sources()->rowCount(), 2);
+
+    list->SourceTable()->selectionModel()->select(Sources()->index(1, 0),
+                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list->OnRightListAction(QPoint(5, 5));
+    EXPECT_EQ(menus, QStringList{QStringLiteral("Delete")});
+    ASSERT_EQ(Sources()->rowCount(), 1);
+    EXPECT_NE(list->Stored(AlarmSource_t{"src-1", 3}), nullptr);
+    EXPECT_EQ(list->Stored(AlarmSource_t{"src-2", 3}), nullptr);
+    EXPECT_EQ(Outs()->rowCount(), 1) << "the remaining source is shown";
 }
 
 TEST_F(SourceList, ReportsOfUnknownSourcesAndCamerasAreIgnored)

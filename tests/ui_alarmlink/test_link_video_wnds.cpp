@@ -12,6 +12,10 @@
 #include <memory>
 
 #include "AlarmLinkFixture.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
+#include "tests/fakes/NullPtz.h"
+#include "tests/fakes/BoxCloser.h"
 #include "ui/AlarmLink/QAlarmLinkControlBtnDlg.h"
 #include "ui/AlarmLink/QAlarmLinkCtrl.h"
 #include "ui/AlarmLink/QAlarmLinkListShowDlg.h"
@@ -19,6 +23,7 @@
 #include "ui/AlarmLink/QAlarmLinkVideoWndDlg.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QSliderX.h"
+#include "ui/VideoWnd/QSmartWnd.h"
 
 namespace {
 
@@ -59,7 +64,7 @@ protected:
         Wyn::SetAlarmLinkClock(&Now);
         g_now = 1798500000;
         window = std::make_unique<Wyn::QAlarmLinkCtrl>();
-        window->VideoWnds()->Init(nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
+        window->VideoWnds()->Init(nullptr, nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
         window->SourceList()->Init(&entity, &ptz, &devices);
         window->resize(908, 683);
         window->show();
@@ -228,6 +233,135 @@ TEST_F(LinkVideoWnds, BadIndicesAndUnknownCamerasChangeNothing)
     video->OnOpenVideo(AlarmSource_t{"src-9", 3}, "Source", 10, nullptr);
     EXPECT_EQ(video->OpenCount(), 1);
     EXPECT_TRUE(video->WndRecord(1).strCameraId.empty());
+}
+
+// Answers the questions that open one after the other, in order: OK (true) or
+// Cancel; counts them.
+class Answers {
+public:
+    explicit Answers(QList<bool> answers) : m_answers(std::move(answers))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal || !modal->isVisible() || modal->property("answered").toBool() || m_answers.isEmpty())
+                return;
+            modal->setProperty("answered", true);
+            ++asked;
+            const bool ok = m_answers.takeFirst();
+            for (QPushButton* b : modal->findChildren<QPushButton*>())
+                if (b->isVisible() && b->objectName() == (ok ? QLatin1String("m_btnOk") : QLatin1String("m_btnCancel")))
+                    b->click();
+        });
+        m_timer.start(20);
+    }
+    int asked = 0;
+
+private:
+    QList<bool> m_answers;
+    QTimer m_timer;
+};
+
+// Each playing window of the split asks once before the window closes; the
+// first Cancel keeps every window. Past all questions every window closes and
+// the source list hears of each of the 36.
+TEST_F(LinkVideoWnds, ClosingAsksOncePerPlayingWindowAndCancelKeepsEverything)
+{
+    for (int i = 1; i <= 3; ++i)
+        Open(i, i);
+    ASSERT_EQ(video->SplitCount(), 4);
+    for (int w = 0; w < 3; ++w) {
+        Wyn::AlarmLinkWndInfo r;
+        ASSERT_EQ(video->Grid()->GetWndInfo(w, &r), 0);
+        r.nVideoState = Wyn::RealWndInfo::VideoShown;
+        ASSERT_EQ(video->Grid()->SetWndInfo(w, &r), 0);
+    }
+    QStringList closed;
+    QObject::connect(video, &Wyn::QAlarmLinkVideoWndDlg::sgnCloseLinkVideo,
+                     [&](const AlarmSource_t&, const char* camera) { closed << QLatin1String(camera); });
+    const struct {
+        QList<bool> answers;
+        int asked;
+    } cancels[] = {{{false}, 1}, {{true, false}, 2}, {{true, true, false}, 3}};
+    for (const auto& c : cancels) {
+        Answers answers(c.answers);
+        EXPECT_EQ(video->CanClose(), 1);
+        EXPECT_EQ(answers.asked, c.asked);
+        EXPECT_EQ(video->OpenCount(), 3);
+        EXPECT_EQ(WndOf(3), 2);
+        EXPECT_TRUE(closed.isEmpty());
+    }
+    Answers all({true, true, true, true});
+    EXPECT_EQ(video->CanClose(), 0);
+    EXPECT_EQ(all.asked, 3);
+    EXPECT_EQ(video->OpenCount(), 0);
+    EXPECT_EQ(WndOf(1), -1);
+    ASSERT_EQ(closed.size(), Wyn::QAlarmLinkVideoWndDlg::kWndCount);
+    EXPECT_EQ(closed.mid(0, 4),
+              QStringList({QString::fromStdString(Devices::NoRightCamera(1)),
+                           QString::fromStdString(Devices::NoRightCamera(2)),
+                           QString::fromStdString(Devices::NoRightCamera(3)), QString()}));
+    EXPECT_FALSE(video->TimerRunning());
+}
+
+// The talk button needs a focus window that shows a camera.
+TEST_F(LinkVideoWnds, TalkButtonNeedsAFocusWindowWithAVideo)
+{
+    Open(1, 1);
+    Open(2, 2);
+    ASSERT_EQ(video->SplitCount(), 4);
+    const struct {
+        int focus;
+        const char* text;
+    } cases[] = {{-1, "Please select one window!"}, {3, "This window has no playing video!"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(video->Grid()->SetFocusWnd(c.focus), 0) << c.focus;
+        testkit::BoxCloser closer;
+        buttons->TalkBtn()->setEnabled(true);
+        buttons->TalkBtn()->click();
+        EXPECT_EQ(closer.texts, QStringList{QLatin1String(c.text)}) << c.focus;
+    }
+}
+
+// A PTZ component that grants every camera.
+class GrantingPtz : public NullPtz {
+public:
+    int HasPtzRight(const char*) override { return 1; }
+};
+
+// Init takes the entity's PTZ module and hands the grid the streams with the
+// operation log, so a mouse-steered PTZ move in a link window is logged; without
+// the operation log the grid takes none of the components.
+TEST(LinkVideoWndsInit, TheGridLogsItsMousePtzMovesToTheOperationLog)
+{
+    Wyn::RealStream live;
+    Wyn::Render render;
+    Devices devices;
+    linktest::Entity entity;
+    linktest::OprLogNotes log;
+    GrantingPtz ptz;
+    {
+        Wyn::QAlarmLinkVideoWndDlg bare;
+        bare.Init(&entity, &live, &render, nullptr, &devices, nullptr, nullptr);
+        EXPECT_EQ(bare.Grid()->OprLogComponent(), nullptr);
+        EXPECT_EQ(bare.Grid()->DeviceInfoComponent(), nullptr);
+        bare.UnInit();
+    }
+    Wyn::QAlarmLinkVideoWndDlg video;
+    video.Init(&entity, &live, &render, nullptr, &devices, &log, nullptr);
+    EXPECT_EQ(video.Grid()->OprLogComponent(), &log);
+    EXPECT_EQ(video.Grid()->DeviceInfoComponent(), &devices);
+    video.Grid()->SetPtzComponent(&ptz);
+    Wyn::AlarmLinkWndInfo r;
+    ASSERT_EQ(video.Grid()->GetWndInfo(0, &r), 0);
+    r.strCameraId = QString::fromStdString(Devices::Camera(1));
+    r.nVideoState = Wyn::RealWndInfo::VideoShown;
+    ASSERT_EQ(video.Grid()->SetWndInfo(0, &r), 0);
+    emit video.Grid()->SmartWnd()->sgnPtzMouseDirect(0, 1, 4);
+    ASSERT_EQ(log.notes.size(), 1);
+    EXPECT_TRUE(log.notes[0].startsWith(QStringLiteral("4 %1 Ptz Direction Operation:start ")
+                                            .arg(QString::fromStdString(Devices::Camera(1)))))
+        << log.notes[0].toStdString();
+    video.UnInit();
 }
 
 } // namespace

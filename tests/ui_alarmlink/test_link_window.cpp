@@ -10,6 +10,11 @@
 #include <memory>
 
 #include "AlarmLinkFixture.h"
+#include "components/IvsDraw/CIvsDraw.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
+#include "components/TalkStream/CTalkStream.h"
+#include "tests/ui_alarmmanage/AlarmManageFakes.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/AlarmLink/QAlarmLinkControlBtnDlg.h"
 #include "ui/AlarmLink/QAlarmLinkCtrl.h"
@@ -42,7 +47,7 @@ protected:
     {
         window = std::make_unique<Wyn::QAlarmLinkCtrl>();
         window->SourceList()->Init(&entity, &ptz, &devices);
-        window->VideoWnds()->Init(nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
+        window->VideoWnds()->Init(nullptr, nullptr, nullptr, nullptr, &devices, nullptr, nullptr);
         window->SetSpeechWidget(new Wyn::QAlarmSound(window.get(), std::make_unique<Speech>(&said)));
     }
     // The alarm as the analysis thread hands it over; the window's copy arrives queued.
@@ -76,6 +81,60 @@ TEST_F(LinkWindow, TypesFrom300To1000SkipTheSchemeChecksOthersNeedAKnownScheme)
         EXPECT_EQ(window->isVisible(), c.linked) << c.type;
         EXPECT_EQ(Rows(), c.linked ? 1 : 0) << c.type;
         EXPECT_EQ(sound.count(), c.linked ? 1 : 0) << c.type;
+    }
+}
+
+// An alarm analysis that knows scheme "S1" on template 7 and "S2" on template 8,
+// which it does not know.
+class SchemeAnalyse : public alarmtest::AnalyseFake {
+public:
+    int GetTimeTemplateList(Wyn::TimeTemplateMap& out) override
+    {
+        out[7] = Pavo::TimeTemplateInfo();
+        return 0;
+    }
+    int GetAlarmSchemeList(Wyn::SchemeInfoMap& out) override
+    {
+        out["S1"].nTemplateId = 7;
+        out["S2"].nTemplateId = 8;
+        return 0;
+    }
+};
+
+// With the window's own alarm analysis: outside types 300 to 1000 an alarm
+// needs a scheme the analysis knows and that scheme's time template.
+TEST(LinkWindowSchemes, OutsideTheExemptTypesTheSchemeAndItsTimeTemplateMustBeKnown)
+{
+    Wyn::RealStream live;
+    Wyn::Render render;
+    Wyn::CTalkStream talk;
+    Wyn::CIvsDraw ivs;
+    linktest::OprLogNotes oprLog;
+    SchemeAnalyse analyse;
+    Devices devices;
+    linktest::Entity entity;
+    linktest::Ptz ptz;
+    QStringList said;
+    const struct {
+        int type;
+        const char* scheme;
+        bool linked;
+    } cases[] = {{3, "S1", true},   {299, "S1", true}, {1001, "S1", true}, {3, "S2", false},
+                 {1001, "S2", false}, {3, "S9", false}, {3, "", false},     {650, "S2", true}};
+    for (const auto& c : cases) {
+        auto window = std::make_unique<Wyn::QAlarmLinkCtrl>();
+        ASSERT_EQ(window->Init(&entity, &live, &render, &talk, &ptz, &analyse, &devices, &oprLog, &ivs), 0);
+        window->SetSpeechWidget(new Wyn::QAlarmSound(window.get(), std::make_unique<Speech>(&said)));
+        QSignalSpy sound(window.get(), &Wyn::QAlarmLinkCtrl::sgnSoundOpen);
+        auto* a = linktest::Alarm(1, c.type, {{Devices::NoRightCamera(1), 10}});
+        a->m_strSchemeName = c.scheme;
+        window->OnAlarmNotify(a);
+        a->release();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->isVisible(), c.linked) << c.type << ' ' << c.scheme;
+        EXPECT_EQ(window->SourceList()->SourceModel()->rowCount(), c.linked ? 1 : 0) << c.type << ' ' << c.scheme;
+        EXPECT_EQ(sound.count(), c.linked ? 1 : 0) << c.type << ' ' << c.scheme;
+        window->VideoWnds()->UnInit();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
 #include "tests/fakes/BoxCloser.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "ui/AlarmManage/QAlarmManageCtrl.h"
 #include "ui/common/QMessageBoxEx.h"
 
 namespace alarmtest {
@@ -120,5 +121,13 @@ public:
 };
 
 using testkit::BoxCloser;
+
+// Gives the centre a device table, an alarm analysis and, when given, a record query; nothing else.
+inline int AttachCentre(Wyn::QAlarmManageCtrl& centre, Wyn::IDeviceInfoComponent* devices,
+                        Wyn::IAlarmAnalyseComponent* analyse, Wyn::IQueryComponent* query = nullptr)
+{
+    return centre.SetComponents(nullptr, query, nullptr, nullptr, nullptr, nullptr, devices, analyse, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr);
+}
 
 } // namespace alarmtest

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QStandardItemModel>
 #include <cstring>
 #include <thread>
@@ -67,7 +68,7 @@ class AlarmCentre : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        centre.SetComponents(&devices, &analyse);
+        AttachCentre(centre, &devices, &analyse);
         centre.resize(1000, 600);
         centre.show();
     }
@@ -289,9 +290,28 @@ TEST_F(AlarmCentre, BatchWithNothingCheckedSendsNothing)
     EXPECT_TRUE(analyse.confirmed.empty());
 }
 
+// The request to select an alarm is translated in the context "QAlarmManageCtrl".
+TEST_F(AlarmCentre, SelectAlarmRequestTranslatesInItsOwnContext)
+{
+    class ContextMarker : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QByteArray(source) == "Please select one alarm" ? QLatin1String(context) : QString();
+        }
+    } marker;
+    QCoreApplication::installTranslator(&marker);
+    BoxCloser closer;
+    centre.OnDealWithBtnOkClicked(ALARM_SENDER_QUERY_BATCH, ALARM_DEALWITH_RESOLVED, QString());
+    QCoreApplication::removeTranslator(&marker);
+    EXPECT_EQ(closer.texts, QStringList{"QAlarmManageCtrl"});
+}
+
 TEST_F(AlarmCentre, ButtonBarSwitchesPagesAndPauses)
 {
     auto* bar = centre.ButtonBar();
+    EXPECT_EQ(centre.findChild<QWidget*>(QStringLiteral("m_pAlarmManageBtnControlDlg")), bar);
     auto* tabs = bar->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(Wyn::QAlarmManageBtnControlDlg(nullptr).size(), QSize(681, 42));
@@ -500,8 +520,8 @@ TEST_F(AlarmCentre, TheCentreIsRegisteredOnceAndLeavesWithItsWindow)
     AnalyseFake own;
     {
         QAlarmManageCtrl other(nullptr);
-        other.SetComponents(&devices, &own);
-        other.SetComponents(&devices, &own);
+        AttachCentre(other, &devices, &own);
+        AttachCentre(other, &devices, &own);
         EXPECT_EQ(1u, own.listeners.size());
     }
     EXPECT_TRUE(own.listeners.empty());
@@ -531,7 +551,7 @@ TEST(AlarmCentreAlone, DoubleClickBeforeSetComponentsOnlyMakesTheDetailWindow)
     EXPECT_EQ(centre.DetailWindow(), detail);
     EXPECT_FALSE(detail->isVisible());
 
-    centre.SetComponents(&devices, &analyse);
+    AttachCentre(centre, &devices, &analyse);
     EXPECT_TRUE(analyse.pictures.empty()) << "nothing asked before the components";
     BoxCloser closer;
     emit detail->sgnAlarmDealWith(ALARM_SENDER_DETAIL, ALARM_DEALWITH_RESOLVED, QStringLiteral("x"));
@@ -547,6 +567,32 @@ TEST(AlarmCentreAlone, DoubleClickBeforeSetComponentsOnlyMakesTheDetailWindow)
     EXPECT_EQ(detail->ShownAlarm().strAlarmId, QStringLiteral("A1"));
     EXPECT_EQ(analyse.pictures.size(), 1u);
     centre.UnInitModule();
+}
+
+// A confirmation result changes the detail window's handling panel only when
+// it is a success for the alarm the window shows.
+TEST_F(AlarmCentre, DetailPanelTakesOnlyASuccessfulResultForItsAlarm)
+{
+    Wyn::QAlarmManageDetailInfoDlg* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    Wyn::QAlarmManageDetailDealWithDlg* panel = detail->DealWithPage();
+    const int before = panel->State();
+    const QString idea = panel->IdeaEdit()->toPlainText();
+    Wyn::Alarm_Info confirmed;
+    confirmed.nDealState = ALARM_DEALWITH_SUGGESTED;
+    confirmed.strDealIdea = QStringLiteral("send a patrol");
+    const struct {
+        const char* id;
+        int result;
+    } ignored[] = {{"A2", 0}, {"", 0}, {"a1", 0}, {"A1", 5}, {"A1", -1}};
+    for (const auto& c : ignored) {
+        detail->OnConfirmResult(QLatin1String(c.id), confirmed, c.result);
+        EXPECT_EQ(panel->State(), before) << c.id << ' ' << c.result;
+        EXPECT_EQ(panel->IdeaEdit()->toPlainText(), idea) << c.id << ' ' << c.result;
+    }
+    detail->OnConfirmResult(QStringLiteral("A1"), confirmed, 0);
+    EXPECT_EQ(panel->State(), ALARM_DEALWITH_SUGGESTED);
+    EXPECT_EQ(panel->IdeaEdit()->toPlainText(), QStringLiteral("send a patrol"));
 }
 
 // The detail window goes back to its place whenever the centre is resized,
@@ -571,7 +617,7 @@ TEST_F(AlarmCentre, ResizeReplacesTheDetailWindow)
 TEST_F(AlarmCentre, LinkedRecordingsOfRecordFileGroupsReachTheDetailWindow)
 {
     AlarmRecordQueryFake query;
-    centre.SetDetailComponents(Wyn::AlarmDetailComponents(), &query);
+    AttachCentre(centre, &devices, &analyse, &query);
     Wyn::QAlarmManageDetailInfoDlg* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     // The window's list names the files' channels from the device information.

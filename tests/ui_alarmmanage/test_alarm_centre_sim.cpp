@@ -706,7 +706,7 @@ protected:
 
 TEST_F(AlarmCentreSimThreeEvents, TheFourthSystemEventDropsTheOldestAndTheNumbersGoOn)
 {
-    auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
+    auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("m_pAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     ClickAt(tabs->mapToGlobal(tabs->tabRect(2).center()));
     ASSERT_TRUE(WaitFor([&] { return SystemEvents() && SystemEvents()->isVisible(); }, 10000));
@@ -731,7 +731,7 @@ TEST_F(AlarmCentreSimThreeEvents, TheFourthSystemEventDropsTheOldestAndTheNumber
 TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
 {
     // The operator opens the query page from the button bar.
-    auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
+    auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("m_pAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
     ASSERT_TRUE(WaitFor([&] { return QueryPage()->isVisible(); }, 10000));
@@ -876,7 +876,7 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
 
 TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)
 {
-    auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
+    auto* tabs = Centre()->findChild<QWidget*>(QStringLiteral("m_pAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
     ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
     ASSERT_TRUE(WaitFor([&] { return QueryPage()->isVisible(); }, 10000));
     QTreeView* tree = QueryPanel()->findChild<QTreeView*>();

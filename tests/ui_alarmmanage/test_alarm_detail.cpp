@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,8 +34,14 @@
 #include "ui/AlarmManage/IvsAlarmPicture.h"
 #include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
+#include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/AlarmManage/QAlarmManagePicShowDlg.h"
+#include "ui/AlarmManage/QAlarmManagePBRClickAction.h"
 #include "ui/AlarmManage/QAlarmManagePlaybackDlg.h"
+#include "ui/AlarmLink/QAlarmLinkRMMenu.h"
 #include "ui/AlarmManage/QAlarmManageRealVideoDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -143,6 +150,55 @@ TEST(AlarmDetailLive, InitHandsTheComponentsToTheWindow)
         EXPECT_EQ(pane.PlayerWnd()->PtzComponent(), &ptz);
         EXPECT_EQ(pane.PlayerWnd()->DeviceInfoComponent(), &devices);
         EXPECT_EQ(pane.PlayerWnd()->RecordComponent(), record);
+    }
+    record->Shutdown();
+    record->release();
+}
+
+// A device table whose device status can be set, or made unreadable (-1).
+class StatusDevices : public alarmtest::DevicesFake {
+public:
+    bool IsRight(const char*, int, int) override { return true; }
+    // A failed read leaves "offline" behind, which must not be taken.
+    int GetDeviceStatus(const char*, int* status) override
+    {
+        *status = m_status < 0 ? 2 : m_status;
+        return m_status < 0 ? -1 : 0;
+    }
+    int m_status = 1;
+};
+
+// Only a readable status change of the device node (type 1) closes the live
+// window of the device's camera.
+TEST(AlarmDetailLive, DeviceStatusChangeOfTheDeviceNodeOnly)
+{
+    Wyn::RealStream live;
+    alarmtest::RenderLog render;
+    Wyn::CTalkStream talk;
+    StatusDevices devices;
+    auto* record = new Wyn::CRecordAccess;
+    Wyn::CPtzOperation ptz;
+    Wyn::CIvsDraw ivs;
+    {
+        QAlarmManageRealVideoDlg pane;
+        pane.Init(&live, &render, &talk, &devices, record, &ptz, nullptr, &ivs);
+        pane.OpenRealVideo("dev1$1$0$0", 1);
+        Wyn::QSmartWndVideo* cell = pane.PlayerWnd()->SmartWnd()->Cell(0);
+        ASSERT_NE(cell, nullptr);
+        const QString opened = cell->Text();
+        ASSERT_NE(opened, QStringLiteral("device offline"));
+        devices.m_status = 2;
+        for (int nodeType : {0, 2, 3, -1})
+            pane.DeviceStatusChange(QStringLiteral("dev1"), nodeType);
+        pane.DeviceStatusChange(QString(), 1);
+        EXPECT_EQ(cell->Text(), opened);
+        devices.m_status = -1;
+        pane.DeviceStatusChange(QStringLiteral("dev1"), 1);
+        EXPECT_EQ(cell->Text(), opened) << "an unreadable status changes nothing";
+        devices.m_status = 2;
+        pane.DeviceStatusChange(QStringLiteral("dev1"), 1);
+        EXPECT_EQ(cell->Text(), QStringLiteral("device offline"));
+        pane.UnInit();
     }
     record->Shutdown();
     record->release();
@@ -386,6 +442,162 @@ TEST_F(PlaybackPane, ThreadNoticesReachTheTableQueued)
     EXPECT_EQ(render.notify(0, nullptr, render.notifyUser), -1);
 }
 
+// An overlay component that keeps the calls the pane makes.
+class IvsLog : public Wyn::IIvsDrawComponent {
+public:
+    Wyn::fRenderIvsCallback GetIvsDataCallback() override { return nullptr; }
+    Wyn::fRenderDrawCallback GetDrawCallback() override { return nullptr; }
+    IvsPortContext* GetPortContext(int) override { return nullptr; }
+    int AddPort(int port, QWidget*, Wyn::PlayerAX*, int deviceType) override
+    {
+        calls.push_back("AddPort " + std::to_string(port) + " " + std::to_string(deviceType));
+        return 0;
+    }
+    int RemovePort(int port) override
+    {
+        calls.push_back("RemovePort " + std::to_string(port));
+        return 0;
+    }
+    int InputRuleConfig(int, const char*, int) override { return 0; }
+    int InputAlarmRule(int, int, const void*, int) override { return 0; }
+    int SetIvsShowFlag(int port, int kind, int flag) override
+    {
+        calls.push_back("flag " + std::to_string(port) + " " + std::to_string(kind) + " " + std::to_string(flag));
+        return 0;
+    }
+    int GetPeopleCount(int, int*, int*) override { return 0; }
+    int GetObjectAtPoint(int, int, int) override { return 0; }
+    int SetPortText(int, const wchar_t*) override { return 0; }
+    int SetPeopleCountLabels(const char*, const char*) override { return 0; }
+    std::vector<std::string> calls;
+};
+
+// The overlay of an intelligent device's file: attached to the cell's port,
+// its rule and object drawing switched per cell (the focused one for -1), and
+// removed with the port; cells past 63 and idle cells refuse.
+TEST_F(PlaybackPane, IntelligentFilesCarryTheOverlayThatTheCellSwitches)
+{
+    const unsigned focused = unsigned(-1);
+    EXPECT_EQ(pane.SwitchIvsRuleShow(0, 1), -1) << "no overlay component";
+    EXPECT_EQ(pane.SwitchIvsObjShow(0, 1), -1);
+    IvsLog ivs;
+    pane.SetIvsDrawComponent(&ivs);
+    EXPECT_EQ(pane.SetIvsRule(focused), -1) << "nothing plays";
+    EXPECT_EQ(pane.SetIvsObj(0), -1);
+    for (unsigned past : {64u, 65u, 1000u}) {
+        EXPECT_EQ(pane.SetIvsRule(past), -1) << past;
+        EXPECT_EQ(pane.SetIvsObj(past), -1) << past;
+        EXPECT_EQ(pane.SwitchIvsRuleShow(past, 1), -1) << past;
+        EXPECT_EQ(pane.SwitchIvsObjShow(past, 1), -1) << past;
+    }
+    EXPECT_TRUE(ivs.calls.empty());
+
+    devices.deviceType = 1;
+    ASSERT_EQ(Open(), 7);
+    EXPECT_TRUE(ivs.calls.empty()) << "no overlay for a plain camera";
+    pane.OnBtnStopPlayClicked();
+    ivs.calls.clear();
+
+    devices.deviceType = 401;
+    const size_t r0 = render.calls.size();
+    ASSERT_EQ(Open(), 7);
+    const std::vector<std::string> rendered = Since(render.calls, r0);
+    EXPECT_NE(std::find(rendered.begin(), rendered.end(), "SetPortDrawCallback"), rendered.end());
+    EXPECT_NE(std::find(rendered.begin(), rendered.end(), "SetPortIvsCallback"), rendered.end());
+    AlarmCtrlPlaybackWndInfo cell;
+    ASSERT_EQ(pane.GetWndInfo(0, &cell), 0);
+    const std::string port = std::to_string(cell.nPort);
+    EXPECT_EQ(ivs.calls, (std::vector<std::string>{"AddPort " + port + " 401"}));
+    ivs.calls.clear();
+    EXPECT_EQ(pane.SetIvsRule(focused), 0);
+    EXPECT_EQ(pane.SetIvsRule(0), 0);
+    EXPECT_EQ(pane.SetIvsObj(focused), 0);
+    EXPECT_EQ(pane.SwitchIvsObjShow(0, 7), 0);
+    EXPECT_EQ(pane.SetIvsObj(0), 0) << "a flag other than 1 becomes 1";
+    const std::string flag = "flag " + port + " ";
+    EXPECT_EQ(ivs.calls, (std::vector<std::string>{flag + "1 0", flag + "1 1", flag + "2 0", flag + "2 7", flag + "2 1"}));
+    ivs.calls.clear();
+    pane.OnBtnStopPlayClicked();
+    EXPECT_EQ(ivs.calls, (std::vector<std::string>{"RemovePort " + port}));
+    pane.SetIvsDrawComponent(nullptr);
+}
+
+// The right-click menu: "IVS Cover" enabled on a playing cell only, its two
+// entries checked after the cell's flags; choosing one switches that flag.
+TEST_F(PlaybackPane, IvsCoverMenuFollowsTheCell)
+{
+    IvsLog ivs;
+    pane.SetIvsDrawComponent(&ivs);
+    auto* action = pane.RClickAction();
+    ASSERT_NE(action, nullptr);
+    struct Seen {
+        bool shown = false, enabled = false, rule = false, object = false;
+        QString text;
+    };
+    auto run = [&] {
+        Seen seen;
+        QTimer::singleShot(100, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                seen.shown = true;
+                QAction* cover = menu->actions().value(0);
+                seen.text = cover->text();
+                seen.enabled = cover->isEnabled();
+                seen.rule = cover->menu()->actions().value(0)->isChecked();
+                seen.object = cover->menu()->actions().value(1)->isChecked();
+                menu->close();
+            }
+        });
+        EXPECT_EQ(action->DoAction(0, 0, 0), 0);
+        return seen;
+    };
+    Seen idle = run();
+    EXPECT_TRUE(idle.shown);
+    EXPECT_EQ(idle.text, QStringLiteral("IVS Cover"));
+    EXPECT_FALSE(idle.enabled);
+
+    devices.deviceType = 401;
+    ASSERT_EQ(Open(), 7);
+    Seen playing = run();
+    EXPECT_TRUE(playing.enabled);
+    EXPECT_TRUE(playing.rule && playing.object);
+    ivs.calls.clear();
+    QAction* rule = action->Menu()->actions().value(0)->menu()->actions().value(0);
+    QAction* object = action->Menu()->actions().value(0)->menu()->actions().value(1);
+    action->ExecCommand(rule);
+    action->ExecCommand(object);
+    EXPECT_EQ(ivs.calls, (std::vector<std::string>{"flag 101 1 0", "flag 101 2 0"}));
+    Seen switched = run();
+    EXPECT_FALSE(switched.rule || switched.object);
+    pane.OnBtnStopPlayClicked();
+    pane.SetIvsDrawComponent(nullptr);
+}
+
+// The renderer's flow control holds and releases the stream of its port; a
+// second file in the focused cell stops the first before it asks.
+TEST_F(PlaybackPane, RendererFlowControlAndASecondFileStopTheFirst)
+{
+    ASSERT_EQ(Open(), 7);
+    size_t p0 = playback.calls.size();
+    EXPECT_EQ(pane.OnRenderControlNotify(101, true), 0);
+    EXPECT_EQ(pane.OnRenderControlNotify(101, false), 0);
+    EXPECT_EQ(pane.OnRenderControlNotify(555, true), -1);
+    EXPECT_EQ(Since(playback.calls, p0), (std::vector<std::string>{"PauseStream", "ContinueStream"}));
+    EXPECT_EQ(Cell0().first, 1) << "the play state stays";
+
+    p0 = playback.calls.size();
+    const size_t r0 = render.calls.size();
+    ASSERT_EQ(Open(), 7);
+    const std::vector<std::string> played = Since(playback.calls, p0);
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[0], "CloseStream");
+    EXPECT_EQ(played[1].rfind("GetCenterStreamByFile", 0), 0u) << played[1];
+    const std::vector<std::string> rendered = Since(render.calls, r0);
+    ASSERT_GE(rendered.size(), 2u);
+    EXPECT_EQ(rendered[0], "StopPort");
+    EXPECT_EQ(rendered[1], "FreePort");
+    EXPECT_EQ(Cell0().first, 1);
+}
+
 // A picture file as the server stores it: JPEG bytes, an event block, and
 // the picture length as 8 decimal characters.
 QByteArray PictureFile(const QColor& colour, QByteArray* jpeg)
@@ -531,6 +743,47 @@ TEST(AlarmDetailPicture, LocalAndRemoteNames)
         EXPECT_TRUE(IsIvsAlarmType(t)) << t;
     for (int t : other)
         EXPECT_FALSE(IsIvsAlarmType(t)) << t;
+}
+
+// The play page closes its live video for the device of the camera it shows,
+// compared byte for byte; before any video its camera is a single space.
+TEST(AlarmDetailPlay, CloseVideoOnlyForTheShownCamerasDevice)
+{
+    alarmtest::DevicesFake devices;
+    Wyn::AlarmDetailComponents components;
+    components.deviceInfo = &devices;
+    Wyn::QAlarmManageDetailPlayDlg page;
+    page.Init(components);
+    EXPECT_EQ(page.ShownCamera(), QStringLiteral(" "));
+    char dev1[] = "dev1", empty[] = "", space[] = " ", prefix[] = "dev", longer[] = "dev10";
+    EXPECT_EQ(page.OnCloseVideo(dev1, &devices), -1);
+    EXPECT_EQ(page.OnCloseVideo(empty, &devices), -1);
+    page.OnOpenRealVideo("dev1$1$0$0", 1);
+    EXPECT_EQ(page.ShownCamera(), QStringLiteral("dev1$1$0$0"));
+    for (char* other : {empty, space, prefix, longer})
+        EXPECT_EQ(page.OnCloseVideo(other, nullptr), -1) << other;
+    EXPECT_EQ(page.OnCloseVideo(nullptr, &devices), -1);
+    EXPECT_EQ(page.OnCloseVideo(dev1, nullptr), 0);
+    page.UnInit();
+}
+
+// A record entry of a device no longer in the organisation tells so when played.
+TEST(AlarmDetailPlay, RecordOfARemovedDeviceTellsTheDeviceIsGone)
+{
+    alarmtest::DevicesFake devices;
+    Wyn::AlarmDetailComponents components;
+    components.deviceInfo = &devices;
+    Wyn::QAlarmManageDetailPlayDlg page;
+    page.Init(components);
+    RecordFile_t known = Entry("dev1", 2, 1700000000), removed = Entry("gone", 2, 1700000100);
+    page.OnOpenRecordFile(&known);
+    page.OnOpenRecordFile(nullptr);
+    EXPECT_TRUE(page.Notice()->CurrentNotice().isEmpty() && page.Notice()->Notices().isEmpty());
+    page.OnOpenRecordFile(&removed);
+    const QStringList told = page.Notice()->Notices() << page.Notice()->CurrentNotice();
+    EXPECT_TRUE(told.contains(QStringLiteral("Device has been removed!"))) << told.join('|').toStdString();
+    EXPECT_TRUE(page.Notice()->isVisible());
+    page.UnInit();
 }
 
 } // namespace

@@ -496,7 +496,7 @@ TEST_F(AlarmDetailSim, PowerDevicesOutputListSendsThePowerAndEnergyControl)
 {
     ShowModule(QStringLiteral("Alarm centre"), "Wyn::QAlarmManageCtrl");
     QWidget* centre = Module("Wyn::QAlarmManageCtrl");
-    auto* tabs = centre->findChild<QWidget*>(QStringLiteral("QAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
+    auto* tabs = centre->findChild<QWidget*>(QStringLiteral("m_pAlarmManageBtnControlDlg"))->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     ClickAt(tabs->mapToGlobal(tabs->tabRect(1).center()));
     QWidget* panel = nullptr;

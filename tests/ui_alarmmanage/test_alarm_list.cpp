@@ -109,7 +109,7 @@ TEST_F(AlarmList, AlarmsListedTogetherAreNumberedAsOneByOneWithOneCount)
     QList<Wyn::AlarmInfoPtr> batch;
     for (const auto& c :
          {std::make_pair(2, "a"), std::make_pair(4, "b"), std::make_pair(0, "bad"), std::make_pair(2, "")}) {
-        Wyn::AlarmInfoPtr a(new Wyn::Alarm_Info);
+        Wyn::AlarmInfoPtr a = Wyn::AdoptAlarm(new Wyn::Alarm_Info);
         a->nLevel = c.first;
         a->strAlarmId = QString::fromLatin1(c.second);
         a->nAlarmType = 100;
@@ -132,7 +132,7 @@ TEST_F(AlarmList, AlarmsListedTogetherAreNumberedAsOneByOneWithOneCount)
     list.SetPause(true);
     batch.clear();
     for (int i = 1; i <= 101; ++i) {
-        Wyn::AlarmInfoPtr a(new Wyn::Alarm_Info);
+        Wyn::AlarmInfoPtr a = Wyn::AdoptAlarm(new Wyn::Alarm_Info);
         a->nLevel = 1;
         a->strAlarmId = QStringLiteral("p%1").arg(i);
         batch << a;
@@ -510,7 +510,7 @@ TEST_F(AlarmList, HandlingDialogRadiosResetAndClose)
     // After "pending" was chosen, an alarm of an unknown state shows "unprocessed" and OK sends that.
     list.OnProcessClicked(0);
     QTest::mouseClick(dialog->Radio(ALARM_DEALWITH_PENDING), Qt::LeftButton);
-    Wyn::AlarmInfoPtr odd(new Wyn::Alarm_Info);
+    Wyn::AlarmInfoPtr odd = Wyn::AdoptAlarm(new Wyn::Alarm_Info);
     odd->strAlarmId = QStringLiteral("odd");
     odd->nDealState = 9;
     odd->strDealIdea = QStringLiteral("from elsewhere");
@@ -603,7 +603,7 @@ TEST_F(AlarmList, DoubleClickHandsOnTheRowsRecord)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     ASSERT_EQ(opened.size(), 1);
     Wyn::Alarm_Info* record = opened[0];
-    ASSERT_EQ(record, list.Page(0).rows.first().data());
+    ASSERT_EQ(record, list.Page(0).rows.first().get());
     EXPECT_EQ(record->strAlarmId, QStringLiteral("a"));
 }
 

@@ -318,7 +318,7 @@ TEST_F(BayPictures, CentreHandsOnlyPictureLinkedAlarmsToTheWindow)
     DevicesFake devices;
     AnalyseFake analyse;
     Wyn::QAlarmManageCtrl centre(nullptr);
-    centre.SetComponents(&devices, &analyse);
+    AttachCentre(centre, &devices, &analyse);
     auto notify = [&](int type, bool picLink) {
         auto* info = new Wyn::AlarmLinkInfo;
         info->m_strSourceId = "dev1$1$0$0";

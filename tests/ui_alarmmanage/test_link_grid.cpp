@@ -10,7 +10,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
+#include "components/RealStream/RealStream.h"
+#include "tests/fakes/TestLog.h"
+#include "tests/ui_alarmmanage/DetailFakes.h"
 #include "ui/AlarmLink/QAlarmLinkCtrlBtnMgr.h"
 #include "ui/AlarmLink/QAlarmLinkRMMenu.h"
 #include "ui/AlarmLink/QAlarmLinkRMRClickAction.h"
@@ -153,6 +157,71 @@ TEST_F(LinkGrid, RightClickShowsTheIvsCoverOfTheClickedWindow)
     EXPECT_FALSE(grid->SetRClickAction(nullptr));
     EXPECT_EQ(grid->RClickAction(), action);
     EXPECT_EQ(action->SetWnd(nullptr), -1);
+}
+
+// Reopening after a rights change opens again exactly the windows that name a
+// camera and have a video state; the others are left alone.
+TEST_F(LinkGrid, ReopenAllSkipsWindowsWithoutCameraOrVideoState)
+{
+    Wyn::RealStream live;
+    alarmtest::RenderLog render;
+    ASSERT_EQ(grid->SetStreamComponents(&live, &render), 0);
+    AlarmLinkWndInfo r;
+    ASSERT_EQ(grid->GetWndInfo(1, &r), 0);
+    r.strCameraId.clear();
+    ASSERT_EQ(grid->SetWndInfo(1, &r), 0);
+    ASSERT_EQ(grid->GetWndInfo(2, &r), 0);
+    r.nVideoState = Wyn::RealWndInfo::VideoIdle;
+    ASSERT_EQ(grid->SetWndInfo(2, &r), 0);
+    for (bool rights : {false, true}) {
+        render.calls.clear();
+        EXPECT_EQ(grid->ReopenAll(rights), 0);
+        EXPECT_EQ(std::count(render.calls.begin(), render.calls.end(), "CreatePort"), 2) << rights;
+        EXPECT_EQ(Camera(0), "dev1$1$0$0");
+        EXPECT_EQ(Camera(3), "dev1$1$0$3");
+        EXPECT_EQ(Camera(1), QString());
+        ASSERT_EQ(grid->GetWndInfo(2, &r), 0);
+        EXPECT_EQ(r.nVideoState, int(Wyn::RealWndInfo::VideoIdle)) << "left alone";
+        // The reopened windows play again for the next round.
+        for (int w : {0, 3}) {
+            ASSERT_EQ(grid->GetWndInfo(w, &r), 0);
+            r.nVideoState = Wyn::RealWndInfo::VideoShown;
+            ASSERT_EQ(grid->SetWndInfo(w, &r), 0);
+        }
+    }
+    grid->UnInit();
+}
+
+// "IVS Rule" and "IVS Object" reach the focus window's overlay switches.
+TEST_F(LinkGrid, IvsEntriesSwitchTheFocusWindowsOverlays)
+{
+    auto* action = qobject_cast<Wyn::QAlarmLinkRMRClickAction*>(grid->RClickAction());
+    ASSERT_NE(action, nullptr);
+    action->Menu()->BuildMenu(true, false, true, true, true);
+    QMenu* sub = action->Menu()->actions().value(0)->menu();
+    ASSERT_NE(sub, nullptr);
+    QAction* rule = sub->actions().value(0);
+    QAction* object = sub->actions().value(1);
+    ASSERT_TRUE(rule && object);
+    grid->SetFocusWnd(2);
+    testkit::OwnLogFolder folder("link_grid_ivs");
+    QAction other(QStringLiteral("other"));
+    other.setData(23);
+    const struct {
+        QAction* chosen;
+        const char* logged;
+    } cases[] = {{rule, "SetIvsRule:nWndIndex(2) has no overlay"},
+                 {object, "SetIvsObj:nWndIndex(2) has no overlay"},
+                 {&other, nullptr},
+                 {nullptr, nullptr}};
+    for (const auto& c : cases) {
+        testkit::LogMark mark;
+        action->ExecCommand(c.chosen);
+        const QByteArray log = mark.Since();
+        EXPECT_EQ(log.count("SetIvs"), c.logged ? 1 : 0) << log.toStdString();
+        if (c.logged)
+            EXPECT_TRUE(log.contains(c.logged)) << log.toStdString();
+    }
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkActionDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkDlg.h"
+#include "ui/common/QZVComboBox.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkVideoDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeSourceDlg.h"
 #include "ui/AlarmScheme/SchemeStayTime.h"
@@ -1256,6 +1257,82 @@ TEST(SchemeLinkPage, GetLinkChlHandsTheCheckpointsLinkedChannels)
         page.UnInit();
     }
     transfer->release();
+}
+
+// The source table's filter: a case-sensitive substring of the name and the
+// chosen type, applied by the filter button or Enter only; sources without a
+// name never show. After a filter no row is current, so adding links is refused.
+TEST(SchemeLinkPage, NameAndTypeFilterAndTheSourceItNeeds)
+{
+    Provider provider;
+    const struct {
+        const char* name;
+        int type;
+    } sources[] = {{"Gate North", 1}, {"gate south", 1}, {"", 1}, {"Lobby", 1}, {"Yard gate", 1}};
+    for (const auto& src : sources) {
+        Wyn::AlarmSchemeSource_t s;
+        s.strDeviceId = "D1";
+        s.strName = src.name;
+        s.nAlarmType = src.type;
+        provider.scheme.lstSources.push_back(s);
+    }
+    Wyn::QAlarmSchemeLinkDlg page(nullptr);
+    page.SetConfigProvider(&provider);
+    const Wyn::AlarmTypeSoundMap types = TwoTypes();
+    page.InitLinkSources(&types);
+    auto shown = [&] {
+        QStringList names;
+        for (int r = 0; r < page.Model()->rowCount(); ++r)
+            names << page.Model()->index(r, 1).data().toString();
+        return names;
+    };
+    const QStringList all{"Gate North", "gate south", "Lobby", "Yard gate"};
+    EXPECT_EQ(shown(), all);
+    ASSERT_EQ(page.m_cmbAlarmType->count(), 3);
+    EXPECT_EQ(page.m_cmbAlarmType->itemText(0), QStringLiteral("All"));
+
+    const struct {
+        const char* filter;
+        int typeItem;
+        QStringList names;
+    } cases[] = {
+        {"gate", 0, {"gate south", "Yard gate"}},
+        {"Gate", 0, {"Gate North"}},
+        {"GATE", 0, {}},
+        {"te", 0, {"Gate North", "gate south", "Yard gate"}},
+        {"", 0, all},
+        {"", 1, all},
+        {"gate", 1, {"gate south", "Yard gate"}},
+        {"", 2, {}},
+    };
+    for (const auto& c : cases) {
+        page.m_cmbAlarmType->setCurrentIndex(c.typeItem);
+        page.m_editDeviceName->setText(QString::fromUtf8(c.filter));
+        page.m_btnFilter->click();
+        EXPECT_EQ(shown(), c.names) << c.filter << ' ' << c.typeItem;
+    }
+    // Typing and clearing do not filter; Enter in the name box does.
+    page.m_cmbAlarmType->setCurrentIndex(0);
+    page.m_editDeviceName->setText(QStringLiteral("Lobby"));
+    EXPECT_EQ(shown(), QStringList());
+    page.m_btnClear->click();
+    EXPECT_TRUE(page.m_editDeviceName->text().isEmpty());
+    EXPECT_EQ(shown(), QStringList());
+    page.m_editDeviceName->setText(QStringLiteral("Lobby"));
+    QTest::keyClick(page.m_editDeviceName, Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{"Lobby"});
+
+    EXPECT_FALSE(page.m_listCtrlSource->currentIndex().isValid());
+    Wyn::VideoLinkList pending(1);
+    pending.front().strChannelId = "D1$1$0$1";
+    page.m_dlgLinkVideo->SetLinkVideoList(pending);
+    ASSERT_EQ(page.m_dlgLinkVideo->LinkList().size(), 1u);
+    BoxAnswerer boxes;
+    page.m_dlgLinkVideo->OnBnClickedBtnAdd();
+    EXPECT_EQ(boxes.texts, QStringList{"Please select the alarm source firstly!"});
+    EXPECT_TRUE(page.m_dlgLinkVideo->LinkList().empty());
+    for (const auto& s : provider.scheme.lstSources)
+        EXPECT_TRUE(s.lstLinkVideos.empty());
 }
 
 TEST(SchemeLinkPage, NoLinksAsksBeforeFinishing)

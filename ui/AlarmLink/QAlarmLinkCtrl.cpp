@@ -133,7 +133,7 @@ int QAlarmLinkCtrl::Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, 
         return -1;
     m_pAlarmAnalyse = analyse;
     m_pAlarmAnalyse->AddAlarmListener(this);
-    m_pAlarmLinkVideoWndDlg->Init(live, render, talk, deviceInfo, oprLog, ivsDraw);
+    m_pAlarmLinkVideoWndDlg->Init(entity, live, render, talk, deviceInfo, oprLog, ivsDraw);
     m_pAlarmLinkListShowDlg->Init(entity, ptz, deviceInfo);
     if (!m_pSpeech)
         m_pSpeech = new QAlarmSound(this);
@@ -151,11 +151,11 @@ void QAlarmLinkCtrl::SetSpeechWidget(QAlarmSound* speech)
 
 int QAlarmLinkCtrl::OnAlarmNotify(AlarmLinkInfo* a)
 {
-    QBX_INFO(kLog, "QAlarmLinkCtrl::OnAlarmNotify");
+    QBX_TRACE(kLog, "QAlarmLinkCtrl::OnAlarmNotify");
     if (!a)
         return 0;
     if (a->m_nAlarmStatus == 2) {
-        QBX_INFO(kLog, "QAlarmLinkCtrl::OnAlarmNotify pLinkInfo = %p, pLinkInfo->m_nAlarmStatus = %d",
+        QBX_TRACE(kLog, "QAlarmLinkCtrl::OnAlarmNotify pLinkInfo = %p, pLinkInfo->m_nAlarmStatus = %d",
                  static_cast<void*>(a), a->m_nAlarmStatus);
         return 0;
     }
@@ -183,7 +183,7 @@ int QAlarmLinkCtrl::OnAlarmNotify(AlarmLinkInfo* a)
 
 void QAlarmLinkCtrl::OnHandleAlarmNotify(AlarmLinkInfo* c)
 {
-    QBX_INFO(kLog, "QAlarmLinkCtrl::OnHandleAlarmNotify");
+    QBX_TRACE(kLog, "QAlarmLinkCtrl::OnHandleAlarmNotify");
     if (!c)
         return;
     const qbx::DRef<AlarmLinkInfo> owned = qbx::DRef<AlarmLinkInfo>::adopt(c);
@@ -197,17 +197,17 @@ void QAlarmLinkCtrl::OnHandleAlarmNotify(AlarmLinkInfo* c)
         }
         auto scheme = schemes.find(c->m_strSchemeName);
         if (scheme == schemes.end()) {
-            QBX_INFO(kLog, "QAlarmLinkCtrl::OnHandleAlarmNotify can't find alarm scheme");
+            QBX_TRACE(kLog, "QAlarmLinkCtrl::OnHandleAlarmNotify can't find alarm scheme");
             return;
         }
         if (!templates.count(scheme->second.nTemplateId)) {
-            QBX_INFO(kLog, "QAlarmLinkCtrl::OnHandleAlarmNotify no time template");
+            QBX_TRACE(kLog, "QAlarmLinkCtrl::OnHandleAlarmNotify no time template");
             return;
         }
     }
     PlayAlarmSound(c);
     if (c->m_mapLinkVideo.empty() && c->m_mapLinkAction.empty()) {
-        QBX_INFO(kLog, "QAlarmLinkCtrl::OnHandleAlarmNotify no link info");
+        QBX_TRACE(kLog, "QAlarmLinkCtrl::OnHandleAlarmNotify no link info");
         return;
     }
     raise();

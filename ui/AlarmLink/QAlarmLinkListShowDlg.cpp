@@ -177,9 +177,6 @@ int QAlarmLinkListShowDlg::AddAlarmLinkInfo(const AlarmLinkInfo* r)
     const AlarmSource_t key = AlarmSource_t::Of(r);
     auto it = m_store.find(key);
     const bool isNew = it == m_store.end();
-    // A new source beyond the limit would be dropped again at once: it runs no linkage.
-    if (isNew && m_pSourceModel->rowCount() >= kMaxSources)
-        return 0;
     AlarmLinkInfo* s = nullptr;
     int row = -1;
     if (isNew) {
@@ -196,7 +193,34 @@ int QAlarmLinkListShowDlg::AddAlarmLinkInfo(const AlarmLinkInfo* r)
     ShowAlarmSourceInfo(s);
     DoAlarmLink(s);
     ShowAlarmSourceInfo(s);
+    TrimSources();
     return 0;
+}
+
+void QAlarmLinkListShowDlg::TrimSources()
+{
+    const int last = m_pSourceModel->rowCount() - 1;
+    if (last < kMaxSources)
+        return;
+    // The bottom row is the source just added.
+    AlarmLinkInfo* t = RecordOfRow(m_pSourceModel, last);
+    if (!t)
+        return;
+    const AlarmSource_t key = AlarmSource_t::Of(t);
+    auto it = m_store.find(key);
+    if (it == m_store.end())
+        return;
+    for (const auto& v : t->m_mapLinkVideo)
+        if (v.second.nState != 0)
+            emit sgnListDlgCloseVideo(v.second.nWndIndex);
+    SwitchOffOutputs(t);
+    if (RecordOfRow(m_pVideoModel, 0) == t) {
+        m_pVideoModel->removeRows(0, m_pVideoModel->rowCount());
+        m_pOutModel->removeRows(0, m_pOutModel->rowCount());
+    }
+    m_rowItems.erase(key);
+    m_pSourceModel->removeRow(last);
+    m_store.erase(it);
 }
 
 void QAlarmLinkListShowDlg::UpdateSourceRow(AlarmLinkInfo* s, bool isNew, int row)

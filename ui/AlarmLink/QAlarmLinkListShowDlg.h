@@ -86,6 +86,8 @@ private:
     void UpdateSourceRow(AlarmLinkInfo* s, bool isNew, int row);
     int UpdateAlarmSource(AlarmLinkInfo* s, const AlarmLinkInfo* r);
     void ShowAlarmSourceInfo(AlarmLinkInfo* s);
+    // Beyond the limit the bottom row's source goes again: videos closed, outputs off.
+    void TrimSources();
     int DoAlarmLink(AlarmLinkInfo* s);
     void OpenLinkVideo(const AlarmSource_t& key, const std::string& sourceName, const std::string& cameraId,
                        int stayTime);

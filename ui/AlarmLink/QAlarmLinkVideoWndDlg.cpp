@@ -83,9 +83,9 @@ QAlarmLinkVideoWndDlg::~QAlarmLinkVideoWndDlg()
     m_reuse.clear();
 }
 
-int QAlarmLinkVideoWndDlg::Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
-                                IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
-                                IIvsDrawComponent* ivsDraw)
+int QAlarmLinkVideoWndDlg::Init(Pavo::IPavoEntity*, IRealStreamComponent* live, IRenderComponent* render,
+                                ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo,
+                                IOprLogHandleComponent* oprLog, IIvsDrawComponent* ivsDraw)
 {
     m_pLive = live;
     if (!m_liveListening.Through(live))
@@ -96,7 +96,7 @@ int QAlarmLinkVideoWndDlg::Init(IRealStreamComponent* live, IRenderComponent* re
         m_talkListening = ListenWithFlag(talk, this, -1);
     m_pDeviceInfo = deviceInfo;
     if (m_pGrid && oprLog) {
-        m_pGrid->SetStreamComponents(live, render);
+        m_pGrid->SetStreamComponents(live, render, oprLog);
         m_pGrid->SetTalkStreamComponent(talk);
         m_pGrid->SetDeviceInfoComponent(deviceInfo);
         m_pGrid->SetIvsDrawComponent(ivsDraw);

@@ -15,6 +15,10 @@
 
 class QTimer;
 
+namespace Pavo {
+class IPavoEntity;
+} // namespace Pavo
+
 namespace Wyn {
 
 class IDeviceInfoComponent;
@@ -58,8 +62,10 @@ public:
     explicit QAlarmLinkVideoWndDlg(QWidget* parent = nullptr);
     ~QAlarmLinkVideoWndDlg() override;
 
-    int Init(IRealStreamComponent* live, IRenderComponent* render, ITalkStreamComponent* talk,
-             IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog, IIvsDrawComponent* ivsDraw);
+    // The entity is not used: the grid's PTZ goes through the PTZ component.
+    int Init(Pavo::IPavoEntity* entity, IRealStreamComponent* live, IRenderComponent* render,
+             ITalkStreamComponent* talk, IDeviceInfoComponent* deviceInfo, IOprLogHandleComponent* oprLog,
+             IIvsDrawComponent* ivsDraw);
     void UnInit();
     // 1 when the operator keeps the videos, else 0 after closing every window.
     int CanClose();

@@ -1,5 +1,6 @@
 // Gives the hub the alarm centre.
 #include "components/AlarmAnalyse/IAlarmAnalyseComponent.h"
+#include "components/Download/IDownloadComponent.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/Login/IClientInitComponent.h"
@@ -11,34 +12,28 @@
 #include "components/recordaccess/IRecordAccessComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
-#include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
 #include "ui/AlarmManage/QAlarmManageAlarmOutListDlg.h"
 #include "ui/AlarmManage/QAlarmManageCtrl.h"
 #include "ui/VideoWnd/AlarmOutListOpener.h"
+#include "ui/VideoWnd/ISnapPic.h"
 
 namespace {
-Wyn::QAlarmManageCtrl* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+Wyn::QAlarmManageCtrl* CreateAlarmManageCtrl(QWidget* parent, const Wyn::HubComponents& hub,
+                                             const Wyn::ModuleArgs& args)
 {
-    auto* centre = new Wyn::QAlarmManageCtrl(parent);
-    centre->SetComponents(hub.get<Wyn::IDeviceInfoComponent>(Wyn::HUB_DEVICE_INFO),
-                          hub.get<Wyn::IAlarmAnalyseComponent>(Wyn::HUB_ALARM_ANALYSE));
-    centre->SetQueryComponents(hub.entity, hub.get<Wyn::ITreeDataMgrComponent>(Wyn::HUB_TREE_DATA),
-                               hub.get<Wyn::IOprLogHandleComponent>(Wyn::HUB_OPR_LOG),
-                               hub.get<Wyn::IPtzComponent>(Wyn::HUB_PTZ), Wyn::TreeMsgTransferComponent::WorkerOf(hub));
-    Wyn::AlarmDetailComponents detail;
-    detail.live = hub.get<Wyn::IRealStreamComponent>(Wyn::HUB_LIVE_STREAM);
-    detail.render = hub.get<Wyn::IRenderComponent>(Wyn::HUB_RENDER);
-    detail.deviceInfo = hub.get<Wyn::IDeviceInfoComponent>(Wyn::HUB_DEVICE_INFO);
-    detail.playback = hub.get<Wyn::IPlaybackComponent>(Wyn::HUB_PLAYBACK);
-    detail.talk = hub.get<Wyn::ITalkStreamComponent>(Wyn::HUB_TALK);
-    detail.record = hub.get<Wyn::IRecordAccessComponent>(Wyn::HUB_LOCAL_RECORD);
-    detail.ptz = hub.get<Wyn::IPtzComponent>(Wyn::HUB_PTZ);
-    detail.oprLog = hub.get<Wyn::IOprLogHandleComponent>(Wyn::HUB_OPR_LOG);
-    detail.ivsDraw = hub.get<Wyn::IIvsDrawComponent>(Wyn::HUB_IVS_DRAW);
-    centre->SetDetailComponents(detail, hub.get<Wyn::IQueryComponent>(Wyn::HUB_RECORD_QUERY));
-    centre->SetLoginComponent(hub.get<Wyn::IClientInitComponent>(Wyn::HUB_LOGIN));
+    using namespace Wyn;
+    auto* centre = new QAlarmManageCtrl(parent);
+    centre->SetComponents(hub.entity, hub.get<IQueryComponent>(HUB_RECORD_QUERY),
+                          hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
+                          hub.get<IPlaybackComponent>(HUB_PLAYBACK), hub.get<IDownloadComponent>(HUB_DOWNLOAD),
+                          hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
+                          hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE), hub.get<ITalkStreamComponent>(HUB_TALK),
+                          hub.get<IRecordAccessComponent>(HUB_LOCAL_RECORD), hub.get<IPtzComponent>(HUB_PTZ),
+                          dynamic_cast<ISnapPic*>(args.snapPic), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG),
+                          TreeMsgTransferComponent::WorkerOf(hub), hub.get<IIvsDrawComponent>(HUB_IVS_DRAW));
+    centre->SetLoginComponent(hub.get<IClientInitComponent>(HUB_LOGIN));
     return centre;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // One alarm as the alarm centre and its pages hold it, and the codes of a
 // deal-with decision. Lists share records through AlarmInfoPtr.
-#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
+#include "qbx/DRefObj.h"
 #include "ui/common/QNoDstDateTime.h"
 
 enum Alarm_DealWith_e {
@@ -26,11 +26,10 @@ enum Alarm_DealWith_Sender_e {
 
 namespace Wyn {
 
-struct Alarm_Info {
-    // A new record holds the current time.
-    Alarm_Info() = default;
-    // A record of that time: no look-up of the current time, which is slow.
-    explicit Alarm_Info(const QNoDstDateTime& time) : tmAlarmTime(time) {}
+// The fields of an alarm record, in their order.
+struct AlarmInfoFields {
+    AlarmInfoFields() = default;
+    explicit AlarmInfoFields(const QNoDstDateTime& time) : tmAlarmTime(time) {}
 
     int64_t nSequence = -1;
     int32_t nDealState = ALARM_DEALWITH_UNPROCESSED;
@@ -66,7 +65,30 @@ struct Alarm_Info {
     QStringList lstReserved2;
 };
 
-typedef QSharedPointer<Alarm_Info> AlarmInfoPtr;
+// Reference counted: created with one reference, deleted by the release of the
+// last; a copy is a new record of one reference with every field copied.
+class Alarm_Info : public qbx::DRefObj, public AlarmInfoFields {
+public:
+    // A new record holds the current time.
+    Alarm_Info() = default;
+    // A record of that time: no look-up of the current time, which is slow.
+    explicit Alarm_Info(const QNoDstDateTime& time) : AlarmInfoFields(time) {}
+    Alarm_Info(const Alarm_Info& other) : qbx::DRefObj(), AlarmInfoFields(other) {}
+    Alarm_Info& operator=(const Alarm_Info& other)
+    {
+        AlarmInfoFields::operator=(other);
+        return *this;
+    }
+    ~Alarm_Info() override = default;
+    const char* GetObjInfo() const override { return "Alarm_Info"; }
+};
+
+// A shared reference to a record; AdoptAlarm takes over the reference of a new one.
+typedef qbx::DRef<Alarm_Info> AlarmInfoPtr;
+inline AlarmInfoPtr AdoptAlarm(Alarm_Info* alarm)
+{
+    return AlarmInfoPtr::adopt(alarm);
+}
 
 // The state whose bit is the highest set bit of a confirmation's state field;
 // 0 for 0, 1 and negative values.

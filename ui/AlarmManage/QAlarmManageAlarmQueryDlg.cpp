@@ -393,7 +393,7 @@ void QAlarmManageAlarmQueryDlg::AddToBatch(const AlarmQueryRecord& record, Reply
     if (kept)
         return;
     QString timeText;
-    AlarmInfoPtr alarm = AlarmInfoPtr::create(times.Convert(uint(record.nAlarmTime), &timeText));
+    AlarmInfoPtr alarm = AdoptAlarm(new Alarm_Info(times.Convert(uint(record.nAlarmTime), &timeText)));
     alarm->nDealState = DealStateFromBit(record.nDealStateMask);
     alarm->nAlarmType = record.nAlarmType;
     alarm->nEventKind = record.nEventKind;
@@ -420,7 +420,7 @@ void QAlarmManageAlarmQueryDlg::AddToBatch(const AlarmQueryRecord& record, Reply
     // Checkable and unchecked: a copy of the prototype, with its number and record.
     QStandardItem* sn = m_pNumberPrototype->clone();
     sn->setData(QString::number(alarm->nSequence), Qt::DisplayRole);
-    sn->setData(QVariant::fromValue<quintptr>(quintptr(alarm.data())), Qt::UserRole);
+    sn->setData(QVariant::fromValue<quintptr>(quintptr(alarm.get())), Qt::UserRole);
     m_batch.push_back(sn);
     const QString texts[] = {ReplyChannel::Text(channel.state, alarm->nDealState, &AlarmStateText),
                              ReplyChannel::Text(channel.type, alarm->nAlarmType, &QCommon::CovertAlarmNameByType),

@@ -183,7 +183,7 @@ void QAlarmManageAlarmShowDlg::SetControlsEnabled(bool on)
 
 AlarmInfoPtr QAlarmManageAlarmShowDlg::CopyForList(const Alarm_Info& from)
 {
-    AlarmInfoPtr to(new Alarm_Info(from.tmAlarmTime));
+    AlarmInfoPtr to = AdoptAlarm(new Alarm_Info(from.tmAlarmTime));
     to->nDealState = from.nDealState;
     to->nAlarmType = from.nAlarmType;
     to->nEventKind = from.nEventKind;
@@ -228,7 +228,7 @@ void QAlarmManageAlarmShowDlg::AddAlarms(const QList<AlarmInfoPtr>& alarms)
 {
     AddResult last = ADD_IGNORED;
     for (const AlarmInfoPtr& a : alarms) {
-        const AddResult r = ListAlarm(a.data());
+        const AddResult r = ListAlarm(a.get());
         if (r != ADD_IGNORED)
             last = r;
     }
@@ -468,7 +468,7 @@ void QAlarmManageAlarmShowDlg::OnTableViewDbClicked(const QModelIndex& index)
     if (!idItem)
         return;
     if (AlarmInfoPtr a = FindById(page.rows, idItem->text()))
-        emit sgnDbClickedAlarmInfo(a.data());
+        emit sgnDbClickedAlarmInfo(a.get());
 }
 
 void QAlarmManageAlarmShowDlg::OnProcessClicked(int nRow)

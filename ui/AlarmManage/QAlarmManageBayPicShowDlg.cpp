@@ -202,7 +202,7 @@ void QAlarmManageBayPicShowDlg::ShowBayAlarm(const Alarm_Info* alarm)
 {
     if (!alarm || m_queue.size() > QUEUE_LIMIT || !IsBayAlarmType(alarm->nAlarmType))
         return;
-    AlarmInfoPtr copy(new Alarm_Info(*alarm));
+    AlarmInfoPtr copy = AdoptAlarm(new Alarm_Info(*alarm));
     raise();
     if (isVisible()) {
         m_queue.append(copy);
@@ -210,7 +210,7 @@ void QAlarmManageBayPicShowDlg::ShowBayAlarm(const Alarm_Info* alarm)
         return;
     }
     show();
-    ShowAlarmInfo(copy.data());
+    ShowAlarmInfo(copy.get());
 }
 
 bool QAlarmManageBayPicShowDlg::CachedServer(const Alarm_Info& alarm, Server& out) const
@@ -328,7 +328,7 @@ void QAlarmManageBayPicShowDlg::OnBtnNextClicked()
     if (m_queue.isEmpty())
         return;
     const AlarmInfoPtr next = m_queue.takeFirst();
-    ShowAlarmInfo(next.data());
+    ShowAlarmInfo(next.get());
     m_labelNumValue->setText(QString::number(m_queue.size()));
 }
 

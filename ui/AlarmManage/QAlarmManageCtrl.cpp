@@ -107,6 +107,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* parent)
     topLayout->setSpacing(0);
     topLayout->setContentsMargins(10, 8, 10, 3);
     m_pAlarmManageBtnControlDlg = new QAlarmManageBtnControlDlg(top);
+    m_pAlarmManageBtnControlDlg->setObjectName(QStringLiteral("m_pAlarmManageBtnControlDlg"));
     m_pAlarmManageBtnControlDlg->setFixedHeight(26);
     topLayout->addWidget(m_pAlarmManageBtnControlDlg);
     m_stkAmMg = new QStackedWidget(top);
@@ -213,29 +214,38 @@ QAlarmManageBayPicShowDlg* QAlarmManageCtrl::BayPictures()
     return m_pBayPicDlg;
 }
 
-int QAlarmManageCtrl::SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgrComponent* treeData,
-                                         IOprLogHandleComponent* oprLog, IPtzComponent* ptz,
-                                         CTreeMsgTransfer* treeWorker)
-{
-    m_pAlarmManageAlarmQueryDlg->SetTreeData(treeData);
-    m_pAlarmManageAlarmQueryDlg->SetPanelHelpers(oprLog, ptz, treeWorker);
-    const int result =
-        m_pAlarmManageAlarmQueryDlg->SetComponents(entity, m_pDeviceInfo, m_pAlarmAnalyse, oprLog, treeWorker);
-    QBX_TRACE("Wyn::QAlarmManageCtrl::SetQueryComponents", "query page init %d", result);
-    return result;
-}
-
-int QAlarmManageCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse)
+int QAlarmManageCtrl::SetComponents(Pavo::IPavoEntity* entity, IQueryComponent* query, IRealStreamComponent* live,
+                                    IRenderComponent* render, IPlaybackComponent* playback, IDownloadComponent*,
+                                    IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse,
+                                    ITalkStreamComponent* talk, IRecordAccessComponent* record, IPtzComponent* ptz,
+                                    ISnapPic* snap, IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker,
+                                    IIvsDrawComponent* ivsDraw)
 {
     m_pAlarmManageAlarmShowDlg->SetDeviceInfoComponent(deviceInfo);
+    m_pAlarmManageAlarmQueryDlg->SetPanelHelpers(oprLog, ptz, treeWorker);
+    const int queryPage = m_pAlarmManageAlarmQueryDlg->SetComponents(entity, deviceInfo, analyse, oprLog, treeWorker);
     m_pDeviceInfo = deviceInfo;
     m_pDeviceInfoForClose = deviceInfo;
     m_pAlarmAnalyse = analyse;
+    m_pQuery = query;
+    m_detailComponents.live = live;
+    m_detailComponents.render = render;
+    m_detailComponents.deviceInfo = deviceInfo;
+    m_detailComponents.playback = playback;
+    m_detailComponents.talk = talk;
+    m_detailComponents.record = record;
+    m_detailComponents.ptz = ptz;
+    m_detailComponents.snap = snap;
+    m_detailComponents.oprLog = oprLog;
+    m_detailComponents.ivsDraw = ivsDraw;
+    if (m_pDetailDlg)
+        m_pDetailDlg->SetComponents(m_detailComponents);
     if (!m_alarmListening.Through(analyse))
         m_alarmListening = Listen(analyse, static_cast<IAlarmListener*>(this));
     const int listening = m_alarmListening ? 0 : -1;
-    QBX_TRACE("Wyn::QAlarmManageCtrl::SetComponents", "device information %s, alarm analysis %s (listening %d)",
-              deviceInfo ? "set" : "missing", analyse ? "set" : "missing", listening);
+    QBX_TRACE("Wyn::QAlarmManageCtrl::SetComponents",
+              "device information %s, alarm analysis %s (listening %d), query page init %d",
+              deviceInfo ? "set" : "missing", analyse ? "set" : "missing", listening, queryPage);
     return 0;
 }
 
@@ -321,8 +331,8 @@ int QAlarmManageCtrl::OnAlarmNotify(AlarmLinkInfo* info)
     }
     if (!info)
         return -1;
-    AlarmInfoPtr alarm(new Alarm_Info);
-    if (!BuildAlarm(*info, alarm.data())) {
+    AlarmInfoPtr alarm = AdoptAlarm(new Alarm_Info);
+    if (!BuildAlarm(*info, alarm.get())) {
         QBX_TRACE("Wyn::QAlarmManageCtrl::OnAlarmNotify", "alarm %s of %s dropped: source unknown",
                   info->m_strAlarmId.c_str(), info->m_strSourceId.c_str());
         return -1;
@@ -337,7 +347,7 @@ int QAlarmManageCtrl::OnSystemAlarmNotify(AlarmLinkInfo* info)
 {
     if (!info)
         return 0;
-    AlarmInfoPtr event(new Alarm_Info);
+    AlarmInfoPtr event = AdoptAlarm(new Alarm_Info);
     event->strSourceId = QString::fromStdString(info->m_strSourceId);
     event->nAlarmType = info->m_nAlarmType;
     event->tmAlarmTime = QNoDstDateTime::fromTime_t(uint(info->m_nAlarmTime));
@@ -349,7 +359,7 @@ int QAlarmManageCtrl::OnSystemAlarmNotify(AlarmLinkInfo* info)
 void QAlarmManageCtrl::OnHandleSystemAlarmNotify(AlarmInfoPtr event)
 {
     if (event)
-        m_pAlarmManageSystemEventDlg->AddSystemEvent(event.data());
+        m_pAlarmManageSystemEventDlg->AddSystemEvent(event.get());
 }
 
 void QAlarmManageCtrl::CloseSound()
@@ -384,7 +394,7 @@ void QAlarmManageCtrl::ListArrivedAlarms()
     m_pAlarmManageAlarmShowDlg->AddAlarms(arrived);
     for (const AlarmInfoPtr& alarm : arrived) {
         if (alarm->bPicLink && QAlarmManageBayPicShowDlg::IsBayAlarmType(alarm->nAlarmType))
-            BayPictures()->ShowBayAlarm(alarm.data());
+            BayPictures()->ShowBayAlarm(alarm.get());
     }
 }
 
@@ -412,7 +422,8 @@ void QAlarmManageCtrl::OnDealWithBtnOkClicked(Alarm_DealWith_Sender_e nType, Ala
         alarms.append(one);
     }
     if (alarms.isEmpty()) {
-        QCommon::ShowMessageBox(this, tr("Please select one alarm"), QCommon::MsgOk);
+        QCommon::ShowMessageBox(this, QCoreApplication::translate("QAlarmManageCtrl", "Please select one alarm"),
+                                QCommon::MsgOk);
         return;
     }
     if (!m_pAlarmAnalyse || nState < ALARM_DEALWITH_PENDING || nState > ALARM_DEALWITH_UNPROCESSED)
@@ -511,14 +522,6 @@ void QAlarmManageCtrl::OnUnfoldChanged(bool bUnfold)
 {
     if (m_pAlarmManageAlarmShowDlg && m_pAlarmManageAlarmQueryDlg)
         m_bUnfold = bUnfold;
-}
-
-void QAlarmManageCtrl::SetDetailComponents(const AlarmDetailComponents& components, IQueryComponent* query)
-{
-    m_detailComponents = components;
-    m_pQuery = query;
-    if (m_pDetailDlg)
-        m_pDetailDlg->SetComponents(components);
 }
 
 void QAlarmManageCtrl::OnDbClickedAlarmInfo(Alarm_Info* pInfo)

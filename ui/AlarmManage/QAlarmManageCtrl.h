@@ -29,10 +29,10 @@ class CTreeMsgTransfer;
 class IAlarmAnalyseComponent;
 class IDeviceInfoComponent;
 class IClientInitComponent;
+class IDownloadComponent;
 class IOprLogHandleComponent;
 class IPtzComponent;
 class IQueryComponent;
-class ITreeDataMgrComponent;
 class QAlarmManageAlarmQueryDlg;
 class QAlarmManageAlarmShowDlg;
 class QAlarmManageBayPicShowDlg;
@@ -55,14 +55,14 @@ public:
     explicit QAlarmManageCtrl(QWidget* parent);
     ~QAlarmManageCtrl() override;
 
-    // Registers the centre as listener of the analysis; 0.
-    int SetComponents(IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse);
+    // Hands the pages and the detail window what they work with and registers
+    // the centre as listener of the analysis; 0. The download is not used.
+    int SetComponents(Pavo::IPavoEntity* entity, IQueryComponent* query, IRealStreamComponent* live,
+                      IRenderComponent* render, IPlaybackComponent* playback, IDownloadComponent* download,
+                      IDeviceInfoComponent* deviceInfo, IAlarmAnalyseComponent* analyse, ITalkStreamComponent* talk,
+                      IRecordAccessComponent* record, IPtzComponent* ptz, ISnapPic* snap,
+                      IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker, IIvsDrawComponent* ivsDraw);
     void SetPicNetFlag(bool on);
-    // The query page's components (after SetComponents); its Init's result.
-    int SetQueryComponents(Pavo::IPavoEntity* entity, ITreeDataMgrComponent* treeData, IOprLogHandleComponent* oprLog,
-                           IPtzComponent* ptz, CTreeMsgTransfer* treeWorker);
-    // What the detail window plays with, and the record query of an alarm's files.
-    void SetDetailComponents(const AlarmDetailComponents& components, IQueryComponent* query);
     // The logged-in user, named in every handling the centre sends.
     void SetLoginComponent(IClientInitComponent* login) { m_pLogin = login; }
 

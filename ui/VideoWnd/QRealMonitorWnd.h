@@ -61,6 +61,7 @@ public:
     // Mouse-simulated PTZ steers the window's camera through it: 0, -1 for null.
     int SetPtzComponent(IPtzComponent* ptz);
     IPtzComponent* PtzComponent() const { return m_pPtz; }
+    IOprLogHandleComponent* OprLogComponent() const { return m_pOprLog; }
     void UnInit();
 
     // window -1: the focus window. 0, -7001 without components or window, -1 when the stream is refused

@@ -414,10 +414,6 @@
         <source>QAlarmManageCtrl</source>
         <translation>Alarm manager</translation>
     </message>
-    <message>
-        <source>Please select one alarm</source>
-        <translation>Please select an alarm</translation>
-    </message>
 </context>
 <context>
     <name>Wyn::QAlarmManageDetailDealWithDlg</name>

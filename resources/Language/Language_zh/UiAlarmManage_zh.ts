@@ -569,10 +569,6 @@
         <source>QAlarmManageCtrl</source>
         <translation>报警管理</translation>
     </message>
-    <message>
-        <source>Please select one alarm</source>
-        <translation>请选择一条报警</translation>
-    </message>
 </context>
 <context>
     <name>Wyn::QAlarmManageDetailDealWithDlg</name>
