@@ -6,15 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
-namespace {
+#include "LoginSettings.h"
 
-const char* const kServerKey = "login/server";
-const char* const kPortKey = "login/port";
-const char* const kUserKey = "login/user";
-const char* const kLanguageKey = "login/language";
+namespace {
 
 // The console's dark theme, so that the page is one look from the login on.
 const char* const kStyle = "LoginForm { background: #161b22; }"
@@ -108,10 +104,10 @@ LoginForm::LoginForm(const QString& settingsFile, QWidget* parent) : QWidget(par
     connect(m_language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { emit languageChanged(Language()); });
 
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    Fill(settings.value(QLatin1String(kServerKey)).toString(), settings.value(QLatin1String(kPortKey)).toString(),
-         settings.value(QLatin1String(kUserKey)).toString(), settings.value(QLatin1String(kLanguageKey)).toString());
+    QString damaged;
+    const LoginSettings last = LoginSettings::Read(m_settingsFile, &damaged);
+    Fill(last.server, last.port, last.user, last.language);
+    ShowWarning(damaged);
     retranslate();
     FocusFirstEmpty();
 }
@@ -224,13 +220,7 @@ void LoginForm::Remember() const
 {
     if (m_submittedServer.isEmpty())
         return;
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    settings.setValue(QLatin1String(kServerKey), m_submittedServer);
-    settings.setValue(QLatin1String(kPortKey), m_submittedPort);
-    settings.setValue(QLatin1String(kUserKey), m_submittedUser);
-    settings.setValue(QLatin1String(kLanguageKey), m_submittedLanguage);
-    settings.sync();
+    LoginSettings{m_submittedServer, m_submittedPort, m_submittedUser, m_submittedLanguage}.Write(m_settingsFile);
 }
 
 void LoginForm::changeEvent(QEvent* event)

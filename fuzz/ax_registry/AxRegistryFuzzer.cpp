@@ -79,6 +79,18 @@ void Same(const QMap<QString, QVariant>& before, const QMap<QString, QVariant>& 
             abort();
 }
 
+// The user's configuration folder of the run, made once (the environment
+// is set once: each setenv keeps its string) and removed at exit.
+const QString& Home()
+{
+    static const struct Folder {
+        QString path = QStringLiteral("/dev/shm/tolva-fuzz-ax-%1").arg(getpid());
+        Folder() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(path)); }
+        ~Folder() { QDir(path).removeRecursively(); }
+    } home;
+    return home.path;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -87,11 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     static unsigned run = 0;
     ++run;
-    const QString home = QStringLiteral("/dev/shm/tolva-fuzz-ax-%1-%2").arg(getpid()).arg(run);
-    struct Remove {
-        QString dir;
-        ~Remove() { QDir(dir).removeRecursively(); }
-    } cleanup{home};
+    const QString& home = Home();
+    QDir(home + QStringLiteral("/tolva")).removeRecursively();
     if (!QDir().mkpath(home + QStringLiteral("/tolva")))
         return 0;
     const QString path = home + QStringLiteral("/tolva/axserver.ini");
@@ -100,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
             return 0;
     }
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
-    const QString copy = home + QStringLiteral("/copy.ini");
+    // A few names in turn, so that what QSettings keeps of them stays bounded.
+    const QString copy = home + QStringLiteral("/copy-%1.ini").arg(run % 64);
     bool sound = false;
     Keys(path, copy, &sound);
     bool rewrote = false;

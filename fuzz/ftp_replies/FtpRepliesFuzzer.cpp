@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -103,6 +104,27 @@ bool ReadLine(int fd, std::string& pending, std::string& line, int ms)
     }
 }
 
+// Whether a reply ends in a final reply line ("ddd text", not 1dd): the
+// client then sends its next command at once; after any other it waits for
+// more, so the server, having no more, soon hangs up.
+bool Final(const std::string& reply)
+{
+    size_t end = reply.size();
+    while (end > 0 && (reply[end - 1] == '\n' || reply[end - 1] == '\r'))
+        --end;
+    const size_t start = reply.rfind('\n', end == 0 ? 0 : end - 1);
+    const std::string line =
+        reply.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+    return line.size() >= 3 && isdigit(static_cast<unsigned char>(line[0])) &&
+           isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
+           line[0] != '1' && (line.size() == 3 || line[3] == ' ');
+}
+
+// How long the server waits for the client's next command (ms), and how
+// long after a reply the client cannot take as final.
+const int kCommandWait = 60;
+const int kHangUpWait = 2;
+
 struct Server {
     std::vector<std::string> script;
     std::string fileBytes;  // what a download's data connection carries
@@ -145,9 +167,12 @@ struct Server {
         size_t next = 0;
         std::string pending, line;
         int passive = -1, dataPort = 0;
-        if (!SendAll(control, Reply(next, "220 ready\r\n")))
+        const std::string greeting = Reply(next, "220 ready\r\n");
+        if (!SendAll(control, greeting))
             return;
-        while (!stop && ReadLine(control, pending, line, 60)) {
+        int wait = Final(greeting) ? kCommandWait : kHangUpWait;
+        while (!stop && ReadLine(control, pending, line, wait)) {
+            wait = kCommandWait;
             const std::string verb = line.substr(0, line.find(' '));
             const std::string argument = line.size() > verb.size() + 1 ? line.substr(verb.size() + 1) : "";
             std::string plain = "200 ok\r\n";
@@ -213,10 +238,12 @@ struct Server {
                 }
                 if (!SendAll(control, data >= 0 ? reply : "425 no data connection\r\n"))
                     break;
+                wait = data < 0 || Final(reply) ? kCommandWait : kHangUpWait;
                 continue;
             }
             if (!SendAll(control, reply))
                 break;
+            wait = Final(reply) ? kCommandWait : kHangUpWait;
             if (verb == "QUIT")
                 break;
         }
@@ -224,10 +251,11 @@ struct Server {
             close(passive);
     }
 
+    // Until stop: the listener is shut down then, which wakes the wait at once.
     void Run()
     {
         while (!stop) {
-            const int control = AcceptWithin(controlListener, 10);
+            const int control = AcceptWithin(controlListener, 1000);
             if (control < 0)
                 continue;
             Session(control);
@@ -307,6 +335,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     server.stop = true;
+    shutdown(server.controlListener, SHUT_RDWR);
     peer.join();
     close(server.controlListener);
     if (std::chrono::steady_clock::now() - started > std::chrono::seconds(9))

@@ -1,7 +1,8 @@
 // Any bytes as "login.ini", read by the page's login form, whose fields are
 // then submitted as a login would and, when the form takes them, remembered.
 // Oracle: what the form remembers from it, read by a second form, submitted
-// and remembered again, is the same file.
+// and remembered again, is the same file; a file the form says is damaged
+// is kept aside whole as "login.ini.bad".
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "LoginForm.h"
+#include "qbx/DPrintLog.h"
 
 namespace {
 
@@ -32,11 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QApplication* app =
         new QApplication(argc, argv); // never destroyed: the platform plugin leaks its screens at exit
     static QTemporaryDir dir;
+    static const bool quiet = [] {
+        qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
+        return true;
+    }();
     (void)offscreen;
     (void)app;
+    (void)quiet;
     if (size > 65536 || !dir.isValid())
         return 0;
     const QString path = dir.filePath(QStringLiteral("login.ini"));
+    const QString kept = path + QStringLiteral(".bad");
+    QFile::remove(kept);
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -45,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         LoginForm form(path);
+        if (!form.Warning().isEmpty() &&
+            Read(kept) != QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)))
+            abort();
         if (form.Submit())
             form.Remember();
     }

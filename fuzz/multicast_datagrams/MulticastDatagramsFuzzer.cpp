@@ -110,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Pavo::MulticastServerbase server;
-    server.SetTimeout(0, 2000);
+    // On loopback a datagram waits in the socket once sendto returns: what
+    // was sent is taken without waiting, and only what is missing is waited for.
+    server.SetTimeout(0, 0);
     const int slot = server.Add(multicast);
     if (slot < 0)
         Fail("no slot for the session");
@@ -131,11 +133,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             while (server.Process() == 0) {
             }
     }
+    server.SetTimeout(0, 2000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while ((received.datagrams.size() < expected.size() || multicast->OversizedDropped() < oversized) &&
            std::chrono::steady_clock::now() < deadline)
         server.Process();
     // Anything more would have come by now.
+    server.SetTimeout(0, 0);
     while (server.Process() == 0) {
     }
     close(sender);

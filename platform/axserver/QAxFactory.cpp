@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -17,6 +16,7 @@
 
 #include "axserver/QAxBindable.h"
 #include "axserver/QAxMeta.h"
+#include "axserver/QAxRegistryFile.h"
 #include "axserver/QAxServerState.h"
 #include "qbx/DPrintLog.h"
 
@@ -61,6 +61,16 @@ void ensureApplication()
 QString guid(const QUuid& id)
 {
     return id.toString().toUpper();
+}
+
+// The registry groups of the server's classes and type library.
+QStringList registryGroups(QAxFactory* f)
+{
+    QStringList groups;
+    for (const QString& key : f->featureList())
+        groups << QStringLiteral("CLSID/") + guid(f->classID(key));
+    groups << QStringLiteral("TypeLib/") + guid(f->typeLibID());
+    return groups;
 }
 
 QString paramList(const QMetaObject* mo, const QMetaMethod& m)
@@ -161,25 +171,24 @@ extern "C" long DllCanUnloadNow()
 extern "C" long DllRegisterServer()
 {
     QAxFactory* f = serverFactory();
-    const QString path = registryFile();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings reg(path, QSettings::IniFormat);
     const QString module = modulePath();
-    for (const QString& key : f->featureList()) {
-        reg.beginGroup(QStringLiteral("CLSID/") + guid(f->classID(key)));
-        reg.setValue(QStringLiteral("Name"), key);
-        reg.setValue(QStringLiteral("InprocServer32"), module);
-        reg.setValue(QStringLiteral("ProgID"), key + QLatin1Char('.') + key);
-        reg.setValue(QStringLiteral("TypeLib"), guid(f->typeLibID()));
+    const QStringList ours = registryGroups(f);
+    const bool kept = QAxRegistryFile::Change(registryFile(), ours, [&](QSettings& reg) {
+        for (const QString& key : f->featureList()) {
+            reg.beginGroup(QStringLiteral("CLSID/") + guid(f->classID(key)));
+            reg.setValue(QStringLiteral("Name"), key);
+            reg.setValue(QStringLiteral("InprocServer32"), module);
+            reg.setValue(QStringLiteral("ProgID"), key + QLatin1Char('.') + key);
+            reg.setValue(QStringLiteral("TypeLib"), guid(f->typeLibID()));
+            reg.endGroup();
+        }
+        reg.beginGroup(QStringLiteral("TypeLib/") + guid(f->typeLibID()));
+        reg.setValue(QStringLiteral("Name"), f->typeLibName());
+        reg.setValue(QStringLiteral("HelpString"), f->typeLibHelp());
+        reg.setValue(QStringLiteral("Path"), module);
         reg.endGroup();
-    }
-    reg.beginGroup(QStringLiteral("TypeLib/") + guid(f->typeLibID()));
-    reg.setValue(QStringLiteral("Name"), f->typeLibName());
-    reg.setValue(QStringLiteral("HelpString"), f->typeLibHelp());
-    reg.setValue(QStringLiteral("Path"), module);
-    reg.endGroup();
-    reg.sync();
-    return reg.status() == QSettings::NoError ? AX_OK : AX_E_FAIL;
+    });
+    return kept ? AX_OK : AX_E_FAIL;
 }
 
 extern "C" long DllUnregisterServer()
@@ -188,12 +197,12 @@ extern "C" long DllUnregisterServer()
     const QString path = registryFile();
     if (!QFile::exists(path))
         return AX_OK;
-    QSettings reg(path, QSettings::IniFormat);
-    for (const QString& key : f->featureList())
-        reg.remove(QStringLiteral("CLSID/") + guid(f->classID(key)));
-    reg.remove(QStringLiteral("TypeLib/") + guid(f->typeLibID()));
-    reg.sync();
-    return reg.status() == QSettings::NoError ? AX_OK : AX_E_FAIL;
+    const QStringList ours = registryGroups(f);
+    const bool kept = QAxRegistryFile::Change(path, ours, [&](QSettings& reg) {
+        for (const QString& group : ours)
+            reg.remove(group);
+    });
+    return kept ? AX_OK : AX_E_FAIL;
 }
 
 extern "C" long DumpIDL(const char* outfile, const char* version)

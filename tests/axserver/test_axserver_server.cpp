@@ -189,6 +189,68 @@ TEST(AxServer, RegistrationWritesAndRemovesTheUserRegistryFile)
     qunsetenv("XDG_CONFIG_HOME");
 }
 
+// A registration file with nested and empty group names: the server's keys
+// are written and removed only where every other key reads back as it was;
+// an empty group name ("[]"), which QSettings renames when it writes the
+// file, leaves the file as it was and the registration fails.
+TEST(AxServer, RegistrationKeepsEveryOtherKeyOrLeavesTheFile)
+{
+    const struct {
+        const char* file;
+        bool kept;
+    } cases[] = {
+        {"[G0]\nk=0\n[G1[G0]\nk=1\n[G5[G21]\nk=21\n", true},
+        {"[G0]\nk=0\n[G1[G0]\nk=1\n[]\nk=15\n[G5[G21]\nk=21\n", false},
+    };
+    const QString ours = QStringLiteral("CLSID/{11111111-2222-3333-4444-555555555501}/Name");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/tolva")));
+        const QString path = home.path() + QStringLiteral("/tolva/axserver.ini");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.file);
+        }
+        // Read under a new name each time: QSettings keeps what it read of a path.
+        int reads = 0;
+        const auto keys = [&] {
+            const QString copy = home.path() + QStringLiteral("/read%1.ini").arg(++reads);
+            EXPECT_TRUE(QFile::copy(path, copy));
+            QSettings reg(copy, QSettings::IniFormat);
+            QStringList all;
+            for (const QString& k : reg.allKeys())
+                all << k + QLatin1Char('=') + reg.value(k).toString();
+            return all;
+        };
+        const auto bytes = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        if (!c.kept) {
+            EXPECT_EQ(DllRegisterServer(), AX_E_FAIL);
+            EXPECT_EQ(bytes(), QByteArray(c.file));
+            EXPECT_EQ(DllUnregisterServer(), AX_OK); // nothing of the server's to remove
+            EXPECT_EQ(bytes(), QByteArray(c.file));
+        } else {
+            ASSERT_EQ(DllRegisterServer(), AX_OK);
+            const QStringList registered = keys();
+            EXPECT_TRUE(registered.contains(ours + QStringLiteral("=AxProbe")));
+            for (const char* other : {"G0/k=0", "G1[G0/k=1", "G5[G21/k=21"})
+                EXPECT_TRUE(registered.contains(QLatin1String(other))) << other;
+            ASSERT_EQ(DllUnregisterServer(), AX_OK);
+            EXPECT_EQ(keys(), (QStringList{"G0/k=0", "G1[G0/k=1", "G5[G21/k=21"}));
+        }
+        EXPECT_EQ(QDir(home.path() + QStringLiteral("/tolva"))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("axserver.ini")}); // no work files left
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+}
+
 TEST(AxServer, InterfaceDescriptionListsOwnMembersWithPrefixedNames)
 {
     QTemporaryDir dir;

@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -400,6 +402,96 @@ TEST_F(PageTest, AnEditedSettingsFileCannotSlipBadValuesIntoALogin)
     EXPECT_FALSE(window->Form()->Submit());
     EXPECT_EQ(window->Form()->Message(), QStringLiteral("The port takes a number from 1 to 65535."));
     EXPECT_TRUE(calls.empty());
+}
+
+// A settings file the page did not write as it stands: a long server line
+// of broken UTF-8 before a second [login] section.
+const char kBrokenLogin[] = "[login]\nserve\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3"
+                            "\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3"
+                            "dddddddddddddddd\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3"
+                            "\xe3\xe3\xe3login]\nserver=10.4.4.4\nuser=u\nport=5\n\xe3\xe3\xe3r=s\n[login\\n]\n=s\n";
+
+const char kNulLogin[] = "[login]\nserver=10.4.4.4\0\nport=5\nuser=u\n";
+
+// A damaged login.ini (broken UTF-8, NUL bytes, a folder in its place) is
+// not read: it is kept aside whole as login.ini.bad, the operator is told in
+// the form, and the next login that succeeds writes a sound file again.
+TEST_F(PageTest, ADamagedSettingsFileIsKeptAsideAndTold)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes; // empty: a folder
+    } cases[] = {
+        {"broken UTF-8 and a second [login]", QByteArray(kBrokenLogin)},
+        {"NUL bytes", QByteArray(kNulLogin, sizeof kNulLogin - 1)},
+        {"a folder", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = config.filePath(QStringLiteral("login.ini"));
+        const QString kept = path + QStringLiteral(".bad");
+        QDir(kept).removeRecursively();
+        QFile::remove(kept);
+        QFile::remove(path);
+        if (c.bytes.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+        } else {
+            QFile ini(path);
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(c.bytes);
+        }
+        make();
+        EXPECT_EQ(window->Form()->Warning(),
+                  QStringLiteral("The login settings file login.ini was damaged: it was kept as %1 and the last "
+                                 "login's fields are not filled in.")
+                      .arg(kept));
+        EXPECT_TRUE(field("server")->text().isEmpty());
+        if (c.bytes.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(kept + QStringLiteral("/inside")).isDir());
+        } else {
+            QFile aside(kept);
+            ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+            EXPECT_EQ(aside.readAll(), c.bytes);
+        }
+        window->LoginWith(QStringLiteral("10.5.5.5"), 7001, QStringLiteral("op"), QStringLiteral("pw"),
+                          QStringLiteral("en"));
+        EXPECT_TRUE(window->Form()->Warning().isEmpty()); // until the next login is asked for
+        deliver("switchMenu", {-1});
+        make();
+        EXPECT_TRUE(window->Form()->Warning().isEmpty());
+        EXPECT_EQ(field("server")->text(), QStringLiteral("10.5.5.5"));
+        EXPECT_FALSE(QFile::exists(kept + QStringLiteral(".2")));
+    }
+}
+
+// The same shape in sound UTF-8, read first by a form: the [login] keys are
+// read though a section [login/...] follows them (QSettings reads a section
+// only when a key is asked for, and by name finds the later one), and the
+// file settles once remembered.
+TEST_F(PageTest, ASectionBelowLoginHidesNoneOfItsKeys)
+{
+    const QString path = config.filePath(QStringLiteral("below.ini")); // read by no form before
+    {
+        QFile ini(path);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[login]\nserver=10.6.6.6\nuser=watch\nport=7010\nlanguage=zh\n[login\\a]\n=s\n");
+    }
+    const auto remember = [&] {
+        LoginForm form(path);
+        EXPECT_TRUE(form.Warning().isEmpty());
+        EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("server"))->text(), QStringLiteral("10.6.6.6"));
+        EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("port"))->text(), QStringLiteral("7010"));
+        EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("user"))->text(), QStringLiteral("watch"));
+        EXPECT_EQ(form.Language(), QStringLiteral("zh"));
+        EXPECT_TRUE(form.Submit());
+        form.Remember();
+        QFile ini(path);
+        EXPECT_TRUE(ini.open(QIODevice::ReadOnly));
+        return ini.readAll();
+    };
+    const QByteArray once = remember();
+    EXPECT_EQ(remember(), once);
+    EXPECT_TRUE(once.contains("server=10.6.6.6"));
 }
 
 TEST_F(PageTest, ChineseTextsFromThePagesTranslation)

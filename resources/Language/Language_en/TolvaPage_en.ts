@@ -47,6 +47,14 @@
         <source>Log in</source>
         <translation>Log in</translation>
     </message>
+    <message>
+        <source>The login settings file %1 was damaged: it was kept as %2 and the last login&apos;s fields are not filled in.</source>
+        <translation>The login settings file %1 was damaged: it was kept as %2 and the last login&apos;s fields are not filled in.</translation>
+    </message>
+    <message>
+        <source>The login settings file %1 is damaged and was not read; it cannot be kept aside.</source>
+        <translation>The login settings file %1 is damaged and was not read; it cannot be kept aside.</translation>
+    </message>
 </context>
 <context>
     <name>PageMenu</name>

@@ -47,6 +47,14 @@
         <source>Log in</source>
         <translation>登录</translation>
     </message>
+    <message>
+        <source>The login settings file %1 was damaged: it was kept as %2 and the last login&apos;s fields are not filled in.</source>
+        <translation>登录设置文件 %1 已损坏：已另存为 %2，不再填入上次登录的信息。</translation>
+    </message>
+    <message>
+        <source>The login settings file %1 is damaged and was not read; it cannot be kept aside.</source>
+        <translation>登录设置文件 %1 已损坏，未被读取；无法另存。</translation>
+    </message>
 </context>
 <context>
     <name>PageMenu</name>

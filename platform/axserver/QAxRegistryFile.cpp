@@ -1,0 +1,106 @@
+#include "axserver/QAxRegistryFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include "qbx/DPrintLog.h"
+
+namespace QAxRegistryFile {
+
+namespace {
+
+QByteArray ReadAll(const QString& path, bool* ok)
+{
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly);
+    return *ok ? f.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+// Every key of the INI text, read under a name of its own: QSettings keeps
+// what it read of a path and reads it again only when its size or time changed.
+QMap<QString, QVariant> Keys(const QString& copy, const QByteArray& bytes, bool* ok)
+{
+    QMap<QString, QVariant> keys;
+    *ok = WriteAll(copy, bytes);
+    if (!*ok)
+        return keys;
+    QSettings s(copy, QSettings::IniFormat);
+    *ok = s.status() == QSettings::NoError;
+    for (const QString& k : s.allKeys())
+        keys.insert(k, s.value(k));
+    return keys;
+}
+
+bool Ours(const QString& key, const QStringList& ours)
+{
+    for (const QString& group : ours)
+        if (key.startsWith(group + QLatin1Char('/')))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool Change(const QString& path, const QStringList& ours, const std::function<void(QSettings&)>& change)
+{
+    const QFileInfo info(path);
+    QDir().mkpath(info.absolutePath());
+    const bool exists = info.exists() || info.isSymLink();
+    bool ok = true;
+    const QByteArray was = exists ? ReadAll(path, &ok) : QByteArray();
+    if (!ok) {
+        QBX_ERROR("axserver", "registration file %s cannot be read", qPrintable(path));
+        return false;
+    }
+    QTemporaryDir work(info.absolutePath() + QStringLiteral("/.axserver-XXXXXX"));
+    if (!work.isValid()) {
+        QBX_ERROR("axserver", "no work folder beside %s", qPrintable(path));
+        return false;
+    }
+    const QMap<QString, QVariant> before = Keys(work.filePath(QStringLiteral("before.ini")), was, &ok);
+    if (!ok) {
+        QBX_ERROR("axserver", "registration file %s is not a settings file: left as it is", qPrintable(path));
+        return false;
+    }
+    const QString changed = work.filePath(QStringLiteral("changed.ini"));
+    if (!WriteAll(changed, was))
+        return false;
+    {
+        QSettings s(changed, QSettings::IniFormat);
+        change(s);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+    }
+    const QByteArray now = ReadAll(changed, &ok);
+    if (ok && exists && now == was)
+        return true;
+    const QMap<QString, QVariant> after = ok ? Keys(work.filePath(QStringLiteral("after.ini")), now, &ok) : before;
+    if (!ok)
+        return false;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!Ours(it.key(), ours) && (!after.contains(it.key()) || after.value(it.key()) != it.value())) {
+            QBX_ERROR("axserver", "registration file %s cannot be rewritten without changing its key %s: left as it is",
+                      qPrintable(path), qPrintable(it.key()));
+            return false;
+        }
+    }
+    if (!WriteAll(path, now)) {
+        QBX_ERROR("axserver", "registration file %s cannot be written", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace QAxRegistryFile
