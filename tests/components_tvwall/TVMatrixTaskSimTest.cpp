@@ -255,6 +255,9 @@ TEST_F(TvWallTasksSim, TasksAreKeptRenamedAndDeletedOnThePlatform)
     EXPECT_EQ("notify 613 0 1", sender.Wait("notify 613"));
     EXPECT_NE(nullptr, task.TaskScheme().FindTask(13));
     EXPECT_EQ(0, task.LoadTaskToWndInfo(13));
+    // A task of a wall that is not the current one is not asked for.
+    EXPECT_EQ(-1, task.GetTaskInfoFromServer(2, 11));
+    EXPECT_EQ(13, task.CurrentTaskId());
 
     EXPECT_EQ(0, task.ModifyTaskBaseInfo(13, "Late", 0, &sender));
     EXPECT_EQ("notify 615 0 1", sender.Wait("notify 615"));
@@ -349,7 +352,7 @@ TEST_F(TvWallTasksSim, SendsReachEachDecoderWithItsScreens)
     power.screenId = 3;
     power.on = 1;
     power.wallId = 1;
-    ASSERT_GE(task.SwitchScreenPower(&power), 0);
+    ASSERT_GE(task.PowerControl(&power), 0);
     const std::string switched = Records(1).at(0);
     EXPECT_EQ("8", Field(switched, "kind"));
     EXPECT_EQ(std::to_string(screens[3].tvIdx), Field(switched, "tv"));
@@ -458,11 +461,11 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     EXPECT_EQ("", XmlLint(file, "TVWallScheme.xsd"));
     EXPECT_EQ("0", Field(sim.command("tvwall project-file tvwallProj_1.xml"), "type"));
 
-    TVWallSendParam run;
+    PlanRunRequest run;
     run.kind = 0;
     run.wallId = 1;
-    run.projName = "Rota";
-    ASSERT_GE(task.SendProjectToMatrix(run), 0);
+    run.planName = "Rota";
+    ASSERT_GE(task.SendProjectToMatrix(&run), 0);
     std::string project;
     EXPECT_EQ(0, task.GetCurrentProjectName(1, project));
     EXPECT_EQ("Rota", project);
@@ -476,7 +479,7 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     std::string stopped;
     EXPECT_EQ(0, task.GetCurrentProjectName(1, stopped));
     EXPECT_EQ("", stopped);
-    ASSERT_GE(task.SendProjectToMatrix(run), 0);
+    ASSERT_GE(task.SendProjectToMatrix(&run), 0);
 
     // The project file comes back from the platform.
     ASSERT_EQ(0, task.GetProjectFile(1));
@@ -583,7 +586,7 @@ TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
     };
     for (const auto& n : names) {
         std::list<TVWallPlanItem> items = {{13, 0, 0, 60}};
-        EXPECT_EQ(n.code, component.AddPlan(n.name, items, 1)) << (n.name ? n.name : "(null)");
+        EXPECT_EQ(n.code, component.AddProject(n.name, items, 1)) << (n.name ? n.name : "(null)");
     }
     const struct {
         std::string name;
@@ -596,42 +599,42 @@ TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
     };
     for (const auto& n : lengths) {
         std::list<TVWallPlanItem> items;
-        EXPECT_EQ(n.code, component.AddPlan(n.name.c_str(), items, 0)) << n.name.size() << " bytes";
+        EXPECT_EQ(n.code, component.AddProject(n.name.c_str(), items, 0)) << n.name.size() << " bytes";
     }
 
     std::map<std::string, int> plans;
-    EXPECT_EQ(-1, component.GetPlanList(nullptr));
-    ASSERT_EQ(0, component.GetPlanList(&plans));
+    EXPECT_EQ(-1, component.GetProjectList(nullptr));
+    ASSERT_EQ(0, component.GetProjectList(&plans));
     EXPECT_EQ(1, plans.at("Rota"));
     EXPECT_EQ(0, plans.at(wide));
     EXPECT_EQ(0u, plans.count(wide + "a"));
 
     std::list<TVWallPlanItem> got;
-    EXPECT_EQ(-1, component.GetPlanItems("", &got));
-    EXPECT_EQ(-1, component.GetPlanItems("Rota", nullptr));
-    EXPECT_EQ(0, component.GetPlanItems("none", &got));
+    EXPECT_EQ(-1, component.GetProjectEntries("", &got));
+    EXPECT_EQ(-1, component.GetProjectEntries("Rota", nullptr));
+    EXPECT_EQ(0, component.GetProjectEntries("none", &got));
     EXPECT_TRUE(got.empty());
-    ASSERT_EQ(0, component.GetPlanItems("Rota", &got));
+    ASSERT_EQ(0, component.GetProjectEntries("Rota", &got));
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(13, got.front().taskId);
     EXPECT_EQ(60, got.front().stayTime);
 
     std::list<TVWallPlanItem> sections = {{13, 3600, 7200, 0}, {13, 0, 0, 0}};
-    EXPECT_EQ(-7001, component.ModifyPlan(nullptr, sections, 0));
-    EXPECT_EQ(-7001, component.ModifyPlan("none", sections, 0));
-    ASSERT_EQ(0, component.ModifyPlan("Rota", sections, 0));
+    EXPECT_EQ(-7001, component.ModifyProject(nullptr, sections, 0));
+    EXPECT_EQ(-7001, component.ModifyProject("none", sections, 0));
+    ASSERT_EQ(0, component.ModifyProject("Rota", sections, 0));
     got.clear();
-    component.GetPlanItems("Rota", &got);
+    component.GetProjectEntries("Rota", &got);
     ASSERT_EQ(2u, got.size());
     EXPECT_EQ(3600, got.front().beginTime);
     EXPECT_EQ(7200, got.front().endTime);
-    EXPECT_TRUE(component.IsTaskUsedByPlan(1, 13));
-    EXPECT_FALSE(component.IsTaskUsedByPlan(1, 12));
-    EXPECT_FALSE(component.IsTaskUsedByPlan(2, 13)) << "another wall";
+    EXPECT_TRUE(component.IsTaskInProject(1, 13));
+    EXPECT_FALSE(component.IsTaskInProject(1, 12));
+    EXPECT_FALSE(component.IsTaskInProject(2, 13)) << "another wall";
 
     // The plan document is uploaded under "tvwallProj_<wall>.xml".
-    EXPECT_EQ(-7001, component.DeletePlan(nullptr));
-    EXPECT_EQ(0, component.DeletePlan(std::string(63, 'p').c_str()));
+    EXPECT_EQ(-7001, component.DeleteProject(nullptr));
+    EXPECT_EQ(0, component.DeleteProject(std::string(63, 'p').c_str()));
     std::string file;
     ASSERT_TRUE(Eventually([&] {
         file = Unhex(Field(sim.command("tvwall project-file tvwallProj_1.xml"), "doc"));
@@ -639,36 +642,36 @@ TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
     })) << file;
     EXPECT_NE(std::string::npos, file.find("<Project name=\"Rota\" type=\"1\">")) << file;
     sender.Clear();
-    ASSERT_EQ(0, component.RequestPlanFile(1));
+    ASSERT_EQ(0, component.GetProjectFile(1));
     EXPECT_EQ("notify 11 0 1", sender.Wait("notify 11")) << "the stored plan file comes back";
 
     // A run request as the plan dialog fills it.
     sim.command("tvwall clear-records");
     std::string running = "unchanged";
-    EXPECT_EQ(0, component.GetRunningPlanName(1, running));
+    EXPECT_EQ(0, component.GetCurrentProjectName(1, running));
     EXPECT_EQ("unchanged", running) << "no plan runs yet";
-    EXPECT_EQ(-1, component.RunPlan(nullptr));
+    EXPECT_EQ(-1, component.SendProjectToMatrix(nullptr));
     PlanRunRequest run;
     run.wallId = 1;
     run.planName = "Rota";
-    ASSERT_GE(component.RunPlan(&run), 0);
+    ASSERT_GE(component.SendProjectToMatrix(&run), 0);
     EXPECT_TRUE(Eventually([&] { return Field(sim.command("tvwall records"), "count") != "0"; }))
         << "the plan reaches the decoders";
-    EXPECT_EQ(0, component.GetRunningPlanName(1, running));
+    EXPECT_EQ(0, component.GetCurrentProjectName(1, running));
     EXPECT_EQ("Rota", running);
     std::string other = "none";
-    component.GetRunningPlanName(2, other);
+    component.GetCurrentProjectName(2, other);
     EXPECT_EQ("none", other);
 
     // The screen power request.
     sim.command("tvwall clear-records");
-    EXPECT_EQ(-1, component.SwitchScreenPower(nullptr));
+    EXPECT_EQ(-1, component.PowerControl(nullptr));
     TVWallScreenPowerInfo off;
     off.decoderId = "1000030";
     off.screenId = 3;
     off.on = 0;
     off.wallId = 1;
-    ASSERT_GE(component.SwitchScreenPower(&off), 0);
+    ASSERT_GE(component.PowerControl(&off), 0);
     const std::string switched = Records(1).at(0);
     EXPECT_EQ("8", Field(switched, "kind"));
     EXPECT_EQ("1000030", Field(switched, "decoder"));

@@ -378,7 +378,7 @@ void QGraphicConfigWnd::ToggleScreenSwitch(int screenId)
         p.screenId = screenId;
         p.on = s->SwitchState() == 1 ? 1 : 0;
         p.wallId = m_wallId;
-        m_task->SwitchScreenPower(&p);
+        m_task->PowerControl(&p);
         return;
     }
 }
@@ -397,7 +397,7 @@ void QGraphicConfigWnd::SwitchAllScreens(int state)
         p.screenId = s->ScreenId();
         p.on = state == 1 ? 1 : 0;
         p.wallId = m_wallId;
-        m_task->SwitchScreenPower(&p);
+        m_task->PowerControl(&p);
     }
 }
 

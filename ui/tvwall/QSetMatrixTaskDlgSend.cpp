@@ -150,7 +150,7 @@ void QSetMatrixTaskDlg::DeleteTask(int taskId)
         QCommon::ShowMessageBox(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"),
                                 QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
-    if (m_pTVMatrixTask->IsTaskUsedByPlan(m_state.CurTVWallId(), taskId)) {
+    if (m_pTVMatrixTask->IsTaskInProject(m_state.CurTVWallId(), taskId)) {
         QCommon::ShowMessageBox(this, QObject::tr("TVWall project is using current task, can not delete!"),
                                 QCommon::MsgOk);
         return;

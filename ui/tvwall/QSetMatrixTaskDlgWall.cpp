@@ -102,7 +102,7 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
     m_state.SetCurTaskId(-1);
     if (wallId != -1) {
         m_pTVMatrixTask->GetTaskListFromServer(wallId);
-        m_pTVMatrixTask->RequestPlanFile(wallId);
+        m_pTVMatrixTask->GetProjectFile(wallId);
     }
     ClearTaskTable();
     m_pWndGraphicConfig->ClearScreens();
