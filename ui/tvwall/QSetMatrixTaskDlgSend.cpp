@@ -566,7 +566,7 @@ void QSetMatrixTaskDlg::ReopenPreviewVideos()
     if (!m_pCurTree || !m_pDeviceInfo)
         return;
     m_pRealMonitorWnd->CloseAllVideo(1);
-    if (!m_state.CheckDevice() || !m_pCurTree->IsSecondTreeShown()) {
+    if (!m_state.CheckDevice() || !m_pDeviceInfo->HasSecondDepartmentTree()) {
         m_pRealMonitorWnd->ReOpenAllVideo(1);
         UpdatePtzPanel();
         return;
