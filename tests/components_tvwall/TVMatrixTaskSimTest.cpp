@@ -119,7 +119,8 @@ std::string TestOrg()
     const std::string roof = "<Device id=\"1000001\" type=\"65537\"";
     org.replace(org.find(roof), roof.size(), roof + " password=\"" + kSecret + "\"");
     const std::string member = "<Device id=\"1000003\"/>";
-    org.replace(org.find(member), member.size(), member + "<Device id=\"1000030\"/><Device id=\"1000031\"/>");
+    org.replace(org.find(member), member.size(),
+                member + "<Device id=\"1000030\"/><Device id=\"1000031\"/><Device id=\"1000045\"/>");
     std::string decoders;
     for (const char* d : {"1000030\" status=\"1", "1000031\" status=\"2"})
         decoders += std::string("<Device id=\"") + d +
@@ -128,6 +129,9 @@ std::string TestOrg()
                     std::string(d).substr(0, 7) +
                     "$2$0$1\" name=\"Out\" status=\"1\" maxsplitscreen=\"4\"/>"
                     "</UnitNodes></Device>";
+    // The splice controller (device type 301) of the north site wall's combined screen.
+    decoders += "<Device id=\"1000045\" type=\"393217\" name=\"Splice Controller\" ip=\"127.0.0.1\" port=\"37791\" "
+                "user=\"admin\" status=\"1\" unitnum=\"0\"/>";
     org.replace(org.find("</Devices>"), 10, decoders + "</Devices>");
     const std::string path = std::string(::testing::TempDir()) + "/tvwall-org.xml";
     std::ofstream(path) << org;
@@ -676,4 +680,31 @@ TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
     EXPECT_EQ("8", Field(switched, "kind"));
     EXPECT_EQ("1000030", Field(switched, "decoder"));
     EXPECT_EQ(std::to_string(screens[3].tvIdx), Field(switched, "tv"));
+}
+
+// The north site wall has a combined screen of the splice controller (device
+// type 301) over two outputs: one screen of the map with an entry per output
+// and 16 windows per output.
+TEST_F(TvWallTasksSim, TheSecondWallHasACombinedScreenOfTheSpliceController)
+{
+    sender.Clear();
+    ASSERT_EQ(0, task.SelectTVWall(2));
+    ASSERT_EQ("notify 603 0 2", sender.Wait("notify 603"));
+    ASSERT_EQ(0, task.BuildScreenInfo());
+    TVWallScreenMap wall;
+    ASSERT_EQ(0, task.GetScreenInfo(&wall));
+    ASSERT_EQ(3u, wall.size());
+    const TVWallScreenCfg& yard = wall[3];
+    EXPECT_TRUE(yard.isCombined);
+    EXPECT_EQ("1000045", yard.decoderId);
+    EXPECT_EQ(301, yard.deviceType);
+    EXPECT_TRUE(yard.online);
+    EXPECT_EQ(-1, yard.tvIdx);
+    EXPECT_EQ(32, yard.wndNum);
+    EXPECT_EQ(16, yard.maxWndNum);
+    ASSERT_EQ(2u, yard.combined.size());
+    EXPECT_EQ(31, yard.combined[1].screenId);
+    EXPECT_EQ(1, yard.combined[1].tvIdx);
+    EXPECT_FALSE(wall[1].isCombined);
+    EXPECT_EQ(201, wall[1].deviceType);
 }

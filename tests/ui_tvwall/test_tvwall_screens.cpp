@@ -760,7 +760,8 @@ TEST_F(Screens, WindowNamesAreCutOnCharacterBoundaries)
 TEST(ScreenSwitch, ExtremeWallsSwitchWhatTheyHold)
 {
     tvwalltest::TVMatrixTaskFake task;
-    TVWallScreenCfg big = Screen(INT_MAX, 201, 0, 0, 100, 100, 4, 1);
+    TVWallScreenCfg big = Screen(INT_MAX, 301, 0, 0, 100, 100, 4, 1);
+    big.isCombined = true;
     big.name = QString(85, QChar(0x4E1C)).toStdString();
     ASSERT_EQ(255u, big.name.size());
     task.screens[INT_MAX] = big;
@@ -777,7 +778,7 @@ TEST(ScreenSwitch, ExtremeWallsSwitchWhatTheyHold)
     ASSERT_EQ(1u, task.power.size());
     EXPECT_EQ(INT_MAX, task.power[0].screenId);
     EXPECT_EQ(INT_MAX, task.power[0].wallId);
-    EXPECT_EQ("DEC-201", task.power[0].decoderId);
+    EXPECT_EQ("DEC-301", task.power[0].decoderId);
     EXPECT_EQ(0, task.power[0].on);
     EXPECT_EQ(QStringLiteral("Off"), s->CellText(0));
 

@@ -347,7 +347,9 @@ void QGraphicConfigWnd::UpdateScreenState(const std::string& decoderId, unsigned
             if (!changed)
                 continue;
             if (m_mode == 1) {
-                s->ApplyOnlineState();
+                if (s->IsCombined())
+                    s->ApplyOnlineState();
+                s->RefreshCellTexts();
                 continue;
             }
             const bool open = s->WndMode() == 1;
