@@ -1,5 +1,6 @@
 // TV walls of the simulated central server: the layout documents of the two
-// walls of the wall list (tasks and decoders are in SimTvWallTasks.cpp).
+// walls of the wall list, the second with a combined screen of a splice
+// controller (tasks and decoders are in SimTvWallTasks.cpp).
 #include "simulator/SimTvWallAnswers.h"
 
 #include <cstdio>
@@ -23,6 +24,8 @@ struct WallScreen {
 };
 
 const char* kDecoder = "1000003";
+// The splice controller (device type 301) of the north site wall's combined screen.
+const char* kSplicer = "1000045";
 
 std::string ScreenText(int wall, const WallScreen& s, int seq, bool quad)
 {
@@ -46,6 +49,28 @@ std::string ScreenText(int wall, const WallScreen& s, int seq, bool quad)
     return out + "\t</screen>\n";
 }
 
+// A combined screen of the splice controller over the given outputs, side by side.
+std::string CombinedScreenText(const WallScreen& s, int outputs)
+{
+    char head[512];
+    std::snprintf(head, sizeof head,
+                  "\t<screen id=\"%d\" type=\"0\" name=\"%s\" top=\"%d\" left=\"%d\" width=\"%d\" "
+                  "height=\"%d\" code=\"%s\" unit=\"0\" seq=\"0\" deviceType=\"3\" screenAlarmWall=\"0\" "
+                  "screenSeq=\"0\" sn=\"\">\n",
+                  s.id, s.name, s.top, s.left, s.width, s.height, kSplicer);
+    std::string out = head;
+    for (int i = 0; i < outputs; ++i) {
+        char sub[256];
+        std::snprintf(sub, sizeof sub,
+                      "\t\t<screen id=\"%d\" type=\"0\" name=\"Output %d\" top=\"%d\" left=\"%d\" width=\"%d\" "
+                      "height=\"%d\" code=\"%s\" unit=\"0\" seq=\"%d\" deviceType=\"0\"/>\n",
+                      s.id * 10 + i, i + 1, s.top, s.left + i * s.width / outputs, s.width / outputs, s.height,
+                      kSplicer, i);
+        out += sub;
+    }
+    return out + "\t</screen>\n";
+}
+
 } // namespace
 
 std::string SimTvWallLayout(int wallId)
@@ -63,11 +88,12 @@ std::string SimTvWallLayout(int wallId)
         return out + "</tvwall>\n";
     }
     if (wallId == 2) {
-        const WallScreen screens[] = {{1, "Bay screen", 0, 0, 50, 100}, {2, "Gate screen", 50, 0, 50, 100}};
+        const WallScreen screens[] = {{1, "Bay screen", 0, 0, 50, 50}, {2, "Gate screen", 50, 0, 50, 50}};
         out += "<tvwall id=\"2\" name=\"North Site Wall\" code=\"001002\" xmultiple=\"2\" ymultiple=\"1\" "
                "state=\"1\">\n";
         for (int i = 0; i < 2; ++i)
             out += ScreenText(2, screens[i], i, false);
+        out += CombinedScreenText({3, "Yard screen", 0, 50, 100, 50}, 2);
         return out + "</tvwall>\n";
     }
     return std::string();

@@ -123,6 +123,7 @@ public:
     int GetDepChildId2(const char* code, int index, int kind, std::string* out);
     int GetDepInfo2(const char* code, DepInfo* out);
     bool IsIdInDep(const char* depCode, const char* id, bool deep);
+    bool HasSecondDepartmentTree();
     bool IsRight(const char* channelId, int right, int unitType);
     int GetDeviceInfo(const char* devId, DeviceInfo* out);
     int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out);

@@ -113,6 +113,11 @@ int CDeviceInfoOper::GetDepInfo2(const char* code, DepInfo* out)
     return m_engine->GetDepInfo2(code, out);
 }
 
+bool CDeviceInfoOper::HasSecondDepartmentTree()
+{
+    return m_engine->HasSecondDepartmentTree();
+}
+
 bool CDeviceInfoOper::IsIdInDep(const char* depCode, const char* id, bool deep)
 {
     return m_engine->IsIdInDep(depCode, id, deep);

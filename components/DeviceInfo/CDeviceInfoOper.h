@@ -39,6 +39,7 @@ public:
     int GetDepChildId2(const char* code, int index, int kind, std::string* out) override;
     int GetDepInfo2(const char* code, DepInfo* out) override;
     bool IsIdInDep(const char* depCode, const char* id, bool deep) override;
+    bool HasSecondDepartmentTree() override;
     int IsGroupLoaded() override;
     bool IsRight(const char* channelId, int right, int unitType) override;
     int GetDeviceInfo(const char* devId, DeviceInfo* out) override;

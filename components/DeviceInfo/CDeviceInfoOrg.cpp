@@ -153,6 +153,12 @@ bool DepHolds(Zqo::DGroupParser* parser, const char* code, const char* id)
 
 } // namespace
 
+bool CDeviceInfo::HasSecondDepartmentTree()
+{
+    Zqo::DGroupParser* p = Parser();
+    return p && p->IsSecondTreeLoaded();
+}
+
 bool CDeviceInfo::IsIdInDep(const char* depCode, const char* id, bool deep)
 {
     Zqo::DGroupParser* parser = Parser();

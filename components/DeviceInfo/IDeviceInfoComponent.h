@@ -69,6 +69,8 @@ public:
     // deep: the id is the department or a channel under it in the second tree;
     // otherwise the id names any department, device or channel.
     virtual bool IsIdInDep(const char* depCode, const char* id, bool deep) = 0;
+    // Whether the organisation data loaded last holds a second root department; false without data.
+    virtual bool HasSecondDepartmentTree() = 0;
     virtual int IsGroupLoaded() = 0;
     // The channel of that unit type shares a bit with right (right 8, PTZ,
     // only on speed domes).

@@ -139,7 +139,7 @@ public:
     virtual int UnInit() = 0;
     // Switches a screen on or off; the request names the screen's decoder
     // output. The platform module's result, -1 without it or for a null record.
-    virtual int SwitchScreenPower(const TVWallScreenPowerInfo* info) = 0;
+    virtual int PowerControl(const TVWallScreenPowerInfo* info) = 0;
     virtual int GetTaskListFromServer(int wallId) = 0;
     virtual int GetTaskInfoFromServer(int wallId, int taskId) = 0;
     virtual int SetScreenState(int screenId, int ignored, bool enabled, bool online, int maxWndNum) = 0;
@@ -147,7 +147,8 @@ public:
     // speed (1.0 normal): 0 when sent, -1 without TV-wall module, for a
     // null or empty id, or when the request could not be sent.
     virtual int SetPlayPort(const char* devId, int port, float speed) = 0;
-    virtual int SetDevTypeWndNum(int deviceType, int wndNum, int key) = 0;
+    // Windows per screen of a decoder type, replacing the rule of the same key; 0.
+    virtual int SetDevTypeWndNum(int deviceType, const TVWallDevWndRule& rule) = 0;
     virtual int SetConnType(bool viaPlatform) = 0;
     // The instant-playback setting: kept as the connection type (2 set, -1 not); the derived value.
     virtual int SetInstantPlayback(bool on) = 0;
@@ -155,28 +156,28 @@ public:
     virtual bool IsTVWallLocked(int wallId) = 0;
     virtual int SetLock(const TVWallLockParam& param) = 0;
     virtual bool IsLockRequested(int wallId, int lockFlag) = 0;
-    // Plans of the current wall, over its one project store. AddPlan: 0,
+    // Plans of the current wall, over its one project store. AddProject: 0,
     // -7600 for a name of 64 bytes or more, -7602 for a blank name, -7603 when
     // the name is taken, -7001 without a name or without plan data.
-    virtual int AddPlan(const char* name, std::list<TVWallPlanItem>& items, int type) = 0;
+    virtual int AddProject(const char* name, std::list<TVWallPlanItem>& items, int type) = 0;
     // 0, -7001 for a missing or unknown name.
-    virtual int ModifyPlan(const char* name, std::list<TVWallPlanItem>& items, int type) = 0;
+    virtual int ModifyProject(const char* name, std::list<TVWallPlanItem>& items, int type) = 0;
     // 0, -1 for an unknown name, -7001 for a null name.
-    virtual int DeletePlan(const char* name) = 0;
+    virtual int DeleteProject(const char* name) = 0;
     // Sends the plan with its tasks and records it as running; -1 without plan data.
-    virtual int RunPlan(const PlanRunRequest* request) = 0;
+    virtual int SendProjectToMatrix(const PlanRunRequest* request) = 0;
     // Appends the plan's items; 0 for a name and a list (none found: nothing appended), -1 otherwise.
-    virtual int GetPlanItems(const std::string& name, std::list<TVWallPlanItem>* items) = 0;
+    virtual int GetProjectEntries(const char* name, std::list<TVWallPlanItem>* items) = 0;
     // Plan name to kind (0 fixed time, 1 relative time); -1 for a null map.
-    virtual int GetPlanList(std::map<std::string, int>* plans) = 0;
+    virtual int GetProjectList(std::map<std::string, int>* plans) = 0;
     // Asks the platform for the wall's plan file "tvwallProj_<wall>.xml" (answer: command 11); 0.
-    virtual int RequestPlanFile(int wallId) = 0;
+    virtual int GetProjectFile(int wallId) = 0;
     virtual int GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens) = 0;
     virtual int GetCurrentTask() = 0;
     virtual int GetCurrentTaskId(int wallId, int* taskId) = 0;
     // The plan recorded as running on the wall, name left as it was when none; 0.
-    virtual int GetRunningPlanName(int wallId, std::string& name) = 0;
-    virtual bool IsTaskUsedByPlan(int wallId, int taskId) = 0;
+    virtual int GetCurrentProjectName(int wallId, std::string& name) = 0;
+    virtual bool IsTaskInProject(int wallId, int taskId) = 0;
     virtual int AddScreenFrame(const TVWallFrameParam& param) = 0;
     virtual int NotifyTVWallUpdate(int value, IMatrixTaskListener* sender) = 0;
     virtual int NotifyTaskInfoUpdate(int a, int b, IMatrixTaskListener* sender) = 0;

@@ -268,7 +268,7 @@ int TVMatrixTask::GetTVWallName(int wallId, std::string& name)
     return 0;
 }
 
-int TVMatrixTask::SwitchScreenPower(const TVWallScreenPowerInfo* info)
+int TVMatrixTask::PowerControl(const TVWallScreenPowerInfo* info)
 {
     if (!m_tvWall || !info)
         return -1;
@@ -278,14 +278,7 @@ int TVMatrixTask::SwitchScreenPower(const TVWallScreenPowerInfo* info)
     TVWallTaskScreen_t desc;
     if (GetScreenDesc(param.screenId, desc) == 0)
         output = desc.tvIdx;
-    return PowerControl(param.decoderId.c_str(), output, param.on, param.wallId);
-}
-
-int TVMatrixTask::PowerControl(const char* decoderId, int output, int on, int wallId)
-{
-    if (!m_tvWall)
-        return -1;
-    return m_tvWall->TvWallPowerControl(decoderId, wallId, output, on);
+    return m_tvWall->TvWallPowerControl(param.decoderId.c_str(), param.wallId, output, param.on);
 }
 
 int TVMatrixTask::CurrentWall()

@@ -103,58 +103,35 @@ public:
     int GetLastSendTaskId() override { return m_lastSendTaskId; }
     int GetTVWallName(int wallId, std::string& name) override;
     int UnInit() override;
-    int SwitchScreenPower(const TVWallScreenPowerInfo* info) override;
+    int PowerControl(const TVWallScreenPowerInfo* info) override;
     int GetTaskListFromServer(int wallId) override;
     int GetTaskInfoFromServer(int wallId, int taskId) override;
     int SetScreenState(int screenId, int ignored, bool enabled, bool online, int maxWndNum) override;
     int SetPlayPort(const char* devId, int port, float speed) override;
-    int SetDevTypeWndNum(int deviceType, int wndNum, int key) override;
+    int SetDevTypeWndNum(int deviceType, const TVWallDevWndRule& rule) override;
     int SetConnType(bool viaPlatform) override;
     int SetInstantPlayback(bool on) override { return SetConnType(on); }
     void SetFourWndLimit(bool flag) override { m_fourWndLimit = flag; }
     bool IsTVWallLocked(int wallId) override;
     int SetLock(const TVWallLockParam& param) override;
     bool IsLockRequested(int wallId, int lockFlag) override;
-    int AddPlan(const char* name, std::list<TVWallPlanItem>& items, int type) override
-    {
-        return AddProject(name, items, type);
-    }
-    int ModifyPlan(const char* name, std::list<TVWallPlanItem>& items, int type) override
-    {
-        return ModifyProject(name, items, type);
-    }
-    int DeletePlan(const char* name) override { return DeleteProject(name); }
-    int RunPlan(const PlanRunRequest* request) override;
-    int GetPlanItems(const std::string& name, std::list<TVWallPlanItem>* items) override
-    {
-        return GetProjectEntries(name.c_str(), items);
-    }
-    int GetPlanList(std::map<std::string, int>* plans) override { return GetProjectList(plans); }
-    int RequestPlanFile(int wallId) override { return GetProjectFile(wallId); }
+    int AddProject(const char* name, std::list<TVWallPlanItem>& entries, int type) override;
+    int ModifyProject(const char* name, std::list<TVWallPlanItem>& entries, int type) override;
+    int DeleteProject(const char* name) override;
+    int SendProjectToMatrix(const PlanRunRequest* request) override;
+    int GetProjectEntries(const char* name, std::list<TVWallPlanItem>* entries) override;
+    int GetProjectList(std::map<std::string, int>* projects) override;
+    int GetProjectFile(int wallId) override;
     int GetTaskWndLayout(int taskId, TVWallScreenWndMap* screens) override;
     int GetCurrentTask() override;
     int GetCurrentTaskId(int wallId, int* taskId) override;
-    int GetRunningPlanName(int wallId, std::string& name) override { return GetCurrentProjectName(wallId, name); }
-    bool IsTaskUsedByPlan(int wallId, int taskId) override { return IsTaskInProject(wallId, taskId); }
+    int GetCurrentProjectName(int wallId, std::string& name) override;
+    bool IsTaskInProject(int wallId, int taskId) override;
     int AddScreenFrame(const TVWallFrameParam& param) override;
     int NotifyTVWallUpdate(int value, IMatrixTaskListener* sender) override;
     int NotifyTaskInfoUpdate(int a, int b, IMatrixTaskListener* sender) override;
     int GetScreenIdList(std::vector<int>& ids) override;
     std::unique_ptr<TVWall_Info> GetCurrentWallLayout() override;
-
-    // The platform's power switch of a decoder output: (decoder id, output, on, wall).
-    int PowerControl(const char* decoderId, int output, int on, int wallId);
-
-    // The project store under which the plans are kept (TVMatrixTaskProjects.cpp).
-    int AddProject(const char* name, std::list<TVWallPlanItem>& entries, int type);
-    int ModifyProject(const char* name, std::list<TVWallPlanItem>& entries, int type);
-    int DeleteProject(const char* name);
-    int SendProjectToMatrix(const TVWallSendParam& param);
-    int GetProjectEntries(const char* name, std::list<TVWallPlanItem>* entries);
-    int GetProjectList(std::map<std::string, int>* projects);
-    int GetCurrentProjectName(int wallId, std::string& name);
-    bool IsTaskInProject(int wallId, int taskId);
-    int GetProjectFile(int wallId);
 
     int CurrentWall();
     int CurrentTaskId();

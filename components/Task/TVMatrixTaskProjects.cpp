@@ -159,8 +159,11 @@ int TVMatrixTask::DeleteProject(const char* name)
     return UploadProjectFile(nullptr, 2) == 0 ? 0 : -1;
 }
 
-int TVMatrixTask::SendProjectToMatrix(const TVWallSendParam& param)
+int TVMatrixTask::SendProjectToMatrix(const PlanRunRequest* request)
 {
+    if (!request)
+        return -1;
+    const PlanRunRequest& param = *request;
     std::unique_ptr<TVWallScheme> copy;
     {
         qbx::DMutexGuard guard(m_projectLock);
@@ -170,12 +173,12 @@ int TVMatrixTask::SendProjectToMatrix(const TVWallSendParam& param)
     }
     std::vector<std::string> others;
     for (TVWallProject_Info* p = copy->GetFirstProject(); p; p = copy->GetNextProject())
-        if (p->GetName() != param.projName)
+        if (p->GetName() != param.planName)
             others.push_back(p->GetName());
     for (const std::string& name : others)
         copy->DeleteProject(name.c_str());
     std::set<int> used;
-    if (TVWallProject_Info* kept = copy->FindProject(param.projName.c_str()))
+    if (TVWallProject_Info* kept = copy->FindProject(param.planName.c_str()))
         for (const TVWallITask_t& e : kept->Entries())
             used.insert(e.id);
     std::vector<int> unused;
@@ -192,24 +195,9 @@ int TVMatrixTask::SendProjectToMatrix(const TVWallSendParam& param)
     record.TvWallID = param.wallId;
     record.Type = 1;
     record.TaskID = -1;
-    record.ProjName = param.projName;
+    record.ProjName = param.planName;
     SetCurrentTaskRecord(param.wallId, record);
     return result;
-}
-
-int TVMatrixTask::RunPlan(const PlanRunRequest* request)
-{
-    if (!request)
-        return -1;
-    TVWallSendParam param;
-    param.kind = request->kind;
-    param.wallId = request->wallId;
-    param.screenId = request->screenId;
-    param.value = request->value;
-    param.projName = request->planName;
-    for (int i = 0; i < 4; ++i)
-        param.extra[i] = request->extra[i];
-    return SendProjectToMatrix(param);
 }
 
 int TVMatrixTask::GetProjectEntries(const char* name, std::list<TVWallPlanItem>* entries)

@@ -41,17 +41,14 @@ bool TVMatrixTask::DevTypeRule(int deviceType, int key, int& wndNum) const
     return false;
 }
 
-int TVMatrixTask::SetDevTypeWndNum(int deviceType, int wndNum, int key)
+int TVMatrixTask::SetDevTypeWndNum(int deviceType, const TVWallDevWndRule& rule)
 {
     auto range = m_devRules.equal_range(deviceType);
     for (auto it = range.first; it != range.second; ++it)
-        if (it->second.key == key) {
+        if (it->second.key == rule.key) {
             m_devRules.erase(it);
             break;
         }
-    TVWallDevWndRule rule;
-    rule.key = key;
-    rule.wndNum = wndNum;
     m_devRules.emplace(deviceType, rule);
     return 0;
 }

@@ -1,8 +1,11 @@
 // Rights of the channels of the demo organisation as the device-information
 // component answers them after a login to tolva-sim, and its status cache.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "components/TreeDataManager/TreeSharedState.h"
@@ -569,6 +572,7 @@ TEST_F(LoginSimFixture, OrganisationLookupsFillTheClientRecords)
     EXPECT_TRUE(device->IsIdInDep(nullptr, "1000001$1$0$4", false));
     EXPECT_FALSE(device->IsIdInDep(nullptr, "no-such", false));
     EXPECT_FALSE(device->IsIdInDep(nullptr, nullptr, false));
+    EXPECT_FALSE(device->HasSecondDepartmentTree()) << "the demo organisation has one root";
     EXPECT_EQ(0, device->LockGroup());
     EXPECT_EQ(0, device->UnlockGroup());
 }
@@ -591,6 +595,30 @@ protected:
         Pavo::RegisterServerModule(Pavo::PAVO_MDL_SERVER_MGR, nullptr);
     }
 };
+
+// An organisation with a second root department beside the first is told as
+// such once loaded; before any organisation there is none.
+TEST_F(LoginSimFixture, ASecondRootDepartmentIsToldOnceLoaded)
+{
+    std::ifstream in(simtest::demoOrg());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string org = text.str();
+    const std::string devices = "  <Devices";
+    org.insert(org.find(devices), "  <Department coding=\"777\" name=\"Second Tree\" deptype=\"1\"/>\n");
+    const std::string path = std::string(::testing::TempDir()) + "/second-root-org.xml";
+    std::ofstream(path) << org;
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--org", path}));
+    EXPECT_FALSE(device->HasSecondDepartmentTree());
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
+        tree->WaitIdle(100);
+    ASSERT_EQ(1, device->IsGroupLoaded());
+    EXPECT_TRUE(device->HasSecondDepartmentTree());
+    std::remove(path.c_str());
+}
 
 TEST_F(PecSimFixture, AnAlarmHostOnlineIsAskedForItsZones)
 {

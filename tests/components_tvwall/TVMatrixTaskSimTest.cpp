@@ -119,7 +119,8 @@ std::string TestOrg()
     const std::string roof = "<Device id=\"1000001\" type=\"65537\"";
     org.replace(org.find(roof), roof.size(), roof + " password=\"" + kSecret + "\"");
     const std::string member = "<Device id=\"1000003\"/>";
-    org.replace(org.find(member), member.size(), member + "<Device id=\"1000030\"/><Device id=\"1000031\"/>");
+    org.replace(org.find(member), member.size(),
+                member + "<Device id=\"1000030\"/><Device id=\"1000031\"/><Device id=\"1000045\"/>");
     std::string decoders;
     for (const char* d : {"1000030\" status=\"1", "1000031\" status=\"2"})
         decoders += std::string("<Device id=\"") + d +
@@ -128,6 +129,9 @@ std::string TestOrg()
                     std::string(d).substr(0, 7) +
                     "$2$0$1\" name=\"Out\" status=\"1\" maxsplitscreen=\"4\"/>"
                     "</UnitNodes></Device>";
+    // The splice controller (device type 301) of the north site wall's combined screen.
+    decoders += "<Device id=\"1000045\" type=\"393217\" name=\"Splice Controller\" ip=\"127.0.0.1\" port=\"37791\" "
+                "user=\"admin\" status=\"1\" unitnum=\"0\"/>";
     org.replace(org.find("</Devices>"), 10, decoders + "</Devices>");
     const std::string path = std::string(::testing::TempDir()) + "/tvwall-org.xml";
     std::ofstream(path) << org;
@@ -255,6 +259,9 @@ TEST_F(TvWallTasksSim, TasksAreKeptRenamedAndDeletedOnThePlatform)
     EXPECT_EQ("notify 613 0 1", sender.Wait("notify 613"));
     EXPECT_NE(nullptr, task.TaskScheme().FindTask(13));
     EXPECT_EQ(0, task.LoadTaskToWndInfo(13));
+    // A task of a wall that is not the current one is not asked for.
+    EXPECT_EQ(-1, task.GetTaskInfoFromServer(2, 11));
+    EXPECT_EQ(13, task.CurrentTaskId());
 
     EXPECT_EQ(0, task.ModifyTaskBaseInfo(13, "Late", 0, &sender));
     EXPECT_EQ("notify 615 0 1", sender.Wait("notify 615"));
@@ -349,7 +356,7 @@ TEST_F(TvWallTasksSim, SendsReachEachDecoderWithItsScreens)
     power.screenId = 3;
     power.on = 1;
     power.wallId = 1;
-    ASSERT_GE(task.SwitchScreenPower(&power), 0);
+    ASSERT_GE(task.PowerControl(&power), 0);
     const std::string switched = Records(1).at(0);
     EXPECT_EQ("8", Field(switched, "kind"));
     EXPECT_EQ(std::to_string(screens[3].tvIdx), Field(switched, "tv"));
@@ -458,11 +465,11 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     EXPECT_EQ("", XmlLint(file, "TVWallScheme.xsd"));
     EXPECT_EQ("0", Field(sim.command("tvwall project-file tvwallProj_1.xml"), "type"));
 
-    TVWallSendParam run;
+    PlanRunRequest run;
     run.kind = 0;
     run.wallId = 1;
-    run.projName = "Rota";
-    ASSERT_GE(task.SendProjectToMatrix(run), 0);
+    run.planName = "Rota";
+    ASSERT_GE(task.SendProjectToMatrix(&run), 0);
     std::string project;
     EXPECT_EQ(0, task.GetCurrentProjectName(1, project));
     EXPECT_EQ("Rota", project);
@@ -476,7 +483,7 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     std::string stopped;
     EXPECT_EQ(0, task.GetCurrentProjectName(1, stopped));
     EXPECT_EQ("", stopped);
-    ASSERT_GE(task.SendProjectToMatrix(run), 0);
+    ASSERT_GE(task.SendProjectToMatrix(&run), 0);
 
     // The project file comes back from the platform.
     ASSERT_EQ(0, task.GetProjectFile(1));
@@ -583,7 +590,7 @@ TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
     };
     for (const auto& n : names) {
         std::list<TVWallPlanItem> items = {{13, 0, 0, 60}};
-        EXPECT_EQ(n.code, component.AddPlan(n.name, items, 1)) << (n.name ? n.name : "(null)");
+        EXPECT_EQ(n.code, component.AddProject(n.name, items, 1)) << (n.name ? n.name : "(null)");
     }
     const struct {
         std::string name;
@@ -596,42 +603,42 @@ TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
     };
     for (const auto& n : lengths) {
         std::list<TVWallPlanItem> items;
-        EXPECT_EQ(n.code, component.AddPlan(n.name.c_str(), items, 0)) << n.name.size() << " bytes";
+        EXPECT_EQ(n.code, component.AddProject(n.name.c_str(), items, 0)) << n.name.size() << " bytes";
     }
 
     std::map<std::string, int> plans;
-    EXPECT_EQ(-1, component.GetPlanList(nullptr));
-    ASSERT_EQ(0, component.GetPlanList(&plans));
+    EXPECT_EQ(-1, component.GetProjectList(nullptr));
+    ASSERT_EQ(0, component.GetProjectList(&plans));
     EXPECT_EQ(1, plans.at("Rota"));
     EXPECT_EQ(0, plans.at(wide));
     EXPECT_EQ(0u, plans.count(wide + "a"));
 
     std::list<TVWallPlanItem> got;
-    EXPECT_EQ(-1, component.GetPlanItems("", &got));
-    EXPECT_EQ(-1, component.GetPlanItems("Rota", nullptr));
-    EXPECT_EQ(0, component.GetPlanItems("none", &got));
+    EXPECT_EQ(-1, component.GetProjectEntries("", &got));
+    EXPECT_EQ(-1, component.GetProjectEntries("Rota", nullptr));
+    EXPECT_EQ(0, component.GetProjectEntries("none", &got));
     EXPECT_TRUE(got.empty());
-    ASSERT_EQ(0, component.GetPlanItems("Rota", &got));
+    ASSERT_EQ(0, component.GetProjectEntries("Rota", &got));
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(13, got.front().taskId);
     EXPECT_EQ(60, got.front().stayTime);
 
     std::list<TVWallPlanItem> sections = {{13, 3600, 7200, 0}, {13, 0, 0, 0}};
-    EXPECT_EQ(-7001, component.ModifyPlan(nullptr, sections, 0));
-    EXPECT_EQ(-7001, component.ModifyPlan("none", sections, 0));
-    ASSERT_EQ(0, component.ModifyPlan("Rota", sections, 0));
+    EXPECT_EQ(-7001, component.ModifyProject(nullptr, sections, 0));
+    EXPECT_EQ(-7001, component.ModifyProject("none", sections, 0));
+    ASSERT_EQ(0, component.ModifyProject("Rota", sections, 0));
     got.clear();
-    component.GetPlanItems("Rota", &got);
+    component.GetProjectEntries("Rota", &got);
     ASSERT_EQ(2u, got.size());
     EXPECT_EQ(3600, got.front().beginTime);
     EXPECT_EQ(7200, got.front().endTime);
-    EXPECT_TRUE(component.IsTaskUsedByPlan(1, 13));
-    EXPECT_FALSE(component.IsTaskUsedByPlan(1, 12));
-    EXPECT_FALSE(component.IsTaskUsedByPlan(2, 13)) << "another wall";
+    EXPECT_TRUE(component.IsTaskInProject(1, 13));
+    EXPECT_FALSE(component.IsTaskInProject(1, 12));
+    EXPECT_FALSE(component.IsTaskInProject(2, 13)) << "another wall";
 
     // The plan document is uploaded under "tvwallProj_<wall>.xml".
-    EXPECT_EQ(-7001, component.DeletePlan(nullptr));
-    EXPECT_EQ(0, component.DeletePlan(std::string(63, 'p').c_str()));
+    EXPECT_EQ(-7001, component.DeleteProject(nullptr));
+    EXPECT_EQ(0, component.DeleteProject(std::string(63, 'p').c_str()));
     std::string file;
     ASSERT_TRUE(Eventually([&] {
         file = Unhex(Field(sim.command("tvwall project-file tvwallProj_1.xml"), "doc"));
@@ -639,38 +646,65 @@ TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
     })) << file;
     EXPECT_NE(std::string::npos, file.find("<Project name=\"Rota\" type=\"1\">")) << file;
     sender.Clear();
-    ASSERT_EQ(0, component.RequestPlanFile(1));
+    ASSERT_EQ(0, component.GetProjectFile(1));
     EXPECT_EQ("notify 11 0 1", sender.Wait("notify 11")) << "the stored plan file comes back";
 
     // A run request as the plan dialog fills it.
     sim.command("tvwall clear-records");
     std::string running = "unchanged";
-    EXPECT_EQ(0, component.GetRunningPlanName(1, running));
+    EXPECT_EQ(0, component.GetCurrentProjectName(1, running));
     EXPECT_EQ("unchanged", running) << "no plan runs yet";
-    EXPECT_EQ(-1, component.RunPlan(nullptr));
+    EXPECT_EQ(-1, component.SendProjectToMatrix(nullptr));
     PlanRunRequest run;
     run.wallId = 1;
     run.planName = "Rota";
-    ASSERT_GE(component.RunPlan(&run), 0);
+    ASSERT_GE(component.SendProjectToMatrix(&run), 0);
     EXPECT_TRUE(Eventually([&] { return Field(sim.command("tvwall records"), "count") != "0"; }))
         << "the plan reaches the decoders";
-    EXPECT_EQ(0, component.GetRunningPlanName(1, running));
+    EXPECT_EQ(0, component.GetCurrentProjectName(1, running));
     EXPECT_EQ("Rota", running);
     std::string other = "none";
-    component.GetRunningPlanName(2, other);
+    component.GetCurrentProjectName(2, other);
     EXPECT_EQ("none", other);
 
     // The screen power request.
     sim.command("tvwall clear-records");
-    EXPECT_EQ(-1, component.SwitchScreenPower(nullptr));
+    EXPECT_EQ(-1, component.PowerControl(nullptr));
     TVWallScreenPowerInfo off;
     off.decoderId = "1000030";
     off.screenId = 3;
     off.on = 0;
     off.wallId = 1;
-    ASSERT_GE(component.SwitchScreenPower(&off), 0);
+    ASSERT_GE(component.PowerControl(&off), 0);
     const std::string switched = Records(1).at(0);
     EXPECT_EQ("8", Field(switched, "kind"));
     EXPECT_EQ("1000030", Field(switched, "decoder"));
     EXPECT_EQ(std::to_string(screens[3].tvIdx), Field(switched, "tv"));
+}
+
+// The north site wall has a combined screen of the splice controller (device
+// type 301) over two outputs: one screen of the map with an entry per output
+// and 16 windows per output.
+TEST_F(TvWallTasksSim, TheSecondWallHasACombinedScreenOfTheSpliceController)
+{
+    sender.Clear();
+    ASSERT_EQ(0, task.SelectTVWall(2));
+    ASSERT_EQ("notify 603 0 2", sender.Wait("notify 603"));
+    ASSERT_EQ(0, task.BuildScreenInfo());
+    TVWallScreenMap wall;
+    ASSERT_EQ(0, task.GetScreenInfo(&wall));
+    ASSERT_EQ(3u, wall.size());
+    const TVWallScreenCfg& yard = wall[3];
+    EXPECT_TRUE(yard.isCombined);
+    EXPECT_EQ("1000045", yard.decoderId);
+    EXPECT_EQ(301, yard.deviceType);
+    EXPECT_TRUE(yard.online);
+    EXPECT_EQ(-1, yard.tvIdx);
+    EXPECT_EQ(32, yard.wndNum);
+    EXPECT_EQ(16, yard.maxWndNum);
+    ASSERT_EQ(2u, yard.combined.size());
+    EXPECT_EQ(31, yard.combined[1].screenId);
+    EXPECT_EQ(1, yard.combined[1].tvIdx);
+    EXPECT_FALSE(wall[1].isCombined);
+    EXPECT_EQ(201, wall[1].deviceType);
 }

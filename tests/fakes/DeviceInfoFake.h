@@ -32,6 +32,7 @@ public:
     int GetDepChildId2(const char*, int, int, std::string*) override { return -1; }
     int GetDepInfo2(const char*, DepInfo*) override { return -1; }
     bool IsIdInDep(const char*, const char*, bool) override { return false; }
+    bool HasSecondDepartmentTree() override { return false; }
     int IsGroupLoaded() override { return 0; }
     bool IsRight(const char*, int, int) override { return false; }
     int GetDeviceInfo(const char*, DeviceInfo*) override { return -1; }

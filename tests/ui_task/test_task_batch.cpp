@@ -256,6 +256,8 @@ TEST_F(TaskTable, BatchStreamSkipsUnitsWithoutItAndSaysSo)
         const QStringList shown = notify ? QStringList(notify->Notices()) << notify->CurrentNotice() : QStringList();
         if (*k.notice) {
             EXPECT_TRUE(shown.contains(QLatin1String(k.notice))) << k.index;
+            ASSERT_TRUE(notify);
+            EXPECT_TRUE(notify->isVisible()) << "the notice is shown, not only queued";
         }
         std::vector<int> types;
         for (const Task_Chnl_Info& ch : Channels())
@@ -327,12 +329,12 @@ TEST_F(TaskTable, StreamEditedInPlaceOnlyWhereTheUnitOffersIt)
             EXPECT_EQ(k.index + 1, Channels()[size_t(k.row)].streamType);
         }
     }
-    // The preset editor of a camera that is not a dome lists only "no preset", shown empty as in its cell.
+    // The preset editor of a camera that is not a dome lists only "null", no preset.
     dlg.OnTableItemEdit(dlg.TableModel()->index(0, QTaskSetDlg::COL_PRESET));
     auto* presets = qobject_cast<QComboBox*>(CellEditor(0, QTaskSetDlg::COL_PRESET));
     ASSERT_TRUE(presets);
     EXPECT_EQ(1, presets->count());
-    EXPECT_EQ(QString(), presets->itemText(0));
+    EXPECT_EQ(QStringLiteral("null"), presets->itemText(0));
     EXPECT_EQ(0, presets->itemData(0).toInt());
 }
 

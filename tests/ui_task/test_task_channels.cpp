@@ -121,8 +121,8 @@ TEST_F(TaskChannels, RowsShowTheOrganisationsNamesAndOnlyListedPresets)
     EXPECT_EQ(QStringLiteral("Cam 1"), Cell(0, QTaskSetDlg::COL_NAME));
     EXPECT_EQ(QStringLiteral("ball camera"), Cell(0, QTaskSetDlg::COL_NODE));
     EXPECT_EQ(QStringLiteral("2"), Cell(0, QTaskSetDlg::COL_PRESET)) << "preset 2 is in the camera's list";
-    EXPECT_EQ(QString(), Cell(1, QTaskSetDlg::COL_PRESET)) << "preset 3 is not: no preset, an empty cell";
-    EXPECT_EQ(QString(), Cell(2, QTaskSetDlg::COL_PRESET)) << "not a ball camera";
+    EXPECT_EQ(QStringLiteral("null"), Cell(1, QTaskSetDlg::COL_PRESET)) << "preset 3 is not: no preset";
+    EXPECT_EQ(QStringLiteral("null"), Cell(2, QTaskSetDlg::COL_PRESET)) << "not a ball camera";
 
     // Any cell edit rewrites the row's entry from its cells: the current name, rotation 0.
     dlg.OnTableItemEdit(dlg.TableModel()->index(2, QTaskSetDlg::COL_NAME));

@@ -35,7 +35,7 @@ public:
         sent.push_back(p);
         return 0;
     }
-    int SwitchScreenPower(const Wyn::TVWallScreenPowerInfo* p) override
+    int PowerControl(const Wyn::TVWallScreenPowerInfo* p) override
     {
         power.push_back(*p);
         return 0;
@@ -87,7 +87,7 @@ public:
     int GetTaskInfoFromServer(int, int) override { return 0; }
     int SetScreenState(int, int, bool, bool, int) override { return 0; }
     int SetPlayPort(const char*, int, float) override { return 0; }
-    int SetDevTypeWndNum(int, int, int) override { return 0; }
+    int SetDevTypeWndNum(int, const Wyn::TVWallDevWndRule&) override { return 0; }
     int SetConnType(bool) override { return 0; }
     std::vector<bool> instantPlayback;
     int SetInstantPlayback(bool on) override
@@ -99,18 +99,18 @@ public:
     bool IsTVWallLocked(int) override { return false; }
     int SetLock(const TVWallLockParam&) override { return 0; }
     bool IsLockRequested(int, int) override { return false; }
-    int AddPlan(const char*, std::list<TVWallPlanItem>&, int) override { return 0; }
-    int ModifyPlan(const char*, std::list<TVWallPlanItem>&, int) override { return 0; }
-    int DeletePlan(const char*) override { return 0; }
-    int RunPlan(const PlanRunRequest*) override { return 0; }
-    int GetPlanItems(const std::string&, std::list<TVWallPlanItem>*) override { return 0; }
-    int GetPlanList(std::map<std::string, int>*) override { return 0; }
-    int RequestPlanFile(int) override { return 0; }
+    int AddProject(const char*, std::list<TVWallPlanItem>&, int) override { return 0; }
+    int ModifyProject(const char*, std::list<TVWallPlanItem>&, int) override { return 0; }
+    int DeleteProject(const char*) override { return 0; }
+    int SendProjectToMatrix(const PlanRunRequest*) override { return 0; }
+    int GetProjectEntries(const char*, std::list<TVWallPlanItem>*) override { return 0; }
+    int GetProjectList(std::map<std::string, int>*) override { return 0; }
+    int GetProjectFile(int) override { return 0; }
     int GetTaskWndLayout(int, TVWallScreenWndMap*) override { return 0; }
     int GetCurrentTask() override { return 0; }
     int GetCurrentTaskId(int, int*) override { return 0; }
-    int GetRunningPlanName(int, std::string&) override { return 0; }
-    bool IsTaskUsedByPlan(int, int) override { return false; }
+    int GetCurrentProjectName(int, std::string&) override { return 0; }
+    bool IsTaskInProject(int, int) override { return false; }
     int NotifyTVWallUpdate(int, IMatrixTaskListener*) override { return 0; }
     int NotifyTaskInfoUpdate(int, int, IMatrixTaskListener*) override { return 0; }
     int GetScreenIdList(std::vector<int>&) override { return 0; }

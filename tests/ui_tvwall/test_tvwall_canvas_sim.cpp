@@ -242,9 +242,9 @@ TEST_F(CanvasSim, NothingIsSentOfflineAndAWallWithoutScreensShowsNone)
 namespace {
 
 // Screens on the switch canvas: two combined screens (decoder types 301 and
-// 101) and a single screen of a 201 decoder, all online, which can be
-// switched; a screen without a decoder and one of an offline decoder, which
-// cannot.
+// 101), online, and one of an offline 301 decoder, which can be switched; a
+// single screen of a 201 decoder, a screen without a decoder and a single
+// screen of an offline decoder, which cannot.
 class SwitchSim : public tvwalltest::TvWallSim {
 protected:
     void SetUp() override
@@ -263,7 +263,8 @@ protected:
                     {2, "1000030", 101, true, true},
                     {3, "1000003", 201, false, true},
                     {4, "", 0, false, true},
-                    {5, "1000031", 201, false, false}};
+                    {5, "1000031", 201, false, false},
+                    {6, "1000031", 301, true, false}};
         for (const auto& r : rows) {
             TVWallScreenCfg& c = screens[r.id];
             c.screenId = r.id;
@@ -272,9 +273,9 @@ protected:
             c.deviceType = r.type;
             c.isCombined = r.combined;
             c.online = r.online;
-            c.left = 1 + (r.id - 1) * 20;
+            c.left = 1 + (r.id - 1) * 16;
             c.top = 10;
-            c.width = 18;
+            c.width = 15;
             c.height = 80;
             c.tvIdx = r.combined ? -1 : r.id + 10;
         }
@@ -285,7 +286,7 @@ protected:
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         ASSERT_EQ(0, dialog.ReloadSwitchWall());
-        ASSERT_EQ(5, dialog.Canvas()->SlotsInUse());
+        ASSERT_EQ(6, dialog.Canvas()->SlotsInUse());
         WaitFor([] { return false; }, 300);
     }
     void TearDown() override
@@ -303,7 +304,7 @@ protected:
     // Switch state, cell text and cell colour of each screen, in screen order.
     void ExpectLooks(const std::vector<int>& states, const char* when)
     {
-        for (int id = 1; id <= 5; ++id) {
+        for (int id = 1; id <= 6; ++id) {
             QCommonScreenDlg* s = dialog.Canvas()->FindScreenDlg(id);
             const int want = states[size_t(id - 1)];
             EXPECT_EQ(want, s->SwitchState()) << when << " screen " << id;
@@ -334,7 +335,7 @@ protected:
 TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
 {
     QGraphicConfigWnd* canvas = dialog.Canvas();
-    ExpectLooks({1, 1, 1, 0, 0}, "shown");
+    ExpectLooks({1, 1, 0, 0, 0, 1}, "shown");
 
     ClickScreen(1);
     std::vector<std::string> power = Records(8, 1);
@@ -346,7 +347,7 @@ TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
     QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/switch.png")));
 
-    for (int id : {4, 5})
+    for (int id : {3, 4, 5})
         ClickScreen(id);
     WaitFor([] { return false; }, 500);
     EXPECT_EQ(1u, Records(8, 1).size()) << "a screen of state 0 sends nothing";
@@ -378,26 +379,31 @@ TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
         const QPoint at = b.button->mapToGlobal(b.button->rect().center());
         Xdo(QStringLiteral("mousemove %1 %2 click 1").arg(at.x()).arg(at.y()));
         power = Records(8, 3);
-        // A combined screen is named by its screen id, a single one by its decoder output.
+        // A combined screen is named by its screen id.
         EXPECT_EQ((std::vector<std::string>{std::string("1000003/1/") + b.flag, std::string("1000030/2/") + b.flag,
-                                            std::string("1000003/13/") + b.flag}),
+                                            std::string("1000031/6/") + b.flag}),
                   Powers(power))
             << b.name;
         WaitFor([] { return false; }, 500);
         EXPECT_EQ(3u, Records(8, 3).size()) << b.name;
-        ExpectLooks({b.state, b.state, b.state, 0, 0}, b.name);
+        ExpectLooks({b.state, b.state, 0, 0, 0, b.state}, b.name);
         if (b.state == 2) {
             EXPECT_TRUE(dialog.grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/switch_all_off.png")));
         }
     }
 
-    // The offline decoder comes online: its screen can be switched from then on.
+    // The offline decoder comes online and goes again: its combined screen
+    // follows it, its single screen stays unswitchable.
     dialog.UpdateScreenState("1000031", 1, 1, 201);
-    EXPECT_EQ(1, canvas->FindScreenDlg(5)->SwitchState());
-    EXPECT_EQ(QStringLiteral("On"), canvas->FindScreenDlg(5)->CellText(0));
-    dialog.UpdateScreenState("1000031", 1, 0, 201);
+    EXPECT_EQ(1, canvas->FindScreenDlg(6)->SwitchState());
+    EXPECT_EQ(QStringLiteral("On"), canvas->FindScreenDlg(6)->CellText(0));
     EXPECT_EQ(0, canvas->FindScreenDlg(5)->SwitchState());
     EXPECT_TRUE(canvas->FindScreenDlg(5)->CellText(0).isEmpty());
+    dialog.UpdateScreenState("1000031", 1, 0, 201);
+    EXPECT_EQ(0, canvas->FindScreenDlg(6)->SwitchState());
+    EXPECT_TRUE(canvas->FindScreenDlg(6)->CellText(0).isEmpty());
+    EXPECT_FALSE(canvas->FindScreenDlg(6)->Grid()->isEnabled());
+    EXPECT_EQ(0, canvas->FindScreenDlg(5)->SwitchState());
 }
 
 } // namespace

@@ -260,10 +260,10 @@ std::vector<std::string> PowerCommands(testkit::PageDriver& page, size_t n, int 
 
 } // namespace
 
-// The operator's screen on/off dialog on the demo wall: "Open All" and "Close
-// All" each send one power command per screen of the wall to its decoder, and
-// every screen shows its new state in the state's colour.
-TEST(TvWallModulePage, OpenAllAndCloseAllSwitchEveryScreenOfTheWall)
+// The operator's screen on/off dialog on the demo wall: only combined screens
+// of decoder types 101 and 301 switch, so the wall's four single screens of a
+// 201 decoder send nothing on "Open All" and "Close All" and keep their look.
+TEST(TvWallModulePage, OpenAllAndCloseAllLeaveSingleScreensAlone)
 {
     testkit::PageDriver page;
     ASSERT_TRUE(page.StartX());
@@ -281,36 +281,20 @@ TEST(TvWallModulePage, OpenAllAndCloseAllSwitchEveryScreenOfTheWall)
     const QRect canvas(closeAll.right() - 610, closeAll.top() - 420, 600, 390);
     const struct {
         QRect button;
-        const char* flag;
         const char* shot;
-    } steps[] = {{closeAll, "0", "switch_close_all.png"},
-                 {openAll, "1", "switch_open_all.png"},
-                 {closeAll, "0", "switch_close_all_again.png"}};
+    } steps[] = {
+        {closeAll, "switch_close_all.png"}, {openAll, "switch_open_all.png"}, {closeAll, "switch_close_all_again.png"}};
     QImage looks[3];
     for (int i = 0; i < 3; ++i) {
         const auto& s = steps[i];
         EXPECT_EQ("ok tvwall clear-records", page.Sim().command("tvwall clear-records"));
         ASSERT_TRUE(page.Click(s.button.center()));
-        const std::vector<std::string> got = PowerCommands(page, 4);
-        // The four screens of the demo wall are the decoder's outputs 0 to 3.
-        const std::string f = s.flag;
-        EXPECT_EQ((std::vector<std::string>{"1000003/0/" + f, "1000003/1/" + f, "1000003/2/" + f, "1000003/3/" + f}),
-                  got)
-            << s.shot;
-        // The decoder keeps each output's new power state.
-        for (int tv = 0; tv < 4; ++tv)
-            EXPECT_EQ("ok tvwall screen-power 1000003 " + std::to_string(tv) + (f == "1" ? " on" : " off"),
-                      page.Sim().command("tvwall screen-power 1000003 " + std::to_string(tv)))
-                << s.shot;
-        QThread::msleep(500);
+        EXPECT_TRUE(PowerCommands(page, 1, 1500).empty()) << s.shot;
         looks[i] = page.Shot(QString::fromLatin1(s.shot)).copy(canvas);
         ASSERT_FALSE(looks[i].isNull());
     }
-    // Each screen names its state: the canvas changes with each switch and looks
-    // the same again for the same state.
-    EXPECT_NE(looks[0], looks[1]) << "Open All changed nothing on screen";
+    EXPECT_EQ(looks[0], looks[1]) << "Open All changed an unswitchable screen";
     EXPECT_EQ(looks[0], looks[2]);
-    EXPECT_EQ(4u, PowerCommands(page, 5, 1500).size()) << "one command per screen, no more";
 }
 
 namespace {

@@ -51,43 +51,43 @@ public:
     std::vector<std::string> added, modified, deleted;
     std::vector<PlanRunRequest> runs;
 
-    int AddPlan(const char* name, std::list<TVWallPlanItem>& items, int type) override
+    int AddProject(const char* name, std::list<TVWallPlanItem>& items, int type) override
     {
         added.push_back(name);
         plans[name] = {type, items};
         return 0;
     }
-    int ModifyPlan(const char* name, std::list<TVWallPlanItem>& items, int type) override
+    int ModifyProject(const char* name, std::list<TVWallPlanItem>& items, int type) override
     {
         modified.push_back(name);
         plans[name] = {type, items};
         return 0;
     }
-    int DeletePlan(const char* name) override
+    int DeleteProject(const char* name) override
     {
         deleted.push_back(name);
         plans.erase(name);
         return 0;
     }
-    int RunPlan(const PlanRunRequest* p) override
+    int SendProjectToMatrix(const PlanRunRequest* p) override
     {
         runs.push_back(*p);
         return 0;
     }
-    int GetPlanItems(const std::string& name, std::list<TVWallPlanItem>* out) override
+    int GetProjectEntries(const char* name, std::list<TVWallPlanItem>* out) override
     {
         auto it = plans.find(name);
         if (it != plans.end())
             *out = it->second.items;
         return 0;
     }
-    int GetPlanList(std::map<std::string, int>* out) override
+    int GetProjectList(std::map<std::string, int>* out) override
     {
         for (const auto& p : plans)
             out->insert({p.first, p.second.type});
         return 0;
     }
-    int GetRunningPlanName(int, std::string& name) override
+    int GetCurrentProjectName(int, std::string& name) override
     {
         if (!running.empty())
             name = running;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -198,6 +199,56 @@ TEST_F(Screens, FourWindowsInACountLayoutAndTheFullAndLimitCases)
     EXPECT_EQ(open->ChildWnd(0)->geometry().top(), open->ChildWnd(2)->geometry().top());
     ASSERT_EQ(0, canvas.CreateNewWindow(4, 1, false));
     EXPECT_NE(open->ChildWnd(0)->geometry().top(), open->ChildWnd(2)->geometry().top()) << "2 x 2 again";
+}
+
+// One window split into four: refused with the limit message while the screen
+// has room for fewer than three more; then the window takes the first quarter
+// of its place and three new windows the others, each sent as opened; a
+// closed and a raised window are sent too.
+TEST_F(Screens, OneWindowSplitIntoFourAndItsWindowsClosedAndRaised)
+{
+    canvas.SetOnlineMode(true);
+    ASSERT_EQ(0, canvas.CreateNewWindow(2, 1, true));
+    ASSERT_EQ(2, open->OpenWndCount());
+    task.sent.clear();
+    QString shown;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget())) {
+            shown = box->m_txtMsg->text();
+            box->m_btnOk->click();
+        }
+    });
+    canvas.OnChildWndOpen_4(1, 0, 4);
+    EXPECT_EQ(QStringLiteral("the max open wnd of the screen is 4."), shown) << "room for 2, 3 needed";
+    EXPECT_EQ(2, open->OpenWndCount());
+    EXPECT_TRUE(task.sent.empty());
+
+    open->CloseChildWnd(1);
+    QApplication::processEvents();
+    EXPECT_EQ(1, Kinds(5)) << "the closed window";
+    task.sent.clear();
+    const QRect place = open->ChildWnd(0)->geometry();
+    canvas.OnChildWndOpen_4(1, 0, 4);
+    ASSERT_EQ(4, open->OpenWndCount());
+    EXPECT_EQ(3, Kinds(4)) << "the three new windows";
+    const QRect first = open->ChildWnd(0)->geometry();
+    EXPECT_EQ(place.topLeft(), first.topLeft());
+    EXPECT_NEAR(place.width() / 2, first.width(), 2);
+    EXPECT_NEAR(place.height() / 2, first.height(), 2);
+    for (int id = 1; id < 4; ++id) {
+        ASSERT_NE(nullptr, open->ChildWnd(id));
+        EXPECT_TRUE(place.adjusted(-2, -2, 2, 2).contains(open->ChildWnd(id)->geometry())) << id;
+    }
+
+    task.sent.clear();
+    open->OnWndZOrderChanged(1, 0);
+    QApplication::processEvents();
+    ASSERT_EQ(1, Kinds(7)) << "the raised window";
+    for (const TVWallSendParam& p : task.sent)
+        if (p.kind == 7) {
+            EXPECT_EQ(1, p.screenId);
+            EXPECT_EQ(0, p.value);
+        }
 }
 
 TEST_F(Screens, MaximiseAndRestoreGiveBackThePercentages)
@@ -760,7 +811,8 @@ TEST_F(Screens, WindowNamesAreCutOnCharacterBoundaries)
 TEST(ScreenSwitch, ExtremeWallsSwitchWhatTheyHold)
 {
     tvwalltest::TVMatrixTaskFake task;
-    TVWallScreenCfg big = Screen(INT_MAX, 201, 0, 0, 100, 100, 4, 1);
+    TVWallScreenCfg big = Screen(INT_MAX, 301, 0, 0, 100, 100, 4, 1);
+    big.isCombined = true;
     big.name = QString(85, QChar(0x4E1C)).toStdString();
     ASSERT_EQ(255u, big.name.size());
     task.screens[INT_MAX] = big;
@@ -777,7 +829,7 @@ TEST(ScreenSwitch, ExtremeWallsSwitchWhatTheyHold)
     ASSERT_EQ(1u, task.power.size());
     EXPECT_EQ(INT_MAX, task.power[0].screenId);
     EXPECT_EQ(INT_MAX, task.power[0].wallId);
-    EXPECT_EQ("DEC-201", task.power[0].decoderId);
+    EXPECT_EQ("DEC-301", task.power[0].decoderId);
     EXPECT_EQ(0, task.power[0].on);
     EXPECT_EQ(QStringLiteral("Off"), s->CellText(0));
 

@@ -26,7 +26,7 @@ public:
         sent.push_back(p);
         return nextSequence++;
     }
-    int GetRunningPlanName(int, std::string& name) override
+    int GetCurrentProjectName(int, std::string& name) override
     {
         name = planName;
         return planResult;

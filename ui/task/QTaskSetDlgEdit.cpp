@@ -57,9 +57,10 @@ void QTaskSetDlg::FillTableRow(int row, int window, const Task_Chnl_Info& channe
     items << new QStandardItem(QString::fromStdString(name))
           << new QStandardItem(QString::fromStdString(channel.channelId))
           << new QStandardItem(QString::number(channel.stayTime))
-          // No preset: an empty cell (it reads back as preset 0).
-          << new QStandardItem(
-                 HasPreset(channel.channelId, cameraType, channel.preset) ? QString::number(channel.preset) : QString())
+          // No preset: "null" (it reads back as preset 0).
+          << new QStandardItem(HasPreset(channel.channelId, cameraType, channel.preset)
+                                   ? QString::number(channel.preset)
+                                   : tr("null"))
           << new QStandardItem(StreamText(channel.streamType)) << new QStandardItem(nodeType) << new QStandardItem
           << new QStandardItem(QString::number(window));
     for (QStandardItem* i : items)
@@ -155,7 +156,7 @@ void QTaskSetDlg::OnTableItemEdit(const QModelIndex& index)
     } else if (index.column() == COL_PRESET || index.column() == COL_STREAM) {
         auto* combo = new QComboBox(this);
         if (index.column() == COL_PRESET) {
-            combo->addItem(QString(), 0); // no preset, as its cell shows it
+            combo->addItem(tr("null"), 0); // no preset
             int cameraType = 0;
             std::vector<PtzPrePoint> points;
             if (m_pDeviceInfo && m_pDeviceInfo->GetCameraType(id.c_str(), &cameraType) == 0 && cameraType == 1 &&
@@ -451,6 +452,7 @@ void QTaskSetDlg::OnMultiSetSteamTypeFinished()
             m_pNotify = new QNotifyDlg(this);
         m_pNotify->ShowNotify(index == 1 ? tr("Some devices have not set sub stream!")
                                          : tr("Some devices have not set sub stream 2!"));
+        m_pNotify->show();
     }
     m_pMultiStream->hide();
 }

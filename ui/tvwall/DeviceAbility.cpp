@@ -158,8 +158,12 @@ void DeviceAbility::PushOpenWindowLimits(ITVMatrixTaskComponent* component)
     if (!component)
         return;
     const QMultiMap<int, DeviceAbilityEntry>& open = State().open;
-    for (auto it = open.constBegin(); it != open.constEnd(); ++it)
-        component->SetDevTypeWndNum(it.key(), it->maxWindows, it->combined != 0 ? 1 : 0);
+    for (auto it = open.constBegin(); it != open.constEnd(); ++it) {
+        TVWallDevWndRule rule;
+        rule.key = it->combined != 0 ? 1 : 0;
+        rule.wndNum = it->maxWindows;
+        component->SetDevTypeWndNum(it.key(), rule);
+    }
 }
 
 void DeviceAbility::PushBigSourceFlag(ITVMatrixTaskComponent* component)

@@ -104,12 +104,10 @@ void QCommonScreenDlg::SetScreenInfo(const TVWallScreenCfg& info)
         }
         m_grid->SetWndTextStyle(0, m_unboundColour);
     } else {
-        // Any screen on a decoder that is online can be switched; one switched
-        // off before keeps that state.
-        if (m_decoderId.empty() || !m_online)
+        // Only combined screens of decoder types 101 and 301 can be switched;
+        // they keep the state they had.
+        if (!m_combined || (m_decoderType != 101 && m_decoderType != 301))
             m_switchState = 0;
-        else if (m_switchState == 0)
-            m_switchState = 1;
         m_grid->setEnabled(m_switchState != 0);
         m_formTitle->SetButtonsEnabled(m_switchState != 0);
         ApplySwitchColour();

@@ -347,7 +347,9 @@ void QGraphicConfigWnd::UpdateScreenState(const std::string& decoderId, unsigned
             if (!changed)
                 continue;
             if (m_mode == 1) {
-                s->ApplyOnlineState();
+                if (s->IsCombined())
+                    s->ApplyOnlineState();
+                s->RefreshCellTexts();
                 continue;
             }
             const bool open = s->WndMode() == 1;
@@ -378,7 +380,7 @@ void QGraphicConfigWnd::ToggleScreenSwitch(int screenId)
         p.screenId = screenId;
         p.on = s->SwitchState() == 1 ? 1 : 0;
         p.wallId = m_wallId;
-        m_task->SwitchScreenPower(&p);
+        m_task->PowerControl(&p);
         return;
     }
 }
@@ -397,7 +399,7 @@ void QGraphicConfigWnd::SwitchAllScreens(int state)
         p.screenId = s->ScreenId();
         p.on = state == 1 ? 1 : 0;
         p.wallId = m_wallId;
-        m_task->SwitchScreenPower(&p);
+        m_task->PowerControl(&p);
     }
 }
 

@@ -143,9 +143,9 @@ void QSetMatrixPlanDlg::SetTVWall(int wallId, const QString& wallName, const std
     m_tasks = tasks;
     m_nWallId = wallId;
     std::string running;
-    m_pComponent->GetRunningPlanName(wallId, running);
+    m_pComponent->GetCurrentProjectName(wallId, running);
     std::map<std::string, int> plans;
-    m_pComponent->GetPlanList(&plans);
+    m_pComponent->GetProjectList(&plans);
     for (const auto& plan : plans) {
         const QString name = QString::fromStdString(plan.first);
         QTVPlanThumbnail* thumb = AddPlanThumb(plan.second + 1, name);
@@ -198,7 +198,7 @@ void QSetMatrixPlanDlg::OnTvTaskThumbOperator(int operation, int kind, QWidget* 
         if (!m_pComponent)
             return;
         std::list<TVWallPlanItem> items;
-        m_pComponent->GetPlanItems(name.toStdString(), &items);
+        m_pComponent->GetProjectEntries(name.toStdString().c_str(), &items);
         if (kind == 1) {
             ShowPage(1);
             m_pFixedTimeDlg->ResetPlan();
@@ -212,7 +212,7 @@ void QSetMatrixPlanDlg::OnTvTaskThumbOperator(int operation, int kind, QWidget* 
         }
     } else if (operation == 1) {
         if (m_pComponent)
-            m_pComponent->DeletePlan(name.toUtf8().constData());
+            m_pComponent->DeleteProject(name.toUtf8().constData());
         if (m_pRunningThumb == tile)
             m_pRunningThumb = nullptr;
         m_pThumbContainer->RemoveThumb(tile);
@@ -223,7 +223,7 @@ void QSetMatrixPlanDlg::OnTvTaskThumbOperator(int operation, int kind, QWidget* 
             m_pRunningThumb->SetRunning(false);
         m_pRunningThumb = tile;
         std::list<TVWallPlanItem> items;
-        m_pComponent->GetPlanItems(name.toStdString(), &items);
+        m_pComponent->GetProjectEntries(name.toStdString().c_str(), &items);
         if (items.empty())
             return;
         PlanRunRequest request;
@@ -233,7 +233,7 @@ void QSetMatrixPlanDlg::OnTvTaskThumbOperator(int operation, int kind, QWidget* 
         request.value = 0;
         request.planName = name.toStdString();
         request.extra[0] = -1;
-        m_pComponent->RunPlan(&request);
+        m_pComponent->SendProjectToMatrix(&request);
     } else if (operation == 3) {
         if (m_pRunningThumb != tile)
             return;

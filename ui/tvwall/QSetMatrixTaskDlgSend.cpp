@@ -151,7 +151,7 @@ void QSetMatrixTaskDlg::DeleteTask(int taskId)
         QCommon::ShowMessageBox(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"),
                                 QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return;
-    if (m_pTVMatrixTask->IsTaskUsedByPlan(m_state.CurTVWallId(), taskId)) {
+    if (m_pTVMatrixTask->IsTaskInProject(m_state.CurTVWallId(), taskId)) {
         QCommon::ShowMessageBox(this, QObject::tr("TVWall project is using current task, can not delete!"),
                                 QCommon::MsgOk);
         return;
@@ -569,7 +569,7 @@ void QSetMatrixTaskDlg::ReopenPreviewVideos()
     if (!m_pCurTree || !m_pDeviceInfo)
         return;
     m_pRealMonitorWnd->CloseAllVideo(1);
-    if (!m_state.CheckDevice() || !m_pCurTree->IsSecondTreeShown()) {
+    if (!m_state.CheckDevice() || !m_pDeviceInfo->HasSecondDepartmentTree()) {
         m_pRealMonitorWnd->ReOpenAllVideo(1);
         UpdatePtzPanel();
         return;

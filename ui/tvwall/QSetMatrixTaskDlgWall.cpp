@@ -102,7 +102,7 @@ void QSetMatrixTaskDlg::SelectTVWall(int wallId)
     m_state.SetCurTaskId(-1);
     if (wallId != -1) {
         m_pTVMatrixTask->GetTaskListFromServer(wallId);
-        m_pTVMatrixTask->RequestPlanFile(wallId);
+        m_pTVMatrixTask->GetProjectFile(wallId);
     }
     ClearTaskTable();
     m_pWndGraphicConfig->ClearScreens();
@@ -419,7 +419,7 @@ int QSetMatrixTaskDlg::OnGroupChanged(int type, QString depCode)
 
 int QSetMatrixTaskDlg::CheckPreviewRight()
 {
-    if (!m_pDeviceInfo || !m_pCurTree || !m_state.CheckDevice() || !m_pCurTree->IsSecondTreeShown())
+    if (!m_pDeviceInfo || !m_pCurTree || !m_state.CheckDevice() || !m_pDeviceInfo->HasSecondDepartmentTree())
         return 0;
     // Channels that left the organisation leave the task, and the preview
     // of such a camera closes.

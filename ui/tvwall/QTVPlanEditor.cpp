@@ -78,7 +78,7 @@ bool QTVPlanEditor::SavePlan(const QString& name, bool empty, std::list<TVWallPl
     const bool adding = m_pComponent && m_nMode == 0;
     std::map<std::string, int> plans;
     if (adding)
-        m_pComponent->GetPlanList(&plans);
+        m_pComponent->GetProjectList(&plans);
     const char* refusal = TVPlanName::Refusal(name, adding, plans);
     if (!refusal && empty)
         refusal = QT_TRANSLATE_NOOP("QTVPlan", "The project is null, can not save!");
@@ -88,9 +88,9 @@ bool QTVPlanEditor::SavePlan(const QString& name, bool empty, std::list<TVWallPl
     }
     const QByteArray utf8 = name.toUtf8();
     if (adding)
-        m_pComponent->AddPlan(utf8.constData(), items, projectKind);
+        m_pComponent->AddProject(utf8.constData(), items, projectKind);
     else if (m_pComponent)
-        m_pComponent->ModifyPlan(utf8.constData(), items, projectKind);
+        m_pComponent->ModifyProject(utf8.constData(), items, projectKind);
     return true;
 }
 

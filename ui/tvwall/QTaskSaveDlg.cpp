@@ -75,7 +75,7 @@ bool QTaskSaveDlg::CheckName()
     if (name.isEmpty())
         refusal = tr("Task name can't be empty");
     else if (name.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']"))))
-        refusal = tr("\"%%&\\<>'\" can't exist in task name");
+        refusal = tr("%%&\\<>'\" can't exist in task name");
     else if (name.size() >= 22)
         refusal = tr("Task name should be within 21");
     else if (m_task && m_task->CheckTaskName(name.toUtf8().constData()) == 0)

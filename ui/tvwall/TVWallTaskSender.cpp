@@ -52,7 +52,7 @@ int TVWallTaskSender::StartOrStop(bool start, int wallId, int screenId, int wnd)
 bool TVWallTaskSender::HasRunningPlan(int wallId) const
 {
     std::string name;
-    return m_pComponent && m_pComponent->GetRunningPlanName(wallId, name) == 0 && !name.empty();
+    return m_pComponent && m_pComponent->GetCurrentProjectName(wallId, name) == 0 && !name.empty();
 }
 
 bool TVWallTaskSender::CanDriveWall(bool online, int runningTaskId, int currentTaskId)

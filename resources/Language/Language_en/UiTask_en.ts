@@ -435,6 +435,10 @@
         <translation>The task description has at most 80 characters.</translation>
     </message>
     <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
         <source>task cannot be null!</source>
         <translation>The task must not be empty.</translation>
     </message>

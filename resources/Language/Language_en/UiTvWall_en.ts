@@ -804,7 +804,7 @@
         <translation>Task name:</translation>
     </message>
     <message>
-        <source>&quot;%%&amp;\&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
+        <source>%%&amp;\&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
         <translation>The task name must not contain &quot;%%&amp;\&lt;&gt;&apos;&quot;</translation>
     </message>
     <message>

@@ -554,6 +554,10 @@
         <translation>任务描述不能超过80个字符！</translation>
     </message>
     <message>
+        <source>null</source>
+        <translation>空</translation>
+    </message>
+    <message>
         <source>task cannot be null!</source>
         <translation>任务不能为空！</translation>
     </message>

@@ -1020,7 +1020,7 @@
         <translation>任务名称不能为空</translation>
     </message>
     <message>
-        <source>&quot;%%&amp;\&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
+        <source>%%&amp;\&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
         <translation>任务名称中不能包含 &quot;%%&amp;\&lt;&gt;&apos;&quot;</translation>
     </message>
     <message>
