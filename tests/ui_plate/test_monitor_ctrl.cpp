@@ -798,3 +798,98 @@ TEST_F(MonitorTest, MapPanelWithoutReachableAddressLoadsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A department of plate channels D1$1$0$<k> (kind 37); status 0 is offline.
+struct Department {
+    TreeItem root{nullptr, nullptr};
+    explicit Department(const std::vector<std::pair<int, int>>& channels)
+    {
+        root.SetTypeMask(NodeTypeMask::Bits({0}));
+        for (const auto& c : channels) {
+            auto* item = new TreeItem(nullptr, &root);
+            item->SetId(QStringLiteral("D1$1$0$%1").arg(c.first));
+            item->SetName(QStringLiteral("Lane %1").arg(c.first));
+            item->SetTypeMask(NodeTypeMask::Bits({2, 37}));
+            item->SetStatus(c.second);
+            root.appendChild(item);
+        }
+    }
+};
+
+} // namespace
+
+// A double click on a department opens its online plate channels in ascending
+// id order from the focused bay on, as many as there are bays.
+TEST_F(MonitorTest, ADepartmentOpensItsOnlineChannelsFromTheFocusedBay)
+{
+    QPicPlayWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SetSplitNum(4));
+    ASSERT_EQ(0, grid->SetFocusBay(1));
+    // The first four online channels in tree order (channel 0 is offline) are
+    // taken, then opened in ascending id order.
+    Department dep({{5, 1}, {2, 1}, {0, 0}, {6, 1}, {1, 1}, {3, 1}, {4, 1}});
+    emit module->Tree()->sgnItemDbClicked(&dep.root, module->Tree());
+    EXPECT_EQ(1, grid->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(2, grid->FindBayByCameraId("D1$1$0$2"));
+    EXPECT_EQ(3, grid->FindBayByCameraId("D1$1$0$5"));
+    EXPECT_EQ(0, grid->FindBayByCameraId("D1$1$0$6"));
+    for (const char* left : {"D1$1$0$0", "D1$1$0$3", "D1$1$0$4"})
+        EXPECT_EQ(-1, grid->FindBayByCameraId(left)) << left;
+    EXPECT_EQ(4, anpr.session);
+    EXPECT_EQ(1, grid->GetFocusBay());
+
+    // Again: every bay shows a channel of the batch; one turn round the grid and it stops.
+    emit module->Tree()->sgnItemDbClicked(&dep.root, module->Tree());
+    EXPECT_EQ(4, anpr.session);
+    EXPECT_EQ(2, grid->FindBayByCameraId("D1$1$0$2"));
+    EXPECT_EQ(1, grid->GetFocusBay());
+}
+
+// Bays showing a channel of the same batch are passed over; a channel that has
+// a bay already is refused by the grid and the batch goes on.
+TEST_F(MonitorTest, ABatchPassesOverTheBaysOfItsOwnChannels)
+{
+    QPicPlayWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SetSplitNum(4));
+    ASSERT_EQ(0, grid->SetFocusBay(2));
+    Department first({{3, 1}});
+    emit module->Tree()->sgnItemDbClicked(&first.root, module->Tree());
+    ASSERT_EQ(2, grid->FindBayByCameraId("D1$1$0$3"));
+    ASSERT_EQ(0, grid->SetFocusBay(1));
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    boxes << l->text();
+            box->close();
+        }
+    });
+    closer.start(10);
+    Department batch({{1, 1}, {2, 1}, {3, 1}, {4, 1}});
+    emit module->Tree()->sgnItemDbClicked(&batch.root, module->Tree());
+    // $1 takes bay 1; $2 finds bay 2 showing $3 of the batch and takes bay 3; $3
+    // passes over bay 3 and is refused, having its bay; $4 takes bay 0.
+    EXPECT_EQ(1, grid->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(2, grid->FindBayByCameraId("D1$1$0$3"));
+    EXPECT_EQ(3, grid->FindBayByCameraId("D1$1$0$2"));
+    EXPECT_EQ(0, grid->FindBayByCameraId("D1$1$0$4"));
+    EXPECT_EQ(4, anpr.session);
+    EXPECT_EQ(QStringList{QStringLiteral("Lane 3 already opened!")}, boxes.filter(QStringLiteral("already")));
+}
+
+// With no focused bay a batch from the tree opens nothing.
+TEST_F(MonitorTest, ABatchWithoutAFocusedBayOpensNothing)
+{
+    QPicPlayWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SetSplitNum(4));
+    ASSERT_EQ(0, grid->Cells()->SetFocusWnd(-1));
+    ASSERT_LT(grid->GetFocusBay(), 0);
+    Department dep({{1, 1}, {2, 1}});
+    emit module->Tree()->sgnItemDbClicked(&dep.root, module->Tree());
+    EXPECT_EQ(0, anpr.session);
+    EXPECT_EQ(-1, grid->FindBayByCameraId("D1$1$0$1"));
+}
