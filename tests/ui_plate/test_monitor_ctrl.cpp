@@ -20,6 +20,8 @@
 #include <QTranslator>
 #include <QWebView>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "components/ANPRMonitor/CCarPicInfo.h"
@@ -28,6 +30,8 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/fakes/PictureLook.h"
+#include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
@@ -124,7 +128,11 @@ struct Devices : DeviceInfoFake {
         *out = status[id];
         return 0;
     }
+    bool IsIdInDep(const char*, const char* id, bool) override { return inOrg.count(id) != 0; }
+    int IsGroupLoaded() override { return groupLoaded; }
     std::map<std::string, int> status{{"D1", 1}, {"D5", 1}};
+    std::set<std::string> inOrg;
+    int groupLoaded = 0;
 };
 
 bool WaitFor(const std::function<bool()>& done, int ms = 20000)
@@ -892,4 +900,60 @@ TEST_F(MonitorTest, ABatchWithoutAFocusedBayOpensNothing)
     emit module->Tree()->sgnItemDbClicked(&dep.root, module->Tree());
     EXPECT_EQ(0, anpr.session);
     EXPECT_EQ(-1, grid->FindBayByCameraId("D1$1$0$1"));
+}
+
+namespace {
+
+// The module with its tree read from an organisation by the tree worker.
+class MonitorOrgTest : public MonitorTest {
+protected:
+    void SetUp() override
+    {
+        org = treetest::NewOrgEntity(treetest::GeneratedOrgText(1, 1, 2).c_str());
+        ASSERT_NE(nullptr, org);
+        worker->Init(org);
+        MonitorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(WaitFor([&] { return module->Tree()->IsTreeLoaded(); }));
+    }
+    void TearDown() override
+    {
+        MonitorTest::TearDown();
+        treetest::ReleaseOrgEntity(org);
+    }
+    Pavo::IPavoEntity* org = nullptr;
+};
+
+} // namespace
+
+// An organisation change closes the bays whose channels left the organisation
+// and says so in them; only for changes of type 1 or 2 outside "001", with the
+// organisation loaded.
+TEST_F(MonitorOrgTest, BaysOfChannelsLeavingTheOrganisationClose)
+{
+    QPicPlayWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SetSplitNum(4));
+    ASSERT_EQ(0, grid->SetFocusBay(0));
+    Department dep({{1, 1}, {2, 1}});
+    emit module->Tree()->sgnItemDbClicked(&dep.root, module->Tree());
+    ASSERT_EQ(0, grid->FindBayByCameraId("D1$1$0$1"));
+    ASSERT_EQ(1, grid->FindBayByCameraId("D1$1$0$2"));
+    devices.inOrg = {"D1$1$0$2"};
+    struct Case {
+        int type;
+        const char* code;
+        int loaded;
+    } const ignored[] = {{0, "002", 1}, {3, "002", 1}, {1, "001", 1}, {2, "0013", 1}, {1, "002", 0}};
+    for (const Case& c : ignored) {
+        devices.groupLoaded = c.loaded;
+        EXPECT_EQ(0, module->OnGroupChange(c.type, QString::fromLatin1(c.code)));
+        EXPECT_EQ(0, grid->FindBayByCameraId("D1$1$0$1")) << c.type << " " << c.code << " " << c.loaded;
+    }
+    devices.groupLoaded = 1;
+    EXPECT_EQ(0, module->OnGroupChange(2, QStringLiteral("002")));
+    EXPECT_EQ(-1, grid->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_FALSE(grid->IsBayOpen(0));
+    EXPECT_EQ(QStringLiteral("STR_CHNL_REMOVED"), BayText(0));
+    EXPECT_EQ(1, grid->FindBayByCameraId("D1$1$0$2"));
 }
