@@ -48,7 +48,7 @@ protected:
         if (!QFile::exists(head))
             QFile::copy(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/xls_head.txt"), head);
         ASSERT_TRUE(QFile::exists(head));
-        ASSERT_EQ(0, page.SetComponents(&devices, &entity, nullptr));
+        ASSERT_EQ(0, page.Init(&devices, &entity, nullptr));
         page.RangePicker(); // built
         page.findChild<QRadioButton*>(QStringLiteral("rdioDay"))->click();
         page.RangePicker()->SetStartTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)));
@@ -180,7 +180,7 @@ TEST(ExportZh, LibreOfficeReadsTheChineseTitleAndHeaders)
     PeopleCountDevices devices;
     {
         QIvsPcStatCtrl page;
-        ASSERT_EQ(0, page.SetComponents(&devices, &entity, nullptr));
+        ASSERT_EQ(0, page.Init(&devices, &entity, nullptr));
         page.SearchChannels({QStringLiteral("pc2$1$0$1")}, {});
         Pavo::PersonCountRecord r;
         r.startTime = QNoDstDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)).toTime_t();

@@ -34,7 +34,7 @@ class Sessions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(0, page.SetComponents(&devices, &entity, nullptr));
+        ASSERT_EQ(0, page.Init(&devices, &entity, nullptr));
         page.RangePicker()->SetStartTime(QDateTime(QDate(2024, 5, 1), QTime(0, 0, 0)));
         page.RangePicker()->SetEndTime(QDateTime(QDate(2024, 5, 1), QTime(23, 59, 59)));
         page.findChild<QRadioButton*>(QStringLiteral("rdioHour"))->click();

@@ -59,8 +59,8 @@ public:
 
     // Binds the SDK's intelligent-video module and the tree: -1 when the
     // entity gives no such module or there is no channel tree.
-    int SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer);
-    void InitTree();
+    int Init(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer);
+    void InitDeviceTree();
     bool ClockRunning() const;
 
     static int PersonCountCallback(int, Pavo::PavoCBMessage* msg, void* user);
