@@ -89,8 +89,6 @@ public:
     int WriteSheet(const QString& path);
     // The device part of the export title: "IP:" address " Channel:" numbers, by address.
     QString DeviceDescription() const;
-    // The search as a heading: devices and channels, then the time span.
-    QString ResultTitle() const;
 
     // A range aligned to the unit, as the search accepts it (Minute 0 to 4).
     static bool AlignRange(int unit, QDateTime& begin, QDateTime& end);
