@@ -3,6 +3,7 @@
 // entrance's car notices reach the notice listeners as copies.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -25,6 +26,8 @@
 #include "sdk/Src/PavoBay.h"
 #include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/PavoRecordsBay.h"
+#include "sdk/Src/PavoRecordsConfig.h"
+#include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRegistry.h"
 
 namespace {
@@ -72,11 +75,22 @@ public:
         cv.notify_all();
         return 1;
     }
-    int OnPCSClose(int) override { return 0; }
-    int OnPCSLogin(int) override { return 0; }
+    int OnPCSClose(int result) override { return Note(closes, {result}); }
+    int OnPCSLogin(int result) override { return Note(logins, {result}); }
     int OnDpalarmNotify(void*) override { return 0; }
     int OnWantedNotify(void*) override { return 0; }
-    int OnGetEmapIpAddress(char*, int) override { return 0; }
+    int OnGetEmapIpAddress(char* address, int port) override
+    {
+        std::lock_guard<std::mutex> g(m);
+        emaps.emplace_back(address, port);
+        cv.notify_all();
+        return 0;
+    }
+    size_t Count(const std::vector<std::vector<int>>& list)
+    {
+        std::lock_guard<std::mutex> g(m);
+        return list.size();
+    }
 
     template <class Pred>
     bool Wait(Pred pred, int ms = 30000)
@@ -92,7 +106,8 @@ public:
 
     std::mutex m;
     std::condition_variable cv;
-    std::vector<std::vector<int>> starts, stops;
+    std::vector<std::vector<int>> starts, stops, closes, logins;
+    std::vector<std::pair<std::string, int>> emaps;
     std::vector<Car> cars;
 
 private:
@@ -149,6 +164,35 @@ protected:
         const std::string line = sim.Command("peer pcs-01 status");
         return std::regex_search(line, match, std::regex(" " + counter + "=([0-9]+)")) ? std::stol(match[1]) : -1;
     }
+
+    // Hands the engine an SDK answer as the SDK's callback does.
+    void Deliver(Pavo::PavoCBMessage* msg)
+    {
+        Wyn::CANPRMonitor::SdkMsgCallBack(0, msg, anpr.Engine());
+        msg->release();
+    }
+    template <class Msg>
+    void Answer(int session, int result)
+    {
+        auto* msg = new Msg;
+        msg->nSessionId = session;
+        msg->nResult = result;
+        Deliver(msg);
+    }
+    // Waits until the engine has handled everything delivered before: a login
+    // answer queued behind it reaches the listener.
+    void Drain()
+    {
+        const int mark = --m_mark;
+        auto* login = new Pavo::PcsLoginMsg;
+        login->nResult = mark;
+        Deliver(login);
+        ASSERT_TRUE(listener.Wait([&] {
+            return std::find(listener.logins.begin(), listener.logins.end(), std::vector<int>{mark}) !=
+                   listener.logins.end();
+        }));
+    }
+    int m_mark = -1000;
 
     Wyn::CANPRMonitorOperation anpr;
     Listener listener;
@@ -394,6 +438,126 @@ TEST_F(AnprLateReturnTest, TheFirstSetArrivingBeforeTheRequestReturnsReachesTheL
     EXPECT_EQ(session, listener.cars[0].session);
     EXPECT_EQ(0, listener.cars[0].number);
     EXPECT_EQ(3u, listener.cars[0].pictures.size());
+}
+
+} // namespace
+
+namespace {
+
+// A refused start removes the session's entry: its later stop answer still
+// deletes the parser but reaches no listener.
+TEST_F(AnprSimTest, AFailedStartAnswerForgetsTheSession)
+{
+    const int session = Open();
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }));
+    EXPECT_EQ(1u, anpr.Engine()->ConnectionCount());
+    Answer<Pavo::StartPicMonitorExMsg>(session, 7);
+    ASSERT_TRUE(listener.Wait([&] { return listener.starts.size() >= 2; }));
+    EXPECT_EQ((std::vector<int>{7, session, -1}), listener.starts[1]);
+    ASSERT_NO_FATAL_FAILURE(Drain());
+    EXPECT_EQ(0u, anpr.Engine()->ConnectionCount());
+    EXPECT_EQ(1u, anpr.Engine()->ParserCount()); // kept until a stop answer
+    Answer<Pavo::StopPicMonitorExMsg>(session, 0);
+    ASSERT_NO_FATAL_FAILURE(Drain());
+    EXPECT_EQ(0u, anpr.Engine()->ParserCount());
+    EXPECT_TRUE(listener.stops.empty());
+}
+
+// A stop answer with an error deletes the parser and removes the entry; while
+// an entry stays (a stop answered with success), a second stop answer is told.
+TEST_F(AnprSimTest, StopAnswersDeleteTheParserWhateverTheirResult)
+{
+    const int session = Open();
+    Answer<Pavo::StopPicMonitorExMsg>(session, 0);
+    ASSERT_TRUE(listener.Wait([&] { return listener.stops.size() >= 1; }));
+    Answer<Pavo::StopPicMonitorExMsg>(session, 3);
+    ASSERT_TRUE(listener.Wait([&] { return listener.stops.size() >= 2; }));
+    EXPECT_EQ((std::vector<int>{3, session, -1}), listener.stops[1]);
+    EXPECT_EQ(0u, anpr.Engine()->ParserCount());
+    EXPECT_EQ(0u, anpr.Engine()->ConnectionCount());
+    Answer<Pavo::StopPicMonitorExMsg>(session, 0);
+    ASSERT_NO_FATAL_FAILURE(Drain());
+    EXPECT_EQ(2u, listener.Count(listener.stops));
+}
+
+// The picture server's link going down empties the connection table: answers
+// about the sessions open then reach no listener.
+TEST_F(AnprSimTest, TheLinkClosingForgetsTheOpenSessions)
+{
+    const int session = Open();
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }));
+    ASSERT_EQ(0, sim.Command("peer pcs-01 stop").compare(0, 2, "ok"));
+    ASSERT_TRUE(listener.Wait([&] { return !listener.closes.empty(); }));
+    EXPECT_EQ(0u, anpr.Engine()->ConnectionCount());
+    Answer<Pavo::StartPicMonitorExMsg>(session, 0);
+    Answer<Pavo::StopPicMonitorExMsg>(session, 0);
+    ASSERT_NO_FATAL_FAILURE(Drain());
+    EXPECT_EQ(1u, listener.Count(listener.starts));
+    EXPECT_TRUE(listener.stops.empty());
+    EXPECT_EQ(0u, anpr.Engine()->ParserCount());
+}
+
+// Only listeners registered with the filter -1 are told anything.
+TEST_F(AnprSimTest, AListenerWithAnotherFilterHearsNothing)
+{
+    Listener other;
+    ASSERT_EQ(0, anpr.AddListener(&other, 0));
+    const int session = Open();
+    ASSERT_TRUE(listener.Wait([&] { return listener.cars.size() >= 1; }));
+    EXPECT_GT(anpr.CloseANPRMonitor(session), 0);
+    ASSERT_TRUE(listener.Wait([&] { return !listener.stops.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(Drain());
+    EXPECT_EQ(0, anpr.DelListener(&other, 0));
+    std::lock_guard<std::mutex> g(other.m);
+    EXPECT_TRUE(other.starts.empty());
+    EXPECT_TRUE(other.stops.empty());
+    EXPECT_TRUE(other.logins.empty());
+    EXPECT_TRUE(other.cars.empty());
+}
+
+// The configuration answer of type 0 carries the map server's address: the
+// listeners get it as sent, the component keeps at most 99 characters of it.
+TEST_F(AnprSimTest, TheMapServerAddressComesWithTheTypeZeroConfiguration)
+{
+    // The answer to Init's own request, from tolva-sim.
+    ASSERT_TRUE(listener.Wait([&] { return !listener.emaps.empty(); }));
+    char address[100] = {};
+    int port = -1;
+    EXPECT_EQ(0, anpr.GetEmapIpAddress(address, &port));
+    EXPECT_STREQ("127.0.0.1", address);
+    EXPECT_EQ(listener.emaps[0].second, port);
+    EXPECT_GT(port, 0);
+
+    struct Case {
+        int type;
+        std::string text;
+        int port;
+        std::string kept; // what GetEmapIpAddress gives afterwards
+        int keptPort;
+    } const cases[] = {
+        {1, "10.9.9.9", 81, "127.0.0.1", port},
+        {0, std::string(120, 'a'), 8080, std::string(99, 'a'), 8080},
+        {0, "", -5, "", -5},
+        {2, "10.1.1.1", 82, "", -5},
+    };
+    for (const Case& c : cases) {
+        const size_t told = listener.emaps.size();
+        auto* answer = new Pavo::GetConfigInfoMsg;
+        answer->configType = c.type;
+        memcpy(answer->configAddr, c.text.data(), c.text.size());
+        answer->configPort = c.port;
+        Deliver(answer);
+        ASSERT_NO_FATAL_FAILURE(Drain());
+        char got[100];
+        memset(got, 0, sizeof got);
+        EXPECT_EQ(0, anpr.GetEmapIpAddress(got, &port));
+        EXPECT_EQ(c.kept, std::string(got)) << c.type << " " << c.text;
+        EXPECT_EQ(c.keptPort, port) << c.type << " " << c.text;
+        std::lock_guard<std::mutex> g(listener.m);
+        ASSERT_EQ(told + (c.type == 0 ? 1 : 0), listener.emaps.size()) << c.type << " " << c.text;
+        if (c.type == 0)
+            EXPECT_EQ(std::make_pair(c.text, c.port), listener.emaps.back());
+    }
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <qwt_plot_renderer.h>
+
 #include "../ui_common/KitTestEnv.h"
 #include "IvsPcFakes.h"
 #include "tests/fakes/PictureLook.h"
@@ -48,7 +50,7 @@ protected:
         if (!QFile::exists(head))
             QFile::copy(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/xls_head.txt"), head);
         ASSERT_TRUE(QFile::exists(head));
-        ASSERT_EQ(0, page.SetComponents(&devices, &entity, nullptr));
+        ASSERT_EQ(0, page.Init(&devices, &entity, nullptr));
         page.RangePicker(); // built
         page.findChild<QRadioButton*>(QStringLiteral("rdioDay"))->click();
         page.RangePicker()->SetStartTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)));
@@ -86,12 +88,11 @@ QByteArray Read(const QString& path)
 
 TEST_F(Export, DevicesAreListedByAddressWithSortedChannelNumbers)
 {
-    // A channel is named by the number its id carries ("$1" is channel 1) and by its name.
-    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:1(Yard); IP:10.0.0.9 Channel:0(门口 1),2(Hall)"),
-              page.DeviceDescription());
+    // A channel is numbered by its index within the device plus one: indices 2 and 0 are 1,3.
+    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3"), page.DeviceDescription());
     // A device without its own address text is listed by its IP, not by an empty address.
     page.SearchChannels({QStringLiteral("pc3$1$0$1"), QStringLiteral("pc2$1$0$1")}, {});
-    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:1(Yard); IP:10.0.0.5 Channel:1(Yard)"), page.DeviceDescription());
+    EXPECT_EQ(QStringLiteral("IP:10.0.0.3 Channel:2; IP:10.0.0.5 Channel:2"), page.DeviceDescription());
 }
 
 TEST_F(Export, TheFormHasTheWrappersItsStyleSheetsSelectOn)
@@ -130,8 +131,7 @@ TEST_F(Export, TheSheetHoldsEveryRecordWithTheShownColumns)
     EXPECT_TRUE(sheet.contains("charset=utf-8"));
     EXPECT_TRUE(sheet.contains(" <tr style='mso-height-source:userset;height:30.00pt'>\n"
                                "  <td colspan=4 class=xl30  style='border-bottom:.5pt solid black;border-top:none;' >\n"
-                               "IVS-PC-DEVICEIP:10.0.0.3 Channel:1(Yard); IP:10.0.0.9 Channel:0(门口 1),2(Hall) "
-                               "Time:2024-01-01 00:00:00 - 2024-02-14 23:59:59("));
+                               "IVS-PC-DEVICEIP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3(20"));
     const QByteArray data = "  <td rowspan=1 class=xl41  style='border-bottom:.5pt solid black;border-top:none;' >\n";
     EXPECT_TRUE(sheet.contains(" <tr style='mso-height-source:userset;height:20.00pt'>\n" + data + "45</td>\n" + data +
                                "2024-02-14</td>\n" + data + "2024-02-14</td>\n" + data + "44</td>\n </tr>\n"));
@@ -158,9 +158,7 @@ TEST_F(Export, LibreOfficeReadsTheSheetAsTheModelsRecords)
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(47, lines.size()) << convert.readAllStandardError().toStdString();
     // The title holds a comma, so it is quoted.
-    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("\"IVS-PC-DEVICEIP:10.0.0.3 Channel:1(Yard); IP:10.0.0.9 "
-                                                      "Channel:0(门口 1),2(Hall) Time:2024-01-01 00:00:00 - 2024-02-14 "
-                                                      "23:59:59(")))
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("\"IVS-PC-DEVICEIP:10.0.0.3 Channel:2; IP:10.0.0.9 Channel:1,3(")))
         << lines.at(0).toStdString();
     EXPECT_EQ(QStringLiteral("Sequence,Start Time,End Time,Count In,Count Out"), lines.at(1).trimmed());
     EXPECT_EQ(QStringLiteral("1,2024-01-01,2024-01-01,0,0"), lines.at(2).trimmed());
@@ -180,7 +178,7 @@ TEST(ExportZh, LibreOfficeReadsTheChineseTitleAndHeaders)
     PeopleCountDevices devices;
     {
         QIvsPcStatCtrl page;
-        ASSERT_EQ(0, page.SetComponents(&devices, &entity, nullptr));
+        ASSERT_EQ(0, page.Init(&devices, &entity, nullptr));
         page.SearchChannels({QStringLiteral("pc2$1$0$1")}, {});
         Pavo::PersonCountRecord r;
         r.startTime = QNoDstDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)).toTime_t();
@@ -205,7 +203,7 @@ TEST(ExportZh, LibreOfficeReadsTheChineseTitleAndHeaders)
         const QStringList lines = QString::fromUtf8(Read(dir.filePath(QStringLiteral("counts.csv"))))
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(3, lines.size());
-        EXPECT_TRUE(lines.at(0).startsWith(QString::fromUtf8("客流统计设备IP:10.0.0.3 通道:1(Yard) 时间:")))
+        EXPECT_TRUE(lines.at(0).startsWith(QString::fromUtf8("客流统计设备IP:10.0.0.3 通道:2(")))
             << lines.at(0).toStdString();
         EXPECT_EQ(QString::fromUtf8("序号,开始时间,结束时间,进入人数,离开人数"), lines.at(1).trimmed());
         EXPECT_EQ(QStringLiteral("1,2024-01-01,2024-01-01,7,3"), lines.at(2).trimmed());
@@ -287,12 +285,10 @@ TEST_F(Export, ThePictureIsTheChartOnScreenAtThreeHundredByTwoHundredMillimetres
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("table.jpg"))));
 }
 
-// The picture stands alone: the search is its title and a legend names the
-// series shown; the chart on screen stays as it was.
-TEST_F(Export, ThePictureCarriesTheSearchAsTitleAndALegend)
+// The picture is the chart as it is drawn: no title and no legend are added,
+// on either chart, whatever series are shown.
+TEST_F(Export, ThePictureIsTheChartWithoutAddedTitleOrLegend)
 {
-    using looktest::Near;
-    const QRgb in = QColor(0, 116, 216).rgb(), out = QColor(113, 183, 80).rgb();
     struct Case {
         const char* chart;
         const char* page;
@@ -311,27 +307,11 @@ TEST_F(Export, ThePictureCarriesTheSearchAsTitleAndALegend)
         const QString screens = qEnvironmentVariable("TOLVA_SCREEN_DIR");
         if (!screens.isEmpty() && QDir().mkpath(screens))
             picture.save(screens + QStringLiteral("/export-") + QString::fromLatin1(c.chart) + QStringLiteral(".png"));
-        // The title's text over the middle of the top band.
-        EXPECT_GT(Near(picture, QRect(250, 0, 500, 36), qRgb(0, 0, 0), 150), 400) << "no title";
-        // Legend icons under the scale: one per series shown.
-        const QRect legend(0, picture.height() - 18, picture.width(), 18);
-        EXPECT_GT(Near(picture, legend, in), 8) << "no legend entry of people in";
-        if (c.showOut) {
-            EXPECT_GT(Near(picture, legend, out), 8) << "no legend entry of people out";
-        }
-        // The legend's text runs about 80 pixels wide per entry.
-        int left = picture.width(), right = -1;
-        for (int y = legend.top(); y <= legend.bottom(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (qRed(picture.pixel(x, y)) + qGreen(picture.pixel(x, y)) + qBlue(picture.pixel(x, y)) < 150) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-        const int entries = c.showOut ? 2 : 1;
-        EXPECT_GT(right - left, entries * 80 - 30) << "legend " << left << " to " << right;
-        EXPECT_LT(right - left, entries * 80 + 30) << "legend " << left << " to " << right;
         EXPECT_EQ(nullptr, chart->legend());
         EXPECT_TRUE(chart->title().isEmpty());
+        const QString plain = dir.filePath(QString::fromLatin1(c.chart) + QStringLiteral("-plain.png"));
+        QwtPlotRenderer().renderDocument(chart, plain, QSizeF(300.0, 200.0), 85);
+        EXPECT_TRUE(picture == QImage(plain)) << "the export draws more than the chart";
     }
 }
 
@@ -385,7 +365,7 @@ TEST_F(Export, BadInputEndsCleanly)
     EXPECT_EQ(46u, all.size());
     EXPECT_EQ(2000u, all.front().startTime);
     EXPECT_EQ(4294967295u, all.front().enteredSubTotal); // two of them: the sum stays at the largest count
-    // A channel name of 255 bytes of Chinese goes whole into the sheet's title and the picture.
+    // A channel name of 255 bytes of Chinese: the title numbers the channel, the picture is drawn.
     std::string longName;
     while (longName.size() + 3 <= 255)
         longName += "中";
@@ -393,7 +373,7 @@ TEST_F(Export, BadInputEndsCleanly)
     page.SearchChannels({QStringLiteral("pc2$1$0$1")}, {});
     const QString sheet = dir.filePath(QStringLiteral("long.xls"));
     ASSERT_EQ(0, page.WriteSheet(sheet));
-    EXPECT_TRUE(Read(sheet).contains("IP:10.0.0.3 Channel:1(" + QByteArray::fromStdString(longName) + ") Time:"));
+    EXPECT_TRUE(Read(sheet).contains("IVS-PC-DEVICEIP:10.0.0.3 Channel:2(20"));
     EXPECT_TRUE(page.ExportPicture(dir.filePath(QStringLiteral("long.png"))));
     EXPECT_EQ(QSize(1004, 669), QImage(dir.filePath(QStringLiteral("long.png"))).size());
     // A channel that left the organisation during the search: its answers are still handled.

@@ -206,14 +206,16 @@ TEST(IvsPcStatPage, TwoChannelsSearchedShowTheirChartsAndPages)
     EXPECT_TRUE(Row(rows, 11).startsWith(QStringLiteral("row 11: 12 | "))) << Join(rows);
     EXPECT_TRUE(Row(rows, 11).endsWith(QStringLiteral(" | 43 | 25"))) << Join(rows);
 
-    // The ticks stay after the search: the same ticks search by the day, one
-    // merged row of the whole day's 580 in and 360 out.
+    // The search took the ticks off the channels it walked; ticked again, they
+    // search by the day: one merged row of the whole day's 580 in and 360 out.
     for (const char* channel : {"东门客流", "西门客流"}) {
         const QRect item = page.LocateItem(QString::fromUtf8(channel));
         ASSERT_FALSE(item.isNull()) << channel;
-        const QImage now = page.Shot(QStringLiteral("ticks-kept.png"));
-        EXPECT_TRUE(!now.isNull() && Ticked(now, item)) << channel << ": its tick went after the search";
+        const QImage now = page.ShotUntil([&](const QImage& shot) { return !Ticked(shot, item); }, 5000,
+                                          QStringLiteral("ticks-gone.png"));
+        EXPECT_TRUE(!now.isNull() && !Ticked(now, item)) << channel << ": its tick stayed after the search";
     }
+    ASSERT_NO_FATAL_FAILURE(TickChannels(page, {"东门客流", "西门客流"}));
     ASSERT_TRUE(page.Click(page.LocateButton(QStringLiteral("Day")).center()));
     ASSERT_TRUE(SearchBoth(page, QStringLiteral("Day"))) << Header(page).toStdString();
     t.restart();

@@ -15,6 +15,8 @@
 #include "../ui_common/KitTestEnv.h"
 #include "IvsPcFakes.h"
 #include "sdk/Src/PavoRecordsServer.h"
+#include "tests/ui_tree/TreeCtrlProbe.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/IvsPcStat/QIvsPcPerCntTlbviewModel.h"
 #include "ui/IvsPcStat/QIvsPcStatCtrl.h"
 #include "ui/common/QNotifyDlg.h"
@@ -34,7 +36,7 @@ class Sessions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(0, page.SetComponents(&devices, &entity, nullptr));
+        ASSERT_EQ(0, page.Init(&devices, &entity, nullptr));
         page.RangePicker()->SetStartTime(QDateTime(QDate(2024, 5, 1), QTime(0, 0, 0)));
         page.RangePicker()->SetEndTime(QDateTime(QDate(2024, 5, 1), QTime(23, 59, 59)));
         page.findChild<QRadioButton*>(QStringLiteral("rdioHour"))->click();
@@ -366,4 +368,18 @@ TEST(IvsPcAlignment, RangesAreAlignedToTheUnit)
         EXPECT_EQ(c.alignedBegin, b) << c.unit;
         EXPECT_EQ(c.alignedEnd, e) << c.unit;
     }
+}
+
+// The channel tree: option 10, check boxes that spread, no department counts,
+// the second organisation tree allowed.
+TEST_F(Sessions, TheChannelTreeIsSetUpWithTheModulesOptions)
+{
+    page.InitDeviceTree();
+    ASSERT_NE(nullptr, page.ChannelTree());
+    const Wyn::QDeviceTreeCtrl& tree = *page.ChannelTree()->TreeCtrl();
+    EXPECT_EQ(10, Wyn::TreeCtrlProbe::TreeOption(tree));
+    EXPECT_TRUE(Wyn::TreeCtrlProbe::IsCheckable(tree));
+    EXPECT_FALSE(Wyn::TreeCtrlProbe::ShowCount(tree));
+    EXPECT_FALSE(Wyn::TreeCtrlProbe::IsCheckAlone(tree));
+    EXPECT_TRUE(page.ChannelTree()->IsSecondTreeAllowed());
 }

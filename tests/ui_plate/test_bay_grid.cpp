@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -39,7 +41,11 @@ struct Anpr : Wyn::IANPRMonitorComponent {
     int Attach(const Wyn::HubComponents&) override { return 0; }
     void Detach() override {}
     int Init(Pavo::IPavoEntity*) override { return 0; }
-    int GetANPRMonitor(const char*, const char*) override { return next; }
+    int GetANPRMonitor(const char*, const char*) override
+    {
+        ++requests;
+        return next;
+    }
     int CloseANPRMonitor(int session) override
     {
         closed.push_back(session);
@@ -54,6 +60,7 @@ struct Anpr : Wyn::IANPRMonitorComponent {
     int AddBayNoticeListener(Wyn::IBayNoticeListener*) override { return 0; }
     int DelBayNoticeListener(Wyn::IBayNoticeListener*) override { return 0; }
     int next = 5;
+    int requests = 0;
     std::vector<int> closed;
 };
 
@@ -498,4 +505,89 @@ TEST_F(GridTest, DoubleClickOpensTheDetailDialogOnlyForABayWithACar)
     // The module's teardown takes the dialog away with the cars.
     grid.UnInit();
     EXPECT_FALSE(detail->isVisible());
+}
+
+namespace {
+
+// Answers every modal box the grid shows with its close, noting its texts.
+class ModalTexts {
+public:
+    ModalTexts()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            QStringList texts;
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    texts << l->text();
+            seen << texts.join(QLatin1Char('|'));
+            box->close();
+        });
+        m_timer.start(10);
+    }
+    QStringList seen;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+TEST_F(GridTest, AChannelWithABayIsNotOpenedTwice)
+{
+    ASSERT_EQ(0, grid.SetSplitNum(4));
+    ASSERT_EQ(0, grid.OpenBay("1000009$1$0$1", "Entry Lane"));
+    Car(5, {Jpeg("car_red.jpg")});
+    grid.SetFocusBay(2);
+    ModalTexts boxes;
+    EXPECT_EQ(-1, grid.OpenBay("1000009$1$0$1", "Entry Lane"));
+    ASSERT_EQ(1, boxes.seen.size());
+    EXPECT_TRUE(boxes.seen.at(0).contains(QStringLiteral("Entry Lane already opened!"))) << boxes.seen.at(0).toStdString();
+    // Nothing changed: one request, the bay where it was, the focus cell free.
+    EXPECT_EQ(1, anpr.requests);
+    EXPECT_TRUE(grid.IsBayOpen(0));
+    EXPECT_EQ(1, Pictures(0));
+    EXPECT_TRUE(grid.GetBayInfo(0)->carReceived);
+    EXPECT_FALSE(grid.IsBayOpen(2));
+    EXPECT_EQ(2, grid.GetFocusBay());
+    EXPECT_TRUE(anpr.closed.empty());
+}
+
+// Fewer cells keep the bays beyond the new count open; they show again, and
+// still take their cars, when the count grows back. Cells without a bay, a
+// failed one too, show their default picture.
+TEST_F(GridTest, ASmallerSplitKeepsTheBaysBeyondIt)
+{
+    ASSERT_EQ(0, grid.SetSplitNum(16));
+    grid.SetFocusBay(10);
+    ASSERT_EQ(0, grid.OpenBay("1000009$1$0$1", "Entry Lane"));
+    Car(5, {Jpeg("car_red.jpg"), Jpeg("car_green.jpg")});
+    anpr.next = -1; // picture server not logged in
+    grid.SetFocusBay(1);
+    EXPECT_EQ(-1, grid.OpenBay("1000010$1$0$1", "Exit Lane"));
+    ASSERT_TRUE(grid.IsFailed(1));
+    anpr.next = 6;
+    grid.SetFocusBay(3);
+    ASSERT_EQ(0, grid.OpenBay("1000011$1$0$1", "Side Lane"));
+
+    ASSERT_EQ(0, grid.SetSplitNum(4));
+    EXPECT_EQ(0, grid.GetFocusBay());
+    EXPECT_TRUE(anpr.closed.empty());
+    EXPECT_TRUE(grid.IsBayOpen(10));
+    EXPECT_EQ(5, grid.GetBayInfo(10)->sessionId);
+    EXPECT_TRUE(grid.IsBayOpen(3));
+    EXPECT_EQ(1, Pictures(1)) << "the failed cell shows no default picture";
+    EXPECT_EQ(1, Pictures(2));
+    Car(5, {Jpeg("car_blue.jpg"), Jpeg("car_red.jpg"), Jpeg("car_green.jpg")});
+
+    ASSERT_EQ(0, grid.SetSplitNum(16));
+    ASSERT_TRUE(grid.IsBayOpen(10));
+    EXPECT_TRUE(grid.GetBayInfo(10)->carReceived);
+    EXPECT_EQ(3, Pictures(10));
+    EXPECT_EQ(QString("Requesting ..."), Text(3));
+    EXPECT_EQ(1, Pictures(15));
+    grid.CloseAllBays();
+    EXPECT_EQ((std::vector<int>{6, 5}), anpr.closed); // in cell order
 }

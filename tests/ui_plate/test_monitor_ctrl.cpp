@@ -20,6 +20,8 @@
 #include <QTranslator>
 #include <QWebView>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "components/ANPRMonitor/CCarPicInfo.h"
@@ -28,6 +30,8 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/fakes/PictureLook.h"
+#include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
@@ -124,7 +128,11 @@ struct Devices : DeviceInfoFake {
         *out = status[id];
         return 0;
     }
+    bool IsIdInDep(const char*, const char* id, bool) override { return inOrg.count(id) != 0; }
+    int IsGroupLoaded() override { return groupLoaded; }
     std::map<std::string, int> status{{"D1", 1}, {"D5", 1}};
+    std::set<std::string> inOrg;
+    int groupLoaded = 0;
 };
 
 bool WaitFor(const std::function<bool()>& done, int ms = 20000)
@@ -798,3 +806,154 @@ TEST_F(MonitorTest, MapPanelWithoutReachableAddressLoadsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A department of plate channels D1$1$0$<k> (kind 37); status 0 is offline.
+struct Department {
+    TreeItem root{nullptr, nullptr};
+    explicit Department(const std::vector<std::pair<int, int>>& channels)
+    {
+        root.SetTypeMask(NodeTypeMask::Bits({0}));
+        for (const auto& c : channels) {
+            auto* item = new TreeItem(nullptr, &root);
+            item->SetId(QStringLiteral("D1$1$0$%1").arg(c.first));
+            item->SetName(QStringLiteral("Lane %1").arg(c.first));
+            item->SetTypeMask(NodeTypeMask::Bits({2, 37}));
+            item->SetStatus(c.second);
+            root.appendChild(item);
+        }
+    }
+};
+
+} // namespace
+
+// A double click on a department opens its online plate channels in ascending
+// id order from the focused bay on, as many as there are bays.
+TEST_F(MonitorTest, ADepartmentOpensItsOnlineChannelsFromTheFocusedBay)
+{
+    QPicPlayWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SetSplitNum(4));
+    ASSERT_EQ(0, grid->SetFocusBay(1));
+    // The first four online channels in tree order (channel 0 is offline) are
+    // taken, then opened in ascending id order.
+    Department dep({{5, 1}, {2, 1}, {0, 0}, {6, 1}, {1, 1}, {3, 1}, {4, 1}});
+    emit module->Tree()->sgnItemDbClicked(&dep.root, module->Tree());
+    EXPECT_EQ(1, grid->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(2, grid->FindBayByCameraId("D1$1$0$2"));
+    EXPECT_EQ(3, grid->FindBayByCameraId("D1$1$0$5"));
+    EXPECT_EQ(0, grid->FindBayByCameraId("D1$1$0$6"));
+    for (const char* left : {"D1$1$0$0", "D1$1$0$3", "D1$1$0$4"})
+        EXPECT_EQ(-1, grid->FindBayByCameraId(left)) << left;
+    EXPECT_EQ(4, anpr.session);
+    EXPECT_EQ(1, grid->GetFocusBay());
+
+    // Again: every bay shows a channel of the batch; one turn round the grid and it stops.
+    emit module->Tree()->sgnItemDbClicked(&dep.root, module->Tree());
+    EXPECT_EQ(4, anpr.session);
+    EXPECT_EQ(2, grid->FindBayByCameraId("D1$1$0$2"));
+    EXPECT_EQ(1, grid->GetFocusBay());
+}
+
+// Bays showing a channel of the same batch are passed over; a channel that has
+// a bay already is refused by the grid and the batch goes on.
+TEST_F(MonitorTest, ABatchPassesOverTheBaysOfItsOwnChannels)
+{
+    QPicPlayWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SetSplitNum(4));
+    ASSERT_EQ(0, grid->SetFocusBay(2));
+    Department first({{3, 1}});
+    emit module->Tree()->sgnItemDbClicked(&first.root, module->Tree());
+    ASSERT_EQ(2, grid->FindBayByCameraId("D1$1$0$3"));
+    ASSERT_EQ(0, grid->SetFocusBay(1));
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    boxes << l->text();
+            box->close();
+        }
+    });
+    closer.start(10);
+    Department batch({{1, 1}, {2, 1}, {3, 1}, {4, 1}});
+    emit module->Tree()->sgnItemDbClicked(&batch.root, module->Tree());
+    // $1 takes bay 1; $2 finds bay 2 showing $3 of the batch and takes bay 3; $3
+    // passes over bay 3 and is refused, having its bay; $4 takes bay 0.
+    EXPECT_EQ(1, grid->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_EQ(2, grid->FindBayByCameraId("D1$1$0$3"));
+    EXPECT_EQ(3, grid->FindBayByCameraId("D1$1$0$2"));
+    EXPECT_EQ(0, grid->FindBayByCameraId("D1$1$0$4"));
+    EXPECT_EQ(4, anpr.session);
+    EXPECT_EQ(QStringList{QStringLiteral("Lane 3 already opened!")}, boxes.filter(QStringLiteral("already")));
+}
+
+// With no focused bay a batch from the tree opens nothing.
+TEST_F(MonitorTest, ABatchWithoutAFocusedBayOpensNothing)
+{
+    QPicPlayWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SetSplitNum(4));
+    ASSERT_EQ(0, grid->Cells()->SetFocusWnd(-1));
+    ASSERT_LT(grid->GetFocusBay(), 0);
+    Department dep({{1, 1}, {2, 1}});
+    emit module->Tree()->sgnItemDbClicked(&dep.root, module->Tree());
+    EXPECT_EQ(0, anpr.session);
+    EXPECT_EQ(-1, grid->FindBayByCameraId("D1$1$0$1"));
+}
+
+namespace {
+
+// The module with its tree read from an organisation by the tree worker.
+class MonitorOrgTest : public MonitorTest {
+protected:
+    void SetUp() override
+    {
+        org = treetest::NewOrgEntity(treetest::GeneratedOrgText(1, 1, 2).c_str());
+        ASSERT_NE(nullptr, org);
+        worker->Init(org);
+        MonitorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(WaitFor([&] { return module->Tree()->IsTreeLoaded(); }));
+    }
+    void TearDown() override
+    {
+        MonitorTest::TearDown();
+        treetest::ReleaseOrgEntity(org);
+    }
+    Pavo::IPavoEntity* org = nullptr;
+};
+
+} // namespace
+
+// An organisation change closes the bays whose channels left the organisation
+// and says so in them; only for changes of type 1 or 2 outside "001", with the
+// organisation loaded.
+TEST_F(MonitorOrgTest, BaysOfChannelsLeavingTheOrganisationClose)
+{
+    QPicPlayWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SetSplitNum(4));
+    ASSERT_EQ(0, grid->SetFocusBay(0));
+    Department dep({{1, 1}, {2, 1}});
+    emit module->Tree()->sgnItemDbClicked(&dep.root, module->Tree());
+    ASSERT_EQ(0, grid->FindBayByCameraId("D1$1$0$1"));
+    ASSERT_EQ(1, grid->FindBayByCameraId("D1$1$0$2"));
+    devices.inOrg = {"D1$1$0$2"};
+    struct Case {
+        int type;
+        const char* code;
+        int loaded;
+    } const ignored[] = {{0, "002", 1}, {3, "002", 1}, {1, "001", 1}, {2, "0013", 1}, {1, "002", 0}};
+    for (const Case& c : ignored) {
+        devices.groupLoaded = c.loaded;
+        EXPECT_EQ(0, module->OnGroupChange(c.type, QString::fromLatin1(c.code)));
+        EXPECT_EQ(0, grid->FindBayByCameraId("D1$1$0$1")) << c.type << " " << c.code << " " << c.loaded;
+    }
+    devices.groupLoaded = 1;
+    EXPECT_EQ(0, module->OnGroupChange(2, QStringLiteral("002")));
+    EXPECT_EQ(-1, grid->FindBayByCameraId("D1$1$0$1"));
+    EXPECT_FALSE(grid->IsBayOpen(0));
+    EXPECT_EQ(QStringLiteral("STR_CHNL_REMOVED"), BayText(0));
+    EXPECT_EQ(1, grid->FindBayByCameraId("D1$1$0$2"));
+}

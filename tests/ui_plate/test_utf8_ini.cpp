@@ -106,9 +106,9 @@ TEST(Utf8Ini, RoundTrips)
     EXPECT_EQ((QVariantList{QString("7"), QString("-8")}), back.value("s/ints"));
 }
 
-// Stored values are read as text only: a serialized value of another type
-// (bytes, a rectangle, a picture) is ignored and never built.
-TEST(Utf8Ini, OnlyTextVariantsAreRead)
+// A stored "@Variant(" value is read back as the value it holds, whatever its
+// type; pictures are never built from file bytes, damaged bytes give no value.
+TEST(Utf8Ini, VariantValuesAreReadAsTheirType)
 {
     struct Case {
         QByteArray line; // the value as it stands in the file
@@ -116,20 +116,30 @@ TEST(Utf8Ini, OnlyTextVariantsAreRead)
     } const cases[] = {
         // A text (type 10): 4 bytes of length, then UTF-16 big-endian.
         {"@Variant(\\0\\0\\0\\n\\0\\0\\0\\x4\\0h\\0i)", QVariant(QString("hi"))},
+        // Bytes (type 12): 4 bytes of length, then the bytes.
+        {"@Variant(\\0\\0\\0\\f\\0\\0\\0\\x3\\x61\\x80\\x1)", QVariant(QByteArray("a\x80\x01", 3))},
+        // A rectangle (type 19): left, top, right, bottom as 32-bit integers.
+        {"@Variant(\\0\\0\\0\\x13\\0\\0\\0\\x1\\0\\0\\0\\x2\\0\\0\\0\\x3\\0\\0\\0\\x4)",
+         QVariant(QRect(QPoint(1, 2), QPoint(3, 4)))},
         // A picture (type 65, QPixmap): a PNG follows, never decoded.
         {"@Variant(\\0\\0\\0\\x41\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n\\0\\0\\0\\rIHDR)", QVariant()},
-        // Bytes (type 12) and a rectangle (type 19).
-        {"@Variant(\\0\\0\\0\\f\\0\\0\\0\\x2\\x61\\x62)", QVariant()},
-        {"@Variant(\\0\\0\\0\\x13\\0\\0\\0\\x1\\0\\0\\0\\x2\\0\\0\\0\\x3\\0\\0\\0\\x4)", QVariant()},
+        // Bytes announcing 4 GiB, a rectangle cut short, an unknown type.
+        {"@Variant(\\0\\0\\0\\f\\xff\\xff\\xff\\xfe\\x61)", QVariant()},
+        {"@Variant(\\0\\0\\0\\x13\\0\\0\\0\\x1\\0\\0)", QVariant()},
+        {"@Variant(\\0\\0\\x3\\xe7\\0)", QVariant()},
     };
     for (const Case& c : cases) {
         const QSettings::SettingsMap map = Read("[s]\nk=" + c.line + "\n");
         EXPECT_EQ(c.want, map.value("s/k")) << c.line.toStdString();
     }
-    // What the writer stores for a rectangle is ignored on reading too.
-    QSettings::SettingsMap rect;
-    rect["s/rect"] = QRect(1, 2, 300, 400);
-    EXPECT_FALSE(Read(Write(rect)).value("s/rect").isValid());
+    // Written and read back: bytes of 128 and above and control bytes, a rectangle.
+    QSettings::SettingsMap map;
+    map["s/bytes"] = QByteArray("\x00\x01\n\r\"\\=;,#\x7f\x80\xe4\xff", 14);
+    map["s/rect"] = QRect(-5, 2, 300, 400);
+    const QSettings::SettingsMap back = Read(Write(map));
+    EXPECT_EQ(map["s/bytes"], back.value("s/bytes"));
+    EXPECT_EQ(QVariant::ByteArray, back.value("s/bytes").type());
+    EXPECT_EQ(map["s/rect"], back.value("s/rect"));
 }
 
 TEST(Utf8Ini, PlainFileReadsAsTheOwnIniFormatReadsIt)

@@ -299,7 +299,7 @@ TEST(PeopleCountHost, RelaysSharesAndUninitialisesBothPages)
     EXPECT_FALSE(host.StatPage()->ClockRunning()); // its clock starts with the first search
     EXPECT_EQ(0, host.UnInitModule());
     EXPECT_FALSE(host.StatPage()->ClockRunning());
-    EXPECT_EQ(-1, host.StatPage()->SetComponents(nullptr, nullptr, nullptr));
+    EXPECT_EQ(-1, host.StatPage()->Init(nullptr, nullptr, nullptr));
 }
 
 } // namespace

@@ -434,8 +434,7 @@ void QIvsPcStatCtrl::BuildForm()
     l11->addWidget(widget7);
 }
 
-int QIvsPcStatCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity,
-                                  CTreeMsgTransfer* transfer)
+int QIvsPcStatCtrl::Init(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer)
 {
     auto* intelligent =
         entity ? dynamic_cast<Pavo::IPavoIntelligent*>(entity->GetFuncModule(Pavo::PAVO_FUNC_INTELLIGENT)) : nullptr;
@@ -454,14 +453,14 @@ int QIvsPcStatCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoE
     return 0;
 }
 
-void QIvsPcStatCtrl::InitTree()
+void QIvsPcStatCtrl::InitDeviceTree()
 {
     if (!m_pTreeWnd)
         return;
     m_pTreeWnd->SetTreeOption(10);
     // Departments, devices and channels of the people-count device types, with check boxes.
-    m_pTreeWnd->InitDeviceTreeCtrl(NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 25}), true, false, 0xF, 0, false,
-                                   std::string(), 0x7fff);
+    m_pTreeWnd->InitDeviceTreeCtrl(NodeTypeMask::Bits({0, 1, 2, 6, 7, 8, 25}), true, false, 1, 0, true, std::string(),
+                                   0x7fff);
 }
 
 bool QIvsPcStatCtrl::ClockRunning() const
@@ -566,6 +565,7 @@ void QIvsPcStatCtrl::sltBtnSearchClicked()
                 online << item->GetName();
             }
         }
+        m_pTreeWnd->SetItemChecked(item, false, 1);
     }
     if (online.isEmpty() && offline.isEmpty()) {
         emit sgnShowMsgInfo(QCoreApplication::translate("QIvsPcStatCtrl", "Please select one channel at least!"));

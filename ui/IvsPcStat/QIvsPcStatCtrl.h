@@ -59,8 +59,8 @@ public:
 
     // Binds the SDK's intelligent-video module and the tree: -1 when the
     // entity gives no such module or there is no channel tree.
-    int SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer);
-    void InitTree();
+    int Init(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer);
+    void InitDeviceTree();
     bool ClockRunning() const;
 
     static int PersonCountCallback(int, Pavo::PavoCBMessage* msg, void* user);
@@ -89,8 +89,6 @@ public:
     int WriteSheet(const QString& path);
     // The device part of the export title: "IP:" address " Channel:" numbers, by address.
     QString DeviceDescription() const;
-    // The search as a heading: devices and channels, then the time span.
-    QString ResultTitle() const;
 
     // A range aligned to the unit, as the search accepts it (Minute 0 to 4).
     static bool AlignRange(int unit, QDateTime& begin, QDateTime& end);

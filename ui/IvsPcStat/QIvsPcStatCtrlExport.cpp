@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <map>
 
-#include <qwt_legend.h>
 #include <qwt_plot_renderer.h>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
@@ -34,7 +33,7 @@ QByteArray TitlePrefix(int columns)
 
 QString QIvsPcStatCtrl::DeviceDescription() const
 {
-    std::multimap<QString, std::pair<int, QString>> channels;
+    std::multimap<QString, int> channels;
     for (const QString& id : m_queryChannels) {
         DeviceInfo device;
         ChannelInfo channel;
@@ -43,20 +42,20 @@ QString QIvsPcStatCtrl::DeviceDescription() const
             continue;
         // A device registered without a separate address has it in strIp.
         channels.emplace(QString::fromStdString(device.strDeviceIp.empty() ? device.strIp : device.strDeviceIp),
-                         std::make_pair(int(channel.nChannelIndex), QString::fromStdString(channel.strName)));
+                         int(channel.nChannelIndex));
     }
     QString text;
     while (!channels.empty()) {
         const QString address = channels.begin()->first;
         auto range = channels.equal_range(address);
-        std::vector<std::pair<int, QString>> indices;
+        std::vector<int> indices;
         for (auto it = range.first; it != range.second; ++it)
             indices.push_back(it->second);
         std::sort(indices.begin(), indices.end());
-        // A channel is known by the number its id carries and by its name.
+        // Channels are numbered from 1 within their device.
         QStringList numbers;
-        for (const auto& index : indices)
-            numbers << QString::number(index.first) + QLatin1Char('(') + index.second + QLatin1Char(')');
+        for (int index : indices)
+            numbers << QString::number(qint64(index) + 1);
         channels.erase(range.first, range.second);
         text += QStringLiteral("IP:") + address + QLatin1Char(' ') +
                 QCoreApplication::translate("QIvsPcStatCtrl", "Channel:") + numbers.join(QLatin1Char(','));
@@ -64,15 +63,6 @@ QString QIvsPcStatCtrl::DeviceDescription() const
             text += QStringLiteral("; ");
     }
     return text;
-}
-
-QString QIvsPcStatCtrl::ResultTitle() const
-{
-    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-    return QCoreApplication::translate("QIvsPcStatCtrl", "IVS-PC-DEVICE") + DeviceDescription() + QLatin1Char(' ') +
-           QCoreApplication::translate("QIvsPcStatCtrl", "Time:") +
-           QNoDstDateTime::fromTime_t(uint(m_beginTime)).toString(format) + QStringLiteral(" - ") +
-           QNoDstDateTime::fromTime_t(uint(m_endTime)).toString(format);
 }
 
 int QIvsPcStatCtrl::WriteSheet(const QString& path)
@@ -90,8 +80,8 @@ int QIvsPcStatCtrl::WriteSheet(const QString& path)
         writer.Close();
         return -2;
     }
-    const QString title =
-        ResultTitle() + QNoDstDateTime::currentDateTime().toString(QStringLiteral("(yyyy-MM-dd-hh-mm-ss)"));
+    const QString title = QCoreApplication::translate("QIvsPcStatCtrl", "IVS-PC-DEVICE") + DeviceDescription() +
+                          QNoDstDateTime::currentDateTime().toString(QStringLiteral("(yyyy-MM-dd-hh-mm-ss)"));
     writer.BeginRow(30.0f);
     writer.WriteCellText(TitlePrefix(3 + int(in) + int(out)).constData(), title.toUtf8().constData());
     writer.EndRow();
@@ -146,16 +136,8 @@ bool QIvsPcStatCtrl::ExportPicture(const QString& path)
         chart = m_pBarChart;
     if (!chart || path.isEmpty())
         return false;
-    // The picture stands alone: it carries the search as its title and a legend
-    // of the series shown, which the page shows beside the chart instead.
-    QwtText title(ResultTitle());
-    title.setRenderFlags(Qt::AlignCenter | Qt::TextWordWrap);
-    chart->setTitle(title);
-    chart->insertLegend(new QwtLegend, QwtPlot::BottomLegend);
     QwtPlotRenderer renderer;
     renderer.renderDocument(chart, path, QSizeF(300.0, 200.0), 85);
-    chart->insertLegend(nullptr);
-    chart->setTitle(QwtText());
     return true;
 }
 

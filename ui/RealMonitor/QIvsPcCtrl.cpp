@@ -143,7 +143,7 @@ int QIvsPcCtrl::SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm)
 int QIvsPcCtrl::SetStatComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity,
                                   CTreeMsgTransfer* transfer)
 {
-    wgtIvsPcStat->SetComponents(deviceInfo, entity, transfer);
+    wgtIvsPcStat->Init(deviceInfo, entity, transfer);
     return 0;
 }
 
@@ -154,7 +154,7 @@ void QIvsPcCtrl::SetTreeMsgWorker(CTreeMsgTransfer* worker)
 
 void QIvsPcCtrl::InitTrees()
 {
-    wgtIvsPcStat->InitTree();
+    wgtIvsPcStat->InitDeviceTree();
     wgtRealMonitorIvsPc->InitTrees();
 }
 

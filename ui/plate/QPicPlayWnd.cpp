@@ -132,7 +132,7 @@ int QPicPlayWnd::SetSplitNum(int count)
         m_cells->SetFocusWnd(0);
     m_cells->SetSplitNum(count, 1);
     for (int cell = 0; cell < count; ++cell)
-        if (!IsBayOpen(cell) && !IsFailed(cell))
+        if (!IsBayOpen(cell))
             ShowDefaultPicture(cell);
     return 0;
 }

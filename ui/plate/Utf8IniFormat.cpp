@@ -11,6 +11,21 @@ namespace Wyn {
 
 namespace {
 
+bool CarriesPicture(quint32 type)
+{
+    switch (type) {
+    case QMetaType::QPixmap:
+    case QMetaType::QImage:
+    case QMetaType::QBitmap:
+    case QMetaType::QIcon:
+    case QMetaType::QCursor:
+    case QMetaType::QBrush:
+    case QMetaType::QPalette:
+    case QMetaType::QTextFormat: return true;
+    default: return false;
+    }
+}
+
 bool IsHex(QChar c)
 {
     const ushort u = c.unicode();
@@ -178,22 +193,23 @@ QVariant IniStringToVariant(const QString& text)
             QByteArray bytes = text.mid(9).toLatin1();
             QDataStream stream(&bytes, QIODevice::ReadOnly);
             stream.setVersion(QDataStream::Qt_4_0);
-            // Only a text is read: the type comes first, and a value of any
-            // other type (a picture, say) is never built from file bytes.
+            // The type comes first. Values carrying pictures are never built from
+            // file bytes: pixmaps may only be made on the user-interface thread.
             quint32 type = 0;
             stream >> type;
-            if (stream.status() != QDataStream::Ok || type != QMetaType::QString) {
-                qInfo("Utf8IniFormat: a stored value of type %u is not text, ignored", unsigned(type));
+            if (stream.status() != QDataStream::Ok || CarriesPicture(type)) {
+                qInfo("Utf8IniFormat: a stored value of type %u is not read", unsigned(type));
                 return QVariant();
             }
-            QString value;
+            stream.device()->seek(0);
+            QVariant value;
             // Damaged bytes may announce huge lengths: no value then.
             try {
                 stream >> value;
             } catch (const std::bad_alloc&) {
                 return QVariant();
             }
-            return stream.status() == QDataStream::Ok ? QVariant(value) : QVariant();
+            return stream.status() == QDataStream::Ok ? value : QVariant();
         }
         if (text.startsWith(QLatin1String("@@")))
             return QVariant(text.mid(1));

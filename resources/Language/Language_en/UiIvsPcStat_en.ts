@@ -160,10 +160,6 @@
         <translation>IVS-PC-DEVICE</translation>
     </message>
     <message>
-        <source>Time:</source>
-        <translation>Time:</translation>
-    </message>
-    <message>
         <source>Query Failed!</source>
         <translation>Query Failed!</translation>
     </message>

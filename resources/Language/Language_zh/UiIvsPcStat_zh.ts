@@ -160,10 +160,6 @@
         <translation>客流统计设备</translation>
     </message>
     <message>
-        <source>Time:</source>
-        <translation>时间:</translation>
-    </message>
-    <message>
         <source>Query Failed!</source>
         <translation>查询失败！</translation>
     </message>
