@@ -300,7 +300,7 @@ TEST_F(LoginSimFixture, AlarmHostZonesAndStoreStatus)
     EXPECT_EQ(2, flags("1000006$3$0$3"));
 
     // The linked resources asked of the simulator through the SDK.
-    auto* pec = dynamic_cast<Pavo::IPavoPec*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PEC));
+    auto* pec = dynamic_cast<Pavo::IPavoPec*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_PEC));
     ASSERT_NE(nullptr, pec);
     ASSERT_GT(pec->GetLinkResource(), 0);
     EXPECT_EQ(Notes({"link (all)"}), notes.Until("link (all)", 10000));

@@ -438,7 +438,7 @@ int QIvsPcStatCtrl::SetComponents(IDeviceInfoComponent* deviceInfo, Pavo::IPavoE
                                   CTreeMsgTransfer* transfer)
 {
     auto* intelligent =
-        entity ? dynamic_cast<Pavo::IPavoIntelligent*>(entity->GetFuncModule(Pavo::PAVO_FUNC_INTELLIGENT)) : nullptr;
+        entity ? dynamic_cast<Pavo::IPavoIntelligent*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_INTELLIGENT)) : nullptr;
     if (!intelligent) {
         m_pIntelligent = nullptr;
         return -1;
