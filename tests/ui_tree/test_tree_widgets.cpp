@@ -583,14 +583,14 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
         {"channel, task running", &withGrid, o("1000001$1$0$0"), &org, true, false, {offline, "Add to Favourite"}},
         {"channel, streams locked", &withGrid, o("1000001$1$0$0"), &org, false, true, {locked, "Add to Favourite"}},
         {"channel without grid", &noGrid, o("1000001$1$0$0"), &org, false, false, {}},
-        {"online device", &withGrid, o("1000001"), &org, false, false, {"Multi video preview", "Device Config"}},
+        {"online device", &withGrid, o("1000001"), &org, false, false, {"Multi video preview"}},
         {"online device, task running",
          &withGrid,
          o("1000001"),
          &org,
          true,
          false,
-         {"-Multi video preview", "Device Config"}},
+         {"-Multi video preview"}},
         {"offline device", &withGrid, o("1000002"), &org, false, false, {}},
         {"device without grid", &noGrid, o("1000001"), &org, false, false, {}},
         {"favourites root", &noGrid, favRoot, &fav, false, false, {"New"}},
@@ -619,9 +619,8 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
     withGrid.RunCommand(Wyn::TMC_MAIN_STREAM);
     withGrid.BuildMenu(o("1000001"), &org);
     withGrid.RunCommand(Wyn::TMC_MULTI_PREVIEW);
-    withGrid.RunCommand(Wyn::TMC_DEVICE_CONFIG);
-    ASSERT_EQ(1, config.count());
-    EXPECT_EQ(QStringLiteral("1000001"), config.at(0).at(0).toString());
+    withGrid.RunCommand(19); // no entry of the menu asks for the configuration tool
+    EXPECT_EQ(0, config.count());
     ASSERT_EQ(1, main.count());
     EXPECT_EQ(QStringLiteral("1000001$1$0$0"), main.at(0).at(0).toString());
     ASSERT_EQ(1, zero.count());
