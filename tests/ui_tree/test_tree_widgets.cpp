@@ -644,6 +644,14 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
     EXPECT_EQ((QStringList{"Show Ip", "Sort Down"}), checked);
     withGrid.RunCommand(Wyn::TMC_SHOW_TITLE);
     EXPECT_EQ(QStringLiteral("HQ Roof Encoder"), o("1000001")->data(0));
+    // The mode in place answers itself; a change answers 0. Only mode 1 shows
+    // addresses: the sorted tree, read again for mode 2, shows names.
+    EXPECT_EQ(0, org.SetNameMode(1));
+    EXPECT_EQ(1, org.SetNameMode(1));
+    EXPECT_EQ(QStringLiteral("192.0.2.10"), o("1000001")->data(0));
+    EXPECT_EQ(0, org.SetNameMode(2));
+    EXPECT_EQ(2, org.GetNameMode());
+    EXPECT_EQ(QStringLiteral("HQ Roof Encoder"), o("1000001")->data(0));
     for (QDeviceTreeWnd* w : {&org, &fav, &his})
         w->UnregisterTreeListener();
 }
