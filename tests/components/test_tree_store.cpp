@@ -666,3 +666,34 @@ TEST(TreeChanges, VoiceChannelsOfAChangedAndOfAnAddedDeviceUnderTheCameraSelecto
     }
     Pavo::PavoFactory::ReleaseSDKEntity(entity);
 }
+
+// A changed device whose department differs from the tree's goes from its old
+// department and comes back, as added, under the one the notice names.
+TEST(TreeChanges, AChangedDeviceOfAnotherDepartmentMovesThere)
+{
+    Pavo::RegisterFuncModules();
+    Pavo::IPavoEntity* entity = Pavo::PavoFactory::CreateSDKEntity(1);
+    ASSERT_NE(nullptr, entity);
+    Zqo::DGroupParser parser;
+    std::string doc = kVoiceDevice;
+    doc.insert(doc.find("  </Department>"), "    <Department coding=\"001001\" name=\"Annex\" modifytime=\"1700000000\"/>\n");
+    ASSERT_EQ(0, parser.LoadBuffer(&doc[0], int(doc.size()), 0));
+    DeviceInfoFake info;
+    CTreeDataManager m;
+    TreeShared::SetParser(&parser);
+    ASSERT_EQ(0, m.SetDataMgrModule(&info));
+    ASSERT_EQ(0, m.SetPXK(entity));
+    TreeDataNode* root = m.GetDevice(SHOW_DEP | SHOW_DEV | SHOW_CHNL | SHOW_CAMERA_SELECT | SHOW_KEEP_EMPTY_DEV, 0, 12);
+    ASSERT_NE(nullptr, root);
+    m.LockTree();
+    EXPECT_EQ((V{"1 HQ 0", ".3 Annex 0", ".5 Speaker Box 0", "..43 Speaker 0"}), logintest::DumpTree(root));
+    m.UnlockTree();
+    EXPECT_EQ(0, m.OnDeviceChange(2, "001001", "V1", "Speaker Box", ""));
+    EXPECT_TRUE(m.WaitIdle(5000));
+    // Added again: online, without the voice channels an added device leaves out.
+    m.LockTree();
+    EXPECT_EQ((V{"1 HQ 0", ".3 Annex 0", "..5 Speaker Box 1"}), logintest::DumpTree(root));
+    m.UnlockTree();
+    m.UnInit();
+    Pavo::PavoFactory::ReleaseSDKEntity(entity);
+}
