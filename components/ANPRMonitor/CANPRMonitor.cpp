@@ -112,7 +112,7 @@ CANPRMonitor::~CANPRMonitor()
 
 int CANPRMonitor::Init(Pavo::IPavoEntity* entity)
 {
-    Pavo::IPavoFuncBase* bay = entity ? entity->GetFuncModule(Pavo::PAVO_FUNC_BAY) : nullptr;
+    Pavo::IPavoFuncBase* bay = entity ? entity->GetFuncMdl(Pavo::PAVO_FUNC_BAY) : nullptr;
     m_bay = dynamic_cast<Pavo::IPavoBay*>(bay);
     if (!m_bay)
         return -1;
@@ -122,7 +122,7 @@ int CANPRMonitor::Init(Pavo::IPavoEntity* entity)
         if (!m_poolThread)
             m_poolThread = new CPicPoolThread;
     }
-    m_general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    m_general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     if (!m_general)
         return -2;
     m_general->AddCallbackInfo(&CANPRMonitor::SdkMsgCallBack, this);

@@ -43,7 +43,7 @@ void CAlarmAnalyse::Detach()
 int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo)
 {
     Pavo::IPavoAlarm* alarm =
-        entity ? dynamic_cast<Pavo::IPavoAlarm*>(entity->GetFuncModule(Pavo::PAVO_FUNC_ALARM)) : nullptr;
+        entity ? dynamic_cast<Pavo::IPavoAlarm*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_ALARM)) : nullptr;
     if (!alarm) {
         QBX_ERROR("AlarmAnalyse", "Init failed: %s", entity ? "no alarm module" : "entity is NULL");
         return -1;
@@ -64,7 +64,7 @@ int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceI
     alarm->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
     alarm->AddCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
     // Checkpoint picture alarms reach the listeners of the bay module only.
-    if (Pavo::IPavoFuncBase* bay = entity->GetFuncModule(Pavo::PAVO_FUNC_BAY)) {
+    if (Pavo::IPavoFuncBase* bay = entity->GetFuncMdl(Pavo::PAVO_FUNC_BAY)) {
         bay->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
         bay->AddCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
     }
@@ -87,7 +87,7 @@ int CAlarmAnalyse::UnInit()
     }
     if (alarm)
         alarm->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
-    if (Pavo::IPavoFuncBase* bay = entity ? entity->GetFuncModule(Pavo::PAVO_FUNC_BAY) : nullptr)
+    if (Pavo::IPavoFuncBase* bay = entity ? entity->GetFuncMdl(Pavo::PAVO_FUNC_BAY) : nullptr)
         bay->DelCallbackInfo(&CAlarmAnalyse::OnPavoAlarmCallback, this);
     m_thread.Stop();
     {

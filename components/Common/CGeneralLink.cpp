@@ -14,7 +14,7 @@ CGeneralLink::CGeneralLink(const char* name, Pavo::PavoCallback callback, void* 
 Pavo::IPavoGeneral* CGeneralLink::Open(Pavo::IPavoEntity* entity)
 {
     Pavo::IPavoGeneral* general =
-        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
+        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     if (!general) {
         QBX_ERROR(m_name.c_str(), "Init: no general module");
         return nullptr;

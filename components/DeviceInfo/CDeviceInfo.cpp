@@ -132,7 +132,7 @@ int CDeviceInfo::SetIPavoEntity(Pavo::IPavoEntity* entity)
         return COMP_BAD_ARGUMENT;
     m_entity = entity;
     for (int type : kModuleOrder) {
-        Pavo::IPavoFuncBase* module = entity->GetFuncModule(type);
+        Pavo::IPavoFuncBase* module = entity->GetFuncMdl(type);
         if (!module) {
             QBX_ERROR(kLog, "SetIPavoEntity: function module %d is missing", type);
             return type == Pavo::PAVO_FUNC_ALARM ? -1 : COMP_NO_SDK_MODULE;

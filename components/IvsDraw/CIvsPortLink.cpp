@@ -32,7 +32,7 @@ int CIvsPortLink::SetEntity(Pavo::IPavoEntity* entity)
     }
     if (!entity)
         return 0;
-    auto* ivs = dynamic_cast<Pavo::IPavoIntelligent*>(entity->GetFuncModule(Pavo::PAVO_FUNC_INTELLIGENT));
+    auto* ivs = dynamic_cast<Pavo::IPavoIntelligent*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_INTELLIGENT));
     if (!ivs)
         return -1;
     ivs->AddCallbackInfo(&CIvsPortLink::OnCallback, this);

@@ -105,7 +105,7 @@ CLogin::~CLogin()
 int CLogin::SetIPavoEntity(Pavo::IPavoEntity* entity)
 {
     Pavo::IPavoGeneral* general =
-        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
+        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     if (!general) {
         QBX_ERROR(kLog, "SetIPavoEntity is failed!");
         return COMP_BAD_ARGUMENT;

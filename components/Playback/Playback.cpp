@@ -38,8 +38,8 @@ void Playback::Detach()
 
 int Playback::Init(Pavo::IPavoEntity* entity, IQueryComponent* query, int)
 {
-    m_sdk = entity ? dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PLAYBACK)) : nullptr;
-    m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
+    m_sdk = entity ? dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_PLAYBACK)) : nullptr;
+    m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     m_query = query;
     if (!m_sdk) {
         QBX_ERROR("playback", "Init: no playback module");

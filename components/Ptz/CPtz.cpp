@@ -57,17 +57,17 @@ int CPtz::Init(Pavo::IPavoEntity* entity)
 {
     if (!entity)
         return -1;
-    m_general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    m_general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     if (m_general)
         m_general->AddCallbackInfo(&CPtz::OnGeneralCallback, this);
-    Pavo::IPavoPtz* ptz = dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PTZ));
+    Pavo::IPavoPtz* ptz = dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_PTZ));
     if (!ptz) {
         QBX_ERROR("", "CPtz::Init: no PTZ module");
         return -2;
     }
     m_ptz = ptz;
     m_ptz->AddCallbackInfo(&CPtz::OnPtzCallback, this);
-    Pavo::IPavoGbt28181* gbt = dynamic_cast<Pavo::IPavoGbt28181*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GBT28181));
+    Pavo::IPavoGbt28181* gbt = dynamic_cast<Pavo::IPavoGbt28181*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GBT28181));
     if (!gbt) {
         QBX_ERROR("", "CPtz::Init: no GB/T 28181 module");
         return -2;

@@ -38,8 +38,8 @@ void CQueryComponent::Detach()
 
 int CQueryComponent::SetPxkPlayBack(Pavo::IPavoEntity* entity)
 {
-    m_sdk = entity ? dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PLAYBACK)) : nullptr;
-    m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
+    m_sdk = entity ? dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_PLAYBACK)) : nullptr;
+    m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     if (!m_sdk) {
         QBX_ERROR("record query", "SetPxkPlayBack: no playback module");
         return -1;

@@ -33,7 +33,7 @@ void RealStream::Detach()
 
 int RealStream::Init(Pavo::IPavoEntity* entity)
 {
-    m_real = entity ? dynamic_cast<Pavo::IPavoReal*>(entity->GetFuncModule(Pavo::PAVO_FUNC_REAL)) : nullptr;
+    m_real = entity ? dynamic_cast<Pavo::IPavoReal*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_REAL)) : nullptr;
     if (!m_real) {
         QBX_ERROR("live stream", "Init: no real-time module");
         return -1;

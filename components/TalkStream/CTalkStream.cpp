@@ -32,8 +32,8 @@ void CTalkStream::Detach()
 
 int CTalkStream::Init(Pavo::IPavoEntity* entity)
 {
-    m_sdk = entity ? dynamic_cast<Pavo::IPavoTalk*>(entity->GetFuncModule(Pavo::PAVO_FUNC_TALK)) : nullptr;
-    m_log = entity ? dynamic_cast<Pavo::IPavoExtra_A*>(entity->GetFuncModule(Pavo::PAVO_FUNC_EXTRA_A)) : nullptr;
+    m_sdk = entity ? dynamic_cast<Pavo::IPavoTalk*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_TALK)) : nullptr;
+    m_log = entity ? dynamic_cast<Pavo::IPavoExtra_A*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_EXTRA_A)) : nullptr;
     if (!m_sdk) {
         QBX_ERROR("talk", "Init: no talk module");
         return -1;

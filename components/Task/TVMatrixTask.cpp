@@ -83,8 +83,8 @@ int TVMatrixTask::Init(IClientInitComponent* login, Pavo::IPavoEntity* entity, I
 {
     if (!login || !entity || !deviceInfo)
         return -1;
-    auto* tvWall = dynamic_cast<Pavo::IPavoTvWall*>(entity->GetFuncModule(Pavo::PAVO_FUNC_TVWALL));
-    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    auto* tvWall = dynamic_cast<Pavo::IPavoTvWall*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_TVWALL));
+    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     if (!tvWall || !general)
         return -1;
     if (m_tvWall)

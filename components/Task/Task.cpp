@@ -48,7 +48,7 @@ int Task::Init(IClientInitComponent* pClientInitComponent, IPtzComponent* pPTZ, 
             m_ptzCalls = &m_ptzComponentCalls;
     }
     if (entity) {
-        auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+        auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
         if (!general) {
             QBX_ERROR("Task", "Init failed,reason: m_pIPavoGeneral = NULL");
             return TASK_ERR_FAILED;

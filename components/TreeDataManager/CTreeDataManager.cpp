@@ -106,7 +106,7 @@ int CTreeDataManager::SetPXK(Pavo::IPavoEntity* entity)
 {
     if (!entity)
         return COMP_BAD_ARGUMENT;
-    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     if (!general)
         return COMP_NO_SDK_MODULE;
     TreeShared::SetEntity(entity, general);

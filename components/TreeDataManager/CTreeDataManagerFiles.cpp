@@ -17,6 +17,7 @@
 #include "hub/ComponentResult.h"
 #include "model/DGroupParser.h"
 #include "model/XMLDirectory.h"
+#include "components/TreeDataManager/HistoryFileName.h"
 #include "model/XMLHistoryBase.h"
 #include "model/XMLHistoryDoc.h"
 #include "qbx/DPrintLog.h"
@@ -33,31 +34,6 @@ const int kFavTextSize = 1048576;
 std::string Cut(const std::string& text, size_t max)
 {
     return text.size() > max ? text.substr(0, max) : text;
-}
-
-// A part of a file name taken from outside: no separators, no "..".
-std::string CleanNamePart(std::string text)
-{
-    for (char& c : text) {
-        if (c == '/' || c == '\\')
-            c = '_';
-    }
-    size_t dots;
-    while ((dots = text.find("..")) != std::string::npos)
-        text.replace(dots, 2, "__");
-    return text;
-}
-
-std::string HistoryFolder()
-{
-    // A working folder given to the process (each test its own) holds the history.
-    if (const char* work = std::getenv("TOLVA_WORK_DIR")) {
-        std::string w(work);
-        if (!w.empty())
-            return w.back() == '/' ? w : w + '/';
-    }
-    const std::string user = HistoryFolderSet();
-    return user.empty() ? ProgramFolder() : user;
 }
 
 HistoryRecord RecordOf(const Device_Tree_Item_Chnl& item)
@@ -331,31 +307,7 @@ std::string CTreeDataManager::GetHistoryFileName()
         return std::string();
     const std::string server(info.szServerIp, strnlen(info.szServerIp, sizeof info.szServerIp));
     const std::string user(info.szUserName, strnlen(info.szUserName, sizeof info.szUserName));
-    const std::string stem =
-        HistoryFolder() + CleanNamePart(server) + "-" + CleanNamePart(user) + "-" + CleanNamePart(m_historyTag);
-    std::string name = stem + "-History.record";
-    if (name.size() >= 260) {
-        QBX_ERROR(kLog, "GetHistoryFileName:: name longer than 259 bytes");
-        return std::string();
-    }
-    // In the user's folder: the program folder's history is read first.
-    const std::string userFolder = HistoryFolderSet();
-    if (!userFolder.empty() && name.compare(0, userFolder.size(), userFolder) == 0 && access(name.c_str(), F_OK) != 0) {
-        const std::string base = name.substr(userFolder.size());
-        const std::string former =
-            base.substr(0, base.size() - std::string("-History.record").size()) + "History.record";
-        for (const std::string& there : {ProgramFolder() + base, ProgramFolder() + former}) {
-            if (CopyOwnerOnly(there, name)) {
-                QBX_INFO(kLog, "GetHistoryFileName:: %s taken from %s", name.c_str(), there.c_str());
-                break;
-            }
-        }
-    }
-    // Earlier versions wrote the file without the last hyphen: it is taken over once.
-    const std::string former = stem + "History.record";
-    if (access(name.c_str(), F_OK) != 0 && access(former.c_str(), F_OK) == 0 &&
-        rename(former.c_str(), name.c_str()) != 0)
-        QBX_ERROR(kLog, "GetHistoryFileName:: %s could not be renamed", former.c_str());
+    const std::string name = HistoryFileName(server, user, m_historyTag);
     m_historyFile = name;
     return name;
 }

@@ -404,12 +404,6 @@ bool CTreeDataManager::IsDeviceHasRight(const char* devId, int treeKind)
         if (found)
             return true;
     }
-    // The TV wall's source tree (module 5) shows the devices of its TV-wall inputs.
-    if (treeKind == 5 && SectionRuns(m1, 0x800, true)) {
-        scan(5, false, [](const Zqo::ChannelInfo&) { return true; });
-        if (found)
-            return true;
-    }
     const int others = 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x8000;
     if ((m1 & 0x10) || !(m1 & (others | 0x20))) {
         scan(3, false, [](const Zqo::ChannelInfo& c) { return (c.nRights & Zqo::RIGHT_ALARM_IN) != 0; });

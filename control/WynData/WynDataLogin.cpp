@@ -99,8 +99,7 @@ void WynData::OnLoginStatus(int status, char* text)
 void WynData::TellDepthCut()
 {
     Pavo::IPavoEntity* entity = m_hub.entity;
-    auto* general =
-        entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
+    auto* general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     Zqo::DGroupParser* org = general ? general->GetOrgParser() : nullptr;
     if (!org)
         return;

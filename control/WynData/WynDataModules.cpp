@@ -1,5 +1,6 @@
 // Module widgets of the hub: creation, UiMainCall dispatch and plate pop-ups.
 #include <QDir>
+#include <string>
 #include <QWidget>
 
 #include "ProgressPanel/ProgressPanel.h"
@@ -85,9 +86,10 @@ bool WynData::CreateModule(int kind, QWidget* parent, const ModuleArgs& args)
         return false;
     auto* widget = qobject_cast<QWidget*>(module);
     const HubModuleDescriptor d = DescribedHubModule(kind);
-    if (d.noWindowText) {
-        if (widget && widget->winId() == 0)
-            QBX_INFO("WynData::CreateModule", "%s", d.noWindowText);
+    if (d.noWindowText && widget && widget->winId() == 0) {
+        // Logged under the creator's name: QRealMonitorCtrl -> WynData::CreateRealMonitorCtrl.
+        const std::string creator = std::string("WynData::Create") + (d.name[0] == 'Q' ? d.name + 1 : d.name);
+        QBX_INFO(creator.c_str(), "%s", d.noWindowText);
     }
     m_modules[kind] = module;
     WireModule(kind, module);

@@ -117,7 +117,7 @@ void WynData::OnVideoTaskNotify(int, int type, QString)
 
 bool WynData::OnSetSyncNetTime(bool bOpen)
 {
-    auto* general = m_hub.entity ? dynamic_cast<Pavo::IPavoGeneral*>(m_hub.entity->GetFuncModule(1)) : nullptr;
+    auto* general = m_hub.entity ? dynamic_cast<Pavo::IPavoGeneral*>(m_hub.entity->GetFuncMdl(1)) : nullptr;
     if (!general)
         return false;
     general->SetSyncTime(bOpen ? 1 : 0);

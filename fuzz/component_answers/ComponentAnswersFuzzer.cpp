@@ -104,7 +104,7 @@ Setup& Get()
         Pavo::RegisterFuncModules();
         x.entity = static_cast<Pavo::PavoEntityImpl*>(Pavo::PavoFactory::CreateSDKEntity(1));
         x.entity->Init();
-        auto* sdk = dynamic_cast<Pavo::IPavoPlayback*>(x.entity->GetFuncModule(Pavo::PAVO_FUNC_PLAYBACK));
+        auto* sdk = dynamic_cast<Pavo::IPavoPlayback*>(x.entity->GetFuncMdl(Pavo::PAVO_FUNC_PLAYBACK));
         x.general = new General(x.entity);
         x.query = new Wyn::CQueryImp(sdk, x.general);
         x.query->Start();

@@ -211,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const char* const kTypes[] = {"text/xml", "application/octet-stream", "application/json", nullptr};
     const int module = (data[0] & 7) % 7;
     if (module == 6) {
-        auto* general = dynamic_cast<IPavoGeneral*>(m.entity->GetFuncModule(PAVO_FUNC_GENERAL));
+        auto* general = dynamic_cast<IPavoGeneral*>(m.entity->GetFuncMdl(PAVO_FUNC_GENERAL));
         if (!general)
             return 0;
         const std::string text(reinterpret_cast<const char*>(data) + 5, size - 5);

@@ -57,7 +57,7 @@ Setup& Get()
         Pavo::RegisterFuncModules();
         x.entity = static_cast<Pavo::PavoEntityImpl*>(Pavo::PavoFactory::CreateSDKEntity(1));
         x.entity->Init();
-        x.general = dynamic_cast<Pavo::IPavoGeneral*>(x.entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+        x.general = dynamic_cast<Pavo::IPavoGeneral*>(x.entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
         x.worker = new Wyn::CTreeMsgTransfer;
         x.worker->Init(x.entity);
         x.control = new Wyn::QDeviceTreeCtrl(nullptr, 1);

@@ -11,7 +11,7 @@ public:
     virtual int32_t UnInit() = 0;
     // Function module of the type (created on first request); null for a type
     // outside the table or one whose module is not registered.
-    virtual IPavoFuncBase* GetFuncModule(int32_t type) = 0;
+    virtual IPavoFuncBase* GetFuncMdl(int32_t type) = 0;
     virtual int32_t SetInitOptions(int32_t a, int32_t b, int32_t c, int32_t d) = 0;
     virtual void SetIgnoreOrgChange(bool ignore) = 0;
     virtual int32_t SetDevInfoCompress(int32_t compress) = 0;

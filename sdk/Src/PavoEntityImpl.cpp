@@ -45,7 +45,7 @@ PavoEntityImpl::PavoEntityImpl(int mode) : m_sequence(0), m_mode(mode)
 
     static const int kCreatedAtStart[] = {1, 2, 3, 4, 5, 6, 7, 9, 16, 10, 11, 12, 13};
     for (int type : kCreatedAtStart)
-        GetFuncModule(type);
+        GetFuncMdl(type);
 }
 
 PavoEntityImpl::~PavoEntityImpl()
@@ -180,11 +180,11 @@ int PavoEntityImpl::FuncSlot(int type)
     return -1;
 }
 
-IPavoFuncBase* PavoEntityImpl::GetFuncModule(int32_t type)
+IPavoFuncBase* PavoEntityImpl::GetFuncMdl(int32_t type)
 {
     int slot = FuncSlot(type);
     if (slot < 0) {
-        QBX_ERROR("sdk", "[PXK] GetFuncModule: unknown module type %d", type);
+        QBX_ERROR("sdk", "[PXK] GetFuncMdl: unknown module type %d", type);
         return nullptr;
     }
     IPavoFuncBase* module = m_funcModules[slot].load();
@@ -195,12 +195,12 @@ IPavoFuncBase* PavoEntityImpl::GetFuncModule(int32_t type)
     if (!module) {
         FuncModuleCreator creator = FindFuncModule(type);
         if (!creator) {
-            QBX_ERROR("sdk", "[PXK] GetFuncModule: module type %d is not registered", type);
+            QBX_ERROR("sdk", "[PXK] GetFuncMdl: module type %d is not registered", type);
             return nullptr;
         }
         module = creator(this);
         if (!module) {
-            QBX_ERROR("sdk", "[PXK] GetFuncModule: module type %d could not be created", type);
+            QBX_ERROR("sdk", "[PXK] GetFuncMdl: module type %d could not be created", type);
             return nullptr;
         }
         m_funcModules[slot] = module;

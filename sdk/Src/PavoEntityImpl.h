@@ -32,7 +32,7 @@ public:
 
     int32_t Init() override;
     int32_t UnInit() override;
-    IPavoFuncBase* GetFuncModule(int32_t type) override;
+    IPavoFuncBase* GetFuncMdl(int32_t type) override;
     int32_t SetInitOptions(int32_t a, int32_t b, int32_t c, int32_t d) override;
     void SetIgnoreOrgChange(bool ignore) override { m_ignoreOrgChange = ignore; }
     int32_t SetDevInfoCompress(int32_t compress) override

@@ -21,7 +21,7 @@
 // the entity takes over; a function-module creator returns a new object that
 // the entity deletes. Registering again replaces the creator; registering null
 // removes it. A type without a creator gives no module: the entity logs it and
-// carries on (GetFuncModule answers null, messages to a missing server module
+// carries on (GetFuncMdl answers null, messages to a missing server module
 // are refused by SendTo with -1).
 #include "sdk/Src/IPavoFuncBase.h"
 

@@ -78,14 +78,14 @@ TEST_F(Engine, ListensToTheAlarmAndBayModules)
 {
     // Checkpoint picture alarms come through the bay module's listeners.
     for (int type : {Pavo::PAVO_FUNC_ALARM, Pavo::PAVO_FUNC_BAY}) {
-        Pavo::IPavoFuncBase* module = entity->GetFuncModule(type);
+        Pavo::IPavoFuncBase* module = entity->GetFuncMdl(type);
         ASSERT_NE(nullptr, module) << type;
         EXPECT_EQ(0, module->DelCallbackInfo(&Wyn::CAlarmAnalyse::OnPavoAlarmCallback, &engine)) << type;
         EXPECT_EQ(0, module->AddCallbackInfo(&Wyn::CAlarmAnalyse::OnPavoAlarmCallback, &engine)) << type;
     }
     engine.UnInit();
     for (int type : {Pavo::PAVO_FUNC_ALARM, Pavo::PAVO_FUNC_BAY})
-        EXPECT_EQ(-1, entity->GetFuncModule(type)->DelCallbackInfo(&Wyn::CAlarmAnalyse::OnPavoAlarmCallback, &engine))
+        EXPECT_EQ(-1, entity->GetFuncMdl(type)->DelCallbackInfo(&Wyn::CAlarmAnalyse::OnPavoAlarmCallback, &engine))
             << type;
 }
 

@@ -75,7 +75,7 @@ protected:
         entity = static_cast<Pavo::PavoEntityImpl*>(Pavo::PavoFactory::CreateSDKEntity(1));
         ASSERT_NE(nullptr, entity);
         entity->Init();
-        auto* sdk = dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PLAYBACK));
+        auto* sdk = dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_PLAYBACK));
         ASSERT_NE(nullptr, sdk);
         general = new General(entity);
         query = new Wyn::CQueryImp(sdk, general);

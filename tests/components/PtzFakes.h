@@ -283,7 +283,7 @@ class FakeEntity : public Pavo::IPavoEntity {
 public:
     int32_t Init() override { return 0; }
     int32_t UnInit() override { return 0; }
-    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override
+    Pavo::IPavoFuncBase* GetFuncMdl(int32_t type) override
     {
         if (type == Pavo::PAVO_FUNC_PTZ && withPtz)
             return &ptz;

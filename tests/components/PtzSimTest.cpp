@@ -336,7 +336,7 @@ TEST_F(PtzSim, OutputsAlarmInputsPositionFocusAndFishEyeReachTheDeviceServer)
     EXPECT_EQ("FishEyeControl 1 ", WaitLine("FishEyeControl ", from));
 
     // An alarm output of the encoder switched on by device and number; held by another user, refused.
-    auto* sdk = dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PTZ));
+    auto* sdk = dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_PTZ));
     ASSERT_NE(nullptr, sdk);
     before = Count();
     ASSERT_GE(sdk->DeviceCtrlOut("1000001", 7, 1), 0);

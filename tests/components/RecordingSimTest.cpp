@@ -461,7 +461,7 @@ struct Received {
 
 TEST_F(RecordingSim, RecordingOverUdpArrivesInOrder)
 {
-    auto* sdk = dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PLAYBACK));
+    auto* sdk = dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_PLAYBACK));
     ASSERT_NE(nullptr, sdk);
     // The stop is asynchronous: data may still be delivered after it returns,
     // so the receiver lives as long as the program.

@@ -64,7 +64,7 @@ protected:
     }
     Pavo::IPavoGeneral* General()
     {
-        return dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+        return dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     }
     NullPtz ptz;
 };

@@ -2,9 +2,11 @@
 // component answers them after a login to tolva-sim, and its status cache.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -303,7 +305,7 @@ TEST_F(LoginSimFixture, AlarmHostZonesAndStoreStatus)
     EXPECT_EQ(2, flags("1000006$3$0$3"));
 
     // The linked resources asked of the simulator through the SDK.
-    auto* pec = dynamic_cast<Pavo::IPavoPec*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PEC));
+    auto* pec = dynamic_cast<Pavo::IPavoPec*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_PEC));
     ASSERT_NE(nullptr, pec);
     ASSERT_GT(pec->GetLinkResource(), 0);
     EXPECT_EQ(Notes({"link (all)"}), notes.Until("link (all)", 10000));
@@ -481,6 +483,43 @@ TEST_F(LoginSimFixture, TreeRightsFollowTheTreeKindAndTheShowMask)
         tree->GetHistory(c.mask1, 0, c.kind);
         EXPECT_EQ(c.shown, tree->IsDeviceHasRight(c.id, c.kind)) << c.id << " " << c.mask1 << " " << c.kind;
     }
+}
+
+// A device whose only channels are TV-wall inputs has nothing a tree of the
+// TV wall's kind (5) shows: no rule admits devices by their TV-wall inputs.
+TEST_F(LoginSimFixture, TvWallInputsAloneAdmitNoDevice)
+{
+    const char* source = std::getenv("TOLVA_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    std::ifstream in(std::string(source) + "/resources/demo/org.xml", std::ios::binary);
+    std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string dep = "<Department coding=\"001003001\"";
+    ASSERT_NE(std::string::npos, org.find(dep));
+    org.insert(org.find('>', org.find(dep)) + 1, "<Device id=\"1000099\"/>");
+    ASSERT_NE(std::string::npos, org.find("</Devices>"));
+    org.insert(org.find("</Devices>"),
+               "<Device id=\"1000099\" type=\"131073\" name=\"Wall Inputs\" manufacturer=\"Tolva\" ip=\"127.0.0.1\" "
+               "port=\"37790\" user=\"admin\" status=\"1\" unitnum=\"1\" rights=\"1111111111111111\">"
+               "<UnitNodes type=\"5\" index=\"0\"><Channel id=\"1000099$5$0$1\" name=\"Wall In 1\" status=\"1\" "
+               "rights=\"1111111111111111\"/></UnitNodes></Device>");
+    const std::string path = ::testing::TempDir() + "tvwall-inputs-org.xml";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << org;
+    }
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--org", path}));
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
+        tree->WaitIdle(100);
+    ASSERT_EQ(1, device->IsGroupLoaded());
+    ASSERT_EQ(5, device->GetUnitTypeOfChnl("1000099$5$0$1"));
+    for (int mask1 : {0x800, 0x800 | 0x4 | 0x2}) {
+        tree->GetHistory(mask1, 0, 5);
+        EXPECT_FALSE(tree->IsDeviceHasRight("1000099", 5)) << mask1;
+    }
+    std::remove(path.c_str());
 }
 
 TEST_F(LoginSimFixture, OrganisationLookupsFillTheClientRecords)

@@ -663,7 +663,7 @@ struct ChainEntity : Pavo::IPavoEntity {
     }
     int32_t Init() override { return 0; }
     int32_t UnInit() override { return 0; }
-    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override
+    Pavo::IPavoFuncBase* GetFuncMdl(int32_t type) override
     {
         if (std::find(gaps.begin(), gaps.end(), type) != gaps.end())
             return nullptr;

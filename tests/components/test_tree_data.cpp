@@ -409,12 +409,12 @@ TEST_F(TreeSimTest, HistoryFileLiesInTheGivenWorkingFolder)
     const std::string saved = before ? before : "";
     const std::string work = ::testing::TempDir() + "history-work";
     setenv("TOLVA_WORK_DIR", work.c_str(), 1);
-    EXPECT_EQ(work + "/127.0.0.1-admin-t18-History.record", tree->GetHistoryFileName());
-    // "%s-%s-%s-History.record" of server, user and tag: an empty tag leaves two hyphens.
+    EXPECT_EQ(work + "/127.0.0.1-admin-t18History.record", tree->GetHistoryFileName());
+    // "%s-%s-%sHistory.record" of server, user and tag: an empty tag ends in "-History.record".
     const struct {
         const char* tag;
         const char* name;
-    } names[] = {{"", "/127.0.0.1-admin--History.record"}, {"ISD", "/127.0.0.1-admin-ISD-History.record"}};
+    } names[] = {{"", "/127.0.0.1-admin-History.record"}, {"ISD", "/127.0.0.1-admin-ISDHistory.record"}};
     for (const auto& c : names) {
         tree->SetHistoryTag(c.tag);
         EXPECT_EQ(work + c.name, tree->GetHistoryFileName()) << c.tag;
@@ -424,13 +424,13 @@ TEST_F(TreeSimTest, HistoryFileLiesInTheGivenWorkingFolder)
     char exe[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
     const std::string program(exe);
-    EXPECT_EQ(program.substr(0, program.rfind('/') + 1) + "127.0.0.1-admin-t18-History.record",
+    EXPECT_EQ(program.substr(0, program.rfind('/') + 1) + "127.0.0.1-admin-t18History.record",
               tree->GetHistoryFileName());
     if (before)
         setenv("TOLVA_WORK_DIR", saved.c_str(), 1);
 }
 
-// A history stored under the former name (no hyphen before "History.record") is kept.
+// A history stored under the former name (a hyphen before "History.record") is kept.
 TEST_F(TreeSimTest, HistoryUnderTheFormerNameIsTakenOver)
 {
     ASSERT_EQ(0, tree->SetClientInfo(login));
@@ -440,7 +440,7 @@ TEST_F(TreeSimTest, HistoryUnderTheFormerNameIsTakenOver)
         ASSERT_FALSE(path.empty());
         unlink(path.c_str());
         const std::string former =
-            path.substr(0, path.size() - std::string("-History.record").size()) + "History.record";
+            path.substr(0, path.size() - std::string("History.record").size()) + "-History.record";
         {
             std::ofstream out(former, std::ios::binary | std::ios::trunc);
             out << RecordBytes("Gate In", "1000007$1$0$1", 44, 1);
@@ -470,7 +470,7 @@ TEST_F(TreeSimTest, HistoryFileHoldsRecordsOfItsOwnForm)
     tree->SetHistoryTag("t17");
     const std::string path = tree->GetHistoryFileName();
     ASSERT_FALSE(path.empty());
-    EXPECT_NE(std::string::npos, path.find("/127.0.0.1-admin-t17-History.record")) << path;
+    EXPECT_NE(std::string::npos, path.find("/127.0.0.1-admin-t17History.record")) << path;
     unlink(path.c_str());
 
     Wyn::Device_Tree_Item_Chnl a, b;

@@ -377,6 +377,86 @@ TEST(TreeChanges, OnlineDeviceTakesItsFinerState)
     Pavo::PavoFactory::ReleaseSDKEntity(entity);
 }
 
+namespace {
+
+// TalkStateInfo whose channels report the flags given.
+class ChannelStateInfo : public TalkStateInfo {
+public:
+    int flags = 0;
+    int GetChnlStatus(const char* id, int* out) override
+    {
+        if (std::string(id).rfind("D1$", 0) != 0)
+            return -1;
+        *out = flags;
+        return 0;
+    }
+};
+
+} // namespace
+
+// A channel's new state reaches every node of its id in a favourites tree (a
+// channel in two folders); so does its device's, which leaves a recording
+// channel as it is when the device reports status 8.
+TEST(TreeChanges, StatesReachEveryFavouriteOfTheChannel)
+{
+    Zqo::DGroupParser parser;
+    std::string doc = kOneDevice;
+    ASSERT_EQ(0, parser.LoadBuffer(&doc[0], int(doc.size()), 0));
+    Pavo::RegisterFuncModules();
+    Pavo::IPavoEntity* entity = Pavo::PavoFactory::CreateSDKEntity(1);
+    ASSERT_NE(nullptr, entity);
+    {
+        ChannelStateInfo info;
+        info.flags = 0x9; // offline and recording
+        CTreeDataManager m;
+        TreeShared::SetParser(&parser);
+        ASSERT_EQ(0, m.SetDataMgrModule(&info));
+        ASSERT_EQ(0, m.SetPXK(entity));
+        TreeDataNode* root = m.GetFavorite(0xF, 0, 12);
+        ASSERT_NE(nullptr, root);
+        TreeDataNode* parents[2] = {nullptr, nullptr};
+        Device_Tree_Item_Dir folder;
+        folder.nType = TREE_ITEM_DIR;
+        folder.strName = "f";
+        for (TreeDataNode*& p : parents)
+            ASSERT_NE(nullptr, p = m.InsertItemNode(folder, root, nullptr));
+        Device_Tree_Item_Chnl front = Chnl("Front");
+        front.strChannelId = "D1$1$0$1";
+        front.nState = 0;
+        TreeDataNode* first = m.InsertItemNode(front, parents[0], nullptr);
+        TreeDataNode* second = m.InsertItemNode(front, parents[1], nullptr);
+        ASSERT_TRUE(first && second);
+        ASSERT_EQ(0, m.OnStatusChange("D1$1$0$1", 2, 1));
+        auto states = [&] {
+            m.LockTree();
+            const std::pair<int, int> s{first->pItem->nState, second->pItem->nState};
+            m.UnlockTree();
+            return s;
+        };
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (states().first == 0 && std::chrono::steady_clock::now() < end)
+            m.WaitIdle(100);
+        m.WaitIdle(100);
+        EXPECT_EQ(0x9, states().first);
+        EXPECT_EQ(0x9, states().second);
+
+        // Status 8: channel value 2; the recording one (0x8) stays, the offline one takes 2.
+        m.LockTree();
+        first->pItem->nState = 0x8;
+        second->pItem->nState = 0x1;
+        m.UnlockTree();
+        ASSERT_EQ(0, m.OnStatusChange("D1", 1, 8));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (states().second == 0x1 && std::chrono::steady_clock::now() < until)
+            m.WaitIdle(100);
+        m.WaitIdle(100);
+        EXPECT_EQ(0x8, states().first);
+        EXPECT_EQ(0x2, states().second);
+        m.UnInit();
+    }
+    Pavo::PavoFactory::ReleaseSDKEntity(entity);
+}
+
 // A status notice needs the device's record from the device information; a
 // host-kind device is ignored unless its kind is shown.
 TEST(TreeChanges, StatusNoticesNeedTheDeviceRecord)
@@ -584,5 +664,36 @@ TEST(TreeChanges, VoiceChannelsOfAChangedAndOfAnAddedDeviceUnderTheCameraSelecto
         }
         m.UnInit();
     }
+    Pavo::PavoFactory::ReleaseSDKEntity(entity);
+}
+
+// A changed device whose department differs from the tree's goes from its old
+// department and comes back, as added, under the one the notice names.
+TEST(TreeChanges, AChangedDeviceOfAnotherDepartmentMovesThere)
+{
+    Pavo::RegisterFuncModules();
+    Pavo::IPavoEntity* entity = Pavo::PavoFactory::CreateSDKEntity(1);
+    ASSERT_NE(nullptr, entity);
+    Zqo::DGroupParser parser;
+    std::string doc = kVoiceDevice;
+    doc.insert(doc.find("  </Department>"), "    <Department coding=\"001001\" name=\"Annex\" modifytime=\"1700000000\"/>\n");
+    ASSERT_EQ(0, parser.LoadBuffer(&doc[0], int(doc.size()), 0));
+    DeviceInfoFake info;
+    CTreeDataManager m;
+    TreeShared::SetParser(&parser);
+    ASSERT_EQ(0, m.SetDataMgrModule(&info));
+    ASSERT_EQ(0, m.SetPXK(entity));
+    TreeDataNode* root = m.GetDevice(SHOW_DEP | SHOW_DEV | SHOW_CHNL | SHOW_CAMERA_SELECT | SHOW_KEEP_EMPTY_DEV, 0, 12);
+    ASSERT_NE(nullptr, root);
+    m.LockTree();
+    EXPECT_EQ((V{"1 HQ 0", ".3 Annex 0", ".5 Speaker Box 0", "..43 Speaker 0"}), logintest::DumpTree(root));
+    m.UnlockTree();
+    EXPECT_EQ(0, m.OnDeviceChange(2, "001001", "V1", "Speaker Box", ""));
+    EXPECT_TRUE(m.WaitIdle(5000));
+    // Added again: online, without the voice channels an added device leaves out.
+    m.LockTree();
+    EXPECT_EQ((V{"1 HQ 0", ".3 Annex 0", "..5 Speaker Box 1"}), logintest::DumpTree(root));
+    m.UnlockTree();
+    m.UnInit();
     Pavo::PavoFactory::ReleaseSDKEntity(entity);
 }

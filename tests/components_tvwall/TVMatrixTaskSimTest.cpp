@@ -498,7 +498,7 @@ TEST_F(TvWallTasksSim, LocksProjectsAndRunningTasks)
     task.GetProjectList(&before);
     EXPECT_TRUE(before.empty());
     sender.Clear();
-    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     ASSERT_NE(nullptr, general);
     const std::string broken = "<TVWallScheme><Projects><Project name=\"x\"";
     general->SaveOwnerFile("tvwallProj_2.xml", broken.c_str(), int(broken.size()), 0, 0, 0, nullptr, -1);

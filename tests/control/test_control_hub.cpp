@@ -292,7 +292,7 @@ TEST_F(Hub, TheNetworkTimeSwitchGoesToTheGeneralModuleOfTheEntity)
     };
     EXPECT_FALSE(setSync(true));
     ASSERT_TRUE(hub->Init("10.0.0.1"));
-    ASSERT_NE(hub->Entity()->GetFuncModule(1), nullptr);
+    ASSERT_NE(hub->Entity()->GetFuncMdl(1), nullptr);
     EXPECT_TRUE(setSync(true));
     EXPECT_TRUE(setSync(false));
     hub->UnInit();

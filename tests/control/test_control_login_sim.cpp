@@ -193,7 +193,7 @@ TEST_F(LoginAgainstSim, TooDeepAnOrganisationIsToldOnce)
     const QStringList told = {QStringLiteral("QNotifyDlg.ShowNotify(The organisation is deeper than 256 levels: 44 "
                                              "departments below were not loaded, the first is \"level 257\")")};
     EXPECT_EQ(told, fakes::JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")));
-    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(control->Hub()->Entity()->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(control->Hub()->Entity()->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     ASSERT_NE(nullptr, general);
     Zqo::DepInfo dep;
     EXPECT_EQ(0, general->GetOrgParser()->GetDepInfo("d255", dep));

@@ -1,28 +1,33 @@
-// The configuration tool started as the operator starts it: tolva-page logged
-// in to tolva-sim under Xvfb, the live view's device menu on the demo people
-// counter, "Device Config"; the tool's window shows the device, its command
-// line holds no password and its environment does.
+// The live view's device menu through tolva-page logged in to tolva-sim under
+// Xvfb: the demo people counter's menu ends with "Multi video preview" and
+// choosing its last entry starts no configuration tool.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QThread>
 
 #include "tests/fakes/PageDriver.h"
 
 namespace {
 
-QByteArray ProcFile(const QByteArray& pid, const char* name)
+// Processes whose command line names the configuration tool.
+QStringList ToolProcesses()
 {
-    QFile f(QStringLiteral("/proc/%1/%2").arg(QString::fromLatin1(pid), QString::fromLatin1(name)));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QStringList found;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("TolvaDevSystemCfg.exe"))
+            found << pid;
+    }
+    return found;
 }
 
 } // namespace
 
-TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
+TEST(DevCfgPage, TheDeviceMenuOffersNoConfigurationTool)
 {
+    ASSERT_TRUE(ToolProcesses().isEmpty());
     testkit::PageDriver page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
@@ -32,32 +37,9 @@ TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
     ASSERT_FALSE(device.isNull());
     ASSERT_TRUE(page.Click(device.center(), 3));
     QThread::msleep(500);
-    ASSERT_TRUE(page.Key(QStringLiteral("Up"))); // the menu's last entry, "Device Config"
+    ASSERT_TRUE(page.Key(QStringLiteral("Up"))); // the menu's last entry
     ASSERT_TRUE(page.Key(QStringLiteral("Return")));
-
-    QByteArray window, pid;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 30000 && !page.RunTool(QStringLiteral("xdotool"),
-                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--name"), QStringLiteral("Device Configuration")},
-                                            &window))
-        QThread::msleep(200);
-    window = window.trimmed().split('\n').value(0);
-    ASSERT_FALSE(window.isEmpty()) << "the configuration tool did not show";
-    ASSERT_TRUE(
-        page.RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), QString::fromLatin1(window)}, &pid));
-    pid = pid.trimmed();
-    const QByteArray cmdline = ProcFile(pid, "cmdline");
-    EXPECT_TRUE(cmdline.contains("TolvaDevSystemCfg.exe")) << cmdline.constData();
-    EXPECT_TRUE(cmdline.contains("DevIP:127.0.0.1 DevPort:37791 UserName:admin Password: DevType:0"))
-        << cmdline.constData();
-    EXPECT_FALSE(cmdline.contains("pc-Secret-15"));
-    EXPECT_TRUE(ProcFile(pid, "environ").contains("TOLVA_DEVCFG_PASSWORD=pc-Secret-15"));
-    QThread::msleep(500);
-    page.RunTool(QStringLiteral("import"), {QStringLiteral("-window"), QString::fromLatin1(window),
-                                        testkit::ScreenPath(QStringLiteral("devcfg.png"))});
-    const QImage shot(testkit::ScreenPath(QStringLiteral("devcfg.png")));
-    EXPECT_GT(shot.width(), 300);
-    page.RunTool(QStringLiteral("kill"), {QString::fromLatin1(pid)});
+    ASSERT_TRUE(page.Sync());
+    EXPECT_TRUE(ToolProcesses().isEmpty());
+    EXPECT_TRUE(page.IsRunning());
 }

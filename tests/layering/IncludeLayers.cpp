@@ -342,7 +342,7 @@ std::vector<std::string> UiSdkModuleUses(const std::string& rootText)
     const fs::path root(rootText);
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     static const std::regex module(R"(^(sdk/Module/.*|sdk/Src/I[A-Z]\w*\.h)$)");
-    static const std::regex takes(R"(\bGetFuncModule\s*\()");
+    static const std::regex takes(R"(\bGetFuncMdl\s*\()");
     static const std::regex registers(R"(\bAddCallbackInfo\s*\()");
     std::vector<fs::path> files;
     std::error_code ec;

@@ -44,7 +44,7 @@ std::vector<std::string> IncludeFaults(const std::string& root);
 //   "<file>:<line>: <included> is an SDK function module"  an include of sdk/Module/ or of an
 //                                                          interface of sdk/Src/: the entity
 //                                                          ("sdk/Src/IPavoEntity.h") or a module's
-//   "<file>:<line>: takes an SDK function module"         a call of GetFuncModule
+//   "<file>:<line>: takes an SDK function module"         a call of GetFuncMdl
 //   "<file>:<line>: registers an SDK callback"            a call of AddCallbackInfo
 // Record types of sdk/Src/ ("sdk/Src/PavoRecordsAlarm.h") are not reported.
 std::vector<std::string> UiSdkModuleUses(const std::string& root);

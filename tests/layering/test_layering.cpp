@@ -427,13 +427,13 @@ TEST_F(LayeringFixture, UiUsesOfSdkFunctionModulesAreReported)
     Write("ui/common/Kit.h", "#pragma once\n");
     // Record types, an own header, comments and other calls pass.
     Write("ui/query/Panel.cpp", "#include \"sdk/Src/PavoRecordsAlarm.h\"\n#include \"ui/common/Kit.h\"\n"
-                                "// no AddCallbackInfo( here, nor GetFuncModule(\n"
-                                "    m_pPtz->PtzCtrlOut(id, open); // not GetFuncModule(0)\n"
+                                "// no AddCallbackInfo( here, nor GetFuncMdl(\n"
+                                "    m_pPtz->PtzCtrlOut(id, open); // not GetFuncMdl(0)\n"
                                 "    list.AddCallbackInfoLater();\n");
     // Module interfaces, the entity's modules taken, callbacks registered.
     Write("ui/plate/Entrance.cpp", "#include \"sdk/Src/IPavoEntity.h\"\n"
                                    "#include <sdk/Module/CMSClientMdl.h>\n"
-                                   "    m_bay = entity->GetFuncModule(7);\n"
+                                   "    m_bay = entity->GetFuncMdl(7);\n"
                                    "    m_bay->AddCallbackInfo (&Cb, this);\n");
     Write("ui/emap/Map.h", "  #  include \"sdk/Src/IPavoPtz.h\"\n");
     EXPECT_EQ(Joined(layering::UiSdkModuleUses(m_root.string())),

@@ -323,7 +323,7 @@ TEST_F(PageScreen, DamagedLocalFilesAreToldInANoticeThatStaysUntilClosed)
     const QDir work = QDir::current();
     const QString settings = work.filePath(QStringLiteral("Config.xml"));
     const QString secret = settings + QStringLiteral(".ftp");
-    const QString history = work.filePath(QStringLiteral("127.0.0.1-admin--History.record"));
+    const QString history = work.filePath(QStringLiteral("127.0.0.1-admin-History.record"));
     // What the folder held goes back afterwards.
     QMap<QString, QByteArray> saved;
     for (const QString& f : {settings, secret, history}) {

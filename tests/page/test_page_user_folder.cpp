@@ -102,6 +102,7 @@ protected:
                           "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n<WndShowInfo>\n\t<FPS>1</FPS>\n</WndShowInfo>\n"
                           "<BaseSettingInfo>\n\t<SplitNum>9</SplitNum>\n</BaseSettingInfo>\n"));
         history = Record("Gate In", "1000007$1$0$1", 44, 1);
+        // Under the name earlier versions gave it.
         ASSERT_TRUE(Write(program + QStringLiteral("/127.0.0.1-admin--History.record"), history));
         // A catalogue with a row of its own.
         ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("/LocalRes")));
@@ -216,10 +217,10 @@ TEST_F(UserFolder, AProgramFolderTheUserCannotWriteLeavesEverythingWrittenToTheU
                                                            "WHERE name='PicCapture';")});
     ASSERT_TRUE(shell.waitForFinished(10000));
     EXPECT_EQ(QByteArray("kept\n1\n"), shell.readAllStandardOutput());
-    // The history taken from the program folder, written again as the history document of its record.
-    EXPECT_TRUE(Bytes(data + QStringLiteral("/127.0.0.1-admin--History.record"))
+    // The history taken from the program folder (under its present name), written again as the history document of its record.
+    EXPECT_TRUE(Bytes(data + QStringLiteral("/127.0.0.1-admin-History.record"))
                     .contains("<History id=\"1000007$1$0$1\" type=\"3\" />"))
-        << Bytes(data + QStringLiteral("/127.0.0.1-admin--History.record")).toStdString();
+        << Bytes(data + QStringLiteral("/127.0.0.1-admin-History.record")).toStdString();
     EXPECT_TRUE(Bytes(state + QStringLiteral("/tolvac3_log.log")).contains("base library started"));
     // The user's files are the user's own.
     for (const QString& f : {settings + QStringLiteral("/Config.xml"), data + QStringLiteral("/LocalRes/127.0.0.1.db"),

@@ -121,16 +121,16 @@ TEST_F(EntityTest, ConstructionCreatesTheFixedFunctionModulesInOrder)
     EXPECT_EQ(PavoFactory::ReleaseSDKEntity(entity), 0);
 }
 
-TEST_F(EntityTest, GetFuncModule)
+TEST_F(EntityTest, GetFuncMdl)
 {
     IPavoEntity* entity = PavoFactory::CreateSDKEntity(1);
-    IPavoFuncBase* call = entity->GetFuncModule(50);
+    IPavoFuncBase* call = entity->GetFuncMdl(50);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->GetModuleType(), 50);
-    EXPECT_EQ(entity->GetFuncModule(50), call);
+    EXPECT_EQ(entity->GetFuncMdl(50), call);
     for (int type : {0, 21, 31, -1, 51})
-        EXPECT_EQ(entity->GetFuncModule(type), nullptr) << type;
-    EXPECT_EQ(entity->GetFuncModule(8), nullptr); // a table type whose module is not registered
+        EXPECT_EQ(entity->GetFuncMdl(type), nullptr) << type;
+    EXPECT_EQ(entity->GetFuncMdl(8), nullptr); // a table type whose module is not registered
     EXPECT_EQ(PavoFactory::ReleaseSDKEntity(entity), 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(EntityTest, ConcurrentFirstRequestsShareOneModule)
     std::vector<IPavoFuncBase*> got(8, nullptr);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < got.size(); ++i)
-        threads.emplace_back([&, i] { got[i] = entity->GetFuncModule(17); });
+        threads.emplace_back([&, i] { got[i] = entity->GetFuncMdl(17); });
     for (auto& t : threads)
         t.join();
     for (IPavoFuncBase* m : got)
@@ -189,7 +189,7 @@ TEST_F(EntityTest, RequestThroughServerModuleReachesTheCategoryCallback)
         box->Put({m->nCmd, m->nSequence, m->nResult, m->nKind});
         return 0;
     };
-    IPavoFuncBase* general = entity->GetFuncModule(1);
+    IPavoFuncBase* general = entity->GetFuncMdl(1);
     ASSERT_EQ(general->AddCallbackInfo(cb, nullptr), 0);
 
     PavoModule* cms = impl->GetServerModule(PAVO_MDL_CMS);
@@ -251,7 +251,7 @@ TEST_F(EntityTest, InitNamesTheModuleThreads)
         names->Put(std::string("callback:") + buf);
         return 0;
     };
-    ASSERT_EQ(entity->GetFuncModule(1)->AddCallbackInfo(cb, nullptr), 0);
+    ASSERT_EQ(entity->GetFuncMdl(1)->AddCallbackInfo(cb, nullptr), 0);
     ASSERT_EQ(PavoMessage::Create(7)->SendTo(nullptr, cms, false), 0);
     ASSERT_TRUE(seen.WaitFor(1));
     ASSERT_EQ(PavoMessage::Create(7)->SendTo(nullptr, transit, false), 0);
@@ -259,7 +259,7 @@ TEST_F(EntityTest, InitNamesTheModuleThreads)
     ASSERT_EQ(PavoMessage::Create(7)->SendTo(nullptr, impl->GetCallbackModule(), false), 0);
     ASSERT_TRUE(seen.WaitFor(3));
     EXPECT_EQ(seen.Items(), (std::vector<std::string>{"cms:cmsClient", "transit:transitMdl", "callback:msgCallBack"}));
-    EXPECT_EQ(entity->GetFuncModule(1)->DelCallbackInfo(cb, nullptr), 0);
+    EXPECT_EQ(entity->GetFuncMdl(1)->DelCallbackInfo(cb, nullptr), 0);
     EXPECT_EQ(PavoFactory::ReleaseSDKEntity(entity), 0);
 }
 

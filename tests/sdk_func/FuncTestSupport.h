@@ -164,7 +164,7 @@ public:
     template <class T>
     T* Func(int type) const
     {
-        return dynamic_cast<T*>(entity->GetFuncModule(type));
+        return dynamic_cast<T*>(entity->GetFuncMdl(type));
     }
     // Hands a record to the callback module as the server would: an answer
     // (with result) or a notification.

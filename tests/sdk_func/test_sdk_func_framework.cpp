@@ -46,10 +46,10 @@ TEST(FuncFramework, EveryTypeHandsOutItsModuleOnce)
     Entity e;
     for (int type : kTypes) {
         SCOPED_TRACE(type);
-        IPavoFuncBase* first = e.entity->GetFuncModule(type);
+        IPavoFuncBase* first = e.entity->GetFuncMdl(type);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->GetModuleType(), type);
-        EXPECT_EQ(e.entity->GetFuncModule(type), first);
+        EXPECT_EQ(e.entity->GetFuncMdl(type), first);
     }
 }
 
@@ -58,29 +58,29 @@ TEST(FuncFramework, EveryModuleHasItsFeatureInterface)
 {
     Entity e;
     IPavoEntity* entity = e.entity;
-    EXPECT_NE(dynamic_cast<IPavoGeneral*>(entity->GetFuncModule(1)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoReal*>(entity->GetFuncModule(2)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoPtz*>(entity->GetFuncModule(3)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoPlayback*>(entity->GetFuncModule(4)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoTalk*>(entity->GetFuncModule(5)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoIntelligent*>(entity->GetFuncModule(6)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoAlarm*>(entity->GetFuncModule(7)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoBay*>(entity->GetFuncModule(8)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoTvWall*>(entity->GetFuncModule(9)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(10)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoPec*>(entity->GetFuncModule(11)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoGbt28181*>(entity->GetFuncModule(12)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoServerInfo*>(entity->GetFuncModule(13)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoSnvd*>(entity->GetFuncModule(14)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoPrison*>(entity->GetFuncModule(15)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoExtra_A*>(entity->GetFuncModule(16)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoAlarmBusiness*>(entity->GetFuncModule(17)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoDiagnose*>(entity->GetFuncModule(18)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoIvspcStat*>(entity->GetFuncModule(19)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoPowerEnergy*>(entity->GetFuncModule(20)), nullptr);
-    EXPECT_NE(dynamic_cast<IPavoCall*>(entity->GetFuncModule(50)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoGeneral*>(entity->GetFuncMdl(1)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoReal*>(entity->GetFuncMdl(2)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPtz*>(entity->GetFuncMdl(3)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPlayback*>(entity->GetFuncMdl(4)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoTalk*>(entity->GetFuncMdl(5)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoIntelligent*>(entity->GetFuncMdl(6)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoAlarm*>(entity->GetFuncMdl(7)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoBay*>(entity->GetFuncMdl(8)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoTvWall*>(entity->GetFuncMdl(9)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoExtra_M*>(entity->GetFuncMdl(10)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPec*>(entity->GetFuncMdl(11)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoGbt28181*>(entity->GetFuncMdl(12)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoServerInfo*>(entity->GetFuncMdl(13)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoSnvd*>(entity->GetFuncMdl(14)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPrison*>(entity->GetFuncMdl(15)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoExtra_A*>(entity->GetFuncMdl(16)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoAlarmBusiness*>(entity->GetFuncMdl(17)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoDiagnose*>(entity->GetFuncMdl(18)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoIvspcStat*>(entity->GetFuncMdl(19)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPowerEnergy*>(entity->GetFuncMdl(20)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoCall*>(entity->GetFuncMdl(50)), nullptr);
     // No module answers to another's interface.
-    EXPECT_EQ(dynamic_cast<IPavoReal*>(entity->GetFuncModule(3)), nullptr);
+    EXPECT_EQ(dynamic_cast<IPavoReal*>(entity->GetFuncMdl(3)), nullptr);
 }
 
 TEST(FuncFramework, UnknownTypeIsNullAndLogged)
@@ -90,7 +90,7 @@ TEST(FuncFramework, UnknownTypeIsNullAndLogged)
     qbx::DPrintLog::instance()->SetLogDir(dir, "functest");
     Entity e;
     for (int type : {0, 21, 49, 51, -1})
-        EXPECT_EQ(e.entity->GetFuncModule(type), nullptr) << type;
+        EXPECT_EQ(e.entity->GetFuncMdl(type), nullptr) << type;
     std::ifstream in(qbx::DPrintLog::instance()->LogPath());
     std::stringstream text;
     text << in.rdbuf();
@@ -115,7 +115,7 @@ TEST(FuncFramework, ManyThreadsGetOneModulePerType)
                 while (!go)
                     std::this_thread::yield();
                 for (int type : lazy)
-                    got[size_t(t)].push_back(e.entity->GetFuncModule(type));
+                    got[size_t(t)].push_back(e.entity->GetFuncMdl(type));
             });
         go = true;
         for (auto& th : threads)
@@ -190,7 +190,7 @@ TEST(FuncFramework, CallbackRegistrationRefusesDuplicatesAndUnknownPairs)
 {
     Entity e;
     CallbackSink sink, other;
-    IPavoFuncBase* real = e.entity->GetFuncModule(PAVO_FUNC_REAL);
+    IPavoFuncBase* real = e.entity->GetFuncMdl(PAVO_FUNC_REAL);
     EXPECT_EQ(real->AddCallbackInfo(&CallbackSink::OnRecord, &sink), 0);
     EXPECT_EQ(real->AddCallbackInfo(&CallbackSink::OnRecord, &sink), -1);
     EXPECT_EQ(real->AddCallbackInfo(nullptr, &sink), -1);
@@ -206,7 +206,7 @@ TEST(FuncFramework, DeliveryByCommandRange)
     Entity e;
     std::map<int, CallbackSink> sinks;
     for (int type : kTypes)
-        ASSERT_EQ(e.entity->GetFuncModule(type)->AddCallbackInfo(&CallbackSink::OnRecord, &sinks[type]), 0);
+        ASSERT_EQ(e.entity->GetFuncMdl(type)->AddCallbackInfo(&CallbackSink::OnRecord, &sinks[type]), 0);
     struct Row {
         int cmd;
         int type;
@@ -271,7 +271,7 @@ TEST(FuncFramework, MissingTargetModuleIsAnsweredWithFailure)
     PavoEntityImpl* entity = new PavoEntityImpl(1);
     entity->GetCallbackModule()->Start();
     CallbackSink sink;
-    IPavoReal* real = dynamic_cast<IPavoReal*>(entity->GetFuncModule(PAVO_FUNC_REAL));
+    IPavoReal* real = dynamic_cast<IPavoReal*>(entity->GetFuncMdl(PAVO_FUNC_REAL));
     ASSERT_NE(real, nullptr);
     ASSERT_EQ(real->AddCallbackInfo(&CallbackSink::OnRecord, &sink), 0);
     int seq = real->CloseVideo(5);

@@ -200,7 +200,7 @@ TEST(FuncCall, OfferNotificationReachesItsCallbacks)
         if (auto* n = dynamic_cast<CallInviteNotifyMsg*>(r))
             sip3 = n->nSipId3;
     };
-    ASSERT_EQ(e.entity->GetFuncModule(PAVO_FUNC_CALL)->AddCallbackInfo(&CallbackSink::OnRecord, &sink), 0);
+    ASSERT_EQ(e.entity->GetFuncMdl(PAVO_FUNC_CALL)->AddCallbackInfo(&CallbackSink::OnRecord, &sink), 0);
     auto note = PavoMessage::Create(3010);
     As<CallInviteNotifyMsg>(note->GetInnerMsg())->nSipId3 = 42;
     e.Deliver(note, PAVO_KIND_NOTIFY);

@@ -355,7 +355,7 @@ TEST_F(AdsSimTest, AServerThatGoesAwayLeavesNoRequestWaitingForEver)
 TEST_F(AdsSimTest, TheSdksAlarmFunctionsAreAnsweredThroughTheCallbacks)
 {
     Report("1000001", 2, 1, "F1");
-    IPavoAlarm* alarm = dynamic_cast<IPavoAlarm*>(entity->GetFuncModule(PAVO_FUNC_ALARM));
+    IPavoAlarm* alarm = dynamic_cast<IPavoAlarm*>(entity->GetFuncMdl(PAVO_FUNC_ALARM));
     ASSERT_NE(nullptr, alarm);
     AlarmQueryParam cond;
     strcpy(cond.szChannelId, "1000001$1$0$2");

@@ -407,11 +407,24 @@ TEST_F(CmsFixture, ServerListsAfterLoginGoToTheirModules)
     server.serverLists[12] = "<PCSList><PCS Id=\"pcs-1\" TcpListenInfo=\"127.0.0.1:9100\"/>"
                              "<PCS Id=\"pcs-2\" TcpListenInfo=\"127.0.0.2:9101|127.0.0.3:9102\"/></PCSList>";
     server.serverLists[16] = "<ADSList><ADS Id=\"ads-1\" TcpListenInfo=\"127.0.0.5:9300\"/></ADSList>";
+    server.serverLists[105] =
+        "<DGWList><DGW Id=\"dgw-1\" TcpListenInfo=\"127.0.0.7:9500\" OrgCode=\"001002\"/></DGWList>";
     ASSERT_GT(server.Start(), 0);
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
     ASSERT_EQ(0, a.result);
     ASSERT_TRUE(server.WaitFor("cuGetServerList", 6, 5000));
+    // The device-gateway list also goes to the callback module as command 66.
+    Seen spm;
+    ASSERT_TRUE(WaitCallback(66, PAVO_KIND_NOTIFY, spm));
+    auto* gateways = dynamic_cast<GetSPMServerListMsg*>(spm.record.get());
+    ASSERT_NE(nullptr, gateways);
+    EXPECT_EQ(105, gateways->serverType);
+    EXPECT_EQ(0, gateways->serverFlag);
+    ASSERT_EQ(1u, gateways->servers.size());
+    EXPECT_STREQ("127.0.0.7", gateways->servers[0].serverIp);
+    EXPECT_EQ(9500, gateways->servers[0].serverPort);
+    EXPECT_EQ("001002", gateways->extra["dgw-1"]);
     std::vector<std::string> types;
     for (const Request& r : server.Seen())
         if (r.operation == "cuGetServerList")
@@ -492,6 +505,26 @@ TEST_P(CmsTreeTest, OrganisationTreeIsLoadedIntoTheStores)
     EXPECT_EQ(42, dynamic_cast<GetGroupMsg*>(note.record.get())->userParam);
     // The first device tree asks for the device-management and alarm server lists.
     ASSERT_TRUE(server.WaitFor("cuGetServerList", 8, 5000));
+
+    // A second tree of the session asks for them no more: a list asked after
+    // it reaches the server behind anything the tree would have sent.
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a));
+    ASSERT_EQ(0, a.result);
+    ASSERT_TRUE(Ask<GetServerListMsg>(
+        5107, [](GetServerListMsg& r) { r.nServerType = 12; }, a));
+    std::map<std::string, int> asked;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuGetServerList")
+            ++asked[r.keys.at("type")];
+    EXPECT_EQ(1, asked["4"]);
+    EXPECT_EQ(2, asked["16"]);
+    EXPECT_EQ(2, asked["12"]);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndCompressed, CmsTreeTest, ::testing::Values(0, 1));

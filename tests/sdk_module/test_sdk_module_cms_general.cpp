@@ -38,7 +38,7 @@ TEST_F(CmsGeneralTest, ServerAddressesOfTheListsAreTakenOnceInOrder)
     // Picture servers are not collected.
     server.serverLists[12] = "<PCSList><PCS Id=\"pcs-1\" TcpListenInfo=\"127.0.0.3:9100\"/></PCSList>";
     ASSERT_GT(server.Start(), 0);
-    IPavoGeneral* g = dynamic_cast<IPavoGeneral*>(entity->GetFuncModule(PAVO_FUNC_GENERAL));
+    IPavoGeneral* g = dynamic_cast<IPavoGeneral*>(entity->GetFuncMdl(PAVO_FUNC_GENERAL));
     ASSERT_NE(nullptr, g);
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));

@@ -455,7 +455,7 @@ TEST_F(ExtraTest, FacadeReadsOfTheCacheNeverSeeItHalfRebuilt)
             SetText(*t, infos);
         m->Reply(0);
     });
-    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncMdl(PAVO_FUNC_EXTRA_M));
     ASSERT_NE(nullptr, facade);
     std::atomic<bool> done{false};
     std::atomic<int> answered{0};
@@ -484,7 +484,7 @@ TEST_F(ExtraTest, FacadeReadsOfTheCacheNeverSeeItHalfRebuilt)
 // the area of its own request, whatever was asked after it.
 TEST_F(ExtraTest, AreasAskedTogetherEachKeepTheirOwnArea)
 {
-    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncMdl(PAVO_FUNC_EXTRA_M));
     ASSERT_NE(nullptr, facade);
     std::mutex heldMutex;
     std::vector<qbx::DRef<PavoMessage>> held;

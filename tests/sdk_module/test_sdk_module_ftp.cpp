@@ -253,7 +253,7 @@ protected:
         ASSERT_TRUE(Login(4, "secret", a));
         ASSERT_EQ(0, a.result);
         for (int type : {PAVO_FUNC_TALK, PAVO_FUNC_PEC, PAVO_FUNC_PRISON, PAVO_FUNC_POWER_ENERGY, PAVO_FUNC_ALARM}) {
-            IPavoFuncBase* f = entity->GetFuncModule(type);
+            IPavoFuncBase* f = entity->GetFuncMdl(type);
             ASSERT_NE(nullptr, f);
             f->AddCallbackInfo(&OnCallback, this);
             heard.push_back(f);
@@ -274,7 +274,7 @@ public:
     template <class I>
     I* Func(int type)
     {
-        return dynamic_cast<I*>(entity->GetFuncModule(type));
+        return dynamic_cast<I*>(entity->GetFuncMdl(type));
     }
 
 protected:

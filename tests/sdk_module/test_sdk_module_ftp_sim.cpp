@@ -55,7 +55,7 @@ protected:
         loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"}, {"TOLVA_MEDIA_CACHE=" + media});
         ASSERT_GT(loginPort, 0);
         for (int type : {PAVO_FUNC_TALK, PAVO_FUNC_PEC, PAVO_FUNC_PRISON}) {
-            IPavoFuncBase* f = entity->GetFuncModule(type);
+            IPavoFuncBase* f = entity->GetFuncMdl(type);
             ASSERT_NE(nullptr, f);
             f->AddCallbackInfo(&OnCallback, this);
             heard.push_back(f);
@@ -86,7 +86,7 @@ protected:
     template <class I>
     I* Func(int type)
     {
-        return dynamic_cast<I*>(entity->GetFuncModule(type));
+        return dynamic_cast<I*>(entity->GetFuncMdl(type));
     }
 
     SimProcess sim;

@@ -216,7 +216,7 @@ TEST_F(CallFixture, CallCarriesAudioBothWaysAndKeepsAlive)
     EXPECT_EQ(TransitModule::kCallKeepAliveMs, timers.period);
 
     // Our audio, through the function the call module hands out.
-    IPavoCall* call = dynamic_cast<IPavoCall*>(entity->GetFuncModule(PAVO_FUNC_CALL));
+    IPavoCall* call = dynamic_cast<IPavoCall*>(entity->GetFuncMdl(PAVO_FUNC_CALL));
     ASSERT_NE(nullptr, call);
     fPavoSendAudio send = nullptr;
     void* context = nullptr;

@@ -257,7 +257,7 @@ TEST_F(TalkFixture, TalkReceivesSendsPausesResumesAndStops)
     EXPECT_EQ(out.substr(16), "HELLO");
     // The send function the talk module hands out reaches the same talk.
     RegisterFuncModules();
-    IPavoTalk* talkModule = dynamic_cast<IPavoTalk*>(entity->GetFuncModule(PAVO_FUNC_TALK));
+    IPavoTalk* talkModule = dynamic_cast<IPavoTalk*>(entity->GetFuncMdl(PAVO_FUNC_TALK));
     ASSERT_NE(nullptr, talkModule);
     fPavoSendAudio send = nullptr;
     void* context = nullptr;

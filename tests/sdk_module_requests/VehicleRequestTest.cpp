@@ -560,7 +560,7 @@ TEST_F(VehicleRequests, FunctionMessagesOfTheServer)
 TEST_F(VehicleRequests, WaitingRegisteredDeviceLookupReturnsTheFile)
 {
     RegisterFuncModules();
-    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncMdl(PAVO_FUNC_EXTRA_M));
     ASSERT_NE(nullptr, facade);
     const std::string file = "<Device id=\"D4\" name=\"gate\"/>";
     for (bool wait : {true, false}) {

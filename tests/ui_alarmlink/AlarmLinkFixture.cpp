@@ -60,7 +60,7 @@ int Devices::GetChnlBaseInfo(const char* id, Wyn::ChannelInfo* out)
     return 0;
 }
 
-Pavo::IPavoFuncBase* Entity::GetFuncModule(int32_t type)
+Pavo::IPavoFuncBase* Entity::GetFuncMdl(int32_t type)
 {
     if (type == 3)
         return &ptz;

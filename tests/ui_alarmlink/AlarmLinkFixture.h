@@ -121,7 +121,7 @@ class Entity : public Pavo::IPavoEntity {
 public:
     int32_t Init() override { return 0; }
     int32_t UnInit() override { return 0; }
-    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override;
+    Pavo::IPavoFuncBase* GetFuncMdl(int32_t type) override;
     int32_t SetInitOptions(int32_t, int32_t, int32_t, int32_t) override { return 0; }
     void SetIgnoreOrgChange(bool) override {}
     int32_t SetDevInfoCompress(int32_t) override { return 0; }

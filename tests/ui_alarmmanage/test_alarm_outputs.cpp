@@ -119,7 +119,7 @@ public:
     explicit EntityFake(Pavo::IPavoFuncBase* power) : m_power(power) {}
     int32_t Init() override { return 0; }
     int32_t UnInit() override { return 0; }
-    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override
+    Pavo::IPavoFuncBase* GetFuncMdl(int32_t type) override
     {
         return type == Pavo::PAVO_FUNC_POWER_ENERGY ? m_power : nullptr;
     }

@@ -19,6 +19,7 @@
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "webmap/WebMapCtrl.h"
 #include "ui/common/QDeviceInfoListener.h"
+#include "hub/ModuleRegistry.h"
 #include "ui/emap/QEmapCtrl.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
@@ -745,4 +746,19 @@ TEST_F(EmapFixture, NodeOfAnotherKindGoesWithItsKind)
                                     "\"state\" : 1,         \"type\" : 3      }   ]}')");
     EXPECT_EQ(map.SentScripts()[1], "devStateChange('{   \"array\" : [      {         \"devId\" : \"nobody\",         "
                                     "\"state\" : 0,         \"type\" : 4      }   ]}')");
+}
+
+void TolvaRegisterEmapModule();
+
+// The hub's creator hands the map the user-id page path.
+TEST(EmapHubModule, TheCreatorGivesTheMapItsUrlPath)
+{
+    TolvaRegisterEmapModule();
+    Wyn::HubModuleCreator create = Wyn::FindHubModule(Wyn::MOD_MAP);
+    ASSERT_NE(create, nullptr);
+    QWidget hub;
+    auto* map = qobject_cast<QEmapCtrl*>(create(&hub, Wyn::HubComponents(), Wyn::ModuleArgs()));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->UrlPath(), QStringLiteral("/emap?userId="));
+    delete map;
 }

@@ -90,7 +90,7 @@ public:
     };
     int32_t Init() override { return 0; }
     int32_t UnInit() override { return 0; }
-    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override
+    Pavo::IPavoFuncBase* GetFuncMdl(int32_t type) override
     {
         asked.push_back(type);
         return type == Pavo::PAVO_FUNC_POWER_ENERGY && withPower ? &power : nullptr;

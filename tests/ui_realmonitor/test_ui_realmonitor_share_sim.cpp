@@ -79,7 +79,7 @@ public:
         entity->SetInitOptions(1, 0, 0, 0);
         // The shortcut of a plain login, which the local setting allows here.
         entity->SetPlainLoginAllowed(true);
-        general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+        general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
         if (!general)
             return false;
         general->AddCallbackInfo(&Operator::OnLogin, this);

@@ -28,7 +28,7 @@ void ReleaseOrgEntity(Pavo::IPavoEntity* entity)
 
 Zqo::DGroupParser* StoreOf(Pavo::IPavoEntity* entity)
 {
-    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     return general ? general->GetOrgParser() : nullptr;
 }
 

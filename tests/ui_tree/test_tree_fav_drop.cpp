@@ -87,6 +87,16 @@ TEST_F(FavWorker, DropsMoveCopiesIntoFoldersAndWaitForSave)
     EXPECT_NE(std::string::npos, worker->FavouritesText().str().find("<Favourite id=\"3\" name=\"Empty\" type=\"1\">\n"
                                                                      "\t<Favourite id=\"10$1$0$1\" type=\"3\" />\n"))
         << worker->FavouritesText().str();
+    {
+        // A folder dropped with its entries opens where it lands (a new item starts closed).
+        Answerer none;
+        Drag(ctrl, gate, empty);
+        EXPECT_TRUE(WaitUntil([&] { return empty->childCount() == 2; }, 5000))
+            << Labels(fav.GetRootItem()).join('|').toStdString();
+    }
+    EXPECT_EQ(QStringList({"Favourite", ".Empty", "..Lobby", "..Gate", "...Yard"}), Labels(fav.GetRootItem()));
+    EXPECT_TRUE(ctrl->isExpanded(ctrl->Model()->IndexFromItem(empty)));
+    EXPECT_TRUE(ctrl->isExpanded(ctrl->Model()->IndexFromItem(empty->child(1))));
     fav.UnregisterTreeListener();
 }
 

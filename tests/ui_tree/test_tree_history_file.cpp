@@ -42,9 +42,9 @@ TEST(TreeHistoryFile, TheModulesHistoryIsWrittenToTheClientsFileInTheWorkingFold
         const char* file; // as named in the working folder
     };
     const Case cases[] = {
-        {"operator", "192.0.2.7-operator--History.record"},
-        {"../../x", "192.0.2.7-______x--History.record"},
-        {"..", "192.0.2.7-__--History.record"},
+        {"operator", "192.0.2.7-operator-History.record"},
+        {"../../x", "192.0.2.7-______x-History.record"},
+        {"..", "192.0.2.7-__-History.record"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);

@@ -253,6 +253,14 @@ TEST(TreeInput, InitialisationWithNodeKindsNeedsAWorker)
     EXPECT_TRUE(Wyn::TreeCtrlProbe::ShowCount(*w.TreeCtrl()));
     EXPECT_TRUE(w.IsSecondTreeAllowed());
     EXPECT_EQ(nullptr, w.GetRootItem());
+    EXPECT_EQ(NodeTypeMask::Bits({0, 1, 2, 6}), w.TreeCtrl()->Options().m_filter.typeMask);
+    // Favourites and history trees keep their node kinds too.
+    Wyn::QDeviceTreeWndFav fav(nullptr);
+    Wyn::QDeviceTreeWndHistory his(nullptr);
+    for (Wyn::QDeviceTreeWnd* other : {static_cast<Wyn::QDeviceTreeWnd*>(&fav), static_cast<Wyn::QDeviceTreeWnd*>(&his)}) {
+        EXPECT_EQ(-1, other->InitDeviceTreeCtrl(NodeTypeMask::Bits({2, 3}), false, false, 0xF, 0, false, "", 0x7fff));
+        EXPECT_EQ(NodeTypeMask::Bits({2, 3}), other->TreeCtrl()->Options().m_filter.typeMask);
+    }
 }
 
 TEST(TreeInput, WindowClearsItsTreeAndAnswersWithoutAWorker)

@@ -1,5 +1,5 @@
 // Departments kept out of a tree without a view: the document of kept
-// departments with their places, and their items made again at those places.
+// departments, and their items made again after their parents' leading departments.
 #include <gtest/gtest.h>
 
 #include "tests/ui_tree/TreeItemsFixture.h"
@@ -69,7 +69,7 @@ struct Kept {
     }
 };
 
-TEST(TreeKeptDepartments, EmptyDepartmentsAreKeptWithTheirPlacesAndTheirEmptyChildren)
+TEST(TreeKeptDepartments, EmptyDepartmentsAreKeptWithTheirEmptyChildren)
 {
     Kept k;
     const std::vector<TreeItem*> chosen = k.kept.EmptyDepartments(k.top);
@@ -77,17 +77,17 @@ TEST(TreeKeptDepartments, EmptyDepartmentsAreKeptWithTheirPlacesAndTheirEmptyChi
     for (TreeItem* d : chosen)
         k.KeepAndRemove(d);
     EXPECT_EQ("<Department id=\"0011\" name=\"North\">\n"
-              "\t<Department id=\"00111\" name=\"Yard\" after=\"n1\">\n"
-              "\t\t<Department id=\"001111\" name=\"Shed\" after=\"\" />\n"
+              "\t<Department id=\"00111\" name=\"Yard\">\n"
+              "\t\t<Department id=\"001111\" name=\"Shed\" />\n"
               "\t</Department>\n"
-              "\t<Department id=\"00112\" name=\"East\" after=\"00111\" />\n"
+              "\t<Department id=\"00112\" name=\"East\" />\n"
               "</Department>\n",
               k.Text());
     EXPECT_EQ(QStringList{QStringLiteral("n1")}, k.Children(k.north));
     EXPECT_TRUE(k.kept.EmptyDepartments(k.top).empty());
 }
 
-TEST(TreeKeptDepartments, AKeptDepartmentComesBackAtItsPlaceAndItsKeptSiblingsStay)
+TEST(TreeKeptDepartments, AKeptDepartmentComesBackAfterTheLeadingDepartmentsAndItsKeptSiblingsStay)
 {
     Kept k;
     k.options.m_bShowCount = true;
@@ -96,7 +96,8 @@ TEST(TreeKeptDepartments, AKeptDepartmentComesBackAtItsPlaceAndItsKeptSiblingsSt
     k.KeepAndRemove(k.east);
     TreeItem* east = k.kept.ReadBack("00112");
     ASSERT_NE(nullptr, east);
-    EXPECT_EQ((QStringList{QStringLiteral("n1"), QStringLiteral("00112")}), k.Children(k.north));
+    // North leads with no department: East goes first, before the device it followed.
+    EXPECT_EQ((QStringList{QStringLiteral("00112"), QStringLiteral("n1")}), k.Children(k.north));
     EXPECT_EQ(QStringLiteral("East (0/0)"), east->data(0));
     EXPECT_EQ(Qt::Unchecked, east->checkState(0));
     EXPECT_TRUE(east->GetTypeMask().Test(Wyn::KIND_DEPARTMENT));
@@ -104,15 +105,15 @@ TEST(TreeKeptDepartments, AKeptDepartmentComesBackAtItsPlaceAndItsKeptSiblingsSt
     EXPECT_TRUE(k.counts.Contains(east));
     // Yard and its Shed stay kept under North's element.
     EXPECT_EQ("<Department id=\"0011\" name=\"North\">\n"
-              "\t<Department id=\"00111\" name=\"Yard\" after=\"n1\">\n"
-              "\t\t<Department id=\"001111\" name=\"Shed\" after=\"\" />\n"
+              "\t<Department id=\"00111\" name=\"Yard\">\n"
+              "\t\t<Department id=\"001111\" name=\"Shed\" />\n"
               "\t</Department>\n"
               "</Department>\n",
               k.Text());
-    // Shed back: Yard comes with it (above it), after the device; Shed's element goes.
+    // Shed back: Yard comes with it (above it), after the leading East; Shed's element goes.
     TreeItem* shed = k.kept.ReadBack("001111");
     ASSERT_NE(nullptr, shed);
-    EXPECT_EQ((QStringList{QStringLiteral("n1"), QStringLiteral("00111"), QStringLiteral("00112")}),
+    EXPECT_EQ((QStringList{QStringLiteral("00112"), QStringLiteral("00111"), QStringLiteral("n1")}),
               k.Children(k.north));
     EXPECT_EQ(QStringLiteral("00111"), shed->parent()->GetId());
     EXPECT_EQ("", k.Text());
@@ -127,9 +128,9 @@ TEST(TreeKeptDepartments, AllComeBackAndForgottenOnesDoNot)
     EXPECT_FALSE(k.kept.Forget("none"));
     EXPECT_TRUE(k.kept.Forget("001111"));
     k.kept.ReadAllBack();
-    EXPECT_EQ((QStringList{QStringLiteral("n1"), QStringLiteral("00111"), QStringLiteral("00112")}),
+    EXPECT_EQ((QStringList{QStringLiteral("00111"), QStringLiteral("00112"), QStringLiteral("n1")}),
               k.Children(k.north));
-    EXPECT_EQ(0, k.north->child(1)->childCount());
+    EXPECT_EQ(0, k.north->child(0)->childCount());
     EXPECT_EQ(nullptr, k.ids.FirstItemOfId(QStringLiteral("001111")));
     EXPECT_EQ("", k.Text());
 }
@@ -142,8 +143,8 @@ TEST(TreeKeptDepartments, ABranchUnderNoShownDepartmentIsDroppedWithoutItems)
     k.ids.Forget(k.north);
     EXPECT_EQ(nullptr, k.kept.ReadBack("00111"));
     EXPECT_EQ(2, k.north->childCount());
-    EXPECT_EQ("<Department id=\"00111\" name=\"Yard\" after=\"n1\">\n"
-              "\t<Department id=\"001111\" name=\"Shed\" after=\"\" />\n"
+    EXPECT_EQ("<Department id=\"00111\" name=\"Yard\">\n"
+              "\t<Department id=\"001111\" name=\"Shed\" />\n"
               "</Department>\n",
               k.Text());
 }

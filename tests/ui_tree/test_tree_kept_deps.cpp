@@ -1,6 +1,6 @@
 // Departments without devices in an organisation tree read from a worker's
-// store: kept out of the tree (and logged), brought back at their place when
-// a device arrives in one, shown and kept again with the show-empty setting,
+// store: kept out of the tree (and logged), brought back after the
+// departments shown under their parent when a device arrives in one, shown and kept again with the show-empty setting,
 // kept again when a move or a removal empties them, and changed where they
 // are kept.
 #include <gtest/gtest.h>
@@ -153,7 +153,7 @@ TEST_F(KeptDeps, DepartmentsWithoutDevicesAreKeptOutOfTheTreeAndLogged)
     EXPECT_NE(-1, log.indexOf("\t\t<Department id=\"001002001\" name=\"Inner\"")) << log.toStdString();
 }
 
-TEST_F(KeptDeps, AFirstDeviceBringsItsDepartmentBackAtItsPlace)
+TEST_F(KeptDeps, AFirstDeviceBringsItsDepartmentBackAfterTheShownDepartments)
 {
     const struct {
         const char* what;
@@ -165,13 +165,13 @@ TEST_F(KeptDeps, AFirstDeviceBringsItsDepartmentBackAtItsPlace)
          "30$001004",
          {"HQ", "Charlie", "Host", "Zone 1", "Delta", "Dock", "Dock 1", "Gate", "Lobby"},
          "add Delta:001004 after HQ:001"},
-        {"the first department, before the shown ones",
+        {"the first department, after the shown ones",
          "30$001001",
-         {"HQ", "Alpha", "Dock", "Dock 1", "Charlie", "Host", "Zone 1", "Gate", "Lobby"},
+         {"HQ", "Charlie", "Host", "Zone 1", "Alpha", "Dock", "Dock 1", "Gate", "Lobby"},
          "add Alpha:001001 after HQ:001"},
-        {"a kept department below a kept one: both come back, before Charlie",
+        {"a kept department below a kept one: both come back, after Charlie",
          "30$001002001",
-         {"HQ", "Bravo", "Inner", "Dock", "Dock 1", "Charlie", "Host", "Zone 1", "Gate", "Lobby"},
+         {"HQ", "Charlie", "Host", "Zone 1", "Bravo", "Inner", "Dock", "Dock 1", "Gate", "Lobby"},
          "add Inner:001002001 after Bravo:001002"},
     };
     for (const auto& c : cases) {
@@ -188,11 +188,11 @@ TEST_F(KeptDeps, AFirstDeviceBringsItsDepartmentBackAtItsPlace)
         for (const char* id : {"001001", "001002", "001002001", "001004"})
             EXPECT_EQ(w.FindItem(id) == nullptr, KeptUnder(id) != "(none)") << id;
     }
-    // The last departments of the table come back too, each at its place.
+    // The last departments of the table come back too, each after the departments shown then.
     Change(1, "30$001001");
     Change(1, "30$001004");
-    EXPECT_EQ((QStringList{"HQ", "Alpha", "Dock", "Dock 1", "Bravo", "Inner", "Dock", "Dock 1", "Charlie", "Host",
-                           "Zone 1", "Delta", "Dock", "Dock 1", "Gate", "Lobby"}),
+    EXPECT_EQ((QStringList{"HQ", "Charlie", "Host", "Zone 1", "Bravo", "Inner", "Dock", "Dock 1", "Alpha", "Dock",
+                           "Dock 1", "Delta", "Dock", "Dock 1", "Gate", "Lobby"}),
               Shown());
 }
 
@@ -209,12 +209,14 @@ TEST_F(KeptDeps, MovesAndRemovalsThatEmptyADepartmentKeepIt)
     // The encoder moves from HQ into Delta, which shows after Charlie.
     Change(2, "10$001004$001");
     EXPECT_EQ((QStringList{"HQ", "Charlie", "Host", "Zone 1", "Delta", "Gate", "Lobby"}), Shown());
-    // The host removed: Charlie is kept; the setting then shows every department in its order.
+    // The host removed: Charlie is kept; the setting then has the worker deliver the
+    // store's tree again, every department in its order (the store still holds the host).
     Change(3, "20$001003");
     EXPECT_EQ((QStringList{"HQ", "Delta", "Gate", "Lobby"}), Shown());
     EXPECT_EQ("001", KeptUnder("001003"));
     ctrl->SetShowEmptyDep(true);
-    EXPECT_EQ((QStringList{"HQ", "Alpha", "Bravo", "Inner", "Charlie", "Delta", "Gate", "Lobby"}), Shown());
+    const QStringList all{"HQ", "Alpha", "Bravo", "Inner", "Charlie", "Host", "Zone 1", "Delta", "Gate", "Lobby"};
+    EXPECT_TRUE(WaitUntil([&] { return Shown() == all; }, 5000)) << Shown().join('|').toStdString();
 }
 
 // A tree sorted again from its own items still knows its kept departments.
@@ -239,7 +241,7 @@ TEST_F(KeptDeps, TheShowEmptySettingShowsAndKeepsThemAgain)
 }
 
 // Without a worker to deliver the tree again, the kept departments are read
-// back at their places, also around one that came back with a device.
+// back after the departments shown, also around one that came back with a device.
 TEST(KeptDepsRead, ShownAgainInTheirOrderWithoutAWorker)
 {
     const char* const tree = R"XML(<?xml version="1.0" encoding="utf-8"?>
@@ -269,14 +271,14 @@ TEST(KeptDepsRead, ShownAgainInTheirOrderWithoutAWorker)
   </Device>
 </Department>)XML");
     ASSERT_TRUE(changed.wait(5000));
-    ASSERT_EQ((QStringList{"HQ", "Bravo", "Inner", "Dock", "Pier", "Charlie", "NVR", "Yard"}), Labels(w.GetRootItem()));
+    ASSERT_EQ((QStringList{"HQ", "Charlie", "NVR", "Yard", "Bravo", "Inner", "Dock", "Pier"}), Labels(w.GetRootItem()));
     ctrl->NotifyShowEmptyDepartments(true);
-    const QStringList all{"HQ", "Alpha", "Bravo", "Inner", "Dock", "Pier", "Charlie", "NVR", "Yard", "Delta"};
+    const QStringList all{"HQ", "Charlie", "NVR", "Yard", "Bravo", "Inner", "Dock", "Pier", "Alpha", "Delta"};
     EXPECT_TRUE(WaitUntil([&] { return Labels(w.GetRootItem()) == all; }, 5000))
         << Labels(w.GetRootItem()).join('|').toStdString();
     ctrl->NotifyShowEmptyDepartments(false);
     EXPECT_TRUE(WaitUntil([&] { return Labels(w.GetRootItem()).size() == 8; }, 5000));
-    EXPECT_EQ((QStringList{"HQ", "Bravo", "Inner", "Dock", "Pier", "Charlie", "NVR", "Yard"}), Labels(w.GetRootItem()));
+    EXPECT_EQ((QStringList{"HQ", "Charlie", "NVR", "Yard", "Bravo", "Inner", "Dock", "Pier"}), Labels(w.GetRootItem()));
 }
 
 TEST_F(KeptDeps, DepartmentChangesReachKeptDepartments)
@@ -299,13 +301,13 @@ TEST_F(KeptDeps, DepartmentChangesReachKeptDepartments)
     EXPECT_EQ("001002", KeptUnder("001002002"));
     Change(6, "001001");
     EXPECT_EQ("(none)", KeptUnder("001001"));
-    // Annex comes back with its parent Bravo, which takes the first place that Alpha held.
+    // Annex comes back with its parent Bravo, after the shown Cedar.
     Change(1, "30$001002002");
-    EXPECT_EQ((QStringList{"HQ", "Bravo", "Annex", "Dock", "Dock 1", "Cedar", "Host", "Zone 1", "Gate", "Lobby"}),
+    EXPECT_EQ((QStringList{"HQ", "Cedar", "Host", "Zone 1", "Bravo", "Annex", "Dock", "Dock 1", "Gate", "Lobby"}),
               Shown());
-    // Delta comes back after Cedar.
+    // Delta comes back after Cedar and Bravo.
     Change(1, "30$001004");
-    EXPECT_EQ((QStringList{"HQ", "Bravo", "Annex", "Dock", "Dock 1", "Cedar", "Host", "Zone 1", "Delta", "Dock",
+    EXPECT_EQ((QStringList{"HQ", "Cedar", "Host", "Zone 1", "Bravo", "Annex", "Dock", "Dock 1", "Delta", "Dock",
                            "Dock 1", "Gate", "Lobby"}),
               Shown());
 }

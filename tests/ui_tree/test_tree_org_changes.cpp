@@ -67,7 +67,7 @@ protected:
     }
     Zqo::DGroupParser* Store()
     {
-        auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(1));
+        auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(1));
         return general ? general->GetOrgParser() : nullptr;
     }
 };

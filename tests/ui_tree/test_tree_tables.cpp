@@ -286,9 +286,9 @@ TEST(TreeTables, TheSkinHoldsEveryPictureTheTableNames)
               QIcon(dir + QStringLiteral("CameraOffline.ico")).pixmap(16).toImage());
 }
 
-// The table is read next to the code that reads it (here the test program),
-// whatever the current directory.
-TEST(TreeTables, SpellingFileIsReadNextToTheControl)
+// The table is read in the current directory (the control's working folder,
+// where the program folder's files are linked), not next to the program.
+TEST(TreeTables, SpellingFileIsReadInTheCurrentDirectory)
 {
     const QString before = QDir::currentPath();
     QTemporaryDir elsewhere;
@@ -296,7 +296,7 @@ TEST(TreeTables, SpellingFileIsReadNextToTheControl)
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     const QString path = Wyn::SpellingTable::DefaultPath();
     QDir::setCurrent(before);
-    EXPECT_EQ(QCoreApplication::applicationDirPath() + QStringLiteral("/Pylist.py"), path);
+    EXPECT_EQ(QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("Pylist.py")), path);
 }
 
 TEST(TreeTables, SpellingMatches)
@@ -347,11 +347,11 @@ TEST(TreeTables, DepartmentLabelsAndSpellingFile)
     };
     for (const Case& c : cases)
         EXPECT_EQ(QString::fromLatin1(c.plain), Wyn::PlainLabel(QString::fromLatin1(c.label)));
-    // The shipped spelling file is a list of pairs in the local code page.
+    // The shipped spelling file is a list of pairs in the local code page (UTF-8 for the console).
     QFile f(ShippedSpellingFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray head = f.readLine();
-    EXPECT_EQ(QByteArray("\xc4\xcf nan\n"), head); // 南 in GB18030
+    EXPECT_EQ(QByteArray("\xe5\x8d\x97 nan\n"), head); // 南 in UTF-8
 }
 
 TEST(TreeTables, ItemAndModelEdgeCases)

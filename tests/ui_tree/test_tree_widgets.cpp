@@ -583,14 +583,14 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
         {"channel, task running", &withGrid, o("1000001$1$0$0"), &org, true, false, {offline, "Add to Favourite"}},
         {"channel, streams locked", &withGrid, o("1000001$1$0$0"), &org, false, true, {locked, "Add to Favourite"}},
         {"channel without grid", &noGrid, o("1000001$1$0$0"), &org, false, false, {}},
-        {"online device", &withGrid, o("1000001"), &org, false, false, {"Multi video preview", "Device Config"}},
+        {"online device", &withGrid, o("1000001"), &org, false, false, {"Multi video preview"}},
         {"online device, task running",
          &withGrid,
          o("1000001"),
          &org,
          true,
          false,
-         {"-Multi video preview", "Device Config"}},
+         {"-Multi video preview"}},
         {"offline device", &withGrid, o("1000002"), &org, false, false, {}},
         {"device without grid", &noGrid, o("1000001"), &org, false, false, {}},
         {"favourites root", &noGrid, favRoot, &fav, false, false, {"New"}},
@@ -619,9 +619,8 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
     withGrid.RunCommand(Wyn::TMC_MAIN_STREAM);
     withGrid.BuildMenu(o("1000001"), &org);
     withGrid.RunCommand(Wyn::TMC_MULTI_PREVIEW);
-    withGrid.RunCommand(Wyn::TMC_DEVICE_CONFIG);
-    ASSERT_EQ(1, config.count());
-    EXPECT_EQ(QStringLiteral("1000001"), config.at(0).at(0).toString());
+    withGrid.RunCommand(19); // no entry of the menu asks for the configuration tool
+    EXPECT_EQ(0, config.count());
     ASSERT_EQ(1, main.count());
     EXPECT_EQ(QStringLiteral("1000001$1$0$0"), main.at(0).at(0).toString());
     ASSERT_EQ(1, zero.count());
@@ -644,6 +643,14 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
     }();
     EXPECT_EQ((QStringList{"Show Ip", "Sort Down"}), checked);
     withGrid.RunCommand(Wyn::TMC_SHOW_TITLE);
+    EXPECT_EQ(QStringLiteral("HQ Roof Encoder"), o("1000001")->data(0));
+    // The mode in place answers itself; a change answers 0. Only mode 1 shows
+    // addresses: the sorted tree, read again for mode 2, shows names.
+    EXPECT_EQ(0, org.SetNameMode(1));
+    EXPECT_EQ(1, org.SetNameMode(1));
+    EXPECT_EQ(QStringLiteral("192.0.2.10"), o("1000001")->data(0));
+    EXPECT_EQ(0, org.SetNameMode(2));
+    EXPECT_EQ(2, org.GetNameMode());
     EXPECT_EQ(QStringLiteral("HQ Roof Encoder"), o("1000001")->data(0));
     for (QDeviceTreeWnd* w : {&org, &fav, &his})
         w->UnregisterTreeListener();

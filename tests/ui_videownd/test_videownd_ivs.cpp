@@ -100,7 +100,7 @@ public:
     TrackRecorder* module = nullptr;
     int32_t Init() override { return 0; }
     int32_t UnInit() override { return 0; }
-    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override
+    Pavo::IPavoFuncBase* GetFuncMdl(int32_t type) override
     {
         return type == Pavo::PAVO_FUNC_INTELLIGENT ? module : nullptr;
     }

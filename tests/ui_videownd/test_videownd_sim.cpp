@@ -224,7 +224,7 @@ TEST_F(LiveGridSim, ALockNoticeOfAShownCameraIsTold)
             return info.nVideoState == Wyn::RealWndInfo::VideoFailed;
         },
         20000));
-    auto* real = dynamic_cast<Pavo::IPavoReal*>(entity->GetFuncModule(Pavo::PAVO_FUNC_REAL));
+    auto* real = dynamic_cast<Pavo::IPavoReal*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_REAL));
     ASSERT_NE(nullptr, real);
     real->LockVideo("1999999$1$0$1", 1);
     ASSERT_TRUE(WaitFor([&] { return failed.count() > 0; }, 20000));

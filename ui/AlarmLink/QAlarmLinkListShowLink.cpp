@@ -177,7 +177,7 @@ void QAlarmLinkListShowDlg::SetAlarmOutState(const QString& channelId, bool on)
     }
     if (device.nType == kPowerEnergyDevice) {
         auto* power =
-            m_pEntity ? dynamic_cast<Pavo::IPavoPowerEnergy*>(m_pEntity->GetFuncModule(kPowerEnergyModule)) : nullptr;
+            m_pEntity ? dynamic_cast<Pavo::IPavoPowerEnergy*>(m_pEntity->GetFuncMdl(kPowerEnergyModule)) : nullptr;
         if (power)
             power->PowerEnergyCtrl(device.strDeviceId.c_str(), id.constData(), on ? 1 : 0, 1);
         return;

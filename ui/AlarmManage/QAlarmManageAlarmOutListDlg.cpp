@@ -195,7 +195,7 @@ void QAlarmManageAlarmOutListDlg::OnOperationOkClicked()
         if (!channel.isEmpty() && m_pDeviceInfo->GetDeviceInfoOfChannel(channel.constData(), &device) == 0) {
             if (device.nType == kDevicePowerEnergy) {
                 if (auto* power = m_pEntity ? dynamic_cast<Pavo::IPavoPowerEnergy*>(
-                                                  m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_POWER_ENERGY))
+                                                  m_pEntity->GetFuncMdl(Pavo::PAVO_FUNC_POWER_ENERGY))
                                             : nullptr)
                     power->PowerEnergyCtrl(device.strDeviceId.c_str(), channel.constData(), open ? 1 : 0, 1);
             } else if (m_pPtz) {

@@ -95,8 +95,6 @@ void QDevTreeRClickAction::AddDeviceMenu(TreeItem* item)
         return;
     QAction* a = Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Multi video preview"), TMC_MULTI_PREVIEW);
     a->setEnabled(!m_pPlayWnd->IsTaskRunning() && m_pOrgTree->HasEncoderUnit(m_strDevID));
-    Add(m_pMenu, QT_TRANSLATE_NOOP("QObject", "Device Config"), TMC_DEVICE_CONFIG)
-        ->setObjectName(QStringLiteral("MENU_DEVICE_CONFIG"));
 }
 
 namespace {
@@ -303,7 +301,6 @@ void QDevTreeRClickAction::RunCommand(int command)
     case TMC_ASSIST_STREAM: emit sgnExchangAssistStream(m_strCameraID); break;
     case TMC_THIRD_STREAM: emit sgnExchangThirdStream(m_strCameraID); break;
     case TMC_MULTI_PREVIEW: emit sgnDeviceZeroEncode(m_strDevID); break;
-    case TMC_DEVICE_CONFIG: emit sgnShowSysConfig(m_strDevID); break;
     case TMC_ALARM_MORE: emit sgnAlarmLinkActionMore(m_strDevID); break;
     default: break;
     }

@@ -51,7 +51,6 @@ enum TreeMenuCommand {
     TMC_ASSIST_STREAM = 15,
     TMC_THIRD_STREAM = 16,
     TMC_MULTI_PREVIEW = 18,
-    TMC_DEVICE_CONFIG = 19, // starts the device configuration tool
     TMC_ALARM_OPEN = 35,
     TMC_ALARM_CLOSE = 36,
     TMC_ALARM_MORE = 37,

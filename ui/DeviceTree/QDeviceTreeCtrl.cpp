@@ -113,17 +113,20 @@ void QDeviceTreeCtrl::RequestTree()
         m_pTreeMsgTransfer->RequestTree(this);
 }
 
-void QDeviceTreeCtrl::SetNameMode(int mode)
+int QDeviceTreeCtrl::SetNameMode(int mode)
 {
     if (mode == m_nNameMode)
-        return;
+        return mode;
     m_nNameMode = mode;
+    // Modes other than 0 (names) and 1 (addresses) relabel nothing.
     for (TreeItem* item : m_mapIdItem) {
-        const QString label = item->IsDevice()    ? DeviceLabel(item, m_nNameMode)
-                              : item->IsChannel() ? ChannelLabel(item, m_nNameMode, m_options.m_filter)
-                                                  : item->data(0);
-        if (item->setData(0, label))
-            RefreshItem(item);
+        if (mode == 0 || mode == 1) {
+            const QString label = item->IsDevice()    ? DeviceLabel(item, m_nNameMode)
+                                  : item->IsChannel() ? ChannelLabel(item, m_nNameMode, m_options.m_filter)
+                                                      : item->data(0);
+            if (item->setData(0, label))
+                RefreshItem(item);
+        }
     }
     // A sorted tree is sorted again by its new labels.
     if (m_nSortMode != 0) {
@@ -132,6 +135,7 @@ void QDeviceTreeCtrl::SetNameMode(int mode)
         SetSortMode(sort);
     }
     ResetView();
+    return 0;
 }
 
 void QDeviceTreeCtrl::DeleteItem(TreeItem* item)

@@ -86,13 +86,15 @@ public:
     // (they show again once one does); true shows them all.
     void SetShowEmptyDep(bool on);
     // Moves every department without devices (not the top item) out of the
-    // tree into the document of kept departments, with its place.
+    // tree into the document of kept departments.
     void CheckDepWithoutDev();
     // A kept department of that id back in the tree, with the kept ones above
-    // it, each at its place; the department's item, null when none was made.
+    // it, each after its parent's leading departments; the department's item,
+    // null when none was made.
     TreeItem* ReadDepXMLToTree(const std::string& id);
-    // 0: devices show their names; otherwise their addresses (names where they have none).
-    void SetNameMode(int mode);
+    // 0: devices show their names; 1: their addresses (names where they have none);
+    // other modes relabel nothing. 0, or the mode when it is the present one.
+    int SetNameMode(int mode);
     // The first item of the id, null when none.
     TreeItem* FindItemById(const std::string& id) const
     {

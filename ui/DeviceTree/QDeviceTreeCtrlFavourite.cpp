@@ -210,7 +210,16 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
     Model()->BeginInsertRows(target, row, row);
     CopyItemTree(dragged, target);
     Model()->EndInsertRows();
+    // Every parent copied into opens, once its rows are announced.
     ExpandToItem(target);
+    QList<TreeItem*> copied{target->child(row)};
+    while (!copied.isEmpty()) {
+        TreeItem* item = copied.takeFirst();
+        if (item && item->childCount() > 0) {
+            setExpanded(Model()->IndexFromItem(item), true);
+            copied << item->children();
+        }
+    }
     // Told while the dragged item still lives; it goes right after.
     emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
     m_removal.Remove(dragged);

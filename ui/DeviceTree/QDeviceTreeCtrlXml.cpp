@@ -90,9 +90,7 @@ int QDeviceTreeCtrl::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool check
                                         int extra)
 {
     m_nTreeType = treeType;
-    // Favourites and history entries are not judged by kind.
-    if (treeType == 1)
-        m_options.m_filter.typeMask = typeMask;
+    m_options.m_filter.typeMask = typeMask;
     m_options.m_bCheckable = checkable;
     m_options.m_bCheckAlone = checkAlone != 0;
     if (m_options.m_bShowCount != showCount) {

@@ -55,7 +55,7 @@ public:
     void SetShowEmptyDepartments(bool on) { m_pTree->SetShowEmptyDep(on); }
 
     int GetNameMode() const { return m_pTree->m_nNameMode; }
-    void SetNameMode(int mode) { m_pTree->SetNameMode(mode); }
+    int SetNameMode(int mode) { return m_pTree->SetNameMode(mode); }
     int GetSortMode() const { return m_nSortMode; }
     // 0 as delivered (read again), 1 descending, 2 ascending; organisation trees.
     void SetSortMode(int mode);

@@ -1,12 +1,7 @@
 #include "ui/DeviceTree/SpellingTable.h"
 
-#include <dlfcn.h>
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 #include <QHash>
-#include <QTextCodec>
 #include <cstdio>
 #include <map>
 
@@ -30,13 +25,6 @@ QHash<QString, LabelList>& SpellingsCache()
 {
     static QHash<QString, LabelList> cache;
     return cache;
-}
-
-QString FromLocal(const char* text)
-{
-    // The local double-byte code page.
-    static QTextCodec* codec = QTextCodec::codecForName("GB18030");
-    return codec ? codec->toUnicode(text) : QString::fromLocal8Bit(text);
 }
 
 LabelList Split(const QString& label, QStringList (*of)(const QString&), QHash<QString, LabelList>& cache)
@@ -65,13 +53,7 @@ void SpellingTable::LoadSpellingTable()
 
 QString SpellingTable::DefaultPath()
 {
-    Dl_info info{};
-    QString folder;
-    if (dladdr(reinterpret_cast<void*>(&SpellingTable::DefaultPath), &info) && info.dli_fname)
-        folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    return folder + QStringLiteral("/Pylist.py");
+    return QDir::currentPath() + QStringLiteral("/Pylist.py");
 }
 
 void SpellingTable::LoadFile(const QString& path)
@@ -84,9 +66,9 @@ void SpellingTable::LoadFile(const QString& path)
     char key[20];
     char value[100];
     while (std::fscanf(f, "%19s %99s", key, value) == 2) {
-        const QStringList spellings = FromLocal(value).split(QLatin1Char(','));
+        const QStringList spellings = QString::fromLocal8Bit(value).split(QLatin1Char(','));
         if (!spellings.isEmpty() && !(spellings.size() == 1 && spellings.first().isEmpty()))
-            Table().emplace(FromLocal(key), spellings);
+            Table().emplace(QString::fromLocal8Bit(key), spellings);
     }
     std::fclose(f);
 }

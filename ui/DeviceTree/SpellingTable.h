@@ -1,5 +1,5 @@
 #pragma once
-// The spellings of characters, read once from "Pylist.py" next to the control,
+// The spellings of characters, read once from "Pylist.py" in the current directory,
 // and the matching of typed Latin letters against labels.
 #include <QList>
 #include <QString>
@@ -13,7 +13,7 @@ class SpellingTable {
 public:
     // Loads DefaultPath() once; a missing file leaves the table empty.
     static void LoadSpellingTable();
-    // "Pylist.py" in the folder of the library that holds this code.
+    // "Pylist.py" in the current directory; its tokens are in the local 8-bit code page.
     static QString DefaultPath();
     // Loads from a given file when the table is still empty (tests).
     static void LoadFile(const QString& path);

@@ -27,16 +27,16 @@ inline bool KeepsEmptyDevices(int module)
     return module == 15;
 }
 
-// Name mode 0: the name; otherwise the address (the name where there is none).
+// Name mode 1: the address (the name where there is none); otherwise the name.
 inline QString DeviceLabel(const TreeItem* device, int nameMode)
 {
-    return nameMode != 0 && !device->GetIp().isEmpty() ? device->GetIp() : device->GetName();
+    return nameMode == 1 && !device->GetIp().isEmpty() ? device->GetIp() : device->GetName();
 }
 
 // A channel standing for its single-channel camera shows the camera's address in name mode 1.
 inline QString ChannelLabel(const TreeItem* channel, int nameMode, const TreeNodeFilter& filter)
 {
-    const bool address = nameMode != 0 && !channel->GetChnlDevIp().isEmpty() &&
+    const bool address = nameMode == 1 && !channel->GetChnlDevIp().isEmpty() &&
                          IsSingleIpcMatch(channel->GetKindMask(), filter.typeMask, filter.m_bTypeFilter);
     return address ? channel->GetChnlDevIp() : channel->GetName();
 }

@@ -1,7 +1,5 @@
-// The document of kept departments, each with its place, and their items made again.
+// The document of kept departments, and their items made again.
 #include "ui/DeviceTree/TreeKeptDepartments.h"
-
-#include <unordered_map>
 
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
@@ -17,10 +15,6 @@ namespace Wyn {
 namespace {
 
 const char* const kLog = "QDeviceTreeCtrl";
-// A kept department's place: the id of the sibling it followed, empty for
-// the first place (kept departments that followed it chain on from it).
-// Without it the department goes after the leading departments.
-const char* const kAfter = "after";
 
 bool IsDepartment(const TreeItem* item)
 {
@@ -76,57 +70,6 @@ int AfterLeadingDepartments(TreeItem* parent)
     return row;
 }
 
-// The row a kept department goes back to under its parent's item: after the
-// nearest sibling before it that shows, through the kept ones between.
-int PlaceOf(pugi::xml_node element, TreeItem* parent)
-{
-    const pugi::xml_node siblings = element.parent();
-    pugi::xml_node at = element;
-    for (int guard = ElementChildren(siblings); guard >= 0; --guard) {
-        if (!at.attribute(kAfter))
-            break;
-        const std::string before = at.attribute(kAfter).value();
-        if (before.empty())
-            return 0;
-        for (int row = 0; row < parent->childCount(); ++row)
-            if (IdOf(parent->child(row)) == before)
-                return row + 1;
-        at = ChildById(siblings, before);
-        if (!at)
-            break;
-    }
-    return AfterLeadingDepartments(parent);
-}
-
-// A shown item's place among its siblings kept in the parent's element: the
-// sibling before it, or the last of the kept ones that followed that sibling.
-std::string KeptPlace(TreeItem* item, pugi::xml_node parent)
-{
-    const std::string id = IdOf(item);
-    TreeItem* up = item->parent();
-    const int row = item->row();
-    std::string after = up && row > 0 ? IdOf(up->child(row - 1)) : std::string();
-    std::unordered_map<std::string, std::string> successor; // kept sibling's place -> its id
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && c.attribute(kAfter) && id != c.attribute("id").as_string(""))
-            successor[c.attribute(kAfter).value()] = c.attribute("id").as_string("");
-    for (size_t guard = successor.size(); guard > 0; --guard) {
-        auto next = successor.find(after);
-        if (next == successor.end())
-            break;
-        after = next->second;
-    }
-    return after;
-}
-
-// The kept siblings that followed the one of that id follow the given place.
-void Relink(pugi::xml_node parent, const std::string& id, const std::string& place)
-{
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && c.attribute(kAfter) && id == c.attribute(kAfter).value())
-            c.attribute(kAfter).set_value(place.c_str());
-}
-
 } // namespace
 
 TreeKeptDepartments::TreeKeptDepartments(pugi::xml_document& doc, TreeIdIndex& ids, TreeDepCounts& counts,
@@ -179,7 +122,6 @@ void TreeKeptDepartments::MoveDepartment(TreeItem* item, pugi::xml_node parent)
     if (!item || !parent || !IsDepartment(item))
         return;
     const std::string id = IdOf(item);
-    const std::string after = KeptPlace(item, parent);
     pugi::xml_node placed;
     if (pugi::xml_node old = FindNodeById(m_doc, id)) {
         placed = parent.append_copy(old);
@@ -189,7 +131,6 @@ void TreeKeptDepartments::MoveDepartment(TreeItem* item, pugi::xml_node parent)
         placed.append_attribute("id") = id.c_str();
     }
     SetAttribute(placed, "name", item->GetName().toStdString());
-    SetAttribute(placed, kAfter, after);
     for (TreeItem* c : item->children())
         MoveDepartment(c, placed);
 }
@@ -223,7 +164,7 @@ TreeItem* TreeKeptDepartments::NewDepItem(pugi::xml_node element, TreeItem* pare
     item->SetId(QString::fromUtf8(element.attribute("id").as_string("")));
     if (m_options.m_bCheckable)
         item->setCheckState(0, Qt::Unchecked);
-    const int row = PlaceOf(element, parent);
+    const int row = AfterLeadingDepartments(parent);
     m_model->BeginInsertRows(parent, row, row);
     parent->insertChild(row, item);
     m_ids.insert(item->GetId(), item);
@@ -273,7 +214,6 @@ void TreeKeptDepartments::ReadAllBack()
             if (c.type() == pugi::node_element)
                 steps.push_back({c, shown});
     }
-    // The document stays whole until the end: the kept ones name their places through it.
     while (!steps.empty()) {
         const Step s = steps.back();
         steps.pop_back();
@@ -291,8 +231,6 @@ bool TreeKeptDepartments::Forget(const std::string& id)
     if (!element || IsTopLevel(element))
         return false;
     pugi::xml_node parent = element.parent();
-    if (pugi::xml_attribute place = element.attribute(kAfter))
-        Relink(parent, id, place.value());
     parent.remove_child(element);
     // A shown department's element that keeps nothing more goes too.
     if (IsTopLevel(parent) && ElementChildren(parent) == 0 &&

@@ -28,13 +28,14 @@ public:
     // A department item's subtree kept, under the element of its parent
     // (a top-level one, made when missing); the caller removes the item.
     void Keep(TreeItem* dep);
-    // A department item's subtree placed under the parent element, each with its place.
+    // A department item's subtree placed under the parent element.
     void MoveDepartment(TreeItem* item, pugi::xml_node parent);
     // A node out with its branch; the other children along it stay kept
     // under top-level copies of their parents.
     void Extract(pugi::xml_node node);
     // A kept department of that id back in the tree, with the kept ones above
-    // it, each at its place; the department's item, null when none was made.
+    // it, each after its parent's leading departments; the department's item,
+    // null when none was made.
     TreeItem* ReadBack(const std::string& id);
     // Every kept department back in the tree; the document empties.
     void ReadAllBack();

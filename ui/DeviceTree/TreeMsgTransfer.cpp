@@ -200,7 +200,7 @@ int CTreeMsgTransfer::Init(Pavo::IPavoEntity* entity)
     m_pPavoEntity = entity;
     if (entity) {
         for (int type : kModules)
-            if (Pavo::IPavoFuncBase* module = entity->GetFuncModule(type))
+            if (Pavo::IPavoFuncBase* module = entity->GetFuncMdl(type))
                 module->AddCallbackInfo(&CTreeMsgTransfer::PavoMsgCallBack, this);
     }
     Start();
@@ -211,7 +211,7 @@ int CTreeMsgTransfer::UnInit()
 {
     if (m_pPavoEntity) {
         for (int type : kModules)
-            if (Pavo::IPavoFuncBase* module = m_pPavoEntity->GetFuncModule(type))
+            if (Pavo::IPavoFuncBase* module = m_pPavoEntity->GetFuncMdl(type))
                 module->DelCallbackInfo(&CTreeMsgTransfer::PavoMsgCallBack, this);
     }
     Stop();
@@ -224,13 +224,13 @@ int CTreeMsgTransfer::UnInit()
 
 Pavo::IPavoGeneral* CTreeMsgTransfer::General()
 {
-    return m_pPavoEntity ? dynamic_cast<Pavo::IPavoGeneral*>(m_pPavoEntity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL))
+    return m_pPavoEntity ? dynamic_cast<Pavo::IPavoGeneral*>(m_pPavoEntity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL))
                          : nullptr;
 }
 
 Pavo::IPavoPec* CTreeMsgTransfer::Pec()
 {
-    return m_pPavoEntity ? dynamic_cast<Pavo::IPavoPec*>(m_pPavoEntity->GetFuncModule(Pavo::PAVO_FUNC_PEC)) : nullptr;
+    return m_pPavoEntity ? dynamic_cast<Pavo::IPavoPec*>(m_pPavoEntity->GetFuncMdl(Pavo::PAVO_FUNC_PEC)) : nullptr;
 }
 
 Zqo::DGroupParser* CTreeMsgTransfer::Store()

@@ -437,7 +437,7 @@ void QIvsPcStatCtrl::BuildForm()
 int QIvsPcStatCtrl::Init(IDeviceInfoComponent* deviceInfo, Pavo::IPavoEntity* entity, CTreeMsgTransfer* transfer)
 {
     auto* intelligent =
-        entity ? dynamic_cast<Pavo::IPavoIntelligent*>(entity->GetFuncModule(Pavo::PAVO_FUNC_INTELLIGENT)) : nullptr;
+        entity ? dynamic_cast<Pavo::IPavoIntelligent*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_INTELLIGENT)) : nullptr;
     if (!intelligent) {
         m_pIntelligent = nullptr;
         return -1;

@@ -86,7 +86,7 @@ int QAlarmSendCtrl::SetPavoEntity(Pavo::IPavoEntity* entity)
 {
     if (!entity)
         return -1;
-    m_pGeneral = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    m_pGeneral = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     if (m_pGeneral) {
         m_pGeneral->AddCallbackInfo(&QAlarmSendCtrl::PavoMsgCallBack, this);
         m_pGeneral->GetUserOrgInfo();

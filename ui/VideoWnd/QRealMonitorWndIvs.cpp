@@ -195,8 +195,8 @@ int QRealMonitorWnd::SwitchIvsShow(int window, bool rules)
 
 int QRealMonitorWnd::TrackTargetByRange(int window, int left, int top, int right, int bottom)
 {
-    auto* ivs = m_pEntity ? dynamic_cast<Pavo::IPavoIntelligent*>(m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_INTELLIGENT))
-                          : nullptr;
+    auto* ivs =
+        m_pEntity ? dynamic_cast<Pavo::IPavoIntelligent*>(m_pEntity->GetFuncMdl(Pavo::PAVO_FUNC_INTELLIGENT)) : nullptr;
     if (!ivs || window < 0 || window >= 64 || left == right || top == bottom)
         return -1;
     const RealWndInfo* info = Real(window);

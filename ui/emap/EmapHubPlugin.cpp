@@ -33,6 +33,7 @@ Wyn::QEmapCtrl* CreateEmapCtrl(QWidget* parent, const Wyn::HubComponents& hub, c
     module->Init(hub.entity, hub.get<IClientInitComponent>(HUB_LOGIN), hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO),
                  hub.get<IPtzComponent>(HUB_PTZ), hub.get<IPlaybackComponent>(HUB_PLAYBACK),
                  hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
+    module->SetUrlPath(QStringLiteral("/emap?userId="));
     // The maker lives as long as the module.
     auto* factory = new EmapPopupFactory(hub);
     module->SetPopupFactory(factory);

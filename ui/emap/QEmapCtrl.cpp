@@ -160,7 +160,7 @@ int QEmapCtrl::Init(Pavo::IPavoEntity* entity, IClientInitComponent* login, IDev
         m_deviceListening = Listen(m_deviceInfo, static_cast<IDeviceInfoListener*>(m_deviceBridge));
     // The TV-wall window waits hidden and offline for "setChannelBindTV".
     CreateTVMatrixWnd();
-    m_general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    m_general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncMdl(Pavo::PAVO_FUNC_GENERAL));
     if (!m_general)
         return -3;
     m_general->AddCallbackInfo(&QEmapCtrl::PavoCallback, this);

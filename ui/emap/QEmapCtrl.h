@@ -81,6 +81,9 @@ public:
     // Operator messages (a modal box by default); the answer of the box.
     void SetMessageHandler(std::function<int(const QString&)> handler) { m_message = std::move(handler); }
     int SetEmapUrl(const QString& address, int port);
+    // The path of the user-id page, kept for the hub; the page address is SetEmapUrl's.
+    void SetUrlPath(const QString& path) { m_urlPath = path; }
+    const QString& UrlPath() const { return m_urlPath; }
     // The configuration answer: type 0 carries the map server's address and port.
     void OnConfigInfo(int type, const QString& address, int port);
     bool IsPageReady() const { return m_pageReady; }
@@ -271,6 +274,7 @@ private:
     bool m_multicastKnown = false;
     QString m_serverAddress;
     int m_serverPort = 0;
+    QString m_urlPath;
     bool m_loginForm = false;
     std::string m_loginName;
     std::string m_loginDigest;

@@ -171,9 +171,9 @@ void QQueryAlarmCtrl::OnDoAlarmLinkAction(QString channelId, bool open)
     if (m_pDeviceInfo->GetDeviceInfoOfChannel(channel.constData(), &device) != 0)
         return;
     if (device.nType == DEVICE_POWER_ENERGY) {
-        if (auto* power = m_pEntity ? dynamic_cast<Pavo::IPavoPowerEnergy*>(
-                                          m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_POWER_ENERGY))
-                                    : nullptr)
+        if (auto* power =
+                m_pEntity ? dynamic_cast<Pavo::IPavoPowerEnergy*>(m_pEntity->GetFuncMdl(Pavo::PAVO_FUNC_POWER_ENERGY))
+                          : nullptr)
             power->PowerEnergyCtrl(device.strDeviceId.c_str(), channel.constData(), open ? 1 : 0, 1);
         return;
     }

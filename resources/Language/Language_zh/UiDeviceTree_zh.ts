@@ -52,10 +52,6 @@
         <translation>多路视频预览</translation>
     </message>
     <message>
-        <source>Device Config</source>
-        <translation>设备配置</translation>
-    </message>
-    <message>
         <source>Add to Favourite</source>
         <translation>添加到收藏夹</translation>
     </message>
