@@ -91,6 +91,11 @@ TEST_F(LogFiles, DailyFilesUnderTheirPrefix)
     EXPECT_EQ(text, Read(first));
     EXPECT_NE(std::string::npos, Read(dir + "/logs/transport-2024-03-06.log").find(" [INFO]next day\r\n"));
 
+    // The location record gives the same line as the three values.
+    log.Write(TransportLogLocation{"/src/b/Rtcp.cpp", 40, 2}, "as %s", "record");
+    EXPECT_NE(std::string::npos, Read(dir + "/logs/transport-2024-03-06.log").find("][Rtcp.cpp:40] TID "));
+    EXPECT_NE(std::string::npos, Read(dir + "/logs/transport-2024-03-06.log").find(" [INFO]as record\r\n"));
+
     EXPECT_EQ(-1, log.SetFilePrefix(""));
     EXPECT_EQ(-1, log.SetFilePrefix(nullptr));
 }
