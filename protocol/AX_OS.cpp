@@ -10,6 +10,7 @@ struct AX_ThreadHandle {
     AX_ThreadFunc func;
     void* argument;
     uint32_t exitCode;
+    bool detached;
 };
 
 namespace {
@@ -18,6 +19,9 @@ void* threadMain(void* p)
 {
     AX_ThreadHandle* h = static_cast<AX_ThreadHandle*>(p);
     h->exitCode = h->func(h->argument);
+    // Nobody joins a detached thread: its record goes with it.
+    if (h->detached)
+        delete h;
     return nullptr;
 }
 
@@ -25,25 +29,29 @@ void* threadMain(void* p)
 
 int AX_CreateThread(AX_THREAD* handle, size_t stackSize, AX_ThreadFunc func, void* argument)
 {
-    if (!handle || !func)
+    if (!func)
         return -1;
-    AX_ThreadHandle* h = new (std::nothrow) AX_ThreadHandle{pthread_t(), func, argument, 0};
+    AX_ThreadHandle* h = new (std::nothrow) AX_ThreadHandle{pthread_t(), func, argument, 0, handle == nullptr};
     if (!h)
         return -1;
     pthread_attr_t attr;
     pthread_attr_init(&attr);
-    if (stackSize > 0 && pthread_attr_setstacksize(&attr, stackSize) != 0) {
+    if ((stackSize > 0 && pthread_attr_setstacksize(&attr, stackSize) != 0) ||
+        (h->detached && pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) != 0)) {
         pthread_attr_destroy(&attr);
         delete h;
         return -1;
     }
-    int rc = pthread_create(&h->thread, &attr, threadMain, h);
+    // A detached thread may be gone with its record before pthread_create returns.
+    pthread_t detachedId;
+    int rc = pthread_create(h->detached ? &detachedId : &h->thread, &attr, threadMain, h);
     pthread_attr_destroy(&attr);
     if (rc != 0) {
         delete h;
         return -1;
     }
-    *handle = h;
+    if (handle)
+        *handle = h;
     return 0;
 }
 

@@ -9,7 +9,8 @@ typedef AX_ThreadHandle* AX_THREAD;
 typedef uint32_t (*AX_ThreadFunc)(void* argument);
 
 // Starts func(argument) on a new thread with the given stack size (0: the
-// default). 0, or -1 when the thread cannot be started.
+// default); without a handle pointer the thread is detached. 0, or -1 when
+// the thread cannot be started.
 int AX_CreateThread(AX_THREAD* handle, size_t stackSize, AX_ThreadFunc func, void* argument);
 // Waits without time limit, stores the exit code (when exitCode is not null)
 // and closes the handle; 0, or -1 when waiting fails (the handle stays open).

@@ -129,15 +129,6 @@ void CTSStream::Emit(GrowBuffer& buf, SP_FRAME_INFO* info, bool video)
         m_sink->OnFrame(&r);
 }
 
-int CTSStream::PesBodyLength(const uint8_t* pes, int length)
-{
-    // Bytes after the PES length field: flags (3), header data, then the body.
-    if (length < 9 || pes[0] != 0 || pes[1] != 0 || pes[2] != 1)
-        return -1;
-    const int body = RdBE16(pes + 4) - 3 - pes[8];
-    return body > 0 ? body : -1;
-}
-
 void CTSStream::DeliverFrame(SP_FRAME_INFO* info)
 {
     if (info->nStreamType != SP_STREAM_TS || info->nFrameStatus != 0 || !info->pHeader)
@@ -190,10 +181,9 @@ void CTSStream::DeliverFrame(SP_FRAME_INFO* info)
             m_ptsRate = rate;
     }
     GrowBuffer& buf = video ? m_video : m_audio;
-    int& left = video ? m_videoLeft : m_audioLeft;
     info->nType = video ? SP_FRAME_VIDEO : SP_FRAME_AUDIO;
+    // A PES packet is whole when the next one of its stream starts.
     if (pusi) {
-        left = PesBodyLength(payload, length);
         PayloadRef r = TsPayload(payload, length, true);
         payload = r.data;
         length = r.length;
@@ -207,21 +197,11 @@ void CTSStream::DeliverFrame(SP_FRAME_INFO* info)
     if (buf.length + length > m_frameLimit) {
         // A frame larger than the buffer limit is dropped.
         buf.Clear();
-        left = -1;
         m_passError = SP_ERR_OVERFLOW;
         return;
     }
-    if (buf.AppendGrowing(payload, length) != 0) {
+    if (buf.AppendGrowing(payload, length) != 0)
         m_passError = SP_ERR_NO_MEMORY;
-        return;
-    }
-    // A PES packet that announced its length is complete with its last byte:
-    // the frame goes out now rather than with the next unit start.
-    if (left > 0 && buf.length == left) {
-        Emit(buf, info, video);
-        buf.Clear();
-        left = -1;
-    }
 }
 
 int CTSStream::FlushPending(CLogicData* window, IFrameCallBack* sink)

@@ -30,13 +30,10 @@ protected:
 private:
     void ReadTable(const uint8_t* pkt, int pid, bool pusi);
     void Emit(GrowBuffer& buf, SP_FRAME_INFO* info, bool video);
-    // Body bytes a PES header announces, -1 when it leaves the length open.
-    static int PesBodyLength(const uint8_t* pes, int length);
 
     std::vector<std::pair<int, int>> m_pat;
     std::map<int, int> m_pids;
     GrowBuffer m_video, m_audio;
-    int m_videoLeft = -1, m_audioLeft = -1;  // body bytes the current PES announced
     int m_videoEncode = -1, m_audioEncode = -1;
     CESParser* m_es = nullptr;
     int m_videoSeq = 1, m_audioSeq = 1;

@@ -362,21 +362,28 @@ int TransitModule::OnSetupAnswer(PavoMessage* answer, const char* name, const Se
 {
     RtstMsg* a = dynamic_cast<RtstMsg*>(answer->GetInnerMsg());
     qbx::DRef<PavoMessage> request;
-    if (!PopParked(a, name, request, hooks.live))
+    const bool bySequence = hooks.live || hooks.talk;
+    if (!PopParked(a, name, request, bySequence))
         return -1;
     qbx::DRef<MediaSession> s = find(a, request.get());
-    if (SessionGone(s.get(), request.get(), name, a, hooks.gone, hooks.live))
+    if (SessionGone(s.get(), request.get(), name, a, hooks.gone, bySequence))
         return 0;
     CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
     if (!m) {
-        QBX_INFO("sdk",
-                 hooks.live ? "[PXK] TransitModule::%s  rtsp not Find: sequence[%d], RtspMdlId[%d]"
-                            : "[PXK] TransitModule::%s rtsp not Find: sequence[%d], RtspMdlId[%d]",
-                 name, a->nSequence, s->rtspMdlId);
+        if (hooks.talk)
+            QBX_ERROR("sdk", "[PXK] TransitModule::OnPlaybackSetupResponse  rtsp not Find RtspMdl[%d]", s->rtspMdlId);
+        else
+            QBX_INFO("sdk",
+                     hooks.live ? "[PXK] TransitModule::%s  rtsp not Find: sequence[%d], RtspMdlId[%d]"
+                                : "[PXK] TransitModule::%s rtsp not Find: sequence[%d], RtspMdlId[%d]",
+                     name, a->nSequence, s->rtspMdlId);
         if (hooks.drop)
             hooks.drop(request.get());
         return 0;
     }
+    if (hooks.talk)
+        QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse : m_retVal[%d],session[%d]", a->nResult,
+                 s->SessionId());
     int r = a->nResult;
     if (r == 0) {
         s->m_rtspSession = a->rtspSession;

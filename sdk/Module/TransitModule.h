@@ -174,6 +174,9 @@ private:
         // Live-video texts: by sequence, "  rtsp not Find", the camera in the
         // failure line and the PLAY sent logged.
         bool live = false;
+        // Talk texts: by sequence, the SETUP's result logged once the module
+        // is found, and a missing module logged at error level.
+        bool talk = false;
     };
     int OnSetupAnswer(PavoMessage* answer, const char* name, const SessionFinder& find, const SetupHooks& hooks);
     // The live session of a parked request (its sequence is the session id).

@@ -720,8 +720,10 @@ int TransitModule::OnRtspUrlSetupResponse(PavoMessage* answer)
 {
     SetupHooks hooks;
     hooks.drop = [this](PavoMessage* request) { ForgetUrlStream(request); };
+    hooks.gone = "pRealSession";
+    hooks.live = true;
     return OnSetupAnswer(
-        answer, "OnRtspUrlSetupResponse",
+        answer, "OnRealSetupResponse",
         [this](const RtstMsg*, PavoMessage* request) {
             qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
             if (!s)
@@ -734,7 +736,7 @@ int TransitModule::OnRtspUrlSetupResponse(PavoMessage* answer)
 int TransitModule::OnRtspUrlPlayResponse(PavoMessage* answer)
 {
     return OnPlayAnswer(
-        answer, "OnRtspUrlPlayResponse",
+        answer, "OnRealPlayResponse",
         [this](const RtstMsg* a, PavoMessage* request) {
             qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
             if (!s || a->nResult != 0)
@@ -746,7 +748,8 @@ int TransitModule::OnRtspUrlPlayResponse(PavoMessage* answer)
             PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
             if (!cms || request->SendTo(this, cms, false) != 0)
                 request->Reply(0);
-        });
+        },
+        "pRealSession", true);
 }
 
 int TransitModule::HandleTeardownRtspUrl(PavoMessage* msg)

@@ -149,16 +149,16 @@ int TransitModule::OnTalkSetupResponse(PavoMessage* answer)
 {
     SetupHooks hooks;
     hooks.connect = [this](const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m, PavoMessage*) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse : m_retVal[%d],session[%d]", a->nResult,
-                 s->SessionId());
         return ConnectUnicast(a, s, m);
     };
+    hooks.gone = "pTalkSession";
+    hooks.talk = true;
     return OnSetupAnswer(answer, "OnTalkSetupResponse", TalkOfAnswer(), hooks);
 }
 
 int TransitModule::OnTalkPlayResponse(PavoMessage* answer)
 {
-    return OnPlayAnswer(answer, "OnTalkPlayResponse", TalkOfAnswer());
+    return OnPlayAnswer(answer, "OnTalkPlayResponse", TalkOfAnswer(), PlayingFn(), "pTalkSession", true);
 }
 
 int TransitModule::OnTalkPauseResponse(PavoMessage* answer)

@@ -4,6 +4,7 @@
 #include <sched.h>
 
 #include <atomic>
+#include <chrono>
 
 #include "protocol/AX_OS.h"
 
@@ -32,7 +33,12 @@ TEST(ThreadHelpers, StartAndJoin)
     EXPECT_EQ(AX_JoinThread(t, nullptr), 0);
     EXPECT_EQ(runs.load(), 2);
 
-    EXPECT_EQ(AX_CreateThread(nullptr, 0, work, &runs), -1);
+    // Without a handle pointer the thread runs detached.
+    ASSERT_EQ(AX_CreateThread(nullptr, 0, work, &runs), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (runs.load() < 3 && std::chrono::steady_clock::now() < deadline)
+        sched_yield();
+    EXPECT_EQ(runs.load(), 3);
     EXPECT_EQ(AX_CreateThread(&t, 0, nullptr, &runs), -1);
     EXPECT_EQ(AX_CreateThread(&t, 1, work, &runs), -1); // below the smallest stack
     EXPECT_EQ(AX_JoinThread(nullptr, &code), -1);

@@ -351,11 +351,17 @@ TEST_F(TransitFixture, GivenUrlRefusedBySetup)
     std::string url = "rtsp://127.0.0.1:" + std::to_string(refusing.Port()) + "/gone";
     qbx::DStr::strcpy_x(play->url, sizeof play->url, url.c_str());
     play->token = 99;
+    const testkit::OwnLogFolder logFolder("test_transit_url_refused");
+    const testkit::LogMark mark;
     size_t from = replies->Size();
     ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
     cmstest::Seen seen;
     ASSERT_TRUE(replies->WaitForRecord(play, seen, 15000, from));
     EXPECT_EQ(seen.result, 1003404);
+    // The live-video handler's texts.
+    const std::string failed = "TransitModule::OnRealSetupResponse Failed : sessionId[" +
+                               std::to_string(play->sessionId) + "],cameraId[";
+    EXPECT_TRUE(mark.Since().contains(failed.c_str())) << mark.Since().constData();
     ASSERT_TRUE(refusing.WaitRequests(1));
     EXPECT_EQ(refusing.Requests()[0].compare(0, 6 + url.size() + 10, "SETUP " + url + "?token=99 "), 0)
         << refusing.Requests()[0];

@@ -27,6 +27,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
+#include "tests/fakes/TestLog.h"
 
 using namespace Pavo;
 using rtsptest::GstMediaServer;
@@ -439,3 +440,39 @@ TEST_F(TalkFixture, RelayTalkPassesItsAudioToTheOtherTalk)
 }
 
 } // namespace
+
+// RTSP answers that find no parked request are logged by their sequence,
+// talk's under its own handler names and a given URL's under the live ones.
+TEST_F(TalkFixture, AnswersWithoutAParkedRequestAreLoggedBySequence)
+{
+    const testkit::OwnLogFolder logFolder("test_transit_talk_unparked");
+    struct Case {
+        int playType;
+        bool urlMode;
+        int step;
+        const char* handler;
+    };
+    const Case cases[] = {
+        {3, false, RtstMsg::STEP_SETUP, "OnTalkSetupResponse"},
+        {3, false, RtstMsg::STEP_PLAY, "OnTalkPlayResponse"},
+        {1, true, RtstMsg::STEP_SETUP, "OnRealSetupResponse"},
+        {1, true, RtstMsg::STEP_PLAY, "OnRealPlayResponse"},
+    };
+    for (const Case& c : cases) {
+        const testkit::LogMark mark;
+        qbx::DRef<PavoMessage> answer = PavoMessage::Create(PAVO_CMD_RTST);
+        RtstMsg* r = dynamic_cast<RtstMsg*>(answer->GetInnerMsg());
+        r->playType = c.playType;
+        r->rtspUrlMode = c.urlMode;
+        r->reqType = c.step;
+        r->nSequence = entity->GetSequence();
+        r->mediaSessId = 4242;
+        ASSERT_EQ(answer->SendTo(transit, replies.get(), true), 0);
+        answer->Reply(0);
+        const std::string line = std::string("[PXK] TransitModule::") + c.handler +
+                                 " PopWaitingMsg not found: sequence[" + std::to_string(r->nSequence) + "]";
+        EXPECT_TRUE(cmstest::WaitUntil([&] { return mark.Since().contains(line.c_str()); }))
+            << line << "\n"
+            << mark.Since().constData();
+    }
+}

@@ -234,7 +234,9 @@ Bytes SizedPes(const Bytes& es)
     return Cat({{0, 0, 1, 0xE0, uint8_t(n >> 8), uint8_t(n), 0x80, 0, 0}, es});
 }
 
-TEST(TsPackets, PesWithALengthComesOutWithItsLastPacket)
+// A PES packet is whole when the next one of its stream starts, whether or
+// not its header gives its length.
+TEST(TsPackets, PesComesOutWhenTheNextOneOfItsStreamStarts)
 {
     const Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};
     Bytes big = {0, 0, 0, 1, 0x41, 0x9A};
@@ -243,33 +245,64 @@ TEST(TsPackets, PesWithALengthComesOutWithItsLastPacket)
     const Bytes bigPes = SizedPes(big);
     const Bytes head(bigPes.begin(), bigPes.begin() + 184), tail(bigPes.begin() + 184, bigPes.end());
     const Bytes start = Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, Pmt(0x100, 0x1B))});
-    // Each frame is whole once its last packet is known to end (the next sync byte).
     const Bytes data = Cat({start, TsPacket(0x100, true, SizedPes(key)), TsPacket(0x100, true, head),
                             TsPacket(0x100, false, tail), TsPacket(0x1FFF, false, {})});
     for (size_t chunk : {size_t(1), size_t(5), size_t(188), size_t(1316), data.size()}) {
         int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
         auto frames = FeedAll(h, data, chunk);
         SP_Close(h);
-        ASSERT_EQ(frames.size(), 2u) << chunk;
+        // The sized packet ends with its last byte, yet only the first frame is out.
+        ASSERT_EQ(frames.size(), 1u) << chunk;
         EXPECT_EQ(frames[0].body, key);
         EXPECT_EQ(frames[0].info.nSubType, SP_VIDEO_I);
+    }
+    // The third unit start brings out the second; the third stays gathered.
+    const Bytes more = Cat({start, TsPacket(0x100, true, SizedPes(key)), TsPacket(0x100, true, head),
+                            TsPacket(0x100, false, tail), TsPacket(0x100, true, SizedPes(key)),
+                            TsPacket(0x1FFF, false, {})});
+    for (size_t chunk : {size_t(7), size_t(188), more.size()}) {
+        int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
+        auto frames = FeedAll(h, more, chunk);
+        SP_Close(h);
+        ASSERT_EQ(frames.size(), 2u) << chunk;
+        EXPECT_EQ(frames[0].body, key);
         EXPECT_EQ(frames[1].body, big);
         EXPECT_EQ(frames[1].info.nSubType, SP_VIDEO_P);
         EXPECT_EQ(frames[1].info.nFrameSeq, frames[0].info.nFrameSeq + 1);
     }
-    // Without the packet that follows, the last one is not yet known to be whole.
-    const Bytes open(data.begin(), data.end() - 188);
-    int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
-    EXPECT_EQ(FeedAll(h, open, open.size()).size(), 1u);
-    SP_Close(h);
-    // A length that the data overruns leaves the frame to the next unit start.
+    // A length that the data overruns changes nothing.
     Bytes over = SizedPes(key);
     over[5] -= 2;
     const Bytes late =
         Cat({start, TsPacket(0x100, true, over), TsPacket(0x100, true, SizedPes(key)), TsPacket(0x1FFF, false, {})});
     auto frames = Parse(late, 188, SP_STREAM_TS);
-    ASSERT_EQ(frames.size(), 2u);
+    ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].body, key);
+}
+
+// Audio PES packets carry their length: the first of two in a row comes out
+// when the second starts, which waits for a third.
+TEST(TsPackets, AudioPesWaitsForTheNextOne)
+{
+    const Bytes adts1 = {0xFF, 0xF1, 0x50, 0x80, 0x01, 0x3F, 0xFC, 0x21, 0x11};
+    const Bytes adts2 = {0xFF, 0xF1, 0x50, 0x80, 0x01, 0x3F, 0xFC, 0x21, 0x22};
+    auto audioPes = [](const Bytes& es) {
+        const size_t n = es.size() + 3;
+        return Cat({{0, 0, 1, 0xC0, uint8_t(n >> 8), uint8_t(n), 0x80, 0, 0}, es});
+    };
+    const Bytes two = Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, Pmt(0x101, 0x0F)),
+                           TsPacket(0x101, true, audioPes(adts1)), TsPacket(0x101, true, audioPes(adts2)),
+                           TsPacket(0x1FFF, false, {})});
+    auto frames = Parse(two, 188, SP_STREAM_TS);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].body, adts1);
+    EXPECT_EQ(frames[0].info.nType, SP_FRAME_AUDIO);
+    EXPECT_EQ(frames[0].info.nEncodeType, SP_ENC_AAC);
+    const Bytes three = Cat({Bytes(two.begin(), two.end() - 188), TsPacket(0x101, true, audioPes(adts1)),
+                             TsPacket(0x1FFF, false, {})});
+    frames = Parse(three, 188, SP_STREAM_TS);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1].body, adts2);
 }
 
 TEST(TsPackets, FlushBringsOutTheLastFrameOfEachStream)

@@ -86,6 +86,16 @@ TEST_P(TsFromFfmpeg, FramesAgreeWithProbe)
             }
         }
         EXPECT_GT(k, audio.size() / 2);
+        // The end of the file: flushing brings out the last picture, whole.
+        auto flushed = FlushAll(h);
+        auto last = OfType(flushed, SP_FRAME_VIDEO);
+        ASSERT_EQ(last.size(), 1u) << "chunk " << chunk;
+        // ffprobe's H.265 parser cuts the last access unit one byte differently.
+        if (c.encodeType == SP_ENC_H265)
+            EXPECT_NEAR(last[0].info.nLength, video.back().size, 1);
+        else
+            EXPECT_EQ(last[0].info.nLength, video.back().size);
+        EXPECT_EQ(last[0].info.nFrameSeq, int(video.size()));
         EXPECT_EQ(SP_Close(h), 0);
     }
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <sys/resource.h>
+#include <netinet/in.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +33,7 @@ public:
     std::vector<int> peers;
     int refuse = 0;
     int timerAnswer = 0;
+    int sendDoneAnswer = 0;
     std::function<void(int)> onClose;
 
     int OnData(int objectId, int peerId, const char* bytes, int length) override
@@ -57,7 +60,7 @@ public:
     int OnSendDone(int, int peerId, int sendId, int count) override
     {
         calls.push_back("sent " + std::to_string(peerId) + " " + std::to_string(sendId) + " " + std::to_string(count));
-        return 0;
+        return sendDoneAnswer;
     }
     int OnQueueSize(int, int, int, int rows) override
     {
@@ -438,6 +441,212 @@ TEST(SocketObject, TimersAndSettings)
     c.SetListener(&owner);
     c.Poll();
     EXPECT_EQ("timer " + std::to_string(waiting) + " 33", owner.calls.back());
+}
+
+// A row longer than 65536 bytes leaves in parts; the owner's answer to each
+// part decides: 0 the row advances, 1 the whole queue goes, anything else
+// keeps the row as it was. Sending stops for the Poll after each part.
+TEST(TcpClient, PartialSendsFollowTheOwnersAnswer)
+{
+    const std::string big(4 * 1024 * 1024, 'b');
+    for (int answer : {0, 1, 2}) {
+        SCOPED_TRACE(answer);
+        Owner server, client;
+        client.sendDoneAnswer = answer;
+        TPTCPServer listener(&server);
+        ASSERT_GE(listener.Listen("127.0.0.1", 0, 1), 0);
+        TPTCPClient c(&client);
+        EXPECT_EQ(100, c.ObjectId());
+        c.SetTimeout(2, 0);
+        ASSERT_GE(c.Connect("127.0.0.1", BoundPort(listener.GetSocket())), 0);
+        // A report threshold of 1 stays when a negative one is asked for.
+        EXPECT_EQ(0, c.SetQueueReportThreshold(1));
+        EXPECT_EQ(0, c.SetQueueReportThreshold(-5));
+        const int small = c.Send(0, "abc", 3);
+        const int first = c.Send(0, big.data(), static_cast<int>(big.size()));
+        c.Send(0, big.data(), static_cast<int>(big.size()));
+        ASSERT_TRUE(PollUntil({&c}, [&] { return client.Count("sent") == 2; }));
+        const int socket = c.GetSocket();
+        EXPECT_EQ("sent " + std::to_string(0) + " " + std::to_string(small) + " 0", client.calls.at(0));
+        const std::string part = client.calls.at(1);
+        const std::string prefix = "sent 0 " + std::to_string(first) + " ";
+        ASSERT_EQ(0u, part.rfind(prefix, 0)) << part;
+        const int count = std::stoi(part.substr(prefix.size()));
+        EXPECT_GT(count, 0);
+        EXPECT_LE(count, 65536);
+        ITPObject::Queue* queue = c.GetSendQueue(0);
+        if (answer == 1) {
+            EXPECT_TRUE(queue->empty());
+            EXPECT_EQ(2u, client.calls.size());
+        } else {
+            ASSERT_EQ(2u, queue->size());
+            const int sent = answer == 0 ? count : 0;
+            EXPECT_EQ(big.data() + sent, queue->front()->data);
+            EXPECT_EQ(static_cast<int>(big.size()) - sent, queue->front()->remaining);
+            // Three rows were queued, two remain: moved by more than 1 since 0.
+            EXPECT_EQ("queue 2", client.calls.at(2));
+        }
+        EXPECT_EQ(socket, c.GetSocket());
+    }
+}
+
+// Send and timer ids run from 1 to 2147418111 and then start again at 1.
+TEST(SocketObject, IdsWrapBelowTheTopOfTheRange)
+{
+    struct NearTheTop : TPUDPClient {
+        explicit NearTheTop(ITPListener* owner) : TPUDPClient(owner, 1)
+        {
+            m_sendId = 2147418110;
+            m_timerId = 2147418110;
+        }
+    };
+    Owner owner;
+    NearTheTop o(&owner);
+    EXPECT_EQ(2147418111, o.Send(0, "x", 1));
+    EXPECT_EQ(1, o.Send(0, "y", 1));
+    EXPECT_EQ(2147418111, o.AddTimer(1000, 0));
+    EXPECT_EQ(1, o.AddTimer(1000, 0));
+}
+
+TEST(SocketObject, RowPoolKeepsAtMostItsLimitOfIdleRows)
+{
+    DataRowPool pool;
+    pool.SetLimit(2);
+    DataRow* rows[3];
+    for (DataRow*& r : rows) {
+        r = pool.Get();
+        r->addRef();
+        r->partlySent = 1;
+    }
+    EXPECT_NE(rows[0], rows[1]);
+    for (DataRow* r : rows)
+        r->release();
+    EXPECT_EQ(2, pool.IdleCount());
+    DataRow* again = pool.Get();
+    EXPECT_TRUE(again == rows[0] || again == rows[1]);
+    EXPECT_EQ(0, again->partlySent);
+    EXPECT_EQ(1, pool.IdleCount());
+    again->addRef();
+    again->release();
+}
+
+TEST(SocketAddress, CompareAndResolve)
+{
+    auto resolve = [](const char* host, int port) {
+        sockaddr_storage a{};
+        socklen_t l = 0;
+        EXPECT_EQ(0, AX_ResolveAddress(&a, host, port, &l)) << host;
+        return a;
+    };
+    auto same = [](const sockaddr_storage& a, const sockaddr_storage& b) {
+        return AX_CompareAddress(reinterpret_cast<const sockaddr*>(&a), reinterpret_cast<const sockaddr*>(&b));
+    };
+    const sockaddr_storage v4 = resolve("127.0.0.1", 554);
+    EXPECT_EQ(0, same(v4, resolve("127.0.0.1", 554)));
+    EXPECT_EQ(-1, same(v4, resolve("127.0.0.1", 555)));
+    EXPECT_EQ(-1, same(v4, resolve("127.0.0.2", 554)));
+    // The same host in IPv6 form is another address.
+    EXPECT_EQ(-1, same(v4, resolve("::ffff:127.0.0.1", 554)));
+    const sockaddr_storage v6 = resolve("::1", 554);
+    EXPECT_EQ(0, same(v6, resolve("::1", 554)));
+    EXPECT_EQ(-1, same(v6, resolve("::1", 8554)));
+    EXPECT_EQ(-1, same(v6, resolve("::2", 554)));
+
+    // A failed resolve leaves the resolver's code in errno (no name service asked).
+    sockaddr_storage a{};
+    socklen_t l = 0;
+    errno = 0;
+    EXPECT_EQ(-1, AX_ResolveAddress(&a, "fe80::1%nosuchif0", 554, &l));
+    EXPECT_EQ(EAI_NONAME, errno);
+}
+
+// A connect that fails or is not answered within the time-out leaves the
+// client closed, and the rows queued before it are gone.
+TEST(TcpClient, FailedOrTimedOutConnectClosesAndDropsTheRows)
+{
+    // A listener whose backlog is full answers no further connection.
+    const int full = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, bind(full, reinterpret_cast<sockaddr*>(&at), sizeof at));
+    ASSERT_EQ(0, listen(full, 0));
+    const int silentPort = BoundPort(full);
+    std::vector<int> waiting;
+    for (int i = 0; i < 4; ++i) {
+        const int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in to = at;
+        to.sin_port = htons(static_cast<uint16_t>(silentPort));
+        connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        waiting.push_back(s);
+    }
+    // A port nobody listens on refuses at once.
+    int refusedPort = 0;
+    {
+        TPTCPServer probe(nullptr);
+        ASSERT_GE(probe.Listen("127.0.0.1", 0, 0), 0);
+        refusedPort = BoundPort(probe.GetSocket());
+    }
+    for (int port : {refusedPort, silentPort}) {
+        SCOPED_TRACE(port);
+        Owner owner;
+        TPTCPClient c(&owner);
+        c.SetTimeout(0, 300000);
+        ASSERT_GT(c.Send(0, "queued", 6), 0);
+        EXPECT_EQ(TP_ERROR, c.Connect("127.0.0.1", port));
+        EXPECT_EQ(-1, c.GetSocket());
+        EXPECT_TRUE(c.GetSendQueue(0)->empty());
+        EXPECT_EQ(TP_ERROR, c.Poll());
+        EXPECT_TRUE(owner.calls.empty());
+    }
+    for (int s : waiting)
+        close(s);
+    close(full);
+}
+
+// The server's ClearSendQueue keeps a row that has begun to go out, so the
+// peer never gets a row cut short, and drops the rows behind it.
+TEST(TcpServer, ClearSendQueueKeepsTheRowHalfSent)
+{
+    Owner server, client;
+    TPTCPServer listener(&server);
+    listener.SetTimeout(0, 20000);
+    ASSERT_GE(listener.Listen("127.0.0.1", 0, 1), 0);
+    TPTCPClient c(&client);
+    c.SetTimeout(2, 0);
+    ASSERT_GE(c.Connect("127.0.0.1", BoundPort(listener.GetSocket())), 0);
+    ASSERT_TRUE(PollUntil({&listener}, [&] { return server.peers.size() == 1; }));
+    const int peer = server.peers[0];
+    const std::string big(4 * 1024 * 1024, 'b');
+    const int half = listener.Send(peer, big.data(), static_cast<int>(big.size()));
+    listener.Send(peer, "tail", 4);
+    ASSERT_TRUE(PollUntil({&listener}, [&] { return server.Count("sent") == 1; }));
+    ASSERT_EQ(2, listener.PeerQueuedRows(peer));
+    EXPECT_EQ(0, listener.ClearSendQueue());
+    ITPObject::Queue* queue = listener.GetSendQueue(peer);
+    ASSERT_NE(nullptr, queue);
+    ASSERT_EQ(1u, queue->size());
+    EXPECT_EQ(half, queue->front()->sendId);
+    EXPECT_LT(queue->front()->remaining, static_cast<int>(big.size()));
+}
+
+// A sender the owner refuses is not kept, yet each of its datagrams still
+// reaches the owner.
+TEST(UdpServer, ARefusedSendersDatagramsStillReachTheOwner)
+{
+    Owner server, client;
+    server.refuse = 1;
+    TPUDPServer udp(&server, 9);
+    udp.SetTimeout(0, 20000);
+    ASSERT_GE(udp.Listen("127.0.0.1", 0, 0), 0);
+    TPUDPClient c(&client, 3);
+    ASSERT_GE(c.Connect("127.0.0.1", BoundPort(udp.GetSocket())), 0);
+    ASSERT_EQ(3, c.SendNow(0, "one", 3));
+    ASSERT_EQ(3, c.SendNow(0, "two", 3));
+    ASSERT_TRUE(PollUntil({&udp}, [&] { return server.Count("data") == 2; }));
+    EXPECT_EQ("onetwo", server.data);
+    EXPECT_EQ(2, server.Count("connect")); // asked again: nothing was kept
+    EXPECT_TRUE(server.peers.empty());
 }
 
 } // namespace

@@ -91,6 +91,11 @@ TEST_F(LogFiles, DailyFilesUnderTheirPrefix)
     EXPECT_EQ(text, Read(first));
     EXPECT_NE(std::string::npos, Read(dir + "/logs/transport-2024-03-06.log").find(" [INFO]next day\r\n"));
 
+    // The location record gives the same line as the three values.
+    log.Write(TransportLogLocation{"/src/b/Rtcp.cpp", 40, 2}, "as %s", "record");
+    EXPECT_NE(std::string::npos, Read(dir + "/logs/transport-2024-03-06.log").find("][Rtcp.cpp:40] TID "));
+    EXPECT_NE(std::string::npos, Read(dir + "/logs/transport-2024-03-06.log").find(" [INFO]as record\r\n"));
+
     EXPECT_EQ(-1, log.SetFilePrefix(""));
     EXPECT_EQ(-1, log.SetFilePrefix(nullptr));
 }
@@ -244,4 +249,80 @@ TEST(ThreadBaseLoop, NegativePassStopsTheLoopAndStopJoins)
     EXPECT_EQ(t.passes.load(), 3);
     EXPECT_TRUE(t.Stop());
     EXPECT_EQ(t.state(), ThreadBase::Idle);
+}
+
+namespace {
+// Asks for its own stop in its first pass; the pass ends normally.
+class StopsItself : public ThreadBase {
+public:
+    std::atomic<int> passes{0};
+    std::atomic<int> stopAnswer{-1};
+    int RunOnce() override
+    {
+        ++passes;
+        stopAnswer = Stop() ? 1 : 0;
+        return 0;
+    }
+};
+
+// Notes the thread of every pass until told to end.
+class Spins : public ThreadBase {
+public:
+    std::atomic<int> passes{0};
+    std::atomic<uint64_t> firstThread{0};
+    std::atomic<bool> otherThread{false};
+    int RunOnce() override
+    {
+        uint64_t expected = 0;
+        const uint64_t me = AX_CurrentThreadId();
+        if (!firstThread.compare_exchange_strong(expected, me) && expected != me)
+            otherThread = true;
+        ++passes;
+        std::this_thread::yield();
+        return 0;
+    }
+};
+
+template <class Pred>
+bool WaitFor(Pred done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return done();
+}
+} // namespace
+
+TEST(ThreadBaseLoop, StopFromTheWorkerEndsTheLoopAndALaterStopJoins)
+{
+    StopsItself t;
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(WaitFor([&] { return t.IsStopped(); }));
+    EXPECT_EQ(0, t.stopAnswer.load());
+    EXPECT_EQ(ThreadBase::Stopping, t.state());
+    // Stopping: Start starts nothing.
+    EXPECT_TRUE(t.Start());
+    EXPECT_EQ(ThreadBase::Stopping, t.state());
+    EXPECT_TRUE(t.Stop());
+    EXPECT_EQ(ThreadBase::Idle, t.state());
+    EXPECT_EQ(1, t.passes.load());
+    // Idle again: a new start runs a new pass.
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(WaitFor([&] { return t.passes.load() == 2 && t.IsStopped(); }));
+    EXPECT_TRUE(t.Stop());
+}
+
+TEST(ThreadBaseLoop, StartOnARunningObjectStartsNoSecondThread)
+{
+    Spins t;
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(WaitFor([&] { return t.passes.load() > 0; }));
+    EXPECT_TRUE(t.Start());
+    EXPECT_EQ(ThreadBase::Running, t.state());
+    const int seen = t.passes.load();
+    ASSERT_TRUE(WaitFor([&] { return t.passes.load() > seen + 100; }));
+    EXPECT_TRUE(t.Stop());
+    EXPECT_EQ(ThreadBase::Idle, t.state());
+    EXPECT_FALSE(t.otherThread.load());
+    EXPECT_TRUE(t.Stop()); // idle: at once
 }

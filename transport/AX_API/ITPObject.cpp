@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -477,7 +478,14 @@ int AX_ResolveAddress(sockaddr_storage* out, const char* host, int port, socklen
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_protocol = IPPROTO_TCP;
     addrinfo* res = nullptr;
-    if (getaddrinfo(host, nullptr, &hints, &res) != 0 || !res)
+    const int rc = getaddrinfo(host, nullptr, &hints, &res);
+    if (rc != 0) {
+        // The resolver's code, unless the system's error says more.
+        if (rc != EAI_SYSTEM)
+            errno = rc;
+        return -1;
+    }
+    if (!res)
         return -1;
     if (res->ai_addrlen > sizeof(sockaddr_storage)) {
         freeaddrinfo(res);

@@ -153,7 +153,8 @@ protected:
     DataRowPool m_rowPool;
 };
 
-// Resolves host and port (numeric or by name); 0, or -1.
+// Resolves host and port (numeric or by name); 0, or -1 with errno set to
+// the resolver's code (an EAI_ value).
 int AX_ResolveAddress(sockaddr_storage* out, const char* host, int port, socklen_t* outLength);
 // The local end for a connection to the remote one: localAddress, or the
 // any-address of the remote's family when it is null.

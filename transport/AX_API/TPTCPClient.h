@@ -4,7 +4,10 @@
 // TCP client: non-blocking connect waited for up to the time-out, queued sends.
 class TPTCPClient : public ITPObject {
 public:
-    TPTCPClient(ITPListener* owner, int objectId, CNewMutex* lock = nullptr) : ITPObject(owner, objectId, lock) {}
+    explicit TPTCPClient(ITPListener* owner, int objectId = 100, CNewMutex* lock = nullptr)
+        : ITPObject(owner, objectId, lock)
+    {
+    }
     ~TPTCPClient() override;
 
     int ConnectFrom(const char* localAddress, int localPort, const char* remoteAddress, int remotePort) override;

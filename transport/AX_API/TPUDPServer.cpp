@@ -132,8 +132,9 @@ int TPUDPServer::PeerKey(const sockaddr_storage& from, socklen_t length, bool un
     int refused = m_owner->onConnect(m_objectId, key, text, port);
     if (unlockForOwner)
         m_lock->Lock();
+    // A refused sender is not kept; its datagram still goes to the owner.
     if (refused != 0)
-        return -1;
+        return key;
     m_peers[key] = TPPeer{from, length, -1, key};
     m_keys[k] = key;
     return key;

@@ -19,7 +19,8 @@ public:
     int SendNow(int peerId, const char* data, int length) override;
     int ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, int* changed) override;
 
-    // Key of a sender, made (with onConnect) on its first datagram; -1 when refused or without owner.
+    // Key of a sender, made (with onConnect) on its first datagram and kept
+    // unless refused; -1 without owner.
     int PeerKey(const sockaddr_storage& from, socklen_t length, bool unlockForOwner);
     bool JoinedGroup() const { return m_joined; }
 

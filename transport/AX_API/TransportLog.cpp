@@ -136,6 +136,15 @@ int TransportLog::Write(const char* file, int line, int level, const char* forma
     return 0;
 }
 
+int TransportLog::Write(const TransportLogLocation& at, const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    WriteV(at.file, at.line, at.level, format, ap);
+    va_end(ap);
+    return 0;
+}
+
 int TransportLog::WriteV(const char* file, int line, int level, const char* format, va_list args)
 {
     if (level < m_threshold)

@@ -8,6 +8,13 @@
 #include <atomic>
 #include <mutex>
 
+// Where a line comes from: source path, line and level in one record.
+struct TransportLogLocation {
+    const char* file;
+    int line;
+    int level;
+};
+
 class TransportLog {
 public:
     static TransportLog& Instance();
@@ -24,6 +31,7 @@ public:
     // "[MMDD hh:mm:ss.mmm][file:line] TID n [LEVEL]message" cut to 4093
     // characters, then CR LF. Levels 0 to 3: "[]", "[DEBUG]", "[INFO]", "[ERR]".
     int Write(const char* file, int line, int level, const char* format, ...) __attribute__((format(printf, 5, 6)));
+    int Write(const TransportLogLocation& at, const char* format, ...) __attribute__((format(printf, 3, 4)));
     int WriteV(const char* file, int line, int level, const char* format, va_list args);
 
     // The clock lines are dated by (gettimeofday unless set; null restores it).
@@ -53,4 +61,5 @@ private:
 // cannot be made.
 bool MakeDirs(const char* path);
 
-#define TRANSPORT_LOG(level, ...) TransportLog::Instance().Write(__FILE__, __LINE__, level, __VA_ARGS__)
+#define TRANSPORT_LOG(level, ...)                                                                                      \
+    TransportLog::Instance().Write(TransportLogLocation{__FILE__, __LINE__, level}, __VA_ARGS__)
