@@ -348,7 +348,8 @@ TEST(UdpClient, ConnectFromSendsFromTheLocalPortAndAnswersReachItByEitherWait)
     }
     TPUDPClient c(&client, 3);
     c.SetTimeout(0, 20000);
-    EXPECT_EQ(TP_ERROR, c.ConnectFrom("not an address", localPort, "127.0.0.1", BoundPort(udp.GetSocket())));
+    // An address that fails without asking a name server.
+    EXPECT_EQ(TP_ERROR, c.ConnectFrom("fe80::1%nosuchif0", localPort, "127.0.0.1", BoundPort(udp.GetSocket())));
     ASSERT_GE(c.ConnectFrom("127.0.0.1", localPort, "127.0.0.1", BoundPort(udp.GetSocket())), 0);
     EXPECT_EQ(localPort, BoundPort(c.GetSocket()));
     ASSERT_EQ(2, c.SendNow(0, "hi", 2));
