@@ -707,8 +707,9 @@ CConfigParser::LoadResult CConfigParser::ReadFile(const QString& path)
         KeepAside(QStringLiteral("cannot be read"), false);
         return LoadResult::Rewrite;
     }
-    // Of a file larger than any settings file, what stands in its first bytes.
-    const QByteArray bytes = file.read(kConfigFileLimit);
+    // Of a file larger than any settings file, what stands in its first bytes;
+    // a buffer as large as the file, not the limit.
+    const QByteArray bytes = file.read(std::min<qint64>(kConfigFileLimit, file.size() + 1));
     const bool tooLong = !file.atEnd() || file.size() > kConfigFileLimit;
     file.close();
     QString damage;
