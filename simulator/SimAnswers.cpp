@@ -701,44 +701,39 @@ int SimAnswers::syncStepOf(const CFLMessage& answer)
     return step ? step.text().as_int(-1) : -1;
 }
 
-std::string SimAnswers::syncTimeRequest(const SimSessionState& s, uint32_t step)
+std::string SimAnswers::serverRequest(const SimSessionState& s, uint32_t op, UrlHelper& keys)
 {
-    CFLGenericRequest m(OP_syncTime);
+    CFLGenericRequest m(op);
     m.setServer(s.peerHost.c_str(), s.peerPort);
     m.setUnit(kSimServerUnit);
     m.setSession(s.headerSession);
     m.setSequence(nextSequence());
     m.setId(m_cfg.userId);
+    char body[512];
+    int n = keys.write(body, sizeof body);
+    if (n < 0)
+        return std::string();
+    return encode(m, std::string(body, static_cast<size_t>(n)), HTTP_CT_OCTET_STREAM);
+}
+
+std::string SimAnswers::syncTimeRequest(const SimSessionState& s, uint32_t step)
+{
     UrlHelper u;
     u.setString("ip", "127.0.0.1");
     u.setUInt("level", 0);
     u.setUInt("step", step);
     u.setUInt("time", static_cast<uint32_t>(nowSeconds()));
     u.setString("_devId", "");
-    char body[512];
-    int n = u.write(body, sizeof body);
-    if (n < 0)
-        return std::string();
-    return encode(m, std::string(body, static_cast<size_t>(n)), HTTP_CT_OCTET_STREAM);
+    return serverRequest(s, OP_syncTime, u);
 }
 
 std::string SimAnswers::videoLockNotify(const SimSessionState& s, const std::string& camera, uint32_t operatorType)
 {
-    CFLGenericRequest m(OP_CU_VideoLockNotify);
-    m.setServer(s.peerHost.c_str(), s.peerPort);
-    m.setUnit(kSimServerUnit);
-    m.setSession(s.headerSession);
-    m.setSequence(nextSequence());
-    m.setId(m_cfg.userId);
     UrlHelper u;
     u.setString("cameraId", camera.c_str());
     u.setUInt("opratorType", operatorType);
     u.setString("strMsg", "");
-    char body[512];
-    int n = u.write(body, sizeof body);
-    if (n < 0)
-        return std::string();
-    return encode(m, std::string(body, static_cast<size_t>(n)), HTTP_CT_OCTET_STREAM);
+    return serverRequest(s, OP_CU_VideoLockNotify, u);
 }
 
 std::string SimAnswers::registerPeer(SimSessionState& s, const CFLMessage& request)

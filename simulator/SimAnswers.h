@@ -17,6 +17,7 @@
 
 class CFLMessage;
 class CFLMessageResponse;
+class UrlHelper;
 
 namespace tolvasim {
 
@@ -129,6 +130,8 @@ public:
     bool pesHolds(const std::string& deviceId) const;
 
 private:
+    // A request of the server to the session's client, with a key=value body.
+    std::string serverRequest(const SimSessionState& s, uint32_t op, UrlHelper& keys);
     // The answer of a logged-in session's request: the function of its
     // operation in the table, else the empty answer of its class.
     std::string serve(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);

@@ -96,12 +96,8 @@ int ISip::SendCallInfo(CSIPPacket* p)
 
 int ISip::AnswerCallRequest(CSIPPacket* packet)
 {
-    CSIPResponse* p = dynamic_cast<CSIPResponse*>(packet);
-    if (!p)
-        return -1;
-    std::lock_guard<std::recursive_mutex> guard(m_stack);
-    int status = p->IsSuccess() ? 200 : p->m_statusCode;
-    return AnswerTxn(p->m_transactionId, status, p, false, nullptr);
+    // Inside a call a request is answered as one outside it.
+    return AnswerOutOfDialog(packet);
 }
 
 int ISip::TerminateCall(int transactionId, int callId, int dialogId)

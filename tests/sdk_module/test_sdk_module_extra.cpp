@@ -575,7 +575,7 @@ TEST_F(ExtraTest, AreasAskedTogetherEachKeepTheirOwnArea)
 // changes nothing.
 TEST_F(ExtraTest, AnUnansweredAreaRequestTimesOutAndIsDropped)
 {
-    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncMdl(PAVO_FUNC_EXTRA_M));
     ASSERT_NE(nullptr, facade);
     std::mutex heldMutex;
     std::vector<qbx::DRef<PavoMessage>> held;
@@ -637,7 +637,7 @@ TEST_F(ExtraTest, AnUnansweredAreaRequestTimesOutAndIsDropped)
 // A time-out told without any answer: the next tick past the window drops the entry.
 TEST_F(ExtraTest, AModifyNeverAnsweredIsDroppedAfterItsTimeOut)
 {
-    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(PAVO_FUNC_EXTRA_M));
+    IPavoExtra_M* facade = dynamic_cast<IPavoExtra_M*>(entity->GetFuncMdl(PAVO_FUNC_EXTRA_M));
     ASSERT_NE(nullptr, facade);
     std::atomic<int> heldCount{0};
     Script(g_cms, [&](PavoMessage*) { ++heldCount; });
