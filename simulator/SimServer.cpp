@@ -629,13 +629,13 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         return "ok env-report sent=" +
                std::to_string(p->envReport(a[3], uint32_t(devtype), uint32_t(subType), a[6], int64_t(time)));
     } else if (what == "env-answer" && a.size() >= 4) {
-        static const char* const kModes[] = {"usual", "refuse", "unreadable"};
+        static const char* const kModes[] = {"usual", "refuse", "unreadable", "empty"};
         int mode = -1;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             if (a[3] == kModes[i])
                 mode = i;
         if (mode < 0)
-            return "error usage: peer ID env-answer usual|refuse|unreadable";
+            return "error usage: peer ID env-answer usual|refuse|unreadable|empty";
         p->setEnvAnswer(mode);
     } else if (what == "picture-hold") {
         p->holdPictureAnswers();
@@ -716,12 +716,13 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     const SimPeerCounters& c = p->counters();
     return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
            " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) +
-           " login-name=" + c.loginName + " heartbeats=" + std::to_string(c.heartbeats) +
-           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) +
-           " status-lists=" + std::to_string(c.statusQueries) + " picture-starts=" + std::to_string(c.pictureStarts) +
-           " picture-stops=" + std::to_string(c.pictureStops) + " pictures=" + std::to_string(p->pictureSessions()) +
-           " car-sets=" + std::to_string(p->carSetsSent()) + " subscriptions=" + c.subscriptions +
-           " options=" + c.options + " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
+           " login-name=" + c.loginName + " login-wait-ms=" + std::to_string(c.loginWaitMs) +
+           " heartbeats=" + std::to_string(c.heartbeats) + " requests=" + std::to_string(c.requests) +
+           " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
+           " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
+           " pictures=" + std::to_string(p->pictureSessions()) + " car-sets=" + std::to_string(p->carSetsSent()) +
+           " subscriptions=" + c.subscriptions + " options=" + c.options +
+           " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
 }
 
 // The call server answers nothing while muted.

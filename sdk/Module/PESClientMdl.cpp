@@ -8,6 +8,7 @@
 #include "protocol/messages/CFLCUEnvQuery.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "qbx/DThread.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
@@ -77,11 +78,14 @@ void PESClientMdl::StartReconTimer()
              m_timerReconnect.load(), kReconnectPeriodMs);
 }
 
-void PESClientMdl::ConnectAndLogin()
+void PESClientMdl::ConnectAndLogin(int waitMs)
 {
-    // The login follows the connection at once: the queue thread is never held up.
-    if (m_session.get() && m_session->ConnectToPesServer() && m_session->GetSocketId() >= 0)
-        m_session->Login();
+    qbx::DRef<PESClientSession> session = m_session;
+    if (!session.get() || !session->ConnectToPesServer())
+        return;
+    qbx::DThread::SleepMs(waitMs);
+    if (session->GetSocketId() >= 0)
+        session->Login();
 }
 
 int PESClientMdl::DealWithOneNotify(PavoMessage* msg)
@@ -102,7 +106,7 @@ int PESClientMdl::DealWithOneNotify(PavoMessage* msg)
         m_session = session;
         ++m_sessionId;
         m_loggedInView = false;
-        ConnectAndLogin();
+        ConnectAndLogin(kLoginWaitAfterChangeMs);
         StartReconTimer();
         break;
     }
@@ -129,7 +133,7 @@ int PESClientMdl::DealWithOneNotify(PavoMessage* msg)
             if (id >= 0)
                 Timers()->DestroyTimer(id);
         } else {
-            ConnectAndLogin();
+            ConnectAndLogin(kLoginWaitAfterReconnectMs);
         }
         break;
     case PAVO_CMD_SERVER_DIS_CONNECT:
@@ -286,11 +290,9 @@ void PESClientMdl::OnEnvAnswer(CFLMessage* message, const char* body, int bodyLe
         OnEnvList(env, parked);
         return;
     }
-    // An empty first item is answered as undecodable rather than left waiting.
-    if (env->envList.empty() || !env->envList[0].Data[0]) {
-        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    // An empty first item fills nothing and leaves the query unanswered.
+    if (env->envList.empty() || !env->envList[0].Data[0])
         return;
-    }
     std::vector<std::string> f = SplitCaret(env->envList[0].Data);
     if (f.empty() || f[0].empty()) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
