@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTranslator>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -376,8 +377,19 @@ TEST_F(LiveModule, HubEventsWithBadInputFailCleanly)
     EXPECT_EQ(0, module.OnGroupChange(5, QStringLiteral("002")));
 }
 
-// The bar's task choice shows a long task name whole, its picture beside it.
-TEST(LiveBar, TheTaskChoiceShowsTheWholeTaskName)
+// A translator that answers every text with its context in front.
+class ContextTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(text);
+    }
+};
+
+// The bar's combo boxes keep the form's sizes; a long task name is read whole
+// in the task box's tool tip. The title is the bar's own text.
+TEST(LiveBar, TheCombosKeepTheFormsSizesAndTheTipNamesTheTask)
 {
     struct LongNames : FakeTask {
         int GetTaskList(std::map<int, std::string>& tasks) override
@@ -396,20 +408,23 @@ TEST(LiveBar, TheTaskChoiceShowsTheWholeTaskName)
     module.resize(1280, 800);
     module.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
-    QComboBox* combo = BarOf(module)->TaskCombo();
+    QRealMonitorBar* bar = BarOf(module);
+    QComboBox* combo = bar->TaskCombo();
     combo->setCurrentIndex(0);
     QApplication::processEvents();
     ASSERT_EQ(QStringLiteral("Night rounds of the yard"), combo->currentText());
-    QStyleOptionComboBox opt;
-    opt.initFrom(combo);
-    opt.currentText = combo->currentText();
-    opt.currentIcon = combo->itemIcon(0);
-    opt.iconSize = combo->iconSize();
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-    EXPECT_GE(field.width(),
-              combo->fontMetrics().horizontalAdvance(combo->currentText()) + combo->iconSize().width() + 4)
-        << "the field is " << field.width() << " wide";
+    EXPECT_EQ(QSize(100, 24), combo->size());
+    EXPECT_EQ(QStringLiteral("Night rounds of the yard"), combo->toolTip());
+    QComboBox* scale = bar->findChild<QComboBox*>(QStringLiteral("pCmbScale"));
+    ASSERT_NE(nullptr, scale);
+    EXPECT_EQ(QSize(65, 24), scale->size());
     module.UnInitModule();
+
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QRealMonitorBar titled;
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(QStringLiteral("QRealMonitorBar|QRealMonitorBar"), titled.windowTitle());
 }
 
 TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
