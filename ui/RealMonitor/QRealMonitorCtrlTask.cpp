@@ -187,13 +187,7 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
         QBX_ERROR(kLog, "Task is running");
         return;
     }
-    if (!taskComponent || m_pPlayerWnd->BuildVideoTask() != 0)
-        return;
-    // The new task is kept with the platform and offered in the bar at once.
-    if (taskComponent->SaveTaskToServer() != 0)
-        QBX_ERROR(kLog, "the new task is kept locally, not saved to the server");
-    if (m_pBar)
-        m_pBar->ReloadTaskList();
+    m_pPlayerWnd->BuildVideoTask();
 }
 
 void QRealMonitorCtrl::OnTvWallClicked()
