@@ -518,7 +518,7 @@ int QRealMonitorCtrl::OnLoginComplete()
     if (m_pPlayerWnd)
         m_pPlayerWnd->ReOpenAllVideo(0);
     if (m_pPlayerWnd)
-        m_tasks.Restart(m_pPlayerWnd->TaskRunning(), m_bProjRunningFlag);
+        m_tasks.Restart(m_pPlayerWnd->TaskRunning(), m_pPlayerWnd->ProjRunning());
     ShowNotice(QCoreApplication::translate("QRealMonitorCtrl", "Succeed to reconnect CMS"),
                QNotifyDlg::NoticeInformation);
     return 0;

@@ -273,8 +273,6 @@ protected:
 
 private:
     QRealMonitorBar* m_pBarForm = nullptr;
-    bool m_bProjRunningFlag = false;
-    bool m_bTaskPausedFlag = false;
     QDevTreeRClickAction* m_pRClickAction = nullptr;
     std::unique_ptr<LiveTreePlayGrid> m_pTreeGrid;
     QFavouriteAddWnd* favouriteAddWnd = nullptr;

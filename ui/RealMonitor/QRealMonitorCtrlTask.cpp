@@ -79,7 +79,7 @@ int QRealMonitorCtrl::SetTaskPausedFlag(bool on)
 {
     if (!m_pPlayerWnd)
         return -1;
-    m_bTaskPausedFlag = on;
+    m_pPlayerWnd->SetTaskPausedFlag(on);
     return 0;
 }
 
@@ -87,7 +87,7 @@ int QRealMonitorCtrl::SetProjRunning(bool on)
 {
     if (!m_pPlayerWnd)
         return -1;
-    m_bProjRunningFlag = on;
+    m_pPlayerWnd->SetProjRunning(on);
     return 0;
 }
 
