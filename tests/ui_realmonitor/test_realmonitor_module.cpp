@@ -42,6 +42,8 @@
 #include "ui/VideoWnd/QPtzBtnMgr.h"
 #include "ui/VideoWnd/QRMRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QSliderX.h"
 #include "tests/fakes/DeviceInfoFake.h"
@@ -467,6 +469,153 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
     combo->setCurrentIndex(combo->findText(QStringLiteral("Empty")));
     EXPECT_TRUE(module.messages.contains(
         QStringLiteral("task Empty set in this proj has been deleted already, cannot start this proj.")));
+}
+
+// A running task lays the grid out through the task bridge: the slider shows
+// its split but no longer changes it, and the operator's split comes back
+// when the task ends or closes every window.
+TEST_F(LiveModule, TaskWindowCommandsLayTheGridOutAndGiveItBack)
+{
+    QRealMonitorWnd* grid = module.Grid();
+    QRealMonitorBar* bar = BarOf(module);
+    ITaskListener* bridge = module.GetTaskListener();
+    ASSERT_TRUE(grid && bar && bridge);
+    bar->SplitSlider()->setValue(4); // the operator's 9
+    ASSERT_EQ(9, grid->GetSplitNum());
+
+    bridge->OnSpliteWindow(16);
+    EXPECT_EQ(16, grid->GetSplitNum());
+    EXPECT_TRUE(grid->SmartWnd()->GetRowColFlag());
+    EXPECT_FALSE(grid->SmartWnd()->GetCustomSplitFlag());
+    EXPECT_EQ(6, bar->GetSplitSliderPos());
+    bar->SplitSlider()->setValue(1);
+    EXPECT_EQ(16, grid->GetSplitNum()) << "the slider is disconnected while the task lays out";
+
+    bridge->OnRecoverWindow();
+    EXPECT_EQ(9, grid->GetSplitNum());
+    EXPECT_EQ(4, bar->GetSplitSliderPos());
+
+    const SmartWnd_SplitInfo_t layout = QWndSplitTable::PlainSplit(2, 3);
+    bridge->OnSpliteWindow(layout);
+    EXPECT_TRUE(grid->SmartWnd()->GetCustomSplitFlag());
+    EXPECT_TRUE(grid->SmartWnd()->GetCustomSplit() == layout);
+    bar->SplitSlider()->setValue(6);
+    EXPECT_TRUE(grid->SmartWnd()->GetCustomSplitFlag()) << "the slider is disconnected";
+
+    // Closing every window keeps the task's own layout and gives the slider back.
+    grid->SetTaskRunning(true);
+    bridge->OnCloseAllWnd();
+    EXPECT_FALSE(grid->TaskRunning());
+    EXPECT_TRUE(grid->SmartWnd()->GetCustomSplitFlag());
+    bar->SplitSlider()->setValue(1);
+    EXPECT_EQ(4, grid->GetSplitNum());
+    EXPECT_FALSE(grid->SmartWnd()->GetCustomSplitFlag());
+
+    // A plain task split closed: the operator's split is shown again.
+    bridge->OnSpliteWindow(25);
+    ASSERT_EQ(25, grid->GetSplitNum());
+    bridge->OnCloseAllWnd();
+    EXPECT_EQ(4, grid->GetSplitNum());
+    EXPECT_EQ(1, bar->GetSplitSliderPos());
+}
+
+// The start button starts the chosen task, then pauses and resumes it, its
+// tip naming what the next click does; the paused state is the grid's.
+TEST_F(LiveModule, TheStartButtonStartsPausesAndResumesATask)
+{
+    QRealMonitorBar* bar = BarOf(module);
+    QRealMonitorWnd* grid = module.Grid();
+    QPushButton* start = bar->StartButton();
+    auto* stop = bar->findChild<QPushButton*>(QStringLiteral("pbtnOverTask"));
+    auto* save = bar->findChild<QPushButton*>(QStringLiteral("m_btnSaveTask"));
+    ASSERT_TRUE(start && stop && save && grid);
+    ASSERT_EQ(0, bar->TaskCombo()->currentIndex()); // Lobby tour
+    EXPECT_EQ(QStringLiteral("start"), start->toolTip());
+    task.calls.clear();
+
+    struct Step {
+        const char* call;
+        const char* tip;
+        bool checked, paused;
+    } steps[] = {
+        {"StartTask 1", "Pause", true, false},
+        {"PauseTask", "Resume", false, true},
+        {"ResumeTask", "Pause", true, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.call);
+        start->click();
+        ASSERT_FALSE(task.calls.empty());
+        EXPECT_EQ(step.call, task.calls.back());
+        EXPECT_EQ(QString::fromLatin1(step.tip), start->toolTip());
+        EXPECT_EQ(step.checked, start->isChecked());
+        EXPECT_EQ(step.paused, grid->TaskPausedFlag());
+        RealWndInfo info;
+        ASSERT_EQ(0, grid->GetWndInfo(3, &info));
+        EXPECT_EQ(step.paused, info.bTaskPause);
+        EXPECT_FALSE(bar->SplitSlider()->isEnabled());
+        EXPECT_FALSE(save->isEnabled());
+    }
+    stop->click();
+    EXPECT_EQ("StopTask", task.calls.back());
+    EXPECT_EQ(QStringLiteral("start"), start->toolTip());
+    EXPECT_FALSE(start->isChecked());
+    EXPECT_TRUE(bar->SplitSlider()->isEnabled());
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(module.messages.isEmpty());
+}
+
+// A project starts, pauses and resumes from the bar and stops from it; its
+// started and stopped notices set the grid's project flag.
+TEST_F(LiveModule, AProjectRunsFromTheBar)
+{
+    QRealMonitorBar* bar = BarOf(module);
+    QPushButton* start = bar->StartButton();
+    auto* stop = bar->findChild<QPushButton*>(QStringLiteral("pbtnOverTask"));
+    ASSERT_TRUE(start && stop);
+    bar->TaskCombo()->setCurrentIndex(bar->TaskCombo()->findText(QStringLiteral("Day")));
+    task.calls.clear();
+    start->click();
+    EXPECT_EQ(std::vector<std::string>{"StartProj Day"}, task.calls);
+    EXPECT_EQ(QStringLiteral("Pause"), start->toolTip());
+    start->click();
+    EXPECT_EQ(QStringLiteral("Resume"), start->toolTip());
+    start->click();
+    EXPECT_EQ(QStringLiteral("Pause"), start->toolTip());
+    EXPECT_EQ(std::vector<std::string>{"StartProj Day"}, task.calls) << "pausing a project starts nothing";
+
+    module.OnVideoProjNotify(QStringLiteral("Day"), 19, module.GetTaskListener());
+    EXPECT_TRUE(module.Grid()->ProjRunning());
+    stop->click();
+    EXPECT_EQ((std::vector<std::string>{"StartProj Day", "StopProj"}), task.calls);
+    EXPECT_EQ(QStringLiteral("start"), start->toolTip());
+    module.OnVideoProjNotify(QStringLiteral("Day"), 20, module.GetTaskListener());
+    EXPECT_FALSE(module.Grid()->ProjRunning());
+    EXPECT_TRUE(module.messages.isEmpty());
+}
+
+// Reloading the list while a task runs keeps the chosen task and announces
+// nothing; while idle the first item is announced.
+TEST_F(LiveModule, ReloadingTheTaskListKeepsTheRunningTasksChoice)
+{
+    QRealMonitorBar* bar = BarOf(module);
+    QComboBox* combo = bar->TaskCombo();
+    combo->setCurrentIndex(1); // Night
+    bar->StartButton()->click();
+    ASSERT_EQ(2, task.runningTask);
+    QSignalSpy chosen(bar, &QRealMonitorBar::sgnOnCurrentTaskChanged);
+    EXPECT_EQ(0, bar->ReloadTaskList());
+    EXPECT_EQ(4, combo->count());
+    EXPECT_EQ(QStringLiteral("Night"), combo->currentText());
+    EXPECT_EQ(QStringLiteral("Night"), combo->toolTip());
+    EXPECT_EQ(0, chosen.count());
+
+    bar->findChild<QPushButton*>(QStringLiteral("pbtnOverTask"))->click();
+    ASSERT_EQ(-1, task.runningTask);
+    EXPECT_EQ(0, bar->ReloadTaskList());
+    EXPECT_EQ(0, combo->currentIndex());
+    ASSERT_EQ(1, chosen.count());
+    EXPECT_EQ(1, chosen[0][0].toInt());
 }
 
 // The bar's refusals reach the operator through the module's prompts: the
