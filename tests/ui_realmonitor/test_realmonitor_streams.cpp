@@ -986,9 +986,9 @@ TEST_F(LiveStreams, InstantPlaybackNeedsTheSwitchAPlayingWindowAndTheComponent)
     EXPECT_EQ(nullptr, LiveInstantPlayback::Of(grid)) << "only the module's own";
 }
 
-// "Share Video" offers the focused window's video for sharing (the dialog of
-// the users to share with); with no video in focus it shows the received shares.
-TEST_F(LiveStreams, ShareVideoOffersTheFocusedVideoToTheUsers)
+// The bar's "Share Video" opens the alarm-sending dialog, whatever plays in
+// the focused window; a window's own share offers its video to the users.
+TEST_F(LiveStreams, ShareVideoOpensTheAlarmSendingDialogAndAWindowOffersItsVideo)
 {
     QRealMonitorWnd* grid = module->Grid();
     auto* button = module->findChild<QPushButton*>(QStringLiteral("pBtnFullShareVideo"));
@@ -1014,7 +1014,11 @@ TEST_F(LiveStreams, ShareVideoOffersTheFocusedVideoToTheUsers)
     ASSERT_TRUE(Plays(0));
     ASSERT_EQ(0, grid->SetFocusWnd(0));
     button->click();
-    EXPECT_EQ(1, received.count());
+    EXPECT_EQ(2, received.count());
+    EXPECT_TRUE(offers.empty()) << "the bar's button shares nothing itself";
+
+    ASSERT_EQ(0, grid->ShareWndVideo(0));
+    EXPECT_EQ(2, received.count());
     ASSERT_EQ(1u, offers.size());
     EXPECT_EQ(static_cast<QWidget*>(module), offers[0].first);
     EXPECT_EQ("7001$1$0$2", offers[0].second);

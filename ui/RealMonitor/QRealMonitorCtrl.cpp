@@ -741,10 +741,6 @@ void QRealMonitorCtrl::OnGetChannelID(Pavo::ShareVideoInfo* info, int count)
 
 void QRealMonitorCtrl::OnShowShareVidowDlg()
 {
-    // "Share Video" offers the focused window's video to the users the operator
-    // picks; with no video there the shares received are shown instead.
-    if (m_pPlayerWnd && m_pPlayerWnd->ShareWndVideo(-1) == 0)
-        return;
     emit sgnShowAlarmSendDlg(this);
 }
 
