@@ -61,9 +61,11 @@ public:
         int channels = 4;
         std::string multicastIp = "239.1.1.1";
         int multicastPort = 5000;
-        int status = 1;     // 1 online, 2 offline
-        int type = 0;       // device type
-        int cameraType = 2; // 1: a PTZ camera
+        int status = 1;          // 1 online, 2 offline
+        int type = 0;            // device type
+        int cameraType = 2;      // 1: a PTZ camera
+        std::string channelName; // empty: "Camera " and the channel id
+        int channelNumber = 0;
     };
     std::map<std::string, Device> devices;
 
@@ -106,7 +108,8 @@ public:
             return -1;
         out->strChannelId = channelId;
         out->strDeviceId = DevOf(channelId);
-        out->strName = std::string("Camera ") + channelId;
+        out->strName = d->channelName.empty() ? std::string("Camera ") + channelId : d->channelName;
+        out->nChannelIndex = d->channelNumber;
         out->nUnitIndex = 0;
         if (kind == 1) {
             auto* enc = static_cast<EncChannelInfo*>(out);
@@ -236,8 +239,9 @@ protected:
 } // namespace
 
 // A modified device: a window whose stream the channel no longer has, or whose
-// multicast address or port moved, is reopened on the main stream; a window
-// whose device is gone is closed; the others keep playing.
+// channel's name or number differs from those of its opening, is reopened on
+// the main stream; a window whose device is gone is closed; the others keep
+// playing, a moved multicast group too.
 TEST_F(LiveStreams, DeviceModifiedReopensClosesOrKeepsEachWindow)
 {
     struct Row {
@@ -245,18 +249,19 @@ TEST_F(LiveStreams, DeviceModifiedReopensClosesOrKeepsEachWindow)
         int type;         // stream the window plays
         bool multicast;   // opened with multicast
         int streamsAfter; // the channel's stream count after the change
-        bool movedGroup;  // multicast address changed
+        char changed;     // 'g' multicast address, 'n' channel name, 'i' channel number, 0 none
         bool gone;        // device no longer readable
         int typeAfter;    // 0: window closed
         bool reopened;
     } rows[] = {
-        {"assist, still two streams", 2, false, 2, false, false, 2, false},
-        {"assist, one stream left", 2, false, 1, false, false, 1, true},
-        {"third, two streams left", 3, false, 2, false, false, 1, true},
-        {"third, still three", 3, false, 3, false, false, 3, false},
-        {"main, multicast moved", 1, true, 3, true, false, 1, true},
-        {"main, multicast moved but opened without it", 1, false, 3, true, false, 1, false},
-        {"device gone", 1, false, 3, false, true, 0, false},
+        {"assist, still two streams", 2, false, 2, 0, false, 2, false},
+        {"assist, one stream left", 2, false, 1, 0, false, 1, true},
+        {"third, two streams left", 3, false, 2, 0, false, 1, true},
+        {"third, still three", 3, false, 3, 0, false, 3, false},
+        {"main, channel renamed", 1, false, 3, 'n', false, 1, true},
+        {"main, channel renumbered", 1, true, 3, 'i', false, 1, true},
+        {"main, multicast group moved", 1, true, 3, 'g', false, 1, false},
+        {"device gone", 1, false, 3, 0, true, 0, false},
     };
     QRealMonitorWnd* grid = module->Grid();
     for (const Row& r : rows) {
@@ -270,8 +275,12 @@ TEST_F(LiveStreams, DeviceModifiedReopensClosesOrKeepsEachWindow)
         QSignalSpy closed(grid, &QRealMonitorWnd::sgnRealStreamCloseResult);
         Devices::Device& d = devices.devices["7001"];
         d.streams = r.streamsAfter;
-        if (r.movedGroup)
+        if (r.changed == 'g')
             d.multicastIp = "239.9.9.9";
+        if (r.changed == 'n')
+            d.channelName = "Camera at the gate";
+        if (r.changed == 'i')
+            d.channelNumber = 5;
         if (r.gone)
             devices.devices.erase("7001");
         EXPECT_EQ(0, module->OnDeviceChange("7001", 2));

@@ -598,10 +598,10 @@ int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
         int count = 0;
         if (known)
             count = std::max(0, m_pDeviceInfo->GetUnitAttr(dev.strDeviceId.c_str(), 1, chn.nUnitIndex));
-        // The window keeps the channel's multicast address and port when it opened with multicast.
-        const bool moved = known && info.bMultiCast &&
-                           (info.strMultiCastIp != QString::fromStdString(chn.strMulticastIp) ||
-                            info.nMultiCastPort != chn.nMulticastPort);
+        // The window keeps the channel's text and number of its opening.
+        const bool moved =
+            known && info.bCompare &&
+            (info.strCompareName != QString::fromStdString(chn.strName) || info.nCompareNumber != chn.nChannelIndex);
         if ((info.nStreamType == 2 && count < 2) || (info.nStreamType == 3 && count < 3) || moved) {
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->OpenVideo(info.strCameraId, 1, info.nManufacturer, i, 1);
