@@ -30,7 +30,8 @@ TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
     QThread::msleep(300);
     const QRect device = page.LocateItem(QStringLiteral("一号楼客流计数"));
     ASSERT_FALSE(device.isNull());
-    ASSERT_TRUE(page.Click(device.center(), 3));
+    // The label's start: the tree's column may show no more of a long one.
+    ASSERT_TRUE(page.Click(QPoint(device.left() + qMin(device.width() / 2, 24), device.center().y()), 3));
     QThread::msleep(500);
     ASSERT_TRUE(page.Key(QStringLiteral("Up"))); // the menu's last entry, "Device Config"
     ASSERT_TRUE(page.Key(QStringLiteral("Return")));
@@ -39,9 +40,9 @@ TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 30000 && !page.RunTool(QStringLiteral("xdotool"),
-                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--name"), QStringLiteral("Device Configuration")},
-                                            &window))
+                                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--name"), QStringLiteral("Device Configuration")},
+                                                &window))
         QThread::msleep(200);
     window = window.trimmed().split('\n').value(0);
     ASSERT_FALSE(window.isEmpty()) << "the configuration tool did not show";
@@ -56,7 +57,7 @@ TEST(DevCfgPage, TheDeviceMenuStartsTheToolWithThePasswordInItsEnvironment)
     EXPECT_TRUE(ProcFile(pid, "environ").contains("TOLVA_DEVCFG_PASSWORD=pc-Secret-15"));
     QThread::msleep(500);
     page.RunTool(QStringLiteral("import"), {QStringLiteral("-window"), QString::fromLatin1(window),
-                                        testkit::ScreenPath(QStringLiteral("devcfg.png"))});
+                                            testkit::ScreenPath(QStringLiteral("devcfg.png"))});
     const QImage shot(testkit::ScreenPath(QStringLiteral("devcfg.png")));
     EXPECT_GT(shot.width(), 300);
     page.RunTool(QStringLiteral("kill"), {QString::fromLatin1(pid)});

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QLayout>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QRadioButton>
@@ -243,44 +244,23 @@ TEST_F(LiveModule, TreeRadiosStandWholeInTheirRow)
     check("laid out again");
 }
 
-// The tree column's edge is dragged by the operator, never below 186 px; the
-// width chosen stays when the module is resized and after full screen.
-TEST_F(LiveModule, TreeColumnIsSizedByDraggingItsEdge)
+// The tree column keeps its 186 px beside the grid, whatever the module's
+// width; in full screen it rides on the edge panel and comes back to the end
+// of the top row.
+TEST_F(LiveModule, TreeColumnKeepsItsWidthAndReturnsFromFullScreen)
 {
     module.resize(1280, 800);
     module.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
-    auto* splitter = module.findChild<QSplitter*>(QStringLiteral("splTop"));
-    ASSERT_NE(nullptr, splitter);
+    QWidget* top = module.findChild<QWidget*>(QStringLiteral("wgtTop"));
     QWidget* column = module.findChild<QWidget*>(QStringLiteral("wgtRightBar"));
-    ASSERT_EQ(column, splitter->widget(1));
-    EXPECT_GE(column->width(), 250) << "wide enough by default for the tree's labels";
-    QSplitterHandle* handle = splitter->handle(1);
-    auto drag = [&](int dx) {
-        const QPoint from = handle->rect().center();
-        const QPoint to = from + QPoint(dx, 0);
-        QMouseEvent press(QEvent::MouseButtonPress, from, handle->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(handle, &press);
-        QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(handle, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(handle, &release);
-    };
-    const int before = column->width();
-    drag(-120);
-    EXPECT_EQ(before + 120, column->width());
-    drag(400);
-    EXPECT_EQ(186, column->width()) << "the column stops at its narrowest";
-    drag(-200);
-    const int chosen = column->width();
-    EXPECT_EQ(386, chosen);
-    module.resize(1400, 800);
+    ASSERT_TRUE(top && column);
+    EXPECT_EQ(nullptr, module.findChild<QSplitter*>()) << "no edge to drag";
+    EXPECT_EQ(186, column->width());
+    module.resize(1600, 800);
     QCoreApplication::processEvents();
-    EXPECT_EQ(chosen, column->width()) << "the grid takes the new width";
-    // Full screen from the bar, then from the grid's own menu: the column goes
-    // to the edge panel on the full-screen window and comes back at its width.
+    EXPECT_EQ(186, column->width()) << "the grid takes the new width";
+    // Full screen from the bar, then from the grid's own menu.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         if (round == 0)
@@ -288,16 +268,18 @@ TEST_F(LiveModule, TreeColumnIsSizedByDraggingItsEdge)
         else
             module.Grid()->SetFullScreen(true);
         ASSERT_TRUE(module.Grid()->IsFullScreen());
-        EXPECT_NE(splitter, column->parentWidget());
+        EXPECT_NE(top, column->parentWidget());
         EXPECT_TRUE(column->isVisible());
         if (round == 0)
             module.OnDoFullScreen();
         else
             module.Grid()->SetFullScreen(false);
         EXPECT_FALSE(module.Grid()->IsFullScreen());
-        EXPECT_EQ(column, splitter->widget(1));
+        ASSERT_EQ(top, column->parentWidget());
+        QLayout* row = top->layout();
+        EXPECT_EQ(column, row->itemAt(row->count() - 1)->widget());
         QCoreApplication::processEvents();
-        EXPECT_EQ(chosen, column->width());
+        EXPECT_EQ(186, column->width());
     }
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     module.OnkeyPress(&escape);

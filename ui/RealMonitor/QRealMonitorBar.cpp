@@ -22,6 +22,7 @@
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QSliderX.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -118,6 +119,7 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     m_pCmbScale = new QComboBox(holder3);
     m_pCmbScale->setObjectName(QStringLiteral("pCmbScale"));
     m_pCmbScale->setFixedSize(65, 24);
+    TextWidth::TipFollowsText(m_pCmbScale);
     h3->addWidget(m_pCmbScale);
     m_pBtnFullScreen =
         Button(m_pGroupSlip, "pBtnFullScreen", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "Full screen of windows"));

@@ -28,7 +28,6 @@
 class QButtonGroup;
 class QPainter;
 class QRadioButton;
-class QSplitter;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -309,7 +308,6 @@ private:
 
     // Form.
     QWidget* m_pTop = nullptr;
-    QSplitter* m_pTopSplitter = nullptr;
     QWidget* m_pRightBar = nullptr;
     LiveRightColumn* m_pColumn = nullptr;
     QStackedWidget* m_pStkTrees = nullptr;
