@@ -754,6 +754,36 @@ TEST_F(LiveStreams, DepartmentFillsTheWindowsUpToTheSplit)
     EXPECT_TRUE(Record(0).strCameraId.isEmpty());
 }
 
+// A channel dropped on a window opens there; one dropped outside every window,
+// or reported by a tree whose page is hidden, opens nothing.
+TEST_F(LiveStreams, AChannelDroppedOnAWindowOpensThere)
+{
+    TreeItem channel(nullptr, nullptr);
+    channel.SetId(QStringLiteral("7001$1$0$3"));
+    channel.SetTypeMask(NodeTypeMask::Bit(KIND_VIDEO_CHANNEL));
+    module->OnSplitChanged(4);
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    QRect cell;
+    QPoint origin;
+    ASSERT_EQ(0, grid->GetWndRect(2, &cell, &origin));
+    const QPoint onCell = grid->SmartWnd()->mapToGlobal(cell.center());
+    const QPoint outside = grid->SmartWnd()->mapToGlobal(QPoint(-50, -50));
+
+    module->OnItemDrag(&channel, outside.x(), outside.y(), OrgTreeOf(*module));
+    for (int w = 0; w < 4; ++w)
+        EXPECT_TRUE(Record(w).strCameraId.isEmpty()) << w;
+    QWidget* favourites = module->findChild<QWidget*>(QStringLiteral("m_pFavTreeWnd"));
+    ASSERT_NE(nullptr, favourites);
+    module->OnItemDrag(&channel, onCell.x(), onCell.y(), favourites);
+    EXPECT_TRUE(Record(2).strCameraId.isEmpty()) << "the favourites page is hidden";
+
+    module->OnItemDrag(&channel, onCell.x(), onCell.y(), OrgTreeOf(*module));
+    EXPECT_EQ(QStringLiteral("7001$1$0$3"), Record(2).strCameraId);
+    EXPECT_TRUE(Record(0).strCameraId.isEmpty());
+    grid->CloseVideoByWnd(2);
+}
+
 // Changed rights close every window and, while the organisation tree is not yet
 // built, open them all again; a group change then leaves the windows alone.
 TEST_F(LiveStreams, RightsChangeReopensTheWindowsWhileTheTreeIsNotBuilt)
