@@ -18,9 +18,6 @@ class PESClientMdl : public ServerClientMdl {
 public:
     static const int kHeartbeatPeriodMs = 40000;
     static const int kReconnectPeriodMs = 60000;
-    // Pauses on the module thread between a connection and its login.
-    static constexpr int kLoginWaitAfterChangeMs = 2000;
-    static constexpr int kLoginWaitAfterReconnectMs = 3000;
 
     explicit PESClientMdl(PavoEntityImpl* entity);
     const char* GetObjInfo() const override { return "PESClientMdl"; }
@@ -47,7 +44,7 @@ protected:
     bool TranslateId(const char* source, int unitType, char* out, size_t outSize);
 
 private:
-    void ConnectAndLogin(int waitMs);
+    void ConnectAndLogin();
     int SendEnvQuery(PavoMessage* msg, int devtype, int subType);
     // Line, sequence, send, park; large requests with their built body.
     int SendParked(CFLMessageRequest* req, PavoMessage* msg);
