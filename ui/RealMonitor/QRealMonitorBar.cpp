@@ -68,7 +68,7 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
         setObjectName(QStringLiteral("QRealMonitorBar"));
     resize(867, 60);
     setFixedHeight(60);
-    setWindowTitle(Bar("QRealMonitorBar"));
+    setWindowTitle(Bar(QT_TRANSLATE_NOOP("QRealMonitorBar", "QRealMonitorBar")));
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_pGroupBk = new QGroupBox(this);
