@@ -53,7 +53,7 @@ public:
     void stop();                   // closes the listener and every session
     void setMute(bool mute) { m_mute = mute; }
     // How environment queries are answered: 0 as usual, 1 refused (404),
-    // 2 with a large body that does not read.
+    // 2 with a large body that does not read, 3 with an empty ability item.
     void setEnvAnswer(int mode) { m_envAnswer = mode; }
     const std::string& id() const { return m_id; }
     int port() const { return m_port; }

@@ -89,7 +89,7 @@ std::string SimPeerServer::peripheralAnswer(bool loggedIn, const CFLMessage& req
             AddEnv(r, (dev + "$2^0").c_str());
         } else {
             // An alarm host's ability: text, zone count, flag, output count.
-            AddEnv(r, "Zones^8^1^2");
+            AddEnv(r, m_envAnswer == 3 ? "" : "Zones^8^1^2");
         }
         if (r.buildBody() != 0)
             return SimAnswers::status(request, 500, "Internal Error");

@@ -647,13 +647,13 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         return "ok env-report sent=" +
                std::to_string(p->envReport(a[3], uint32_t(devtype), uint32_t(subType), a[6], int64_t(time)));
     } else if (what == "env-answer" && a.size() >= 4) {
-        static const char* const kModes[] = {"usual", "refuse", "unreadable"};
+        static const char* const kModes[] = {"usual", "refuse", "unreadable", "empty"};
         int mode = -1;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             if (a[3] == kModes[i])
                 mode = i;
         if (mode < 0)
-            return "error usage: peer ID env-answer usual|refuse|unreadable";
+            return "error usage: peer ID env-answer usual|refuse|unreadable|empty";
         p->setEnvAnswer(mode);
     } else if (what == "picture-hold") {
         p->holdPictureAnswers();

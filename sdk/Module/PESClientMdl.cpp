@@ -79,7 +79,8 @@ void PESClientMdl::StartReconTimer()
 
 void PESClientMdl::ConnectAndLogin()
 {
-    // The login follows the connection at once: the queue thread is never held up.
+    // The login follows the connection at once: the device-information and
+    // alarm windows ask the server right after start-up and do not ask again.
     if (m_session.get() && m_session->ConnectToPesServer() && m_session->GetSocketId() >= 0)
         m_session->Login();
 }
@@ -286,11 +287,9 @@ void PESClientMdl::OnEnvAnswer(CFLMessage* message, const char* body, int bodyLe
         OnEnvList(env, parked);
         return;
     }
-    // An empty first item is answered as undecodable rather than left waiting.
-    if (env->envList.empty() || !env->envList[0].Data[0]) {
-        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    // An empty first item fills nothing and leaves the query unanswered.
+    if (env->envList.empty() || !env->envList[0].Data[0])
         return;
-    }
     std::vector<std::string> f = SplitCaret(env->envList[0].Data);
     if (f.empty() || f[0].empty()) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);

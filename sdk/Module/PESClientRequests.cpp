@@ -19,7 +19,10 @@
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
@@ -66,14 +69,20 @@ std::string ChannelText(PavoEntityImpl* entity, const char* channelId)
 
 bool PESClientMdl::TranslateId(const char* source, int unitType, char* out, size_t outSize)
 {
+    // "%[^$]$%d": a device id, "$" and a leading number; what follows the number is not read.
     std::string s = source ? source : "";
     size_t dollar = s.find('$');
-    int position = 0;
-    if (dollar == std::string::npos || dollar == 0 || s.find('$', dollar + 1) != std::string::npos ||
-        !qbx::DStr::asInt(s.substr(dollar + 1).c_str(), position)) {
+    const char* tail = dollar == std::string::npos ? "" : s.c_str() + dollar + 1;
+    char* end = nullptr;
+    errno = 0;
+    long long parsed = strtoll(tail, &end, 10);
+    if (dollar == std::string::npos || dollar == 0 || end == tail) {
         qbx::DStr::strcpy_x(out, outSize, s.c_str());
         return true;
     }
+    if (errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
+        return false;
+    int position = int(parsed);
     Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
     std::unique_ptr<Zqo::ChannelInfo> info;
     if (unitType == 3)

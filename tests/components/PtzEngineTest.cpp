@@ -22,6 +22,7 @@
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRecordsUsers.h"
 #include "tests/fakes/DeviceInfoFake.h"
 
 void RegisterPtzComponent();
@@ -802,8 +803,12 @@ TEST_F(PtzEngine, PositionFocusAlarmInputAndFisheyeAnswers)
     fishOk->responseJson["params"]["error"] = "ignored";
     entity.ptz.Deliver(fishOk.get());
     // Answers of another shape than asked for: failures without a text, never a throw.
-    const char* const odd[] = {R"({"result":"text"})", R"([true])", R"({"result":false,"params":"no lens"})",
-                               R"({"result":false,"params":{"error":7}})", R"({"result":{"ok":true}})", "null"};
+    const char* const odd[] = {R"({"result":"text"})",
+                               R"([true])",
+                               R"({"result":false,"params":"no lens"})",
+                               R"({"result":false,"params":{"error":7}})",
+                               R"({"result":{"ok":true}})",
+                               "null"};
     std::vector<qbx::DRef<Pavo::FishEyeControlMsg>> odds;
     for (const char* json : odd) {
         odds.push_back(Answer<Pavo::FishEyeControlMsg>(Pavo::PAVO_CMD_FISH_EYE_CONTROL, 0));
@@ -811,9 +816,9 @@ TEST_F(PtzEngine, PositionFocusAlarmInputAndFisheyeAnswers)
         entity.ptz.Deliver(odds.back().get());
     }
     Flush();
-    std::vector<std::string> expected{"Sit 1000001$1$0$2 10 20 3 44 0", "Focus 1000001$1$0$2 4 2 1",
-                                      "AlarmInEnable 0 1000001$1$0$2 1", "AlarmInReport 0 1000001$1$0$2 1 8",
-                                      "FishEyeSet 0 no lens", "FishEyeControl 1 "};
+    std::vector<std::string> expected{
+        "Sit 1000001$1$0$2 10 20 3 44 0",    "Focus 1000001$1$0$2 4 2 1", "AlarmInEnable 0 1000001$1$0$2 1",
+        "AlarmInReport 0 1000001$1$0$2 1 8", "FishEyeSet 0 no lens",      "FishEyeControl 1 "};
     expected.insert(expected.end(), std::size(odd), "FishEyeControl 0 ");
     EXPECT_EQ(expected, Heard(from));
 }
@@ -904,4 +909,42 @@ TEST_F(PtzEngine, UnInitForgetsTheListenersAndKeepsTheCaches)
     ASSERT_TRUE(fresh.Wait("QueryPrePointEx flush"));
     EXPECT_EQ(from, rec.Size());
     EXPECT_EQ("2:Gate", Numbers(Presets(kCam)));
+}
+
+// A user-data change of type 2 names a device and a channel position: the
+// cruises of that camera (unit type 1, unit 0) are queried again; other
+// types, unknown positions and a missing device information ask nothing.
+TEST_F(PtzEngine, AUserDataChangeQueriesTheCamerasCruisesAgain)
+{
+    struct Devices : FakeDeviceInfo {
+        int GetChnlInfoByIndex(const char* dev, int type, int unit, int channel, Wyn::ChannelInfo* out,
+                               int kind) override
+        {
+            if (std::string(dev) != "dev" || type != 1 || unit != 0 || channel != 3 || kind != 1)
+                return -1;
+            out->strChannelId = "dev$1$0$3";
+            return 0;
+        }
+    } info;
+    auto notice = [&](int type, const char* dev, int channel) {
+        qbx::DRef<Pavo::UserDateChangeMsg> n = qbx::DRef<Pavo::UserDateChangeMsg>::adopt(new Pavo::UserDateChangeMsg());
+        n->dateParam1 = type;
+        n->dateParam2 = channel;
+        std::strcpy(n->dateText1, dev);
+        ASSERT_EQ(0, entity.ptz.Deliver(n.get()));
+    };
+    entity.ptz.Clear();
+    notice(2, "dev", 3); // without device information: nothing
+    Flush();
+    ASSERT_EQ(0, ptz->SetDeviceInfo(&info));
+    notice(1, "dev", 3);
+    notice(2, "dev", 9);
+    notice(2, "other", 3);
+    Flush();
+    for (const std::string& call : entity.ptz.Calls())
+        EXPECT_EQ(std::string::npos, call.find("QueryCruise")) << call;
+    notice(2, "dev", 3);
+    Flush();
+    const std::vector<std::string> calls = entity.ptz.Calls();
+    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), std::string("QueryCruise(dev$1$0$3,0)")));
 }

@@ -35,7 +35,8 @@ TEST(DevCfgPage, TheDeviceMenuOffersNoConfigurationTool)
     QThread::msleep(300);
     const QRect device = page.LocateItem(QStringLiteral("一号楼客流计数"));
     ASSERT_FALSE(device.isNull());
-    ASSERT_TRUE(page.Click(device.center(), 3));
+    // The label's start: the tree's column may show no more of a long one.
+    ASSERT_TRUE(page.Click(QPoint(device.left() + qMin(device.width() / 2, 24), device.center().y()), 3));
     QThread::msleep(500);
     ASSERT_TRUE(page.Key(QStringLiteral("Up"))); // the menu's last entry
     ASSERT_TRUE(page.Key(QStringLiteral("Return")));

@@ -1204,7 +1204,9 @@ TEST_F(PageScreen, ACameraDraggedOntoALiveWindowPlaysInThatWindow)
 
     // Pressed on the item, moved in steps with the button held, released over the target.
     auto drag = [&](const QPoint& to) {
-        const QPoint from = tree->viewport()->mapToGlobal(tree->visualRect(camera).center());
+        // From the part of the item the column shows.
+        const QPoint from =
+            tree->viewport()->mapToGlobal(tree->visualRect(camera).intersected(tree->viewport()->rect()).center());
         QStringList args = {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
                             QStringLiteral("mousedown"), QStringLiteral("1")};
         for (int step = 1; step <= 8; ++step) {

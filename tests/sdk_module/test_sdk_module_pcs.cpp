@@ -59,6 +59,22 @@ const char kOrg[] = R"(<?xml version="1.0" encoding="utf-8"?>
 </Organization>
 )";
 
+// The same organisation without its checkpoint device.
+const char kOrgWithoutCheckpoints[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="Roads" modifytime="1735000000" deptype="1" depsort="0" isPlatform="1">
+    <Device id="2000002"/>
+  </Department>
+  <Devices MaxDevID="2000002">
+    <Device id="2000002" type="65538" name="Gate IPC" manufacturer="Tolva" model="TI-2231" ip="127.0.0.1" port="37791" user="admin" status="2" unitnum="1" rights="1111111111111111">
+      <UnitNodes type="1" index="0" channelnum="1" streamType="1" subType="1">
+        <Channel id="2000002$1$0$1" name="Gate" status="2" channelType="1" rights="1111111111111111" cameraType="1"/>
+      </UnitNodes>
+    </Device>
+  </Devices>
+</Organization>
+)";
+
 // The payloads a picture session delivered, with their kinds (0 car
 // information, 1 picture chunk, 2 last chunk of a picture).
 struct PictureSink {
@@ -102,7 +118,7 @@ protected:
         ASSERT_NE(nullptr, pcs);
         pcs->SetTimerSource(&timers);
         orgPath = testing::TempDir() + "pcs-org-" + std::to_string(getpid()) + ".xml";
-        std::ofstream(orgPath) << kOrg;
+        std::ofstream(orgPath) << Org();
         ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim, {"--org", orgPath}));
         LoadOrganisation();
         ASSERT_TRUE(WaitUntil([&] { return pcs->IsLoggedIn(); }));
@@ -113,6 +129,7 @@ protected:
         sim.Kill();
         std::remove(orgPath.c_str());
     }
+    virtual const char* Org() const { return kOrg; }
     int Peer(const std::string& counter)
     {
         std::string line = sim.Command("peer pcs-01 status");
@@ -125,7 +142,7 @@ protected:
     // organisation loaded (the login's own refresh comes before it); its result.
     // With the module itself as the reply-to (as after its login) the answer
     // comes back to it, and -1 stands for "sent".
-    int Refresh(bool toSelf = false)
+    int Refresh(bool toSelf = false, int ms = 10000)
     {
         qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_GET_GROUP);
         PavoCBMessage* record = msg->GetInnerMsg();
@@ -135,7 +152,7 @@ protected:
             return msg->SendTo(pcs, pcs, false) == 0 ? -1 : -998;
         size_t from = replies->Size();
         Seen answer;
-        if (msg->SendTo(replies.get(), pcs, false) != 0 || !replies->WaitForRecord(record, answer, 10000, from))
+        if (msg->SendTo(replies.get(), pcs, false) != 0 || !replies->WaitForRecord(record, answer, ms, from))
             return -999;
         return answer.result;
     }
@@ -220,6 +237,21 @@ TEST_F(PcsSimTest, LogsInAndRefreshesTheCheckpointDevices)
     OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(refreshed.record.get());
     ASSERT_NE(nullptr, change);
     EXPECT_EQ(13, change->changeKind);
+}
+
+class PcsWithoutCheckpointsTest : public PcsSimTest {
+protected:
+    const char* Org() const override { return kOrgWithoutCheckpoints; }
+};
+
+// Without checkpoint devices a refresh sends no status list and is left unanswered.
+TEST_F(PcsWithoutCheckpointsTest, ARefreshSendsNoStatusList)
+{
+    const int lists = Peer("status-lists");
+    ASSERT_GE(lists, 0);
+    EXPECT_EQ(-999, Refresh(false, 1000));
+    EXPECT_EQ(lists, Peer("status-lists"));
+    EXPECT_EQ(2, DeviceStatus("2000002"));
 }
 
 TEST_F(PcsSimTest, HeartBeatsAtAQuarterOfTheGrantedKeepAlive)

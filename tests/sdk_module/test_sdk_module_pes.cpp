@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <regex>
 
 using namespace cmstest;
@@ -167,6 +168,17 @@ TEST_F(PesSimTest, AbilityQueriesAreSplitAndTheirFailuresMapped)
         EXPECT_EQ(c.result, Ask(dq));
         EXPECT_EQ(0, doors->doorCount);
     }
+
+    // An empty first item fills nothing and is never answered.
+    EXPECT_EQ(0u, sim.Command("peer pes-01 env-answer empty").find("ok"));
+    QueryAHostAbilityMsg* blank = nullptr;
+    auto b = Make(blank);
+    qbx::DStr::strcpy_x(blank->deviceId, sizeof blank->deviceId, "3000002");
+    EXPECT_EQ(-999, Ask(b, 1000));
+    const QueryAHostAbilityMsg untouched;
+    EXPECT_STREQ("", blank->abilityText);
+    EXPECT_EQ(untouched.abilityValue1, blank->abilityValue1);
+    EXPECT_EQ(untouched.abilityValue2, blank->abilityValue2);
     EXPECT_EQ(0u, sim.Command("peer pes-01 env-answer usual").find("ok"));
 }
 
@@ -351,6 +363,46 @@ TEST_F(PesSimTest, EnvironmentReportsBecomeNotifications)
     ASSERT_NE(nullptr, unknownDoor);
     EXPECT_STREQ("", unknownDoor->deviceId);
     EXPECT_EQ(0, unknownDoor->doorState);
+}
+
+// "%[^$]$%d": what follows the position is not read; an id without a
+// position after its "$" is told as it came.
+TEST_F(PesSimTest, ReportIdsAreReadUpToTheirPosition)
+{
+    DCtrlReportMsg d;
+    ASSERT_GT(ListenToCategoryOf(d), 0);
+    PecDevStatusNotifyMsg s;
+    ASSERT_GT(ListenToCategoryOf(s), 0);
+    struct Case {
+        const char* id;
+        const char* told;
+    } cases[] = {
+        {"3000001$2$9", "3000001$7$0$2"}, {"3000001$1abc", "3000001$7$0$1"}, {"3000001$x", "3000001$x"}, {"$2", "$2"},
+        {"3000001$", "3000001$"},         {"3000001$99999999999", ""},
+    };
+    size_t from = CallbackCount();
+    int64_t time = 1767100000;
+    for (const Case& c : cases)
+        EXPECT_EQ("ok env-report sent=1",
+                  sim.Command(std::string("peer pes-01 env-report ") + c.id + " 1 23 1 " + std::to_string(time++)));
+    // Reports are handled in order: the meter state comes last.
+    EXPECT_EQ("ok env-report sent=1", sim.Command("peer pes-01 env-report 3000004 4 6 x 1767000004"));
+    Seen last;
+    ASSERT_NE(nullptr, Note<PecDevStatusNotifyMsg>(PAVO_CMD_PEC_DEVICE_STATUS, from, last));
+    ASSERT_TRUE(FlushCallbacks());
+    std::map<int64_t, std::string> told;
+    {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (size_t i = from; i < callbacks.size(); ++i)
+            if (auto* r = dynamic_cast<DCtrlReportMsg*>(callbacks[i].record.get()))
+                told[r->eventTime] = r->deviceId;
+    }
+    time = 1767100000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_EQ(1u, told.count(time));
+        EXPECT_EQ(c.told, told[time++]);
+    }
 }
 
 TEST_F(PesSimTest, AllDeviceStatesAreNotifiedInIdOrderAndStored)

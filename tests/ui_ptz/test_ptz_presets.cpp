@@ -130,7 +130,8 @@ TEST_F(PresetTest, AddThroughTheDialog)
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(ptz.Commands(), QStringList{Cam("SetPrePoint(%1,7,Lobby)")});
     EXPECT_EQ(log.Texts(), QStringList{"Ptz Add PrePoint"});
-    EXPECT_EQ(presets->StabcomBox->currentText(), QStringLiteral("7 Lobby"));
+    EXPECT_EQ(Entries(presets->StabcomBox), (QStringList{"3 Gate", "12 Door", "5 Road", "7 Lobby"}));
+    EXPECT_EQ(presets->StabcomBox->currentIndex(), 3);
     // Return in a field runs OK too; the fields start empty.
     presets->addButton->click();
     EXPECT_TRUE(dlg->orderEdit->text().isEmpty());
@@ -166,6 +167,16 @@ TEST_F(PresetTest, RenameThroughTheDialog)
     EXPECT_EQ(Entries(presets->StabcomBox), (QStringList{"3 Gate", "5 Road", "12 Porch"}));
     EXPECT_EQ(presets->StabcomBox->currentText(), QStringLiteral("12 Porch"));
     EXPECT_EQ(cruises->PointsModel()->item(0, 1)->text(), QStringLiteral("Porch"));
+
+    // A renamed preset moves to the end, whatever its number.
+    presets->StabcomBox->setCurrentIndex(0);
+    presets->changeButton->click();
+    ASSERT_EQ(dlg->orderEdit->text(), QStringLiteral("3"));
+    dlg->nameEdit->clear();
+    QTest::keyClicks(dlg->nameEdit, QStringLiteral("Gap"));
+    dlg->okButton->click();
+    EXPECT_EQ(Entries(presets->StabcomBox), (QStringList{"5 Road", "12 Porch", "3 Gap"}));
+    EXPECT_EQ(presets->StabcomBox->currentIndex(), 2);
 }
 
 TEST_F(PresetTest, AddingAnExistingNumberAsksFirst)
@@ -187,9 +198,9 @@ TEST_F(PresetTest, AddingAnExistingNumberAsksFirst)
         dlg->okButton->click();
     }
     EXPECT_EQ(ptz.Commands(), QStringList{Cam("SetPrePoint(%1,3,Yard)")});
-    // The new entry goes before the first of a higher number, and is current.
-    EXPECT_EQ(Entries(presets->StabcomBox), (QStringList{"3 Yard", "12 Door", "5 Road"}));
-    EXPECT_EQ(presets->StabcomBox->currentIndex(), 0);
+    // The covered entry leaves; the new one is appended at the end and is current.
+    EXPECT_EQ(Entries(presets->StabcomBox), (QStringList{"12 Door", "5 Road", "3 Yard"}));
+    EXPECT_EQ(presets->StabcomBox->currentIndex(), 2);
 }
 
 TEST_F(PresetTest, PresetDialogRefusesBadInput)

@@ -288,10 +288,10 @@ TEST_F(PanelSim, AHeldButtonRepeatsWithOneLogRecordPerPressAndRelease)
     EXPECT_NE(sim.command("oprlog").find("msg=stop add zoom"), std::string::npos) << sim.command("oprlog");
 }
 
-// Preset 2 deleted and added again under a name with a space: the page and,
-// after the next binding, the component's list read 1, 2, 3, 4, and the
-// server holds the name as typed.
-TEST_F(PanelSim, AnAddedPresetKeepsItsSpaceAndItsPlaceByNumber)
+// Preset 2 deleted and added again under a name with a space: the page
+// appends it at the end; after the next binding the platform's list, and the
+// page with it, read 1, 2, 3, 4, and the server holds the name as typed.
+TEST_F(PanelSim, AnAddedPresetKeepsItsSpaceAndComesLastUntilThePlatformsList)
 {
     const std::string presets = std::string("ptz presets ") + kCam;
     ASSERT_EQ(panel->OnClick(0, -1, -1, &play), 0);
@@ -323,7 +323,7 @@ TEST_F(PanelSim, AnAddedPresetKeepsItsSpaceAndItsPlaceByNumber)
     dlg->okButton->click();
     EXPECT_FALSE(dlg->isVisible());
     const QStringList want{"1 Home", "2 Gate_view", "3 Fence", "4 Yard"};
-    EXPECT_EQ(entries(), want);
+    EXPECT_EQ(entries(), (QStringList{"1 Home", "3 Fence", "4 Yard", "2 Gate_view"}));
     EXPECT_EQ(page->StabcomBox->currentText(), QLatin1String("2 Gate_view"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.command(presets).find("2:Gate_view,") != std::string::npos; }, 10000))
         << sim.command(presets);

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTranslator>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QLayout>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QRadioButton>
@@ -41,6 +43,8 @@
 #include "ui/VideoWnd/QPtzBtnMgr.h"
 #include "ui/VideoWnd/QRMRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QSliderX.h"
 #include "tests/fakes/DeviceInfoFake.h"
@@ -240,44 +244,23 @@ TEST_F(LiveModule, TreeRadiosStandWholeInTheirRow)
     check("laid out again");
 }
 
-// The tree column's edge is dragged by the operator, never below 186 px; the
-// width chosen stays when the module is resized and after full screen.
-TEST_F(LiveModule, TreeColumnIsSizedByDraggingItsEdge)
+// The tree column keeps its 186 px beside the grid, whatever the module's
+// width; in full screen it rides on the edge panel and comes back to the end
+// of the top row.
+TEST_F(LiveModule, TreeColumnKeepsItsWidthAndReturnsFromFullScreen)
 {
     module.resize(1280, 800);
     module.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
-    auto* splitter = module.findChild<QSplitter*>(QStringLiteral("splTop"));
-    ASSERT_NE(nullptr, splitter);
+    QWidget* top = module.findChild<QWidget*>(QStringLiteral("wgtTop"));
     QWidget* column = module.findChild<QWidget*>(QStringLiteral("wgtRightBar"));
-    ASSERT_EQ(column, splitter->widget(1));
-    EXPECT_GE(column->width(), 250) << "wide enough by default for the tree's labels";
-    QSplitterHandle* handle = splitter->handle(1);
-    auto drag = [&](int dx) {
-        const QPoint from = handle->rect().center();
-        const QPoint to = from + QPoint(dx, 0);
-        QMouseEvent press(QEvent::MouseButtonPress, from, handle->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(handle, &press);
-        QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(handle, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(handle, &release);
-    };
-    const int before = column->width();
-    drag(-120);
-    EXPECT_EQ(before + 120, column->width());
-    drag(400);
-    EXPECT_EQ(186, column->width()) << "the column stops at its narrowest";
-    drag(-200);
-    const int chosen = column->width();
-    EXPECT_EQ(386, chosen);
-    module.resize(1400, 800);
+    ASSERT_TRUE(top && column);
+    EXPECT_EQ(nullptr, module.findChild<QSplitter*>()) << "no edge to drag";
+    EXPECT_EQ(186, column->width());
+    module.resize(1600, 800);
     QCoreApplication::processEvents();
-    EXPECT_EQ(chosen, column->width()) << "the grid takes the new width";
-    // Full screen from the bar, then from the grid's own menu: the column goes
-    // to the edge panel on the full-screen window and comes back at its width.
+    EXPECT_EQ(186, column->width()) << "the grid takes the new width";
+    // Full screen from the bar, then from the grid's own menu.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         if (round == 0)
@@ -285,16 +268,18 @@ TEST_F(LiveModule, TreeColumnIsSizedByDraggingItsEdge)
         else
             module.Grid()->SetFullScreen(true);
         ASSERT_TRUE(module.Grid()->IsFullScreen());
-        EXPECT_NE(splitter, column->parentWidget());
+        EXPECT_NE(top, column->parentWidget());
         EXPECT_TRUE(column->isVisible());
         if (round == 0)
             module.OnDoFullScreen();
         else
             module.Grid()->SetFullScreen(false);
         EXPECT_FALSE(module.Grid()->IsFullScreen());
-        EXPECT_EQ(column, splitter->widget(1));
+        ASSERT_EQ(top, column->parentWidget());
+        QLayout* row = top->layout();
+        EXPECT_EQ(column, row->itemAt(row->count() - 1)->widget());
         QCoreApplication::processEvents();
-        EXPECT_EQ(chosen, column->width());
+        EXPECT_EQ(186, column->width());
     }
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     module.OnkeyPress(&escape);
@@ -376,8 +361,19 @@ TEST_F(LiveModule, HubEventsWithBadInputFailCleanly)
     EXPECT_EQ(0, module.OnGroupChange(5, QStringLiteral("002")));
 }
 
-// The bar's task choice shows a long task name whole, its picture beside it.
-TEST(LiveBar, TheTaskChoiceShowsTheWholeTaskName)
+// A translator that answers every text with its context in front.
+class ContextTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(text);
+    }
+};
+
+// The bar's combo boxes keep the form's sizes; a long task name is read whole
+// in the task box's tool tip. The title is the bar's own text.
+TEST(LiveBar, TheCombosKeepTheFormsSizesAndTheTipNamesTheTask)
 {
     struct LongNames : FakeTask {
         int GetTaskList(std::map<int, std::string>& tasks) override
@@ -396,20 +392,23 @@ TEST(LiveBar, TheTaskChoiceShowsTheWholeTaskName)
     module.resize(1280, 800);
     module.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
-    QComboBox* combo = BarOf(module)->TaskCombo();
+    QRealMonitorBar* bar = BarOf(module);
+    QComboBox* combo = bar->TaskCombo();
     combo->setCurrentIndex(0);
     QApplication::processEvents();
     ASSERT_EQ(QStringLiteral("Night rounds of the yard"), combo->currentText());
-    QStyleOptionComboBox opt;
-    opt.initFrom(combo);
-    opt.currentText = combo->currentText();
-    opt.currentIcon = combo->itemIcon(0);
-    opt.iconSize = combo->iconSize();
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-    EXPECT_GE(field.width(),
-              combo->fontMetrics().horizontalAdvance(combo->currentText()) + combo->iconSize().width() + 4)
-        << "the field is " << field.width() << " wide";
+    EXPECT_EQ(QSize(100, 24), combo->size());
+    EXPECT_EQ(QStringLiteral("Night rounds of the yard"), combo->toolTip());
+    QComboBox* scale = bar->findChild<QComboBox*>(QStringLiteral("pCmbScale"));
+    ASSERT_NE(nullptr, scale);
+    EXPECT_EQ(QSize(65, 24), scale->size());
     module.UnInitModule();
+
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QRealMonitorBar titled;
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(QStringLiteral("QRealMonitorBar|QRealMonitorBar"), titled.windowTitle());
 }
 
 TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
@@ -452,6 +451,153 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
     combo->setCurrentIndex(combo->findText(QStringLiteral("Empty")));
     EXPECT_TRUE(module.messages.contains(
         QStringLiteral("task Empty set in this proj has been deleted already, cannot start this proj.")));
+}
+
+// A running task lays the grid out through the task bridge: the slider shows
+// its split but no longer changes it, and the operator's split comes back
+// when the task ends or closes every window.
+TEST_F(LiveModule, TaskWindowCommandsLayTheGridOutAndGiveItBack)
+{
+    QRealMonitorWnd* grid = module.Grid();
+    QRealMonitorBar* bar = BarOf(module);
+    ITaskListener* bridge = module.GetTaskListener();
+    ASSERT_TRUE(grid && bar && bridge);
+    bar->SplitSlider()->setValue(4); // the operator's 9
+    ASSERT_EQ(9, grid->GetSplitNum());
+
+    bridge->OnSpliteWindow(16);
+    EXPECT_EQ(16, grid->GetSplitNum());
+    EXPECT_TRUE(grid->SmartWnd()->GetRowColFlag());
+    EXPECT_FALSE(grid->SmartWnd()->GetCustomSplitFlag());
+    EXPECT_EQ(6, bar->GetSplitSliderPos());
+    bar->SplitSlider()->setValue(1);
+    EXPECT_EQ(16, grid->GetSplitNum()) << "the slider is disconnected while the task lays out";
+
+    bridge->OnRecoverWindow();
+    EXPECT_EQ(9, grid->GetSplitNum());
+    EXPECT_EQ(4, bar->GetSplitSliderPos());
+
+    const SmartWnd_SplitInfo_t layout = QWndSplitTable::PlainSplit(2, 3);
+    bridge->OnSpliteWindow(layout);
+    EXPECT_TRUE(grid->SmartWnd()->GetCustomSplitFlag());
+    EXPECT_TRUE(grid->SmartWnd()->GetCustomSplit() == layout);
+    bar->SplitSlider()->setValue(6);
+    EXPECT_TRUE(grid->SmartWnd()->GetCustomSplitFlag()) << "the slider is disconnected";
+
+    // Closing every window keeps the task's own layout and gives the slider back.
+    grid->SetTaskRunning(true);
+    bridge->OnCloseAllWnd();
+    EXPECT_FALSE(grid->TaskRunning());
+    EXPECT_TRUE(grid->SmartWnd()->GetCustomSplitFlag());
+    bar->SplitSlider()->setValue(1);
+    EXPECT_EQ(4, grid->GetSplitNum());
+    EXPECT_FALSE(grid->SmartWnd()->GetCustomSplitFlag());
+
+    // A plain task split closed: the operator's split is shown again.
+    bridge->OnSpliteWindow(25);
+    ASSERT_EQ(25, grid->GetSplitNum());
+    bridge->OnCloseAllWnd();
+    EXPECT_EQ(4, grid->GetSplitNum());
+    EXPECT_EQ(1, bar->GetSplitSliderPos());
+}
+
+// The start button starts the chosen task, then pauses and resumes it, its
+// tip naming what the next click does; the paused state is the grid's.
+TEST_F(LiveModule, TheStartButtonStartsPausesAndResumesATask)
+{
+    QRealMonitorBar* bar = BarOf(module);
+    QRealMonitorWnd* grid = module.Grid();
+    QPushButton* start = bar->StartButton();
+    auto* stop = bar->findChild<QPushButton*>(QStringLiteral("pbtnOverTask"));
+    auto* save = bar->findChild<QPushButton*>(QStringLiteral("m_btnSaveTask"));
+    ASSERT_TRUE(start && stop && save && grid);
+    ASSERT_EQ(0, bar->TaskCombo()->currentIndex()); // Lobby tour
+    EXPECT_EQ(QStringLiteral("start"), start->toolTip());
+    task.calls.clear();
+
+    struct Step {
+        const char* call;
+        const char* tip;
+        bool checked, paused;
+    } steps[] = {
+        {"StartTask 1", "Pause", true, false},
+        {"PauseTask", "Resume", false, true},
+        {"ResumeTask", "Pause", true, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.call);
+        start->click();
+        ASSERT_FALSE(task.calls.empty());
+        EXPECT_EQ(step.call, task.calls.back());
+        EXPECT_EQ(QString::fromLatin1(step.tip), start->toolTip());
+        EXPECT_EQ(step.checked, start->isChecked());
+        EXPECT_EQ(step.paused, grid->TaskPausedFlag());
+        RealWndInfo info;
+        ASSERT_EQ(0, grid->GetWndInfo(3, &info));
+        EXPECT_EQ(step.paused, info.bTaskPause);
+        EXPECT_FALSE(bar->SplitSlider()->isEnabled());
+        EXPECT_FALSE(save->isEnabled());
+    }
+    stop->click();
+    EXPECT_EQ("StopTask", task.calls.back());
+    EXPECT_EQ(QStringLiteral("start"), start->toolTip());
+    EXPECT_FALSE(start->isChecked());
+    EXPECT_TRUE(bar->SplitSlider()->isEnabled());
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(module.messages.isEmpty());
+}
+
+// A project starts, pauses and resumes from the bar and stops from it; its
+// started and stopped notices set the grid's project flag.
+TEST_F(LiveModule, AProjectRunsFromTheBar)
+{
+    QRealMonitorBar* bar = BarOf(module);
+    QPushButton* start = bar->StartButton();
+    auto* stop = bar->findChild<QPushButton*>(QStringLiteral("pbtnOverTask"));
+    ASSERT_TRUE(start && stop);
+    bar->TaskCombo()->setCurrentIndex(bar->TaskCombo()->findText(QStringLiteral("Day")));
+    task.calls.clear();
+    start->click();
+    EXPECT_EQ(std::vector<std::string>{"StartProj Day"}, task.calls);
+    EXPECT_EQ(QStringLiteral("Pause"), start->toolTip());
+    start->click();
+    EXPECT_EQ(QStringLiteral("Resume"), start->toolTip());
+    start->click();
+    EXPECT_EQ(QStringLiteral("Pause"), start->toolTip());
+    EXPECT_EQ(std::vector<std::string>{"StartProj Day"}, task.calls) << "pausing a project starts nothing";
+
+    module.OnVideoProjNotify(QStringLiteral("Day"), 19, module.GetTaskListener());
+    EXPECT_TRUE(module.Grid()->ProjRunning());
+    stop->click();
+    EXPECT_EQ((std::vector<std::string>{"StartProj Day", "StopProj"}), task.calls);
+    EXPECT_EQ(QStringLiteral("start"), start->toolTip());
+    module.OnVideoProjNotify(QStringLiteral("Day"), 20, module.GetTaskListener());
+    EXPECT_FALSE(module.Grid()->ProjRunning());
+    EXPECT_TRUE(module.messages.isEmpty());
+}
+
+// Reloading the list while a task runs keeps the chosen task and announces
+// nothing; while idle the first item is announced.
+TEST_F(LiveModule, ReloadingTheTaskListKeepsTheRunningTasksChoice)
+{
+    QRealMonitorBar* bar = BarOf(module);
+    QComboBox* combo = bar->TaskCombo();
+    combo->setCurrentIndex(1); // Night
+    bar->StartButton()->click();
+    ASSERT_EQ(2, task.runningTask);
+    QSignalSpy chosen(bar, &QRealMonitorBar::sgnOnCurrentTaskChanged);
+    EXPECT_EQ(0, bar->ReloadTaskList());
+    EXPECT_EQ(4, combo->count());
+    EXPECT_EQ(QStringLiteral("Night"), combo->currentText());
+    EXPECT_EQ(QStringLiteral("Night"), combo->toolTip());
+    EXPECT_EQ(0, chosen.count());
+
+    bar->findChild<QPushButton*>(QStringLiteral("pbtnOverTask"))->click();
+    ASSERT_EQ(-1, task.runningTask);
+    EXPECT_EQ(0, bar->ReloadTaskList());
+    EXPECT_EQ(0, combo->currentIndex());
+    ASSERT_EQ(1, chosen.count());
+    EXPECT_EQ(1, chosen[0][0].toInt());
 }
 
 // The bar's refusals reach the operator through the module's prompts: the

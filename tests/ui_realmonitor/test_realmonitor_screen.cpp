@@ -220,7 +220,8 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         const QModelIndex index = itemOf(cameras[i].name);
         ASSERT_TRUE(index.isValid()) << cameras[i].name;
         tree->scrollTo(index);
-        const QRect rect = tree->visualRect(index);
+        // The part of the item the narrow column shows.
+        const QRect rect = tree->visualRect(index).intersected(tree->viewport()->rect());
         // The operator's double click; the view reports it as its doubleClicked signal.
         QSignalSpy dbl(tree, SIGNAL(doubleClicked(QModelIndex)));
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());

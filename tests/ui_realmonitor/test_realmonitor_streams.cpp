@@ -61,9 +61,11 @@ public:
         int channels = 4;
         std::string multicastIp = "239.1.1.1";
         int multicastPort = 5000;
-        int status = 1;     // 1 online, 2 offline
-        int type = 0;       // device type
-        int cameraType = 2; // 1: a PTZ camera
+        int status = 1;          // 1 online, 2 offline
+        int type = 0;            // device type
+        int cameraType = 2;      // 1: a PTZ camera
+        std::string channelName; // empty: "Camera " and the channel id
+        int channelNumber = 0;
     };
     std::map<std::string, Device> devices;
 
@@ -106,7 +108,8 @@ public:
             return -1;
         out->strChannelId = channelId;
         out->strDeviceId = DevOf(channelId);
-        out->strName = std::string("Camera ") + channelId;
+        out->strName = d->channelName.empty() ? std::string("Camera ") + channelId : d->channelName;
+        out->nChannelIndex = d->channelNumber;
         out->nUnitIndex = 0;
         if (kind == 1) {
             auto* enc = static_cast<EncChannelInfo*>(out);
@@ -236,8 +239,9 @@ protected:
 } // namespace
 
 // A modified device: a window whose stream the channel no longer has, or whose
-// multicast address or port moved, is reopened on the main stream; a window
-// whose device is gone is closed; the others keep playing.
+// channel's name or number differs from those of its opening, is reopened on
+// the main stream; a window whose device is gone is closed; the others keep
+// playing, a moved multicast group too.
 TEST_F(LiveStreams, DeviceModifiedReopensClosesOrKeepsEachWindow)
 {
     struct Row {
@@ -245,18 +249,19 @@ TEST_F(LiveStreams, DeviceModifiedReopensClosesOrKeepsEachWindow)
         int type;         // stream the window plays
         bool multicast;   // opened with multicast
         int streamsAfter; // the channel's stream count after the change
-        bool movedGroup;  // multicast address changed
+        char changed;     // 'g' multicast address, 'n' channel name, 'i' channel number, 0 none
         bool gone;        // device no longer readable
         int typeAfter;    // 0: window closed
         bool reopened;
     } rows[] = {
-        {"assist, still two streams", 2, false, 2, false, false, 2, false},
-        {"assist, one stream left", 2, false, 1, false, false, 1, true},
-        {"third, two streams left", 3, false, 2, false, false, 1, true},
-        {"third, still three", 3, false, 3, false, false, 3, false},
-        {"main, multicast moved", 1, true, 3, true, false, 1, true},
-        {"main, multicast moved but opened without it", 1, false, 3, true, false, 1, false},
-        {"device gone", 1, false, 3, false, true, 0, false},
+        {"assist, still two streams", 2, false, 2, 0, false, 2, false},
+        {"assist, one stream left", 2, false, 1, 0, false, 1, true},
+        {"third, two streams left", 3, false, 2, 0, false, 1, true},
+        {"third, still three", 3, false, 3, 0, false, 3, false},
+        {"main, channel renamed", 1, false, 3, 'n', false, 1, true},
+        {"main, channel renumbered", 1, true, 3, 'i', false, 1, true},
+        {"main, multicast group moved", 1, true, 3, 'g', false, 1, false},
+        {"device gone", 1, false, 3, 0, true, 0, false},
     };
     QRealMonitorWnd* grid = module->Grid();
     for (const Row& r : rows) {
@@ -270,8 +275,12 @@ TEST_F(LiveStreams, DeviceModifiedReopensClosesOrKeepsEachWindow)
         QSignalSpy closed(grid, &QRealMonitorWnd::sgnRealStreamCloseResult);
         Devices::Device& d = devices.devices["7001"];
         d.streams = r.streamsAfter;
-        if (r.movedGroup)
+        if (r.changed == 'g')
             d.multicastIp = "239.9.9.9";
+        if (r.changed == 'n')
+            d.channelName = "Camera at the gate";
+        if (r.changed == 'i')
+            d.channelNumber = 5;
         if (r.gone)
             devices.devices.erase("7001");
         EXPECT_EQ(0, module->OnDeviceChange("7001", 2));
@@ -745,6 +754,36 @@ TEST_F(LiveStreams, DepartmentFillsTheWindowsUpToTheSplit)
     EXPECT_TRUE(Record(0).strCameraId.isEmpty());
 }
 
+// A channel dropped on a window opens there; one dropped outside every window,
+// or reported by a tree whose page is hidden, opens nothing.
+TEST_F(LiveStreams, AChannelDroppedOnAWindowOpensThere)
+{
+    TreeItem channel(nullptr, nullptr);
+    channel.SetId(QStringLiteral("7001$1$0$3"));
+    channel.SetTypeMask(NodeTypeMask::Bit(KIND_VIDEO_CHANNEL));
+    module->OnSplitChanged(4);
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->SelectWnd(0));
+    QRect cell;
+    QPoint origin;
+    ASSERT_EQ(0, grid->GetWndRect(2, &cell, &origin));
+    const QPoint onCell = grid->SmartWnd()->mapToGlobal(cell.center());
+    const QPoint outside = grid->SmartWnd()->mapToGlobal(QPoint(-50, -50));
+
+    module->OnItemDrag(&channel, outside.x(), outside.y(), OrgTreeOf(*module));
+    for (int w = 0; w < 4; ++w)
+        EXPECT_TRUE(Record(w).strCameraId.isEmpty()) << w;
+    QWidget* favourites = module->findChild<QWidget*>(QStringLiteral("m_pFavTreeWnd"));
+    ASSERT_NE(nullptr, favourites);
+    module->OnItemDrag(&channel, onCell.x(), onCell.y(), favourites);
+    EXPECT_TRUE(Record(2).strCameraId.isEmpty()) << "the favourites page is hidden";
+
+    module->OnItemDrag(&channel, onCell.x(), onCell.y(), OrgTreeOf(*module));
+    EXPECT_EQ(QStringLiteral("7001$1$0$3"), Record(2).strCameraId);
+    EXPECT_TRUE(Record(0).strCameraId.isEmpty());
+    grid->CloseVideoByWnd(2);
+}
+
 // Changed rights close every window and, while the organisation tree is not yet
 // built, open them all again; a group change then leaves the windows alone.
 TEST_F(LiveStreams, RightsChangeReopensTheWindowsWhileTheTreeIsNotBuilt)
@@ -986,9 +1025,9 @@ TEST_F(LiveStreams, InstantPlaybackNeedsTheSwitchAPlayingWindowAndTheComponent)
     EXPECT_EQ(nullptr, LiveInstantPlayback::Of(grid)) << "only the module's own";
 }
 
-// "Share Video" offers the focused window's video for sharing (the dialog of
-// the users to share with); with no video in focus it shows the received shares.
-TEST_F(LiveStreams, ShareVideoOffersTheFocusedVideoToTheUsers)
+// The bar's "Share Video" opens the alarm-sending dialog, whatever plays in
+// the focused window; a window's own share offers its video to the users.
+TEST_F(LiveStreams, ShareVideoOpensTheAlarmSendingDialogAndAWindowOffersItsVideo)
 {
     QRealMonitorWnd* grid = module->Grid();
     auto* button = module->findChild<QPushButton*>(QStringLiteral("pBtnFullShareVideo"));
@@ -1014,7 +1053,11 @@ TEST_F(LiveStreams, ShareVideoOffersTheFocusedVideoToTheUsers)
     ASSERT_TRUE(Plays(0));
     ASSERT_EQ(0, grid->SetFocusWnd(0));
     button->click();
-    EXPECT_EQ(1, received.count());
+    EXPECT_EQ(2, received.count());
+    EXPECT_TRUE(offers.empty()) << "the bar's button shares nothing itself";
+
+    ASSERT_EQ(0, grid->ShareWndVideo(0));
+    EXPECT_EQ(2, received.count());
     ASSERT_EQ(1u, offers.size());
     EXPECT_EQ(static_cast<QWidget*>(module), offers[0].first);
     EXPECT_EQ("7001$1$0$2", offers[0].second);

@@ -43,9 +43,9 @@ void ForEachItem(TreeItem* top, const std::function<void(TreeItem*)>& f)
 
 class LiveTreeDemo : public treetest::DemoSimFixture {};
 
-// At the default width every shown label of the demo's tree ends inside the
-// column: no label is cut and the tree needs no sideways scrolling.
-TEST_F(LiveTreeDemo, DefaultColumnShowsTheDemoLabelsWhole)
+// The column keeps its 186 px with the demo's tree open; a label it cannot
+// hold whole is read whole in the item's tool tip.
+TEST_F(LiveTreeDemo, TheColumnKeepsItsWidthAndCutLabelsAreReadInTheirTips)
 {
     Wyn::QRealMonitorCtrl module;
     module.InitVideoWnd(tree, 1, nullptr, 0);
@@ -59,10 +59,8 @@ TEST_F(LiveTreeDemo, DefaultColumnShowsTheDemoLabelsWhole)
     ASSERT_TRUE(WaitUntil([&] { return org->GetRootItem() != nullptr; }, 30000));
     Wyn::QDeviceTreeCtrl* ctrl = org->TreeCtrl();
     QWidget* column = module.findChild<QWidget*>(QStringLiteral("wgtRightBar"));
-    // The column widens to the labels once they are laid out.
-    ASSERT_TRUE(WaitUntil([&] { return !ctrl->horizontalScrollBar()->isVisible() && column->width() > 186; }, 5000))
-        << "column " << column->width();
-    EXPECT_LE(column->width(), module.width() / 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(186, column->width());
     int shown = 0;
     ForEachItem(org->GetRootItem(), [&](TreeItem* item) {
         const QModelIndex index = ctrl->Model()->IndexFromItem(item);
@@ -75,7 +73,8 @@ TEST_F(LiveTreeDemo, DefaultColumnShowsTheDemoLabelsWhole)
         option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
         option.decorationSize = QSize(16, 16);
         const int need = ctrl->itemDelegate()->sizeHint(option, index).width();
-        EXPECT_LE(rect.left() + need, ctrl->viewport()->width()) << item->data(0).toStdString();
+        if (rect.left() + need > ctrl->viewport()->width())
+            EXPECT_EQ(item->data(0), index.data(Qt::ToolTipRole).toString()) << item->data(0).toStdString();
     });
     EXPECT_GE(shown, 20) << "the demo's departments, devices and channels are open";
     module.UnInitModule();

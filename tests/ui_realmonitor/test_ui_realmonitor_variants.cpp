@@ -53,8 +53,12 @@ TEST(IvsToolBar, FaceAndTrackModes)
     EXPECT_EQ(1, face.count());
 
     tool->SetTrackCheckState(Qt::Checked);
+    // Without the skin's sizes and with a long text the box still keeps the form's 38 x 38.
+    tool->setStyleSheet(QString());
+    tool->m_btnCheckLock->setText(QStringLiteral("follow the target across the yard"));
     tool->ShowTrackMode();
     EXPECT_TRUE(tool->m_btnCheckLock->isVisible());
+    EXPECT_EQ(QRect(0, 0, 38, 38), tool->m_btnCheckLock->geometry()) << "as the face button, whatever its text";
     EXPECT_FALSE(tool->m_btnCheckLock->isChecked());
     EXPECT_FALSE(tool->m_btnFaceDection->isVisible());
     EXPECT_FALSE(tool->m_btnPersonCount->isVisible());

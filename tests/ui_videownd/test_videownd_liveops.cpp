@@ -629,7 +629,16 @@ TEST_F(LiveOps, SavedWindowsBecomeTheTaskRealMonitorInfo)
 TEST_F(LiveOps, BuildVideoTaskAddsTheOpenWindowsUnderTheTypedName)
 {
     EXPECT_EQ(wnd->BuildVideoTask(), -7001);
-    Task task(nullptr, false);
+    // The task list goes to the platform once per task saved.
+    struct Uploads : Task {
+        using Task::Task;
+        int SaveTaskToServer() override
+        {
+            ++count;
+            return Task::SaveTaskToServer();
+        }
+        int count = 0;
+    } task(nullptr, false);
     ASSERT_EQ(wnd->SetTaskComponent(&task), 0);
     EXPECT_EQ(wnd->BuildVideoTask(), -1); // nothing plays
     ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 1, 0), 0);
@@ -648,9 +657,11 @@ TEST_F(LiveOps, BuildVideoTaskAddsTheOpenWindowsUnderTheTypedName)
     std::map<int, std::string> tasks;
     task.GetTaskList(tasks);
     EXPECT_TRUE(tasks.empty());
+    EXPECT_EQ(task.count, 0);
 
     answer("Lobby", true);
     ASSERT_EQ(wnd->BuildVideoTask(), 0);
+    EXPECT_EQ(task.count, 1);
     task.GetTaskList(tasks);
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(tasks.begin()->second, "Lobby");
@@ -667,6 +678,7 @@ TEST_F(LiveOps, BuildVideoTaskAddsTheOpenWindowsUnderTheTypedName)
     answer("Lobby", true);
     EXPECT_LT(wnd->BuildVideoTask(), 0);
     EXPECT_EQ(notices.last().at(0).toString(), "Save task failed");
+    EXPECT_EQ(task.count, 1);
 }
 
 namespace {

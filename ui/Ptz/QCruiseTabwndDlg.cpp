@@ -18,6 +18,7 @@
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QSkinCombox.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -56,6 +57,7 @@ void QCruiseTabwndDlg::setupUi()
     m_comboBoxCruise = new QSkinCombox(this);
     m_comboBoxCruise->setObjectName(QStringLiteral("m_comboBoxCruise"));
     m_comboBoxCruise->setFixedHeight(23);
+    TextWidth::TipFollowsText(m_comboBoxCruise);
     auto make = [this](QPushButton*& b, const char* name, int w) {
         b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));

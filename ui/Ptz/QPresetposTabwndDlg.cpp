@@ -145,14 +145,9 @@ void QPresetposTabwndDlg::OnCbnDropdownCmbPrepoint(int nIndex)
 void QPresetposTabwndDlg::AddPrePoint(const PtzPrePoint& point)
 {
     ConnectCombo(false);
-    // Before the first preset of a higher number, so a list in number order stays in order.
-    auto at = m_vecPrePoints.begin();
-    while (at != m_vecPrePoints.end() && at->number <= point.number)
-        ++at;
-    const int index = int(at - m_vecPrePoints.begin());
-    m_vecPrePoints.insert(at, point);
+    m_vecPrePoints.push_back(point);
     RefillCombo();
-    StabcomBox->setCurrentIndex(index);
+    StabcomBox->setCurrentIndex(int(m_vecPrePoints.size()) - 1);
     ConnectCombo(true);
 }
 

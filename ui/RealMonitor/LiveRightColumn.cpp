@@ -1,46 +1,20 @@
 #include "ui/RealMonitor/LiveRightColumn.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
-#include <QScrollBar>
-#include <QSplitter>
 
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 
 namespace Wyn {
 
-LiveRightColumn::LiveRightColumn(QWidget* owner, QSplitter* splitter, QWidget* column, QWidget* edgePanel)
-    : QObject(owner), m_pOwner(owner), m_pSplitter(splitter), m_pColumn(column), m_pEdgePanel(edgePanel)
+LiveRightColumn::LiveRightColumn(QWidget* owner, QWidget* home, QWidget* column, QWidget* edgePanel)
+    : QObject(owner), m_pOwner(owner), m_pHome(home), m_pColumn(column), m_pEdgePanel(edgePanel)
 {
-    connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { m_bWidthChosen = true; });
     m_pEdgePanel->installEventFilter(this);
-}
-
-void LiveRightColumn::FitToTree(QAbstractItemView* tree)
-{
-    if (m_bWidthChosen || !tree || !m_pOwner->isVisible() || m_pColumn->parentWidget() != m_pSplitter)
-        return;
-    const int labels = tree->sizeHintForColumn(0) + tree->verticalScrollBar()->sizeHint().width();
-    const int overhead = m_pColumn->width() - tree->viewport()->width();
-    const int wanted = std::min(labels + overhead, m_pSplitter->width() / 2);
-    if (wanted <= m_nWidth)
-        return;
-    m_nWidth = wanted;
-    ApplyWidth();
-}
-
-void LiveRightColumn::ApplyWidth()
-{
-    if (m_bWidthChosen || m_pColumn->parentWidget() != m_pSplitter)
-        return;
-    const int total = m_pSplitter->width() - m_pSplitter->handleWidth();
-    if (total > m_nWidth)
-        m_pSplitter->setSizes({total - m_nWidth, m_nWidth});
 }
 
 void LiveRightColumn::ToggleGridFullScreen()
@@ -81,11 +55,10 @@ void LiveRightColumn::FollowGridFullScreen()
         m_pEdgePanel->show();
         m_pEdgePanel->raise();
     } else {
-        const int column = m_pColumn->width();
         m_pEdgePanel->layout()->removeWidget(m_pColumn);
-        m_pSplitter->addWidget(m_pColumn);
+        m_pColumn->setParent(m_pHome);
+        m_pHome->layout()->addWidget(m_pColumn);
         m_pColumn->show();
-        m_pSplitter->setSizes({m_pSplitter->width() - m_pSplitter->handleWidth() - column, column});
         m_pEdgePanel->hide();
         m_pEdgePanel->setParent(m_pGrid);
     }

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QRadioButton>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -19,7 +18,7 @@
 namespace Wyn {
 
 namespace {
-const int kRightBarMinWidth = 186;
+const int kRightBarWidth = 186;
 
 QWidget* Page(QStackedWidget* stack, const char* name)
 {
@@ -67,24 +66,16 @@ void LiveViewForm::Build(QWidget* owner)
     playerWnd->setObjectName(QStringLiteral("m_pPlayerWnd"));
     playerLayout->addWidget(playerWnd);
 
-    // The operator drags the column's edge; 186 px is the narrowest it gets.
-    topSplitter = new QSplitter(Qt::Horizontal, top);
-    topSplitter->setObjectName(QStringLiteral("splTop"));
-    topSplitter->setChildrenCollapsible(false);
-    topSplitter->setHandleWidth(4);
-    topLayout->addWidget(topSplitter);
-    topSplitter->addWidget(playerWidget);
+    topLayout->addWidget(playerWidget);
 
     rightBar = new QWidget(top);
     rightBar->setObjectName(QStringLiteral("wgtRightBar"));
-    rightBar->setMinimumWidth(kRightBarMinWidth);
+    rightBar->setFixedWidth(kRightBarWidth);
     auto* right = new QVBoxLayout(rightBar);
     right->setObjectName(QStringLiteral("verticalLayout_2"));
     right->setContentsMargins(2, 0, 0, 3);
     right->setSpacing(0);
-    topSplitter->addWidget(rightBar);
-    topSplitter->setStretchFactor(0, 1);
-    topSplitter->setStretchFactor(1, 0);
+    topLayout->addWidget(rightBar);
 
     auto* stkTreePtz = new QStackedWidget(rightBar);
     stkTreePtz->setObjectName(QStringLiteral("stkTreePtz"));
@@ -110,6 +101,8 @@ void LiveViewForm::Build(QWidget* owner)
     favRadio->setFixedWidth(62);
     hisRadio = new QRadioButton(QCoreApplication::translate("QRealMonitorCtrl", "history"), radios);
     hisRadio->setObjectName(QStringLiteral("pHisRadioBtn"));
+    // The column's 186 px may cut the third radio's text.
+    hisRadio->setToolTip(hisRadio->text());
     for (QRadioButton* b : {orgRadio, favRadio, hisRadio}) {
         group->addButton(b);
         radioLayout->addWidget(b);
@@ -171,9 +164,7 @@ void LiveViewForm::Build(QWidget* owner)
                                         "QRadioButton::indicator:checked { border-color: #3b82c4;"
                                         " background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
                                         " stop:0 #3b82c4, stop:0.55 #3b82c4, stop:0.65 #161b22); }"
-                                        "QStackedWidget { background: transparent; }"
-                                        "QSplitter#splTop::handle { background-color: #2d3643; }"
-                                        "QSplitter#splTop::handle:hover { background-color: #3b82c4; }"));
+                                        "QStackedWidget { background: transparent; }"));
 }
 
 } // namespace Wyn

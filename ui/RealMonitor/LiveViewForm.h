@@ -3,7 +3,6 @@
 // column with the trees and the camera-function pages, and the bar, with the
 // object names the style sheets and the tests know.
 class QRadioButton;
-class QSplitter;
 class QStackedWidget;
 class QWidget;
 
@@ -20,7 +19,6 @@ public:
     QWidget* top = nullptr;
     QWidget* playerWidget = nullptr;
     QRealMonitorWnd* playerWnd = nullptr;
-    QSplitter* topSplitter = nullptr;
     QWidget* rightBar = nullptr;
     QRadioButton* orgRadio = nullptr;
     QRadioButton* favRadio = nullptr;

@@ -68,7 +68,7 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
         setObjectName(QStringLiteral("QRealMonitorBar"));
     resize(867, 60);
     setFixedHeight(60);
-    setWindowTitle(QCoreApplication::translate("QObject", "QRealMonitorBar"));
+    setWindowTitle(Bar(QT_TRANSLATE_NOOP("QRealMonitorBar", "QRealMonitorBar")));
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_pGroupBk = new QGroupBox(this);
@@ -90,11 +90,7 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     holderLayout->setContentsMargins(0, 0, 0, 0);
     m_pCombo = new QComboBox(holder);
     m_pCombo->setObjectName(QStringLiteral("comboBox"));
-    // The form's 100 pixels cut a task's name ("Nigh...unds"): the box takes what its longest entry needs.
-    m_pCombo->setFixedHeight(24);
-    m_pCombo->setMinimumWidth(100);
-    m_pCombo->setMaximumWidth(280);
-    m_pCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pCombo->setFixedSize(100, 24);
     holderLayout->addWidget(m_pCombo);
     m_pBtnStart = Button(m_pGroupStart, "pBtnStart", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "start"));
     m_pBtnOverTask = Button(m_pGroupStart, "pbtnOverTask", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "stop"));
@@ -122,8 +118,8 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     h3->setContentsMargins(0, 0, 0, 0);
     m_pCmbScale = new QComboBox(holder3);
     m_pCmbScale->setObjectName(QStringLiteral("pCmbScale"));
-    m_pCmbScale->setFixedHeight(24);
-    TextWidth::AtLeast(m_pCmbScale, 65);
+    m_pCmbScale->setFixedSize(65, 24);
+    TextWidth::TipFollowsText(m_pCmbScale);
     h3->addWidget(m_pCmbScale);
     m_pBtnFullScreen =
         Button(m_pGroupSlip, "pBtnFullScreen", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "Full screen of windows"));

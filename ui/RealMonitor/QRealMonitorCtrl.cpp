@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -74,7 +73,6 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
     m_pTop = form.top;
     m_pPlayerWidget = form.playerWidget;
     m_pPlayerWnd = form.playerWnd;
-    m_pTopSplitter = form.topSplitter;
     m_pRightBar = form.rightBar;
     m_pOrgRadio = form.orgRadio;
     m_pFavRadio = form.favRadio;
@@ -106,7 +104,7 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
     edgeLayout->setContentsMargins(0, 0, 0, 0);
     edgeLayout->setSpacing(0);
     m_pEdgePanel->hide();
-    m_pColumn = new LiveRightColumn(this, m_pTopSplitter, m_pRightBar, m_pEdgePanel);
+    m_pColumn = new LiveRightColumn(this, m_pTop, m_pRightBar, m_pEdgePanel);
     m_pColumn->SetGrid(m_pPlayerWnd);
     // The grid's instant playback of a window: the last seconds of its channel in the pop-up.
     m_pInstant = new LiveInstantPlayback(this, m_pPlayerWnd);
@@ -197,6 +195,10 @@ void QRealMonitorCtrl::InitConnections()
         if (rightClick)
             connect(field, &QDeviceTreeWnd::sgnItemRClicked, this, &QRealMonitorCtrl::OnTreeItemRClicked);
         connect(field, &QDeviceTreeWnd::sgnItemDrag, this, &QRealMonitorCtrl::OnItemDrag);
+        // In the column's 186 px a long name is clipped, not elided into the look of its neighbour's;
+        // the item's tool tip holds it whole.
+        if (field->TreeCtrl())
+            field->TreeCtrl()->setTextElideMode(Qt::ElideNone);
     };
     takeTree(m_pOrgTree, "m_pTreeWnd", true);
     if (!favTree) {
@@ -382,11 +384,7 @@ void QRealMonitorCtrl::InitTrees()
     if (m_pOrgTree) {
         m_pOrgTree->SetTreeOption(1);
         connect(
-            m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this,
-            [this] {
-                m_pOrgTree->TreeCtrl()->expandToDepth(2);
-                m_pColumn->FitToTree(m_pOrgTree->TreeCtrl());
-            },
+            m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] { m_pOrgTree->TreeCtrl()->expandToDepth(2); },
             Qt::UniqueConnection);
         // Through the worker the tree shows the organisation's second tree when it has one.
         m_pOrgTree->SetTreeMsgTransfer(m_pTreeWorker);
@@ -518,7 +516,7 @@ int QRealMonitorCtrl::OnLoginComplete()
     if (m_pPlayerWnd)
         m_pPlayerWnd->ReOpenAllVideo(0);
     if (m_pPlayerWnd)
-        m_tasks.Restart(m_pPlayerWnd->TaskRunning(), m_bProjRunningFlag);
+        m_tasks.Restart(m_pPlayerWnd->TaskRunning(), m_pPlayerWnd->ProjRunning());
     ShowNotice(QCoreApplication::translate("QRealMonitorCtrl", "Succeed to reconnect CMS"),
                QNotifyDlg::NoticeInformation);
     return 0;
@@ -598,10 +596,10 @@ int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
         int count = 0;
         if (known)
             count = std::max(0, m_pDeviceInfo->GetUnitAttr(dev.strDeviceId.c_str(), 1, chn.nUnitIndex));
-        // The window keeps the channel's multicast address and port when it opened with multicast.
-        const bool moved = known && info.bMultiCast &&
-                           (info.strMultiCastIp != QString::fromStdString(chn.strMulticastIp) ||
-                            info.nMultiCastPort != chn.nMulticastPort);
+        // The window keeps the channel's text and number of its opening.
+        const bool moved =
+            known && info.bCompare &&
+            (info.strCompareName != QString::fromStdString(chn.strName) || info.nCompareNumber != chn.nChannelIndex);
         if ((info.nStreamType == 2 && count < 2) || (info.nStreamType == 3 && count < 3) || moved) {
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->OpenVideo(info.strCameraId, 1, info.nManufacturer, i, 1);
@@ -741,10 +739,6 @@ void QRealMonitorCtrl::OnGetChannelID(Pavo::ShareVideoInfo* info, int count)
 
 void QRealMonitorCtrl::OnShowShareVidowDlg()
 {
-    // "Share Video" offers the focused window's video to the users the operator
-    // picks; with no video there the shares received are shown instead.
-    if (m_pPlayerWnd && m_pPlayerWnd->ShareWndVideo(-1) == 0)
-        return;
     emit sgnShowAlarmSendDlg(this);
 }
 
@@ -774,15 +768,11 @@ void QRealMonitorCtrl::showEvent(QShowEvent* event)
         m_pOrgRadio->move(10, 9);
         m_pFavRadio->move(68, 9);
     }
-    QMetaObject::invokeMethod(
-        m_pColumn, [this] { m_pColumn->FitToTree(m_pOrgTree ? m_pOrgTree->TreeCtrl() : nullptr); },
-        Qt::QueuedConnection);
 }
 
 void QRealMonitorCtrl::resizeEvent(QResizeEvent* event)
 {
     QRealMonitorBaseCtrl::resizeEvent(event);
-    m_pColumn->ApplyWidth();
     if (m_pPlayerWnd)
         m_pPlayerWnd->raise();
 }

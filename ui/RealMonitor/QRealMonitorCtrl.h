@@ -28,7 +28,6 @@
 class QButtonGroup;
 class QPainter;
 class QRadioButton;
-class QSplitter;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -273,8 +272,6 @@ protected:
 
 private:
     QRealMonitorBar* m_pBarForm = nullptr;
-    bool m_bProjRunningFlag = false;
-    bool m_bTaskPausedFlag = false;
     QDevTreeRClickAction* m_pRClickAction = nullptr;
     std::unique_ptr<LiveTreePlayGrid> m_pTreeGrid;
     QFavouriteAddWnd* favouriteAddWnd = nullptr;
@@ -311,7 +308,6 @@ private:
 
     // Form.
     QWidget* m_pTop = nullptr;
-    QSplitter* m_pTopSplitter = nullptr;
     QWidget* m_pRightBar = nullptr;
     LiveRightColumn* m_pColumn = nullptr;
     QStackedWidget* m_pStkTrees = nullptr;

@@ -79,7 +79,7 @@ int QRealMonitorCtrl::SetTaskPausedFlag(bool on)
 {
     if (!m_pPlayerWnd)
         return -1;
-    m_bTaskPausedFlag = on;
+    m_pPlayerWnd->SetTaskPausedFlag(on);
     return 0;
 }
 
@@ -87,7 +87,7 @@ int QRealMonitorCtrl::SetProjRunning(bool on)
 {
     if (!m_pPlayerWnd)
         return -1;
-    m_bProjRunningFlag = on;
+    m_pPlayerWnd->SetProjRunning(on);
     return 0;
 }
 
@@ -187,13 +187,7 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
         QBX_ERROR(kLog, "Task is running");
         return;
     }
-    if (!taskComponent || m_pPlayerWnd->BuildVideoTask() != 0)
-        return;
-    // The new task is kept with the platform and offered in the bar at once.
-    if (taskComponent->SaveTaskToServer() != 0)
-        QBX_ERROR(kLog, "the new task is kept locally, not saved to the server");
-    if (m_pBar)
-        m_pBar->ReloadTaskList();
+    m_pPlayerWnd->BuildVideoTask();
 }
 
 void QRealMonitorCtrl::OnTvWallClicked()

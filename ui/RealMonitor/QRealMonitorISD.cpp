@@ -118,8 +118,7 @@ void QRealMonitorISD::PlaceToolBar()
     const QRect split = bar->GetSplitGroupGeometry();
     const int r = bar->mapTo(this, split.topRight()).x();
     const int h = height();
-    // As wide as the follow box's text needs when that is more than the form's 38.
-    m_pIvsTool->setGeometry(QRect(QPoint(r + 51, h - 48), QSize(qMax(38, m_pIvsTool->childrenRect().right() + 1), 38)));
+    m_pIvsTool->setGeometry(QRect(QPoint(r + 51, h - 48), QPoint(r + 88, h - 11)));
     m_pIvsTool->raise();
 }
 

@@ -41,7 +41,7 @@ void QRealMonitorIVSTOOL::ShowFaceMode()
 
 void QRealMonitorIVSTOOL::ShowTrackMode()
 {
-    m_btnCheckLock->setGeometry(0, 0, qMax(38, m_btnCheckLock->sizeHint().width()), 38);
+    m_btnCheckLock->setGeometry(0, 0, 38, 38);
     m_btnCheckLock->show();
     m_btnFaceDection->hide();
     m_btnPersonCount->hide();

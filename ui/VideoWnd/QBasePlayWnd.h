@@ -50,6 +50,11 @@ public:
     void SetFullScreen(bool on);
     bool IsFullScreen() const;
     void SetWndOrderChangeable(bool on);
+    // Task state the owning module keeps on its grid.
+    void SetTaskPausedFlag(bool on) { m_bTaskPaused = on; }
+    bool TaskPausedFlag() const { return m_bTaskPaused; }
+    void SetProjRunning(bool on) { m_bProjRunning = on; }
+    bool ProjRunning() const { return m_bProjRunning; }
 
     // clear: the cell's pictures are removed; else the cell's surface is repainted empty.
     int ResetWnd(int index, bool clear);
@@ -95,6 +100,8 @@ private:
     QBtnMgr* m_pBtnMgr = nullptr;
     QPointer<QWndRClickAction> m_pRClickAction;
     int m_nBarWnd = -1;
+    bool m_bTaskPaused = false;
+    bool m_bProjRunning = false;
 };
 
 } // namespace Wyn

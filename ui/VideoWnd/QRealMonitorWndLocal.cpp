@@ -465,6 +465,8 @@ int QRealMonitorWnd::BuildVideoTask()
         emit sgnshowNotify(tr("Save task failed"));
         return rc;
     }
+    // The task list lives with the platform: the new task is sent there at once.
+    m_pTask->SaveTaskToServer();
     emit sgnshowNotify(tr("Save task success"), QNotifyDlg::NoticeInformation);
     return 0;
 }

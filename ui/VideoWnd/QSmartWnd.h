@@ -54,6 +54,7 @@ public:
     bool GetCustomSplitFlag() const { return m_customFlag; }
     const SmartWnd_SplitInfo_t& GetCustomSplit() const { return m_custom; }
     void SetRowColFlag(bool on) { m_rowColFlag = on; }
+    bool GetRowColFlag() const { return m_rowColFlag; }
     void Relayout();
 
     void SetCellMode(int mode) { m_cellMode = mode; }

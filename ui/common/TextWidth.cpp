@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -218,6 +219,12 @@ void TextWidth::FitNameColumn(QTableView* view, int column)
     }
     if (wanted > header->sectionSize(column))
         header->resizeSection(column, wanted);
+}
+
+void TextWidth::TipFollowsText(QComboBox* box)
+{
+    box->setToolTip(box->currentText());
+    QObject::connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
 }
 
 } // namespace Wyn

@@ -2,6 +2,7 @@
 // Widths a form gives that a text (a translation, a larger font) may need more of.
 class QAbstractButton;
 class QAbstractScrollArea;
+class QComboBox;
 class QHeaderView;
 class QLineEdit;
 class QString;
@@ -37,6 +38,8 @@ public:
     // view leaves beside its other sections once shown, and never less than it has), and each name
     // carries its whole text as tool tip for when it is cut.
     static void FitNameColumn(QTableView* view, int column);
+    // A box of fixed width carries its current text as tool tip, for when the text is cut.
+    static void TipFollowsText(QComboBox* box);
 };
 
 } // namespace Wyn

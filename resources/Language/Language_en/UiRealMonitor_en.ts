@@ -80,10 +80,6 @@
         <translation>Instant playback</translation>
     </message>
     <message>
-        <source>QRealMonitorBar</source>
-        <translation>Live view toolbar</translation>
-    </message>
-    <message>
         <source>full screen</source>
         <translation>Full screen</translation>
     </message>
@@ -154,6 +150,10 @@
 </context>
 <context>
     <name>QRealMonitorBar</name>
+    <message>
+        <source>QRealMonitorBar</source>
+        <translation>Live view toolbar</translation>
+    </message>
     <message>
         <source>start</source>
         <translation>Start</translation>

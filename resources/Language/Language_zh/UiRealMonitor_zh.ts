@@ -116,10 +116,6 @@
         <translation>下载完成</translation>
     </message>
     <message>
-        <source>QRealMonitorBar</source>
-        <translation>实时预览工具栏</translation>
-    </message>
-    <message>
         <source>full screen</source>
         <translation>全屏</translation>
     </message>
@@ -198,6 +194,10 @@
 </context>
 <context>
     <name>QRealMonitorBar</name>
+    <message>
+        <source>QRealMonitorBar</source>
+        <translation>实时预览工具栏</translation>
+    </message>
     <message>
         <source>Save Video Task</source>
         <translation>保存视频任务</translation>
