@@ -156,7 +156,7 @@ int QAlarmLinkCtrl::OnAlarmNotify(AlarmLinkInfo* a)
         return 0;
     if (a->m_nAlarmStatus == 2) {
         QBX_TRACE(kLog, "QAlarmLinkCtrl::OnAlarmNotify pLinkInfo = %p, pLinkInfo->m_nAlarmStatus = %d",
-                 static_cast<void*>(a), a->m_nAlarmStatus);
+                  static_cast<void*>(a), a->m_nAlarmStatus);
         return 0;
     }
     auto* c = new AlarmLinkInfo();
