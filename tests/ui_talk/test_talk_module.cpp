@@ -251,13 +251,20 @@ TEST_F(TalkModule, ANewMulticastGroupOpensTheDevicesWindowsAgain)
     ASSERT_TRUE(info(0).bMultiCast);
     EXPECT_EQ(QStringLiteral("239.1.1.1"), info(0).strMultiCastIp);
 
+    const int firstSession = info(0).nLiveSession, otherSession = info(1).nLiveSession;
+
     EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
+    EXPECT_EQ(firstSession, info(0).nLiveSession) << "same group";
     EXPECT_EQ(1, comptest::FileTransit::LiveOpenOf("D1$1$0$1").count) << "same group";
     org.multicast["D1$1$0$1"] = {"239.1.1.9", 5000};
     EXPECT_EQ(0, module->OnDeviceChange("D1", 2));
-    EXPECT_EQ(2, comptest::FileTransit::LiveOpenOf("D1$1$0$1").count);
+    EXPECT_NE(firstSession, info(0).nLiveSession);
+    // The open request reaches the platform on the SDK's own thread.
+    EXPECT_TRUE(WaitUntil([&] { return comptest::FileTransit::LiveOpenOf("D1$1$0$1").count == 2; }))
+        << comptest::FileTransit::LiveOpenOf("D1$1$0$1").count;
     EXPECT_EQ(QStringLiteral("D1$1$0$1"), info(0).strCameraId);
     EXPECT_EQ(QStringLiteral("239.1.1.9"), info(0).strMultiCastIp);
+    EXPECT_EQ(otherSession, info(1).nLiveSession);
     EXPECT_EQ(1, comptest::FileTransit::LiveOpenOf("D2$1$0$1").count);
     EXPECT_EQ(Wyn::RealWndInfo::VideoShown, info(1).nVideoState);
     comptest::FileTransit::ClearSources();
