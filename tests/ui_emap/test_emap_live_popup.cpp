@@ -124,18 +124,17 @@ struct PanelFixture : ::testing::Test {
     }
 };
 
-// A double click fills the pop-up's screen; the next one puts it back where
-// the map had placed it, not at the page's point.
-TEST(EmapLivePopup, DoubleClickMaximisesAndRestoresInPlace)
+// A double click fills the pop-up's screen; the next one puts it back at the
+// place it was made at, not where it was dragged to.
+TEST(EmapLivePopup, DoubleClickMaximisesAndRestoresToItsFirstPlace)
 {
-    QRealPlayWnd popup{5, -900, -900};
+    QRealPlayWnd popup{5, 40, 50};
     popup.show();
-    popup.setGeometry(40, 50, 333, 336);
-    const QRect placed = popup.geometry();
+    popup.move(120, 90);
     QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(150, 3));
     EXPECT_EQ(popup.geometry(), popup.screen()->availableGeometry());
     QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(150, 3));
-    EXPECT_EQ(popup.geometry(), placed);
+    EXPECT_EQ(popup.geometry(), QRect(40, 50, 333, 336));
 }
 
 TEST_F(PanelFixture, BubbleShowsTheStepUnderTheSlider)

@@ -564,9 +564,8 @@ void QRealPlayWnd::mouseDoubleClickEvent(QMouseEvent* e)
         m_maximised = false;
         setGeometry(m_x, m_y, m_normalW, m_normalH);
     } else {
-        // Back to where it was; the maximised pop-up fills its own screen.
-        m_x = geometry().x();
-        m_y = geometry().y();
+        // The maximised pop-up fills its own screen; restored it goes back to
+        // the place it was made at.
         const QScreen* screen = this->screen();
         if (screen)
             setGeometry(screen->availableGeometry());
