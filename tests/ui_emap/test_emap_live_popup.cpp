@@ -446,8 +446,21 @@ struct RefusingOrg : DeviceInfoFake {
 
 } // namespace
 
+// Every text shows its translation context.
+class ContextTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(text);
+    }
+};
+
+// The refusals, the close button and the server's loss speak in the form's context.
 TEST(EmapLivePopupOpen, UnknownDeviceAndOfflineChannelAreRefusedInWindowZero)
 {
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
     const struct {
         bool known;
         int state;
@@ -482,10 +495,18 @@ TEST(EmapLivePopupOpen, UnknownDeviceAndOfflineChannelAreRefusedInWindowZero)
         if (row.text) {
             auto* cell = popup.findChild<QSmartWndVideo*>();
             ASSERT_TRUE(cell);
-            EXPECT_EQ(cell->Text(), QLatin1String(row.text)) << row.state;
+            EXPECT_EQ(cell->Text(), QLatin1String("QRealPlayWnd|") + QLatin1String(row.text)) << row.state;
         }
+        EXPECT_EQ(popup.findChild<QPushButton*>(QStringLiteral("m_btnClose"))->toolTip(),
+                  QStringLiteral("QRealPlayWnd|Close"));
+        popup.OnCmsOffline();
+        const auto cells = popup.findChildren<QSmartWndVideo*>();
+        ASSERT_GE(cells.size(), 4);
+        for (QSmartWndVideo* cell : cells)
+            EXPECT_EQ(cell->Text(), QStringLiteral("QRealPlayWnd|CMS is offLine"));
         popup.UnInit();
     }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 namespace {
