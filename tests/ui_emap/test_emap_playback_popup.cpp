@@ -269,7 +269,7 @@ TEST_F(PopupFixture, TheLastFilesEndStopsItsWindow)
     popup.UnInit();
 }
 
-TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
+TEST_F(PopupFixture, SnapshotsAreQueuedWithoutANoticeOfTheirResult)
 {
     struct Org : DeviceInfoFake {
         int GetChnlDeviceInfo(const char*, DeviceInfo* out) override
@@ -291,15 +291,21 @@ TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
     ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
     ASSERT_TRUE(popup.NotifyDlg());
     EXPECT_FALSE(popup.NotifyDlg()->isVisible());
-    others.snap.result = 4; // the capture's sequence number
+    // The capture is only queued: its sequence number comes back, no notice claims a result.
+    others.snap.result = 4;
     EXPECT_EQ(popup.Snapshot(0), 4);
+    others.snap.result = -1;
+    EXPECT_EQ(popup.Snapshot(0), -1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(popup.NotifyDlg()->isVisible());
+    // The result handler itself, which nothing in the pop-up calls.
+    popup.OnSavePicResult(true);
     EXPECT_TRUE(popup.NotifyDlg()->isVisible());
     EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
                     .contains(QStringLiteral("Snap pic Succeed")));
     // A success under the neutral title.
     EXPECT_EQ(popup.NotifyDlg()->TitleText(), QStringLiteral("Notice"));
-    others.snap.result = -1;
-    EXPECT_EQ(popup.Snapshot(0), -1);
+    popup.OnSavePicResult(false);
     EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
                     .contains(QStringLiteral("Snap pic Failed")));
     popup.UnInit();

@@ -418,8 +418,8 @@ int QPlaybackCommonCtrl::Snapshot(int window)
         pic.strChnlName = channel.strName;
     pic.nDevType = device.nType;
     const int result = m_pSnap->SingleCapPic(pic, info.nPort);
+    // Only asked for here: the capture's own result is not known yet.
     QBX_INFO(kLog, "window %d snapshot: %d", window, result);
-    OnSavePicResult(result >= 0);
     return result;
 }
 
