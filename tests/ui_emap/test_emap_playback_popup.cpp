@@ -24,6 +24,8 @@
 #include "components/Query/QueryRecords.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QPlaybackProgressBar.h"
@@ -149,6 +151,12 @@ struct Others {
 };
 
 struct PopupFixture : ::testing::Test {
+    QPushButton* Button(const char* name)
+    {
+        auto* b = popup.findChild<QPushButton*>(QLatin1String(name));
+        EXPECT_TRUE(b) << name;
+        return b;
+    }
     int64_t Day(int hour) const { return day + hour * 3600; }
     QueryRecFileSet_t Set(std::vector<RecordFileItem> files, int result = 0)
     {
@@ -341,6 +349,116 @@ TEST_F(PopupFixture, TheSoundOfAPlayingWindowComesBackOnAClick)
     EXPECT_EQ(focus(), 2);
     emit popup.PlayWnd()->sgnWndClick(7, 5, 5);
     EXPECT_EQ(focus(), 2);
+    popup.UnInit();
+}
+
+TEST_F(PopupFixture, SoundButtonsSwitchTheFocusWindowPlayingOrPaused)
+{
+    Others others;
+    DeviceInfoFake org;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
+    for (int state : {PLAY_PLAYING, PLAY_PAUSED}) {
+        BaseWndInfo info;
+        ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+        info.nSessionId = 42;
+        info.nPlayState = state;
+        info.nPort = 3;
+        info.bSoundOn = false;
+        ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+        popup.PlayWnd()->SetFocusWnd(0);
+        render.calls.clear();
+        emit Button("m_btnCloseAudio")->clicked();
+        EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "OpenSound"), render.calls.end()) << state;
+        ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+        EXPECT_TRUE(info.bSoundOn) << state;
+        emit Button("m_btnOpenAudio")->clicked();
+        ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+        EXPECT_FALSE(info.bSoundOn) << state;
+    }
+    popup.UnInit();
+}
+
+// Platform reactions: a deleted device, a device gone offline and the central server's loss
+// stop the windows they concern, each with its text.
+TEST_F(PopupFixture, DeletedOrOfflineDevicesAndTheServersLossStopTheirWindows)
+{
+    struct Org : DeviceInfoFake {
+        int GetDeviceStatus(const char* id, int* status) override
+        {
+            *status = std::string(id) == "1000001" ? offline : 1;
+            return 0;
+        }
+        int offline = 2;
+    } org;
+    Others others;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
+    popup.PlayWnd()->SetSplitNum(4);
+    struct Window {
+        const char* channel;
+        int state;
+        int source;
+    } windows[] = {{"1000001$1$0$1", PLAY_PLAYING, 2},
+                   {"1000002$1$0$1", PLAY_PLAYING, 2},
+                   {"1000001$1$0$2", PLAY_IDLE, 2},
+                   {"1000001$1$0$3", PLAY_PAUSED, 1}};
+    const auto place = [&] {
+        for (int i = 0; i < 4; ++i) {
+            BaseWndInfo info;
+            ASSERT_EQ(popup.PlayWnd()->GetWndInfo(i, &info), 0);
+            info.strChannelId = QLatin1String(windows[i].channel);
+            info.nPlayState = windows[i].state;
+            info.nRecordSource = windows[i].source;
+            info.nSessionId = 40 + i;
+            ASSERT_EQ(popup.PlayWnd()->SetWndInfo(i, info), 0);
+            popup.PlayWnd()->SetWndText(i, QString());
+        }
+    };
+    const auto texts = [&] {
+        QStringList t;
+        for (int i = 0; i < 4; ++i)
+            t << popup.PlayWnd()->SmartWnd()->Cell(i)->Text();
+        return t;
+    };
+    const auto state = [&](int i) {
+        BaseWndInfo info;
+        popup.PlayWnd()->GetWndInfo(i, &info);
+        return info.nPlayState;
+    };
+
+    place();
+    popup.OnDeviceDelete("1000001", 2); // not a deletion
+    EXPECT_EQ(texts(), (QStringList{"", "", "", ""}));
+    popup.OnDeviceDelete("1000001", 1);
+    EXPECT_EQ(texts(), (QStringList{"Device Delete", "", "", "Device Delete"}));
+    EXPECT_EQ(state(0), PLAY_IDLE);
+    EXPECT_EQ(state(1), PLAY_PLAYING);
+
+    // Offline (status 0 or 2) stops only what plays from the device's own storage.
+    for (int status : {0, 2}) {
+        place();
+        org.offline = status;
+        popup.OnDeviceStatusChange("1000001", 2); // not a device node
+        EXPECT_EQ(texts(), (QStringList{"", "", "", ""})) << status;
+        popup.OnDeviceStatusChange("1000001", 1);
+        EXPECT_EQ(texts(), (QStringList{"Device is offline", "", "", ""})) << status;
+        EXPECT_EQ(state(3), PLAY_PAUSED) << status;
+    }
+    place();
+    org.offline = 1;
+    popup.OnDeviceStatusChange("1000001", 1);
+    EXPECT_EQ(texts(), (QStringList{"", "", "", ""}));
+
+    place();
+    popup.OnCmsOffline();
+    EXPECT_EQ(texts(), (QStringList{"CMS is offline", "CMS is offline", "CMS is offline", "CMS is offline"}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(state(i), PLAY_IDLE) << i;
     popup.UnInit();
 }
 

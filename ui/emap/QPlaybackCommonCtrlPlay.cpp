@@ -262,8 +262,6 @@ int QPlaybackCommonCtrl::ToggleSound()
     BaseWndInfo info;
     if (focus > 3 || m_pPlayWnd->GetWndInfo(focus, &info) != 0)
         return -1;
-    if (info.nPlayState != PLAY_PLAYING)
-        return -1;
     const int switched = m_pPlayWnd->AudioSwitch(focus, !info.bSoundOn);
     if (switched == 1 || switched == 2)
         QBX_INFO(kLog, "window %d sound %s", focus, switched == 1 ? "on" : "off");
