@@ -272,6 +272,12 @@ struct OpenOrg : DeviceInfoFake {
         return 0;
     }
     bool IsRight(const char*, int, int) override { return true; }
+    int GetDeviceStatus(const char*, int* out) override
+    {
+        *out = status;
+        return 0;
+    }
+    int status = 1;
 };
 
 struct StreamFixture : ::testing::Test {
@@ -344,6 +350,53 @@ TEST_F(StreamFixture, LinkedCamerasComeBackInTheirWindowsAfterTheServerReturns)
     live.opened.clear();
     popup.ReOpenVideo();
     EXPECT_EQ(live.opened, (std::vector<std::string>{"c9$1$0$1@0"}));
+}
+
+// A deleted device closes its windows; a device gone offline closes them with the grid's
+// text and coming back reopens them; a change of rights closes everything and reopens the
+// pop-up's own channel.
+TEST_F(StreamFixture, DeviceDeletionStatusAndRightsChanges)
+{
+    ASSERT_GE(popup.OpenLinkVideo("host$3$0$1", {"c1$1$0$1", "c2$1$0$1", "c3$1$0$1"}), 0);
+    QRealMonitorWnd* grid = popup.VideoGrid();
+    const auto cameras = [&] {
+        std::vector<std::string> ids;
+        for (int i = 0; i < 3; ++i) {
+            RealWndInfo info;
+            grid->GetWndInfo(i, &info);
+            ids.push_back(info.strCameraId.toStdString());
+        }
+        return ids;
+    };
+    popup.OnDeviceChange("c2", 3); // neither deleted nor changed
+    EXPECT_EQ(cameras(), (std::vector<std::string>{"c1$1$0$1", "c2$1$0$1", "c3$1$0$1"}));
+    popup.OnDeviceChange("c2", 1);
+    EXPECT_EQ(cameras(), (std::vector<std::string>{"c1$1$0$1", "", "c3$1$0$1"}));
+
+    const QString first = grid->SmartWnd()->Cell(0)->Text();
+    for (int status : {0, 2}) {
+        org.status = status;
+        grid->SmartWnd()->SetWndText(2, QStringLiteral("playing"));
+        popup.OnDeviceStatusChange("c3", 2); // not a device node
+        EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("playing")) << status;
+        popup.OnDeviceStatusChange("c3", 1);
+        EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("device offline")) << status;
+        EXPECT_EQ(grid->SmartWnd()->Cell(0)->Text(), first) << status;
+    }
+    org.status = 1;
+    live.opened.clear();
+    popup.OnDeviceStatusChange("c3", 1);
+    EXPECT_EQ(live.opened, (std::vector<std::string>{"c3$1$0$1@2"}));
+
+    // The pop-up of one channel: a rights change closes the grid and opens that channel again.
+    popup.CloseAllVideo();
+    EMapOpenVideo one;
+    one.channelId = "c9$1$0$1";
+    ASSERT_GE(popup.OpenVideo(one), 0);
+    live.opened.clear();
+    popup.OnGrantChange();
+    EXPECT_EQ(live.opened.size(), 1u);
+    EXPECT_EQ(live.opened.at(0).rfind("c9$1$0$1@", 0), 0u) << live.opened.at(0);
 }
 
 TEST_F(StreamFixture, AClickTakesTheSoundToTheClickedWindow)

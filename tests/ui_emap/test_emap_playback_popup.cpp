@@ -623,6 +623,48 @@ TEST_F(PlayingPopup, SoundOnBeforeAStopComesBackWithTheFirstPicture)
     EXPECT_EQ(Calls("EnablePortAudio"), 1u);
 }
 
+// Play and pause run one toggle; an idle window that cannot start shows "No Record";
+// stop and the single frame leave a window without record files alone but for its text.
+TEST_F(PlayingPopup, PlayPauseStopAndSingleFrame)
+{
+    const auto state = [&] {
+        BaseWndInfo info;
+        popup.PlayWnd()->GetWndInfo(0, &info);
+        return info.nPlayState;
+    };
+    const auto text = [&] { return popup.PlayWnd()->SmartWnd()->Cell(0)->Text(); };
+    const auto played = [&](const char* call) {
+        return size_t(std::count(playback.calls.begin(), playback.calls.end(), call));
+    };
+    emit Button("m_btnEmapPause")->clicked();
+    EXPECT_EQ(state(), PLAY_PAUSED);
+    EXPECT_EQ(played("PauseStream"), 1u);
+    emit Button("m_btnEmapPause")->clicked(); // paused: the same toggle resumes
+    EXPECT_EQ(state(), PLAY_PLAYING);
+    EXPECT_EQ(played("ContinueStream"), 1u);
+    emit Button("m_btnEmapPlay")->clicked(); // playing: pauses
+    EXPECT_EQ(state(), PLAY_PAUSED);
+    emit Button("m_btnEmapPlay")->clicked();
+    EXPECT_EQ(state(), PLAY_PLAYING);
+    EXPECT_EQ(popup.PlayOrPause(5), -1);
+
+    // No query span: the idle window cannot start.
+    SetState(PLAY_IDLE);
+    EXPECT_NE(popup.PlayOrPause(0), 0);
+    EXPECT_EQ(text(), QStringLiteral("No Record"));
+    EXPECT_EQ(state(), PLAY_IDLE);
+
+    // Without record files the frame button does nothing and stop only clears the text.
+    SetState(PLAY_PAUSED);
+    emit Button("m_btnFrameForward")->clicked();
+    EXPECT_EQ(state(), PLAY_PAUSED);
+    EXPECT_EQ(Calls("StepPort"), 0u);
+    ASSERT_EQ(text(), QStringLiteral("No Record"));
+    emit Button("m_btnStop")->clicked();
+    EXPECT_EQ(text(), QString());
+    EXPECT_EQ(played("CloseStream"), 0u);
+}
+
 TEST_F(PopupFixture, LeftDoubleClickMaximisesAndRestores)
 {
     popup.show();
