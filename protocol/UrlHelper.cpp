@@ -60,42 +60,31 @@ const std::string& UrlHelper::value(const char* name)
     return m_fields[name ? name : ""];
 }
 
+// Numbers read as the base library and the C library read them: the leading
+// number counts, what follows it is ignored.
 int32_t UrlHelper::getInt(const char* name)
 {
-    const std::string& v = value(name);
-    int32_t out = 0;
-    return readInt32(v.data(), v.data() + v.size(), out) ? out : 0;
+    return qbx::DStr::atoi(value(name).c_str());
 }
 
 int64_t UrlHelper::getInt64(const char* name)
 {
-    const std::string& v = value(name);
-    int64_t out = 0;
-    return readInt64(v.data(), v.data() + v.size(), out) ? out : 0;
+    return qbx::DStr::atoi64(value(name).c_str());
 }
 
 uint32_t UrlHelper::getUInt(const char* name)
 {
-    const std::string& v = value(name);
-    uint32_t out = 0;
-    return readUInt32(v.data(), v.data() + v.size(), out) ? out : 0;
+    return strtoul32(value(name).c_str());
 }
 
 uint64_t UrlHelper::getUInt64(const char* name)
 {
-    const std::string& v = value(name);
-    uint64_t out = 0;
-    return readUInt64(v.data(), v.data() + v.size(), out) ? out : 0;
+    return strtoull(value(name).c_str(), nullptr, 10);
 }
 
 float UrlHelper::getFloat(const char* name)
 {
-    const std::string& v = value(name);
-    if (v.empty())
-        return 0.0f;
-    char* end = nullptr;
-    double d = strtod(v.c_str(), &end);
-    return end && *end == '\0' ? static_cast<float>(d) : 0.0f;
+    return static_cast<float>(strtod(value(name).c_str(), nullptr));
 }
 
 int UrlHelper::getStringTo(const char* name, char* buffer, size_t size)

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "protocol/ProtocolText.h"
+#include "qbx/DStr.h"
 
 using namespace protocol_text;
 
@@ -54,18 +55,15 @@ int XmlHelper::writeToString(std::string& out)
     return static_cast<int>(out.size());
 }
 
+// Numbers read as the base library reads them: the leading number counts.
 int32_t XmlHelper::getInt(const char* name)
 {
-    std::string v = getString(name);
-    int32_t out = 0;
-    return readInt32(v.data(), v.data() + v.size(), out) ? out : 0;
+    return qbx::DStr::atoi(getString(name).c_str());
 }
 
 int64_t XmlHelper::getInt64(const char* name)
 {
-    std::string v = getString(name);
-    int64_t out = 0;
-    return readInt64(v.data(), v.data() + v.size(), out) ? out : 0;
+    return qbx::DStr::atoi64(getString(name).c_str());
 }
 
 bool XmlHelper::getBool(const char* name)
@@ -106,11 +104,8 @@ void XmlHelper::getTypeList(std::list<int>& out)
 {
     if (!m_current)
         return;
-    for (qbx::pugi::xml_node n = m_current.child("type"); n; n = n.next_sibling("type")) {
-        std::string v = n.text().get();
-        int32_t i = 0;
-        out.push_back(readInt32(v.data(), v.data() + v.size(), i) ? i : 0);
-    }
+    for (qbx::pugi::xml_node n = m_current.child("type"); n; n = n.next_sibling("type"))
+        out.push_back(qbx::DStr::atoi(n.text().get()));
 }
 
 int XmlHelper::setText(const char* name, const char* value)

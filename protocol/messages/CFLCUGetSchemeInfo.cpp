@@ -1,9 +1,11 @@
 #include "protocol/messages/CFLCUGetSchemeInfo.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
 #include "protocol/messages/CuKvCodec.h"
+#include "protocol/messages/CuPairWalk.h"
 #include "protocol/messages/CuTailPairs.h"
 
 CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() : CuKvRequest(OP_cuGetSchemeInfo, 384, 512) {}
@@ -49,8 +51,20 @@ int CFLCUGetSchemeInfoResponse::parseBody(const char* text, int length)
     std::string xml;
     CuFieldSet fs;
     bind(fs);
-    fs.add("xml", xml);
-    CuKvCodec::read(text, strnlen(text, size_t(length)), size_t(length) + 1, fs);
+    // The file is taken by the size read before it: a scheme file may hold '&'.
+    bool sized = false;
+    const auto sizeOfXml = [&]() -> long long { return sized ? (long long)dataLength : -1; };
+    const auto visit = [&](const char* key, const char* value, size_t vlen) {
+        std::string v(value, vlen);
+        if (strcmp(key, "xml") == 0) {
+            xml = sized && vlen == dataLength ? v : CuKvCodec::trim(&v[0]);
+        } else if (const CuField* f = fs.find(key)) {
+            CuKvCodec::assignValue(*f, &v[0]);
+            sized = sized || strcmp(key, "size") == 0;
+        }
+    };
+    std::string body(text, strnlen(text, size_t(length)));
+    CuPairWalk::walkSized(&body[0], body.size(), INT_MAX, "xml", sizeOfXml, visit);
     CuTailPairs::keep(m_data, xml, size_t(length));
     return 0;
 }

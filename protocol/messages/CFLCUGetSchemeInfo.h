@@ -23,8 +23,10 @@ public:
     // without data or a text holds '&' (body left as it was).
     int buildBody();
     // Fields from a received body: 0, or -1 for null text. The scheme file
-    // ("xml") lands in a zero-filled buffer of the body's length; "size" sets
-    // the data length, which may pass the buffer (getDataCapacity()).
+    // ("xml") lands in a zero-filled buffer of the body's length: the "size"
+    // bytes after "xml=" when a "size" pair came before it and they end the
+    // body or a '&' follows, else the value up to the next '&', trimmed.
+    // "size" sets the data length, which may pass the buffer (getDataCapacity()).
     int parseBody(const char* text, int length);
 
     const char* getData() const { return m_data.get(); }

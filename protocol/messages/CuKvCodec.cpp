@@ -128,6 +128,18 @@ bool append(const CuFieldSet& fs, std::string& out)
     return true;
 }
 
+void assignValue(const CuField& f, char* value, Numbers numbers)
+{
+    value = (f.flags & CuDocText) ? trimKeepingLineEnds(value) : trim(value);
+    if (numbers == Numbers::Whole)
+        CuFieldSet::assignWhole(f, value);
+    else
+        CuFieldSet::assign(f, value);
+    // A text cut to its field ends as a trimmed value does.
+    if (f.kind == CuKind::Text && !(f.flags & CuDocText))
+        trim((char*)f.ptr);
+}
+
 bool read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs, Numbers numbers)
 {
     if (!body || readWidth < 2)
@@ -162,14 +174,8 @@ bool read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs, 
                 ((std::string*)f->ptr)->assign(tail, (size_t)(body + len - tail));
                 return true;
             }
-            char* value = f && (f->flags & CuDocText) ? trimKeepingLineEnds(eq + 1) : trim(eq + 1);
-            if (f && numbers == Numbers::Whole)
-                CuFieldSet::assignWhole(*f, value);
-            else if (f)
-                CuFieldSet::assign(*f, value);
-            // A text cut to its field ends as a trimmed value does.
-            if (f && f->kind == CuKind::Text && !(f->flags & CuDocText))
-                trim((char*)f->ptr);
+            if (f)
+                assignValue(*f, eq + 1, numbers);
         }
         if (lastPair)
             break;

@@ -29,6 +29,9 @@ bool append(const CuFieldSet& fs, std::string& out);
 // True when a CuTailText field took the rest of the body.
 bool read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs, Numbers numbers = Numbers::Lenient);
 
+// One received value (trimmed in place) into f, as read() takes it.
+void assignValue(const CuField& f, char* value, Numbers numbers = Numbers::Lenient);
+
 // Key-search reading of one field: when the key text occurs anywhere in the
 // body, the field takes the text after the body's first '=' (at most 63
 // characters, trimmed, and trimmed again when cut to its field).

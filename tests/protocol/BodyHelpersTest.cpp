@@ -67,7 +67,7 @@ TEST(UrlHelper, RefusesValuesThatWouldChangeTheBody)
 TEST(UrlHelper, ParseRules)
 {
     UrlHelper u;
-    u.parse("a=1&flag&b=2&x=1&x=2&a=b=c&k=&=v&n=12abc&big=99999999999&neg=-4");
+    u.parse("a=1&flag&b=2&x=1&x=2&a=b=c&k=&=v&n=12abc&big=99999999999&neg=-4&f=1.5kg&s= 7 ");
     EXPECT_EQ(u.getInt("a"), 1);
     EXPECT_EQ(u.getInt("b"), 2);
     EXPECT_EQ(u.getString("flag"), "");
@@ -75,8 +75,16 @@ TEST(UrlHelper, ParseRules)
     EXPECT_EQ(u.getString("a=b"), "c");
     EXPECT_EQ(u.getString("k"), "");
     EXPECT_EQ(u.getString(""), "v");
-    EXPECT_EQ(u.getInt("n"), 0); // numbers are read whole
-    EXPECT_EQ(u.getInt("big"), 0);
+    // Numbers as the C library reads them: the leading number, saturated.
+    EXPECT_EQ(u.getInt("n"), 12);
+    EXPECT_EQ(u.getInt64("n"), 12);
+    EXPECT_EQ(u.getUInt("n"), 12u);
+    EXPECT_EQ(u.getUInt64("n"), 12u);
+    EXPECT_FLOAT_EQ(u.getFloat("f"), 1.5f);
+    EXPECT_EQ(u.getInt("s"), 7);
+    EXPECT_EQ(u.getInt("flag"), 0);
+    EXPECT_EQ(u.getInt("big"), 2147483647);
+    EXPECT_EQ(u.getUInt("big"), 4294967295u);
     EXPECT_EQ(u.getInt64("big"), 99999999999LL);
     EXPECT_EQ(u.getUInt("neg"), 4294967292u); // "-4" as the C library reads it unsigned
     EXPECT_EQ(u.getInt("neg"), -4);
@@ -125,17 +133,19 @@ TEST(XmlHelper, ReadRules)
 {
     XmlHelper x;
     ASSERT_EQ(x.parse("<?xml version=\"1.0\"?><!--c--><answer><type>3</type><name>n</name><type>7</type>"
-                      "<flag>true</flag><n>12x</n><big>5000000000</big><e/></answer>"),
+                      "<flag>true</flag><n>12x</n><big>5000000000</big><e/><type>9a</type><type>x</type></answer>"),
               0);
     EXPECT_STREQ(x.currentNode().name(), "answer");
     std::list<int> types = {1};
     x.getTypeList(types);
-    EXPECT_EQ(types, (std::list<int>{1, 3, 7}));
+    EXPECT_EQ(types, (std::list<int>{1, 3, 7, 9, 0}));
     std::list<std::string> names;
     x.getStringList("type", names);
-    EXPECT_EQ(names, (std::list<std::string>{"3", "7"}));
+    EXPECT_EQ(names, (std::list<std::string>{"3", "7", "9a", "x"}));
     EXPECT_TRUE(x.getBool("flag"));
-    EXPECT_EQ(x.getInt("n"), 0);
+    EXPECT_EQ(x.getInt("n"), 12); // the leading number, as asInt reads it
+    EXPECT_EQ(x.getInt64("n"), 12);
+    EXPECT_EQ(x.getInt("big"), 2147483647);
     EXPECT_EQ(x.getInt64("big"), 5000000000LL);
     EXPECT_EQ(x.getString("e"), "");
     EXPECT_EQ(x.getString("missing"), "");

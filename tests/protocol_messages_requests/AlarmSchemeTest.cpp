@@ -1,5 +1,5 @@
 // Alarm-scheme messages: request bodies written out by hand, the scheme list
-// document, the two scheme-file bodies (the fetch answer cut at every '&',
+// document, the two scheme-file bodies (the fetch answer taking the file by its size,
 // the save request whose eighth pair runs to the end) and bad bodies.
 #include <gtest/gtest.h>
 
@@ -130,19 +130,36 @@ TEST(AlarmScheme, SaveBodyReadBack)
 
 TEST(AlarmScheme, SchemeFileAnswer)
 {
-    // Cut at every '&' and trimmed: the file stops at its first '&'.
-    const std::string body = "id=3&templateid=8&schemename=" + std::string(300, 's') +
-                             "&desc=Gate&status=1&size=10&xml= <S a=\"&amp;\"/> \n";
+    // Pairs cut at '&' and trimmed; the file is the size's bytes after "xml="
+    // when they end the body or a '&' follows, else it stops at its first '&'.
+    struct Case {
+        const char* tail;
+        uint32_t size;
+        const char* file;
+        uint32_t status;
+    } cases[] = {
+        {"&status=1&size=17&xml= <S a=\"&amp;\"/> \n", 17, " <S a=\"&amp;\"/> \n", 1},
+        {"&status=1&size=16&xml=<a>&status=9</a>&status=2", 16, "<a>&status=9</a>", 2},
+        {"&status=1&size=0&xml=&status=2", 0, "", 2},
+        {"&status=1&size=10&xml= <S a=\"&amp;\"/> \n", 10, "<S a=\"", 1},   // size falls inside
+        {"&status=1&size=900&xml= <S a=\"&amp;\"/> \n", 900, "<S a=\"", 1}, // past the body
+        {"&status=1&xml= <S a=\"&amp;\"/> \n&size=17", 17, "<S a=\"", 1},   // size after the file
+        {"&status=1&size=3&xml=<S/>", 3, "<S/>", 1},                        // too short
+    };
+    for (const Case& c : cases) {
+        const std::string body = "id=3&templateid=8&schemename=" + std::string(300, 's') + "&desc=Gate" + c.tail;
+        CFLCUGetSchemeInfoResponse r;
+        ASSERT_EQ(0, r.parseBody(body.c_str(), int(body.size()))) << c.tail;
+        EXPECT_EQ(3u, r.id);
+        EXPECT_EQ(8u, r.templateid);
+        EXPECT_EQ(std::string(255, 's'), r.schemename);
+        EXPECT_STREQ("Gate", r.desc);
+        EXPECT_EQ(c.status, r.status) << c.tail;
+        EXPECT_EQ(c.size, r.getDataLength()) << c.tail;
+        EXPECT_STREQ(c.file, r.getData()) << c.tail;
+        EXPECT_EQ(body.size(), r.getDataCapacity());
+    }
     CFLCUGetSchemeInfoResponse r;
-    ASSERT_EQ(0, r.parseBody(body.c_str(), int(body.size())));
-    EXPECT_EQ(3u, r.id);
-    EXPECT_EQ(8u, r.templateid);
-    EXPECT_EQ(std::string(255, 's'), r.schemename);
-    EXPECT_STREQ("Gate", r.desc);
-    EXPECT_EQ(1u, r.status);
-    EXPECT_EQ(10u, r.getDataLength());
-    EXPECT_STREQ("<S a=\"", r.getData());
-    EXPECT_EQ(body.size(), r.getDataCapacity());
     EXPECT_EQ(-1, r.parseBody(nullptr, 3));
 
     CFLCUGetSchemeInfoResponse out;

@@ -64,7 +64,8 @@ TEST_F(SchemeRequests, FetchTakesSizeBytesOfTheFile)
         {"id=9&templateid=2&schemename=Gate&desc=Night&status=1&size=4&xml=<S/>", "<S/>", 4},
         {"id=9&templateid=2&schemename=Gate&desc=Night&status=1&size=8&xml=<S/>", "<S/>", 8}, // zero tail
         {"id=9&templateid=2&schemename=Gate&desc=Night&status=1&size=0&xml=<S/>", nullptr, 0},
-        {"size=900&xml=<S/>", "<S/>", 17}, // never past the body
+        {"size=900&xml=<S/>", "<S/>", 17},                                     // never past the body
+        {"status=1&size=16&xml=<S n=\"a&amp;b\"/>", "<S n=\"a&amp;b\"/>", 16}, // '&' in the file
     };
     for (const Case& c : cases) {
         Request sent;

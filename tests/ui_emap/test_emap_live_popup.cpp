@@ -124,18 +124,17 @@ struct PanelFixture : ::testing::Test {
     }
 };
 
-// A double click fills the pop-up's screen; the next one puts it back where
-// the map had placed it, not at the page's point.
-TEST(EmapLivePopup, DoubleClickMaximisesAndRestoresInPlace)
+// A double click fills the pop-up's screen; the next one puts it back at the
+// place it was made at, not where it was dragged to.
+TEST(EmapLivePopup, DoubleClickMaximisesAndRestoresToItsFirstPlace)
 {
-    QRealPlayWnd popup{5, -900, -900};
+    QRealPlayWnd popup{5, 40, 50};
     popup.show();
-    popup.setGeometry(40, 50, 333, 336);
-    const QRect placed = popup.geometry();
+    popup.move(120, 90);
     QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(150, 3));
     EXPECT_EQ(popup.geometry(), popup.screen()->availableGeometry());
     QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(150, 3));
-    EXPECT_EQ(popup.geometry(), placed);
+    EXPECT_EQ(popup.geometry(), QRect(40, 50, 333, 336));
 }
 
 TEST_F(PanelFixture, BubbleShowsTheStepUnderTheSlider)
@@ -273,6 +272,12 @@ struct OpenOrg : DeviceInfoFake {
         return 0;
     }
     bool IsRight(const char*, int, int) override { return true; }
+    int GetDeviceStatus(const char*, int* out) override
+    {
+        *out = status;
+        return 0;
+    }
+    int status = 1;
 };
 
 struct StreamFixture : ::testing::Test {
@@ -345,6 +350,53 @@ TEST_F(StreamFixture, LinkedCamerasComeBackInTheirWindowsAfterTheServerReturns)
     live.opened.clear();
     popup.ReOpenVideo();
     EXPECT_EQ(live.opened, (std::vector<std::string>{"c9$1$0$1@0"}));
+}
+
+// A deleted device closes its windows; a device gone offline closes them with the grid's
+// text and coming back reopens them; a change of rights closes everything and reopens the
+// pop-up's own channel.
+TEST_F(StreamFixture, DeviceDeletionStatusAndRightsChanges)
+{
+    ASSERT_GE(popup.OpenLinkVideo("host$3$0$1", {"c1$1$0$1", "c2$1$0$1", "c3$1$0$1"}), 0);
+    QRealMonitorWnd* grid = popup.VideoGrid();
+    const auto cameras = [&] {
+        std::vector<std::string> ids;
+        for (int i = 0; i < 3; ++i) {
+            RealWndInfo info;
+            grid->GetWndInfo(i, &info);
+            ids.push_back(info.strCameraId.toStdString());
+        }
+        return ids;
+    };
+    popup.OnDeviceChange("c2", 3); // neither deleted nor changed
+    EXPECT_EQ(cameras(), (std::vector<std::string>{"c1$1$0$1", "c2$1$0$1", "c3$1$0$1"}));
+    popup.OnDeviceChange("c2", 1);
+    EXPECT_EQ(cameras(), (std::vector<std::string>{"c1$1$0$1", "", "c3$1$0$1"}));
+
+    const QString first = grid->SmartWnd()->Cell(0)->Text();
+    for (int status : {0, 2}) {
+        org.status = status;
+        grid->SmartWnd()->SetWndText(2, QStringLiteral("playing"));
+        popup.OnDeviceStatusChange("c3", 2); // not a device node
+        EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("playing")) << status;
+        popup.OnDeviceStatusChange("c3", 1);
+        EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("device offline")) << status;
+        EXPECT_EQ(grid->SmartWnd()->Cell(0)->Text(), first) << status;
+    }
+    org.status = 1;
+    live.opened.clear();
+    popup.OnDeviceStatusChange("c3", 1);
+    EXPECT_EQ(live.opened, (std::vector<std::string>{"c3$1$0$1@2"}));
+
+    // The pop-up of one channel: a rights change closes the grid and opens that channel again.
+    popup.CloseAllVideo();
+    EMapOpenVideo one;
+    one.channelId = "c9$1$0$1";
+    ASSERT_GE(popup.OpenVideo(one), 0);
+    live.opened.clear();
+    popup.OnGrantChange();
+    EXPECT_EQ(live.opened.size(), 1u);
+    EXPECT_EQ(live.opened.at(0).rfind("c9$1$0$1@", 0), 0u) << live.opened.at(0);
 }
 
 TEST_F(StreamFixture, AClickTakesTheSoundToTheClickedWindow)
@@ -447,8 +499,21 @@ struct RefusingOrg : DeviceInfoFake {
 
 } // namespace
 
+// Every text shows its translation context.
+class ContextTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(text);
+    }
+};
+
+// The refusals, the close button and the server's loss speak in the form's context.
 TEST(EmapLivePopupOpen, UnknownDeviceAndOfflineChannelAreRefusedInWindowZero)
 {
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
     const struct {
         bool known;
         int state;
@@ -483,10 +548,18 @@ TEST(EmapLivePopupOpen, UnknownDeviceAndOfflineChannelAreRefusedInWindowZero)
         if (row.text) {
             auto* cell = popup.findChild<QSmartWndVideo*>();
             ASSERT_TRUE(cell);
-            EXPECT_EQ(cell->Text(), QLatin1String(row.text)) << row.state;
+            EXPECT_EQ(cell->Text(), QLatin1String("QRealPlayWnd|") + QLatin1String(row.text)) << row.state;
         }
+        EXPECT_EQ(popup.findChild<QPushButton*>(QStringLiteral("m_btnClose"))->toolTip(),
+                  QStringLiteral("QRealPlayWnd|Close"));
+        popup.OnCmsOffline();
+        const auto cells = popup.findChildren<QSmartWndVideo*>();
+        ASSERT_GE(cells.size(), 4);
+        for (QSmartWndVideo* cell : cells)
+            EXPECT_EQ(cell->Text(), QStringLiteral("QRealPlayWnd|CMS is offLine"));
         popup.UnInit();
     }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 namespace {

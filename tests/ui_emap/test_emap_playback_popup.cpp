@@ -24,6 +24,8 @@
 #include "components/Query/QueryRecords.h"
 #include "ui/VideoWnd/QPlayBackListener.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QPlaybackProgressBar.h"
@@ -149,6 +151,12 @@ struct Others {
 };
 
 struct PopupFixture : ::testing::Test {
+    QPushButton* Button(const char* name)
+    {
+        auto* b = popup.findChild<QPushButton*>(QLatin1String(name));
+        EXPECT_TRUE(b) << name;
+        return b;
+    }
     int64_t Day(int hour) const { return day + hour * 3600; }
     QueryRecFileSet_t Set(std::vector<RecordFileItem> files, int result = 0)
     {
@@ -269,7 +277,7 @@ TEST_F(PopupFixture, TheLastFilesEndStopsItsWindow)
     popup.UnInit();
 }
 
-TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
+TEST_F(PopupFixture, SnapshotsAreQueuedWithoutANoticeOfTheirResult)
 {
     struct Org : DeviceInfoFake {
         int GetChnlDeviceInfo(const char*, DeviceInfo* out) override
@@ -291,15 +299,21 @@ TEST_F(PopupFixture, SnapshotsReportTheirResultInTheNotice)
     ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
     ASSERT_TRUE(popup.NotifyDlg());
     EXPECT_FALSE(popup.NotifyDlg()->isVisible());
-    others.snap.result = 4; // the capture's sequence number
+    // The capture is only queued: its sequence number comes back, no notice claims a result.
+    others.snap.result = 4;
     EXPECT_EQ(popup.Snapshot(0), 4);
+    others.snap.result = -1;
+    EXPECT_EQ(popup.Snapshot(0), -1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(popup.NotifyDlg()->isVisible());
+    // The result handler itself, which nothing in the pop-up calls.
+    popup.OnSavePicResult(true);
     EXPECT_TRUE(popup.NotifyDlg()->isVisible());
     EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
                     .contains(QStringLiteral("Snap pic Succeed")));
     // A success under the neutral title.
     EXPECT_EQ(popup.NotifyDlg()->TitleText(), QStringLiteral("Notice"));
-    others.snap.result = -1;
-    EXPECT_EQ(popup.Snapshot(0), -1);
+    popup.OnSavePicResult(false);
     EXPECT_TRUE((QStringList{popup.NotifyDlg()->CurrentNotice()} + popup.NotifyDlg()->Notices())
                     .contains(QStringLiteral("Snap pic Failed")));
     popup.UnInit();
@@ -335,6 +349,116 @@ TEST_F(PopupFixture, TheSoundOfAPlayingWindowComesBackOnAClick)
     EXPECT_EQ(focus(), 2);
     emit popup.PlayWnd()->sgnWndClick(7, 5, 5);
     EXPECT_EQ(focus(), 2);
+    popup.UnInit();
+}
+
+TEST_F(PopupFixture, SoundButtonsSwitchTheFocusWindowPlayingOrPaused)
+{
+    Others others;
+    DeviceInfoFake org;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
+    for (int state : {PLAY_PLAYING, PLAY_PAUSED}) {
+        BaseWndInfo info;
+        ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+        info.nSessionId = 42;
+        info.nPlayState = state;
+        info.nPort = 3;
+        info.bSoundOn = false;
+        ASSERT_EQ(popup.PlayWnd()->SetWndInfo(0, info), 0);
+        popup.PlayWnd()->SetFocusWnd(0);
+        render.calls.clear();
+        emit Button("m_btnCloseAudio")->clicked();
+        EXPECT_NE(std::find(render.calls.begin(), render.calls.end(), "OpenSound"), render.calls.end()) << state;
+        ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+        EXPECT_TRUE(info.bSoundOn) << state;
+        emit Button("m_btnOpenAudio")->clicked();
+        ASSERT_EQ(popup.PlayWnd()->GetWndInfo(0, &info), 0);
+        EXPECT_FALSE(info.bSoundOn) << state;
+    }
+    popup.UnInit();
+}
+
+// Platform reactions: a deleted device, a device gone offline and the central server's loss
+// stop the windows they concern, each with its text.
+TEST_F(PopupFixture, DeletedOrOfflineDevicesAndTheServersLossStopTheirWindows)
+{
+    struct Org : DeviceInfoFake {
+        int GetDeviceStatus(const char* id, int* status) override
+        {
+            *status = std::string(id) == "1000001" ? offline : 1;
+            return 0;
+        }
+        int offline = 2;
+    } org;
+    Others others;
+    alarmtest::PlaybackLog playback;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
+    popup.PlayWnd()->SetSplitNum(4);
+    struct Window {
+        const char* channel;
+        int state;
+        int source;
+    } windows[] = {{"1000001$1$0$1", PLAY_PLAYING, 2},
+                   {"1000002$1$0$1", PLAY_PLAYING, 2},
+                   {"1000001$1$0$2", PLAY_IDLE, 2},
+                   {"1000001$1$0$3", PLAY_PAUSED, 1}};
+    const auto place = [&] {
+        for (int i = 0; i < 4; ++i) {
+            BaseWndInfo info;
+            ASSERT_EQ(popup.PlayWnd()->GetWndInfo(i, &info), 0);
+            info.strChannelId = QLatin1String(windows[i].channel);
+            info.nPlayState = windows[i].state;
+            info.nRecordSource = windows[i].source;
+            info.nSessionId = 40 + i;
+            ASSERT_EQ(popup.PlayWnd()->SetWndInfo(i, info), 0);
+            popup.PlayWnd()->SetWndText(i, QString());
+        }
+    };
+    const auto texts = [&] {
+        QStringList t;
+        for (int i = 0; i < 4; ++i)
+            t << popup.PlayWnd()->SmartWnd()->Cell(i)->Text();
+        return t;
+    };
+    const auto state = [&](int i) {
+        BaseWndInfo info;
+        popup.PlayWnd()->GetWndInfo(i, &info);
+        return info.nPlayState;
+    };
+
+    place();
+    popup.OnDeviceDelete("1000001", 2); // not a deletion
+    EXPECT_EQ(texts(), (QStringList{"", "", "", ""}));
+    popup.OnDeviceDelete("1000001", 1);
+    EXPECT_EQ(texts(), (QStringList{"Device Delete", "", "", "Device Delete"}));
+    EXPECT_EQ(state(0), PLAY_IDLE);
+    EXPECT_EQ(state(1), PLAY_PLAYING);
+
+    // Offline (status 0 or 2) stops only what plays from the device's own storage.
+    for (int status : {0, 2}) {
+        place();
+        org.offline = status;
+        popup.OnDeviceStatusChange("1000001", 2); // not a device node
+        EXPECT_EQ(texts(), (QStringList{"", "", "", ""})) << status;
+        popup.OnDeviceStatusChange("1000001", 1);
+        EXPECT_EQ(texts(), (QStringList{"Device is offline", "", "", ""})) << status;
+        EXPECT_EQ(state(3), PLAY_PAUSED) << status;
+    }
+    place();
+    org.offline = 1;
+    popup.OnDeviceStatusChange("1000001", 1);
+    EXPECT_EQ(texts(), (QStringList{"", "", "", ""}));
+
+    place();
+    popup.OnCmsOffline();
+    EXPECT_EQ(texts(), (QStringList{"CMS is offline", "CMS is offline", "CMS is offline", "CMS is offline"}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(state(i), PLAY_IDLE) << i;
     popup.UnInit();
 }
 
@@ -499,6 +623,48 @@ TEST_F(PlayingPopup, SoundOnBeforeAStopComesBackWithTheFirstPicture)
     EXPECT_EQ(Calls("EnablePortAudio"), 1u);
 }
 
+// Play and pause run one toggle; an idle window that cannot start shows "No Record";
+// stop and the single frame leave a window without record files alone but for its text.
+TEST_F(PlayingPopup, PlayPauseStopAndSingleFrame)
+{
+    const auto state = [&] {
+        BaseWndInfo info;
+        popup.PlayWnd()->GetWndInfo(0, &info);
+        return info.nPlayState;
+    };
+    const auto text = [&] { return popup.PlayWnd()->SmartWnd()->Cell(0)->Text(); };
+    const auto played = [&](const char* call) {
+        return size_t(std::count(playback.calls.begin(), playback.calls.end(), call));
+    };
+    emit Button("m_btnEmapPause")->clicked();
+    EXPECT_EQ(state(), PLAY_PAUSED);
+    EXPECT_EQ(played("PauseStream"), 1u);
+    emit Button("m_btnEmapPause")->clicked(); // paused: the same toggle resumes
+    EXPECT_EQ(state(), PLAY_PLAYING);
+    EXPECT_EQ(played("ContinueStream"), 1u);
+    emit Button("m_btnEmapPlay")->clicked(); // playing: pauses
+    EXPECT_EQ(state(), PLAY_PAUSED);
+    emit Button("m_btnEmapPlay")->clicked();
+    EXPECT_EQ(state(), PLAY_PLAYING);
+    EXPECT_EQ(popup.PlayOrPause(5), -1);
+
+    // No query span: the idle window cannot start.
+    SetState(PLAY_IDLE);
+    EXPECT_NE(popup.PlayOrPause(0), 0);
+    EXPECT_EQ(text(), QStringLiteral("No Record"));
+    EXPECT_EQ(state(), PLAY_IDLE);
+
+    // Without record files the frame button does nothing and stop only clears the text.
+    SetState(PLAY_PAUSED);
+    emit Button("m_btnFrameForward")->clicked();
+    EXPECT_EQ(state(), PLAY_PAUSED);
+    EXPECT_EQ(Calls("StepPort"), 0u);
+    ASSERT_EQ(text(), QStringLiteral("No Record"));
+    emit Button("m_btnStop")->clicked();
+    EXPECT_EQ(text(), QString());
+    EXPECT_EQ(played("CloseStream"), 0u);
+}
+
 TEST_F(PopupFixture, LeftDoubleClickMaximisesAndRestores)
 {
     popup.show();
@@ -513,9 +679,11 @@ TEST_F(PopupFixture, LeftDoubleClickMaximisesAndRestores)
     QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
     EXPECT_TRUE(popup.IsMaximised());
     EXPECT_TRUE(QTest::qWaitFor([&] { return popup.geometry() == area; }, 2000)) << popup.geometry().width();
+    // Restored to the place it was made at (10, 20), not where it was dragged.
     QTest::mouseDClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
     EXPECT_FALSE(popup.IsMaximised());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.geometry() == normal; }, 2000)) << popup.geometry().x();
+    const QRect made(10, 20, 302, 340);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.geometry() == made; }, 2000)) << popup.geometry().x();
 }
 
 } // namespace

@@ -299,20 +299,16 @@ TEST_F(ResourcesPage, SearchesPagesPreviewsPlaysDeletesCutsAndOpensTheFolderOfTw
     ASSERT_FALSE(nextPage.isNull());
     ASSERT_TRUE(Click(nextPage.center().x(), nextPage.center().y()));
     ASSERT_TRUE(WaitShown(QStringLiteral("2/2 Pictures:40 Records:3"), 15000)) << Shown().toStdString();
-    // The recordings show their first pictures, their cameras' patterns, not an empty placeholder.
-    auto recordingsShown = [](const QImage& page) {
-        for (int i = 8; i < 11; ++i) {
-            const QRect picture(Cell(i).x() - 110, Cell(i).y() - 70, 220, 140);
-            int black = 0, white = 0, other = 0;
-            CountPattern(page, picture, black, white, other);
-            if (black + Saturated(page, picture) <= (black + white + other) / 2)
-                return false;
-        }
-        return true;
-    };
-    shot = ShotUntil(recordingsShown, 10000, QStringLiteral("resources_page2.png"));
-    EXPECT_TRUE(recordingsShown(shot)) << "screens/resources_page2.png";
-    EXPECT_GT(Saturated(shot, QRect(200, 28, 245, 150)), 500); // Roof East's colour bars
+    // The pictures show; the recordings, without a background picture, keep their placeholders.
+    auto picturesShown = [](const QImage& page) { return Saturated(page, QRect(200, 28, 245, 150)) > 500; };
+    shot = ShotUntil(picturesShown, 10000, QStringLiteral("resources_page2.png"));
+    EXPECT_TRUE(picturesShown(shot)) << "screens/resources_page2.png: Roof East's colour bars";
+    for (int i = 8; i < 11; ++i) {
+        const QRect picture(Cell(i).x() - 110, Cell(i).y() - 70, 220, 140);
+        int black = 0, white = 0, other = 0;
+        CountPattern(shot, picture, black, white, other);
+        EXPECT_LT(black + Saturated(shot, picture), (black + white + other) / 2) << "cell " << i;
+    }
     ASSERT_TRUE(DoubleClick(Cell(8).x(), Cell(8).y()));
     QThread::msleep(2500);
     shot = Shot(QStringLiteral("resources_playback.png"));

@@ -128,44 +128,31 @@ TEST_F(Grid, PicturesLoadOnePerTickAndRecordingsWithoutABackgroundAskNothing)
     EXPECT_FALSE(grid->Item(0)->PictureWnd()->Picture().isNull());
 }
 
-// Without a background picture a recording the console wrote shows its first picture, its camera's
-// pattern, where the empty placeholder stood; a file that holds no video keeps the placeholder.
-TEST_F(Grid, RecordingsWithoutABackgroundShowTheirFirstPicture)
+// Without a background picture a recording the console wrote keeps the framed placeholder, though
+// its video could be read; the picture after it loads.
+TEST_F(Grid, RecordingsWithoutABackgroundKeepThePlaceholder)
 {
     const QString data = qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/tests/ui_localres/data/");
     QTemporaryDir dir;
-    const QString noise = dir.filePath(QStringLiteral("noise.zav"));
-    {
-        QFile f(noise);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(4096, 'x'));
-    }
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString picture = dir.filePath(QStringLiteral("p.bmp"));
+    ASSERT_TRUE(image.save(picture));
     ResFile_List list;
     list << Item(1, LOCALRES_RECORD, data + QStringLiteral("roof_east.zav"))
-         << Item(2, LOCALRES_RECORD, data + QStringLiteral("roof_north.zav")) << Item(3, LOCALRES_RECORD, noise);
+         << Item(2, LOCALRES_RECORD, data + QStringLiteral("roof_north.zav")) << Item(3, LOCALRES_PICTURE, picture);
+    ASSERT_TRUE(QFile::exists(list[0].FullPath()));
     grid->SetItemSize(252, 189);
     ASSERT_TRUE(grid->BackgroundPath().isEmpty());
     area.show();
     ASSERT_EQ(0, grid->SetItems(list));
     auto shown = [&](int i) { return !grid->Item(i)->PictureWnd()->Picture().isNull(); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(0) && shown(1); }, 10000));
-    QTest::qWait(300);
-    EXPECT_FALSE(shown(2)) << "no video in it: the placeholder stays";
-    // The pictures as drawn: Roof East's colour bars, Roof North's black ground.
-    auto look = [&](int i) {
-        return grid->Item(i)->PictureWnd()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage east = look(0), north = look(1);
-    east.save(dir.filePath(QStringLiteral("east.png")));
-    int saturated = 0;
-    for (int y = 10; y < east.height() - 10; y += 3)
-        for (int x = 10; x < east.width() - 10; x += 3)
-            saturated += east.pixelColor(x, y).saturation() > 150 && east.pixelColor(x, y).value() > 120;
-    EXPECT_GT(saturated, 500) << "colour bars";
-    EXPECT_GT(looktest::DarkShare(north.copy(north.rect().adjusted(6, 6, -6, -6))), 0.8) << "a black picture";
-    // The placeholder's fill where no picture came.
-    const QImage placeholder = look(2);
-    EXPECT_LT(looktest::DarkShare(placeholder), 0.2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(2); }, 10000));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return shown(0) || shown(1); }, 2000));
+    for (int i : {0, 1}) {
+        const QImage drawn = grid->Item(i)->PictureWnd()->grab().toImage();
+        EXPECT_LT(looktest::DarkShare(drawn), 0.2) << i;
+    }
 }
 
 TEST_F(Grid, SelectionByClickCtrlShiftAndRightClick)

@@ -292,9 +292,8 @@ void QPlaybackCommonCtrl::mouseDoubleClickEvent(QMouseEvent* event)
         setGeometry(m_nX, m_nY, m_nNormalW, m_nNormalH);
         m_bMaximised = false;
     } else {
-        // Back to where it stood; maximised it fills the free area of its own screen.
-        m_nX = geometry().x();
-        m_nY = geometry().y();
+        // Maximised it fills the free area of its own screen; restored it goes
+        // back to the place it was made at.
         if (const QScreen* screen = this->screen())
             setGeometry(screen->availableGeometry());
         m_bMaximised = true;

@@ -262,8 +262,6 @@ int QPlaybackCommonCtrl::ToggleSound()
     BaseWndInfo info;
     if (focus > 3 || m_pPlayWnd->GetWndInfo(focus, &info) != 0)
         return -1;
-    if (info.nPlayState != PLAY_PLAYING)
-        return -1;
     const int switched = m_pPlayWnd->AudioSwitch(focus, !info.bSoundOn);
     if (switched == 1 || switched == 2)
         QBX_INFO(kLog, "window %d sound %s", focus, switched == 1 ? "on" : "off");
@@ -418,8 +416,8 @@ int QPlaybackCommonCtrl::Snapshot(int window)
         pic.strChnlName = channel.strName;
     pic.nDevType = device.nType;
     const int result = m_pSnap->SingleCapPic(pic, info.nPort);
+    // Only asked for here: the capture's own result is not known yet.
     QBX_INFO(kLog, "window %d snapshot: %d", window, result);
-    OnSavePicResult(result >= 0);
     return result;
 }
 

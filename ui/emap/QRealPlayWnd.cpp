@@ -77,7 +77,7 @@ QRealPlayWnd::QRealPlayWnd(qint64 id, int x, int y, QWidget* parent) : QBmpDialo
     m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setFixedSize(16, 16);
-    m_btnClose->setToolTip(tr("Close"));
+    m_btnClose->setToolTip(QCoreApplication::translate("QRealPlayWnd", "Close"));
     m_btnClose->setText(QStringLiteral("x"));
     m_title = new QLabel(this);
     SetPtzEnabled(false);
@@ -321,7 +321,7 @@ int QRealPlayWnd::OpenVideo(const EMapOpenVideo& entry)
     m_currentChannel = QString::fromStdString(entry.channelId);
     DeviceInfo dev;
     if (m_deviceInfo->GetDeviceInfoOfChannel(entry.channelId.c_str(), &dev) != 0) {
-        m_pRealWnd->ResetWnd(0, tr("get device info failed"));
+        m_pRealWnd->ResetWnd(0, QCoreApplication::translate("QRealPlayWnd", "get device info failed"));
         return -1;
     }
     m_deviceType = dev.nType;
@@ -330,7 +330,7 @@ int QRealPlayWnd::OpenVideo(const EMapOpenVideo& entry)
         SetTitleOf(entry.channelId);
         int state = 0;
         if (m_deviceInfo->GetChnlStatus(entry.channelId.c_str(), &state) == 0 && state == 8) {
-            m_pRealWnd->ResetWnd(0, tr("Device is offline"));
+            m_pRealWnd->ResetWnd(0, QCoreApplication::translate("QRealPlayWnd", "Device is offline"));
             return -1;
         }
     }
@@ -450,7 +450,7 @@ void QRealPlayWnd::OnCmsOffline()
     SetPtzEnabled(false);
     m_pRealWnd->CloseAllVideo(0);
     for (int i = 0; i < 4; ++i)
-        m_pRealWnd->ResetWnd(i, tr("CMS is offLine"));
+        m_pRealWnd->ResetWnd(i, QCoreApplication::translate("QRealPlayWnd", "CMS is offLine"));
 }
 
 void QRealPlayWnd::ReOpenVideo()
@@ -564,9 +564,8 @@ void QRealPlayWnd::mouseDoubleClickEvent(QMouseEvent* e)
         m_maximised = false;
         setGeometry(m_x, m_y, m_normalW, m_normalH);
     } else {
-        // Back to where it was; the maximised pop-up fills its own screen.
-        m_x = geometry().x();
-        m_y = geometry().y();
+        // The maximised pop-up fills its own screen; restored it goes back to
+        // the place it was made at.
         const QScreen* screen = this->screen();
         if (screen)
             setGeometry(screen->availableGeometry());

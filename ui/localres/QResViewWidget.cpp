@@ -1,18 +1,14 @@
 #include "ui/localres/QResViewWidget.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScrollArea>
-#include <QThreadPool>
 #include <QTimer>
 #include <pugixml.hpp>
 
 #include "ui/localres/QResBaseViewWidget.h"
 #include "ui/localres/QResWnd.h"
-#include "ui/localres/RecordFirstPicture.h"
 
 namespace Wyn {
 
@@ -31,7 +27,6 @@ QResViewWidget::QResViewWidget(QWidget* parent, bool) : QWidget(parent)
 QResViewWidget::~QResViewWidget()
 {
     m_pTimer->stop();
-    DropFirstPictures();
     m_kindPaths.clear();
     m_kindPixmaps.clear();
     DeleteItems();
@@ -64,19 +59,8 @@ int QResViewWidget::SetItemSize(int width, int height)
     return Relayout();
 }
 
-void QResViewWidget::DropFirstPictures()
-{
-    if (!m_pFirstPictures)
-        return;
-    m_pFirstPictures->clear();
-    m_pFirstPictures->waitForDone();
-}
-
 void QResViewWidget::DeleteItems()
 {
-    // Pictures asked for the items going away are not read any more.
-    if (m_pFirstPictures)
-        m_pFirstPictures->clear();
     qDeleteAll(m_items);
     m_items.clear();
     m_clicks.clear();
@@ -282,29 +266,6 @@ int QResViewWidget::SetKindPixmap(int kind, QString path)
     return 0;
 }
 
-void QResViewWidget::LoadFirstPicture(QResBaseViewWidget* item)
-{
-    if (!m_pFirstPictures) {
-        m_pFirstPictures = new QThreadPool(this);
-        m_pFirstPictures->setMaxThreadCount(1);
-    }
-    const QString path = item->Info().FullPath();
-    QPointer<QResBaseViewWidget> shown(item);
-    m_pFirstPictures->start([path, shown] {
-        const QImage picture = RecordFirstPicture(path, QSize(252, 171));
-        if (picture.isNull())
-            return;
-        // Back on the user-interface thread, to the item when it is still there.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [picture, shown] {
-                if (shown)
-                    shown->PictureWnd()->SetPicture(picture);
-            },
-            Qt::QueuedConnection);
-    });
-}
-
 void QResViewWidget::OnTimer()
 {
     if (m_items.isEmpty()) {
@@ -320,8 +281,6 @@ void QResViewWidget::OnTimer()
     if (item->Info().nResType == LOCALRES_RECORD) {
         if (!m_strBgPath.isEmpty() && QFile::exists(m_strBgPath))
             item->SetPixmap(m_strBgPath, true);
-        else
-            LoadFirstPicture(item);
     } else if (item->Info().nResType == LOCALRES_PICTURE) {
         item->SetPixmap(item->Info().FullPath(), true);
     }

@@ -10,7 +10,6 @@
 #include "ui/localres/ResFileItem.h"
 
 class QScrollArea;
-class QThreadPool;
 class QTimer;
 
 namespace Wyn {
@@ -74,9 +73,6 @@ private:
     int Relayout();
     void DeleteItems();
     void ReadBackgroundPath();
-    // Asks for the first picture of a recording item, shown when it comes.
-    void LoadFirstPicture(QResBaseViewWidget* item);
-    void DropFirstPictures();
 
     QMap<int, QResBaseViewWidget*> m_items;
     int m_nItemWidth = -1;
@@ -90,8 +86,6 @@ private:
     QString m_strBgPath;
     QMap<int, QString> m_kindPaths;
     QMap<int, QPixmap> m_kindPixmaps;
-    // Reads the recordings' first pictures away from the user-interface thread, one at a time.
-    QThreadPool* m_pFirstPictures = nullptr;
 };
 
 } // namespace Wyn

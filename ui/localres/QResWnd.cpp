@@ -38,15 +38,6 @@ void QResWnd::SetText(QString text)
     update();
 }
 
-void QResWnd::SetPicture(const QImage& picture)
-{
-    if (picture.isNull())
-        return;
-    m_pixmap = QPixmap::fromImage(picture.scaled(252, 171, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    QPixmapCache::clear();
-    update();
-}
-
 void QResWnd::OnSetPixmap(QString path, bool scale)
 {
     if (path.isEmpty())

@@ -2,7 +2,6 @@
 // The picture window of a resource item: a scaled picture with its
 // intelligent-video overlay, or a framed placeholder with an optional text;
 // mouse releases become click signals.
-#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -17,8 +16,6 @@ public:
     ~QResWnd() override;
 
     void SetText(QString text);
-    // Shows a picture made elsewhere (a recording's first picture), as a loaded file is shown.
-    void SetPicture(const QImage& picture);
     const QPixmap& Picture() const { return m_pixmap; }
     QString PicturePath() const { return m_strPath; }
     QString Text() const { return m_strText; }

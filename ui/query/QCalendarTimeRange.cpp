@@ -1,5 +1,6 @@
 #include "ui/query/QCalendarTimeRange.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include "ui/query/QQueryCalWndHideHoriz.h"
@@ -11,7 +12,7 @@ QCalendarTimeRange::QCalendarTimeRange(QWidget* parent) : QWidget(parent)
     if (objectName().isEmpty())
         setObjectName("QCalendarTimeRange");
     resize(381, 80);
-    setWindowTitle(tr("QCalendarTimeRange"));
+    setWindowTitle(QCoreApplication::translate("QCalendarTimeRange", "QCalendarTimeRange"));
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName("verticalLayout");
     layout->setSpacing(0);

@@ -150,14 +150,6 @@
 <context>
     <name>Wyn::QRealPlayWnd</name>
     <message>
-        <source>get device info failed</source>
-        <translation>Failed to get the device info</translation>
-    </message>
-    <message>
-        <source>CMS is offLine</source>
-        <translation>CMS is offline</translation>
-    </message>
-    <message>
         <source>down</source>
         <translation>down</translation>
     </message>
@@ -251,6 +243,14 @@
     <message>
         <source>MouseSim</source>
         <translation>Mouse control</translation>
+    </message>
+    <message>
+        <source>get device info failed</source>
+        <translation>Failed to get the device info</translation>
+    </message>
+    <message>
+        <source>CMS is offLine</source>
+        <translation>CMS is offline</translation>
     </message>
 </context>
 </TS>

@@ -75,7 +75,7 @@
     </message>
 </context>
 <context>
-    <name>Wyn::QCalendarTimeRange</name>
+    <name>QCalendarTimeRange</name>
     <message>
         <source>QCalendarTimeRange</source>
         <translation>Time range</translation>

@@ -229,22 +229,6 @@
 <context>
     <name>Wyn::QRealPlayWnd</name>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>get device info failed</source>
-        <translation>获取设备信息失败</translation>
-    </message>
-    <message>
-        <source>Device is offline</source>
-        <translation>设备离线</translation>
-    </message>
-    <message>
-        <source>CMS is offLine</source>
-        <translation>中心服务器离线</translation>
-    </message>
-    <message>
         <source>down</source>
         <translation>下</translation>
     </message>
@@ -362,6 +346,22 @@
     <message>
         <source>Step</source>
         <translation>步长</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>get device info failed</source>
+        <translation>获取设备信息失败</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>CMS is offLine</source>
+        <translation>中心服务器离线</translation>
     </message>
 </context>
 </TS>

@@ -95,7 +95,7 @@
     </message>
 </context>
 <context>
-    <name>Wyn::QCalendarTimeRange</name>
+    <name>QCalendarTimeRange</name>
     <message>
         <source>QCalendarTimeRange</source>
         <translation>时间范围</translation>
