@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
@@ -27,6 +28,7 @@
 #include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/common/QAbsoluteTimeCtrl.h"
 #include "ui/common/QThumbContainer.h"
+#include "ui/common/QThumbWidget.h"
 #include "ui/common/QTimeBarHoverWidget.h"
 #include "ui/common/QTimeInputDlg.h"
 #include "ui/task/QProjAbsoluteSetDlg.h"
@@ -273,6 +275,45 @@ TEST_F(TaskList, ARelativeProjectStoresRunTimesInCardOrder)
         runs.emplace_back(s.taskId, s.runtime);
     const int a = c.IdOf("A"), b = c.IdOf("B");
     EXPECT_EQ((std::vector<std::pair<int, int>>{{a, 120}, {a, 180}, {b, 300}}), runs);
+}
+
+// Dropping the third card onto the first, as the strip does at the end of a
+// drag, swaps the two steps: the saved order follows the cards.
+TEST_F(TaskList, ADropOnTheStripSwapsTheSavedSteps)
+{
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    ASSERT_EQ(0, c.AddTask("B", 4));
+    QProjRelativeSetDlg dlg(nullptr);
+    ASSERT_EQ(0, dlg.SetTaskComponent(&c.engine));
+    ASSERT_EQ(0, dlg.PrepareAdd());
+    dlg.show();
+    auto* task = dlg.findChild<QComboBox*>(QStringLiteral("m_comboBoxTaskList"));
+    auto* minutes = dlg.findChild<QLineEdit*>(QStringLiteral("m_lineEditSpinTime"));
+    for (auto step : {std::make_pair("A", "2"), std::make_pair("A", "3"), std::make_pair("B", "5")}) {
+        task->setCurrentIndex(task->findText(QLatin1String(step.first)));
+        minutes->setText(QLatin1String(step.second));
+        dlg.OnBtnAddClicked();
+    }
+    ASSERT_EQ(3, dlg.Strip()->GetThumbCount());
+    QWidget* third = dlg.Strip()->GetThumb(2);
+    QThumbWidget* cards = dlg.Strip()->GetThumbWidget();
+    QMimeData mime;
+    mime.setData(QLatin1String(QThumbWidget::MimeType()), QByteArray("2"));
+    QDropEvent drop(dlg.Strip()->GetThumb(0)->geometry().center(), Qt::MoveAction, &mime, Qt::LeftButton,
+                    Qt::NoModifier);
+    // Straight to the widget: the application drops drop events that no running drag started.
+    static_cast<QObject*>(cards)->event(&drop);
+    ASSERT_EQ(third, dlg.Strip()->GetThumb(0)) << "the strip carried the drop out";
+    dlg.findChild<QLineEdit*>(QStringLiteral("m_lineEditProjName"))->setText(QStringLiteral("Tour"));
+    dlg.OnBtnSaveClicked();
+    std::list<Proj_ITask_Info> stored;
+    int mode = -1;
+    ASSERT_EQ(0, c.engine.LoadProjToInfoList("Tour", stored, mode));
+    std::vector<std::pair<int, int>> runs;
+    for (const Proj_ITask_Info& s : stored)
+        runs.emplace_back(s.taskId, s.runtime);
+    const int a = c.IdOf("A"), b = c.IdOf("B");
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{b, 300}, {a, 180}, {a, 120}}), runs);
 }
 
 TEST_F(TaskList, AnAbsoluteProjectStoresItsLeaveTask)

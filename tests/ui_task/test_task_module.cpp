@@ -109,9 +109,9 @@ TEST_F(TaskModule, DisconnectionAndLoginCompletionActOnce)
 }
 
 // Opening a stored relative-time project from its card and saving it without a
-// change stores every step as it was, run times of part of a minute, none and
-// past the card's range among them.
-TEST_F(TaskModule, EditingARelativeProjectKeepsEveryStoredStep)
+// change stores every step as the minutes its card shows, run times of part of
+// a minute, none and past the card's range among them.
+TEST_F(TaskModule, EditingARelativeProjectStoresTheMinutesItsCardsShow)
 {
     ASSERT_EQ(0, c.AddTask("A", 1));
     ASSERT_EQ(0, c.AddTask("B", 4));
@@ -156,7 +156,7 @@ TEST_F(TaskModule, EditingARelativeProjectKeepsEveryStoredStep)
     EXPECT_EQ(1, mode);
     std::vector<std::pair<int, int>> want, got;
     for (const auto& s : steps)
-        want.emplace_back(s.taskId, s.runtime);
+        want.emplace_back(s.taskId, QByteArray(s.shown).toInt() * 60);
     for (const Proj_ITask_Info& s : saved)
         got.emplace_back(s.taskId, s.runtime);
     EXPECT_EQ(want, got);
@@ -175,7 +175,7 @@ TEST_F(TaskModule, EditingARelativeProjectKeepsEveryStoredStep)
     ASSERT_EQ(0, c.engine.LoadProjToInfoList("Tour", saved, mode));
     ASSERT_EQ(std::size(steps), saved.size());
     EXPECT_EQ(1800, saved.front().runtime);
-    EXPECT_EQ(90, std::next(saved.begin())->runtime);
+    EXPECT_EQ(60, std::next(saved.begin())->runtime);
 }
 
 // A stored relative-time project without steps: saving it gives the dialog's

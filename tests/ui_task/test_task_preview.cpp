@@ -1,7 +1,8 @@
 // The task editor's one-window preview on real streams (the test entity's
 // file transit): the tree menu's enabled entries, what opening on each stream
 // does, the preview after a device change, its close button, a click in it
-// locating its channel in the tree, and the grid menu.
+// locating its channel in the tree, the grid menu, and the module's events
+// reaching the preview.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -25,6 +26,10 @@
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/VideoWnd/QTaskMonitorBtnMgr.h"
+#include "ui/task/QProjAbsoluteSetDlg.h"
+#include "ui/task/QProjRelativeSetDlg.h"
+#include "ui/task/QTaskCtrl.h"
+#include "ui/task/QTaskCtrlManager.h"
 #include "ui/task/QTaskSetDlg.h"
 #include "ui/task/QTaskSetMenu.h"
 #include "ui/task/TaskEditRules.h"
@@ -65,8 +70,14 @@ public:
         *streams = std::string(dev) == "200" ? 1 : unitStreams;
         return 0;
     }
+    int GetDeviceStatus(const char*, int* out) override
+    {
+        *out = status;
+        return 0;
+    }
     std::map<std::string, std::string> names;
     std::string number = "7 west";
+    int status = 1;
     int unitStreams = 3;
 };
 
@@ -423,4 +434,81 @@ TEST(TaskGridMenu, HoldsOnlyTheClearEntry)
         EXPECT_EQ(1, actions[0]->data().toInt());
         EXPECT_TRUE(actions[0]->isEnabled());
     }
+}
+
+// The module hands the hub's events to its editor: rights, device status,
+// device and department changes, a disconnection with the next login, and
+// logout, each seen on the editor's preview.
+TEST_F(TaskPreview, TheModuleRelaysItsEventsToTheEditorsPreview)
+{
+    delete dlg;
+    dlg = nullptr;
+    ASSERT_EQ(0, c.AddTask("A", 1));
+    struct Forget {
+        QTaskSetDlg*& d;
+        ~Forget() { d = nullptr; } // the module deletes its editor
+    } forget{dlg};
+    QTaskCtrlManager module(nullptr);
+    ASSERT_EQ(0, module.Init(&c.engine, &c.ptz, &live, &render, nullptr, &devices, &c.oprLog, nullptr, {}));
+    module.resize(1000, 700);
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    emit module.TaskList()->ChangeShowWnd(-1);
+    dlg = module.Editor();
+    ASSERT_TRUE(dlg->isVisible());
+    treetest::OrgWorker tree(treetest::GeneratedOrgText(1, 1, 1));
+    // The tree leaves the worker before the worker goes.
+    const treetest::LeaveWorker leave(dlg->Tree());
+    ASSERT_TRUE(treetest::LoadWnd(*dlg->Tree(), tree.worker, 10000));
+    RightClick(kCamera);
+    dlg->OnTaskMenuOpenVideoBySub();
+    ASSERT_TRUE(WaitShown());
+
+    int opens = Opens(kCamera);
+    EXPECT_EQ(0, module.OnGrantChange());
+    EXPECT_TRUE(OpensReach(kCamera, opens + 1)) << "rights: reopened";
+    ASSERT_TRUE(WaitShown());
+
+    devices.status = 0;
+    EXPECT_EQ(0, module.OnDevStatusChange("100", 2, 0));
+    EXPECT_EQ(RealWndInfo::VideoShown, Record().nVideoState) << "node type 2 is no device";
+    EXPECT_EQ(0, module.OnDevStatusChange("100", 1, 0));
+    EXPECT_NE(RealWndInfo::VideoShown, Record().nVideoState) << "device offline";
+    EXPECT_EQ(QLatin1String(kCamera), Record().strCameraId);
+    devices.status = 1;
+    opens = Opens(kCamera);
+    EXPECT_EQ(0, module.OnDevStatusChange("100", 1, 1));
+    EXPECT_TRUE(OpensReach(kCamera, opens + 1)) << "device online: reopened";
+    ASSERT_TRUE(WaitShown());
+
+    devices.unitStreams = 1;
+    opens = Opens(kCamera);
+    EXPECT_EQ(0, module.OnDeviceChange("100", 2));
+    EXPECT_TRUE(OpensReach(kCamera, opens + 1));
+    EXPECT_EQ(1, Record().nStreamType) << "a lost sub stream reopens on the main stream";
+    ASSERT_TRUE(WaitShown());
+
+    devices.gone[kCamera] = 1;
+    EXPECT_EQ(0, module.OnGroupChange(2, QStringLiteral("001")));
+    EXPECT_EQ(QLatin1String(kCamera), Record().strCameraId) << "the root department changes nothing";
+    EXPECT_EQ(0, module.OnGroupChange(2, QStringLiteral("002")));
+    EXPECT_TRUE(Record().strCameraId.isEmpty()) << "a channel that left the organisation stops";
+
+    // A disconnection empties the tree: the department step came first.
+    RightClick(kSingle);
+    dlg->OnTaskMenuOpenVideo();
+    ASSERT_TRUE(WaitShown());
+    EXPECT_EQ(0, module.OnCmsDisconnected());
+    EXPECT_NE(RealWndInfo::VideoShown, Record().nVideoState);
+    opens = Opens(kSingle);
+    EXPECT_EQ(0, module.OnLoginComplete());
+    EXPECT_TRUE(OpensReach(kSingle, opens + 1)) << "login: the preview comes back";
+    ASSERT_TRUE(WaitShown());
+
+    EXPECT_EQ(0, module.RelativeDlg()->PrepareAdd());
+    EXPECT_EQ(0, module.AbsoluteDlg()->PrepareAdd());
+    EXPECT_EQ(0, module.UnInitModule());
+    EXPECT_EQ(-1, dlg->OnGrantChange()) << "the editor forgot its components";
+    EXPECT_EQ(-1, module.RelativeDlg()->PrepareAdd());
+    EXPECT_EQ(-1, module.AbsoluteDlg()->PrepareAdd());
 }

@@ -200,7 +200,7 @@ int QProjRelativeSetDlg::SetProject(const QString& name, const std::list<Proj_IT
     m_lineEditProjName->setReadOnly(true);
     m_lineEditSpinTime->setText(QStringLiteral("10"));
     if (mode == 1) {
-        // Each stored step keeps its seconds, also when they are no whole minute.
+        // Each stored step becomes the whole minutes its card shows.
         for (const Proj_ITask_Info& e : entries) {
             auto it = m_tasks.find(e.taskId);
             if (it != m_tasks.end())
@@ -225,9 +225,10 @@ bool QProjRelativeSetDlg::AddThumb(const QString& name, int seconds, int taskId)
     if (!m_pTask || name.isEmpty() || taskId < 0)
         return false;
     auto* thumb = new QProjRelativeSetThumb(m_pThumbContainer->GetThumbWidget(), 1, 180, 168);
-    // The card shows whole minutes within its range; the entry keeps the seconds.
+    // The card shows whole minutes within its range and the entry runs what it shows.
     // A negative run time is one stored above the signed range.
-    thumb->SetInfo(name, seconds < 0 ? kMaxMinutes : qBound(1, seconds / 60, int(kMaxMinutes)));
+    const int minutes = seconds < 0 ? kMaxMinutes : qBound(1, seconds / 60, int(kMaxMinutes));
+    thumb->SetInfo(name, minutes);
     Task_Info info;
     if (m_pTask->LoadTaskToInfoListEx(taskId, info) == 0)
         thumb->SetLayout(info.split, int(info.windows.size()));
@@ -236,7 +237,7 @@ bool QProjRelativeSetDlg::AddThumb(const QString& name, int seconds, int taskId)
     m_pThumbContainer->AddThumb(thumb);
     Proj_ITask_Info e;
     e.taskId = taskId;
-    e.runtime = seconds;
+    e.runtime = minutes * 60;
     m_entries.push_back(e);
     return true;
 }

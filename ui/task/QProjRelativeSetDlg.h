@@ -64,7 +64,7 @@ private:
     QPushButton* m_btnCancel = nullptr;
     ITaskComponent* m_pTask = nullptr;
     std::map<int, std::string> m_tasks;
-    std::vector<Proj_ITask_Info> m_entries; // runtime in seconds, as stored
+    std::vector<Proj_ITask_Info> m_entries; // runtime in seconds, whole minutes of the card
     int m_projMode = 0;
     int m_dlgMode = -1;
 };
