@@ -27,7 +27,8 @@ QStringList ToolProcesses()
 
 TEST(DevCfgPage, TheDeviceMenuOffersNoConfigurationTool)
 {
-    ASSERT_TRUE(ToolProcesses().isEmpty());
+    // Other tests may run the tool beside this one: only a tool of this page counts.
+    const QStringList before = ToolProcesses();
     testkit::PageDriver page;
     ASSERT_TRUE(page.StartX());
     ASSERT_TRUE(page.StartLoggedIn()) << page.Output().toStdString();
@@ -41,6 +42,7 @@ TEST(DevCfgPage, TheDeviceMenuOffersNoConfigurationTool)
     ASSERT_TRUE(page.Key(QStringLiteral("Up"))); // the menu's last entry
     ASSERT_TRUE(page.Key(QStringLiteral("Return")));
     ASSERT_TRUE(page.Sync());
-    EXPECT_TRUE(ToolProcesses().isEmpty());
+    for (const QString& pid : ToolProcesses())
+        EXPECT_TRUE(before.contains(pid)) << "a configuration tool started: " << pid.toStdString();
     EXPECT_TRUE(page.IsRunning());
 }
