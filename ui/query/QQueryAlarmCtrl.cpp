@@ -153,8 +153,6 @@ int QQueryAlarmCtrl::OnQueryAlarm(QueryAlarmMsgPtr msg)
 {
     if (!msg)
         return -1;
-    // The answered channel is done, whether or not its query still runs.
-    SetTreeItemCheck(msg->stCondition.szChannelId, 0);
     if (m_pAlarmImp && msg->nSequence == m_pAlarmImp->GetQuerySequence()) {
         m_pAlarmImp->StopWaiting();
         emit SgnAlarmQueryNotify(msg);
