@@ -791,16 +791,8 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     Shot(QStringLiteral("query-1200.png"));
 
     // A partial page moves on to the next channel at once; an empty channel has its notice.
-    // The answered channel's tick went with its answer.
-    {
-        QTreeView* tree = QueryPanel()->findChild<QTreeView*>();
-        ASSERT_NE(tree, nullptr);
-        const QModelIndexList dome = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
-                                                          QStringLiteral("Reception Dome"), 1,
-                                                          Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_FALSE(dome.isEmpty());
-        EXPECT_EQ(int(Qt::Unchecked), dome.first().data(Qt::CheckStateRole).toInt());
-    }
+    // The search's ticks stay: the operator unticks its channel first.
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Reception Dome"), Qt::Unchecked));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("大厅")));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Main Entrance")));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Vault Camera")));
