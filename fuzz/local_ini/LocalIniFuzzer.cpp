@@ -28,7 +28,12 @@ bool Sound(const QString& path, const uint8_t* data, size_t size)
     QTextCodec::codecForName("UTF-8")->toUnicode(reinterpret_cast<const char*>(data), int(size), &state);
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    return !memchr(data, 0, size) && state.invalidChars == 0 && settings.status() == QSettings::NoError;
+    // Cut inside a key: a last line without its line end that is no blank, comment, section or pair.
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    const QByteArray last = bytes.mid(bytes.lastIndexOf('\n') + 1).trimmed();
+    const bool cut = !last.isEmpty() && !last.startsWith(';') && !last.startsWith('#') && !last.startsWith('[') &&
+                     !last.contains('=');
+    return !memchr(data, 0, size) && state.invalidChars == 0 && settings.status() == QSettings::NoError && !cut;
 }
 
 QByteArray Bytes(const QString& path)
