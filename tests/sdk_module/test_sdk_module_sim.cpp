@@ -254,8 +254,9 @@ TEST_P(CmsSilentServerTest, LostAfterTheKeepAliveTimeAndBackByItself)
     c.silence(sim);
     ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from)) << c.name;
     const auto noticed = std::chrono::steady_clock::now() - silent;
-    // Not before a heartbeat went unanswered for the keep-alive time.
-    EXPECT_GE(noticed, std::chrono::milliseconds(2000));
+    // Not before a heartbeat went unanswered for the keep-alive time (the
+    // client's clock counts whole milliseconds, so its 2000 may be 1999.x here).
+    EXPECT_GE(noticed, std::chrono::milliseconds(1999));
     EXPECT_FALSE(cms->IsLogined());
     // A request meanwhile is refused, not parked for ever.
     Seen a;
