@@ -113,14 +113,16 @@ void CFLCUGetDeviceTreeRequest::readPairs(const char* text, size_t len)
     size_t n = idsOf(count);
     for (size_t i = 0; i < n; ++i) {
         size_t end = list.find('$', pos);
-        std::string one = list.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        // Each id reads as a value does: trimmed, and trimmed again where a
+        // cut to 63 characters ends in blanks.
+        const char* from = list.data() + pos;
+        const char* to = end == std::string::npos ? list.data() + list.size() : list.data() + end;
+        protocol_text::trimRange(from, to);
+        const std::string one(from, to);
         cuCopyText(devid[i], sizeof devid[i], one.c_str());
-        if (one.size() >= sizeof devid[i]) {
-            // Cut to 63 characters, it ends as a trimmed value does.
-            size_t kept = strlen(devid[i]);
-            while (kept > 0 && protocol_text::isTrimChar(devid[i][kept - 1]))
-                devid[i][--kept] = '\0';
-        }
+        size_t kept = strlen(devid[i]);
+        while (kept > 0 && protocol_text::isTrimChar(devid[i][kept - 1]))
+            devid[i][--kept] = '\0';
         if (end == std::string::npos)
             break;
         pos = end + 1;

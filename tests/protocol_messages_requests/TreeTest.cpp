@@ -176,6 +176,8 @@ TEST(Tree, DeviceTreeRequestRead)
         {"id=1&count=2&devid=" + std::string(62, 'x') + " yz$" + std::string(61, 'w') + "\t yz",
          2,
          {std::string(62, 'x'), std::string(61, 'w'), "old2", "old3"}},
+        // Each id trimmed as a value is, so the last one written reads back the same.
+        {"count=2&devid=a \t$ b  $c", 2, {"a", "b", "old2", "old3"}},
     };
     for (const Case& c : cases) {
         CFLCUGetDeviceTreeRequest r;
