@@ -380,7 +380,7 @@ TEST_F(StreamFixture, DeviceDeletionStatusAndRightsChanges)
         popup.OnDeviceStatusChange("c3", 2); // not a device node
         EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("playing")) << status;
         popup.OnDeviceStatusChange("c3", 1);
-        EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("device offline")) << status;
+        EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("Device is offline")) << status;
         EXPECT_EQ(grid->SmartWnd()->Cell(0)->Text(), first) << status;
     }
     org.status = 1;
