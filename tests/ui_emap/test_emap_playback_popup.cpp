@@ -432,9 +432,9 @@ TEST_F(PopupFixture, DeletedOrOfflineDevicesAndTheServersLossStopTheirWindows)
     };
 
     place();
-    popup.OnDeviceDelete("1000001", 2); // not a deletion
+    EXPECT_EQ(popup.OnDeviceDelete("1000001", 2), 0); // not a deletion
     EXPECT_EQ(texts(), (QStringList{"", "", "", ""}));
-    popup.OnDeviceDelete("1000001", 1);
+    EXPECT_EQ(popup.OnDeviceDelete("1000001", 1), 0);
     EXPECT_EQ(texts(), (QStringList{"Device Delete", "", "", "Device Delete"}));
     EXPECT_EQ(state(0), PLAY_IDLE);
     EXPECT_EQ(state(1), PLAY_PLAYING);
@@ -443,19 +443,19 @@ TEST_F(PopupFixture, DeletedOrOfflineDevicesAndTheServersLossStopTheirWindows)
     for (int status : {0, 2}) {
         place();
         org.offline = status;
-        popup.OnDeviceStatusChange("1000001", 2); // not a device node
+        EXPECT_EQ(popup.OnDeviceStatusChange("1000001", 2), -1) << status; // not a device node
         EXPECT_EQ(texts(), (QStringList{"", "", "", ""})) << status;
-        popup.OnDeviceStatusChange("1000001", 1);
+        EXPECT_EQ(popup.OnDeviceStatusChange("1000001", 1), 0) << status;
         EXPECT_EQ(texts(), (QStringList{"Device is offline", "", "", ""})) << status;
         EXPECT_EQ(state(3), PLAY_PAUSED) << status;
     }
     place();
     org.offline = 1;
-    popup.OnDeviceStatusChange("1000001", 1);
+    EXPECT_EQ(popup.OnDeviceStatusChange("1000001", 1), -1);
     EXPECT_EQ(texts(), (QStringList{"", "", "", ""}));
 
     place();
-    popup.OnCmsOffline();
+    EXPECT_EQ(popup.OnCmsOffline(), 0);
     EXPECT_EQ(texts(), (QStringList{"CMS is offline", "CMS is offline", "CMS is offline", "CMS is offline"}));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(state(i), PLAY_IDLE) << i;
