@@ -186,7 +186,7 @@ TEST(AlarmDetailLive, DeviceStatusChangeOfTheDeviceNodeOnly)
         Wyn::QSmartWndVideo* cell = pane.PlayerWnd()->SmartWnd()->Cell(0);
         ASSERT_NE(cell, nullptr);
         const QString opened = cell->Text();
-        ASSERT_NE(opened, QStringLiteral("device offline"));
+        ASSERT_NE(opened, QStringLiteral("Device is offline"));
         devices.m_status = 2;
         for (int nodeType : {0, 2, 3, -1})
             pane.DeviceStatusChange(QStringLiteral("dev1"), nodeType);
@@ -197,7 +197,7 @@ TEST(AlarmDetailLive, DeviceStatusChangeOfTheDeviceNodeOnly)
         EXPECT_EQ(cell->Text(), opened) << "an unreadable status changes nothing";
         devices.m_status = 2;
         pane.DeviceStatusChange(QStringLiteral("dev1"), 1);
-        EXPECT_EQ(cell->Text(), QStringLiteral("device offline"));
+        EXPECT_EQ(cell->Text(), QStringLiteral("Device is offline"));
         pane.UnInit();
     }
     record->Shutdown();

@@ -335,7 +335,7 @@ TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveFollowsItsDeviceStatusAndReadsDevice
         [&] {
             tellWindow();
             QTest::qWait(200);
-            return cellText() == QLatin1String("Device offline");
+            return cellText() == QLatin1String("Device is offline");
         },
         20000))
         << cellText().toStdString();
@@ -345,7 +345,7 @@ TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveFollowsItsDeviceStatusAndReadsDevice
         [&] {
             tellWindow();
             QTest::qWait(200);
-            return cellText() != QLatin1String("Device offline");
+            return cellText() != QLatin1String("Device is offline");
         },
         20000));
     EXPECT_TRUE(

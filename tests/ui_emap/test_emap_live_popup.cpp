@@ -380,7 +380,7 @@ TEST_F(StreamFixture, DeviceDeletionStatusAndRightsChanges)
         popup.OnDeviceStatusChange("c3", 2); // not a device node
         EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("playing")) << status;
         popup.OnDeviceStatusChange("c3", 1);
-        EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("device offline")) << status;
+        EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("Device is offline")) << status;
         EXPECT_EQ(grid->SmartWnd()->Cell(0)->Text(), first) << status;
     }
     org.status = 1;
@@ -397,6 +397,95 @@ TEST_F(StreamFixture, DeviceDeletionStatusAndRightsChanges)
     popup.OnGrantChange();
     EXPECT_EQ(live.opened.size(), 1u);
     EXPECT_EQ(live.opened.at(0).rfind("c9$1$0$1@", 0), 0u) << live.opened.at(0);
+}
+
+namespace {
+
+// Channels by id with their name and number; a channel's device is the id's first field.
+struct ChannelsOrg : DeviceInfoFake {
+    std::map<std::string, std::pair<std::string, int>> channels;
+    bool right = true;
+    int GetChnlDeviceInfo(const char* id, DeviceInfo* out) override
+    {
+        if (!channels.count(id))
+            return -1;
+        out->strDeviceId = std::string(id).substr(0, std::string(id).find('$'));
+        out->nType = 7;
+        return 0;
+    }
+    int GetChnlInfo(const char* id, ChannelInfo* out, int) override
+    {
+        const auto it = channels.find(id);
+        if (it == channels.end())
+            return -1;
+        out->strChannelId = id;
+        out->strName = it->second.first;
+        out->nChannelIndex = it->second.second;
+        return 0;
+    }
+    bool IsRight(const char*, int, int) override { return right; }
+};
+
+} // namespace
+
+// A changed device (kind 2) is the pop-up's own: each window whose channel got another name
+// or number opens it again in the same window, main stream, the device's type, rights checked.
+// Another device's change and an unchanged channel leave the windows alone.
+TEST(EmapLivePopup, AChangedDeviceOpensItsRenamedOrRenumberedChannelsAgain)
+{
+    NoModules entity;
+    ChannelsOrg org;
+    org.channels = {{"cam$1$0$1", {"Gate", 1}}, {"cam$1$0$2", {"Yard", 2}}, {"dog$1$0$1", {"Hall", 1}}};
+    ptztest::FakePtz ptz;
+    LiveLog live;
+    alarmtest::RenderLog render;
+    talktest::FakeTalk talk;
+    ptztest::FakeOprLog log;
+    QRealPlayWnd popup{4, 10, 20};
+    ASSERT_EQ(popup.InitComponents(&entity, &org, &ptz, &live, &render, Untouched<IRecordAccessComponent>(),
+                                   Untouched<IClientInitComponent>(), &talk, Untouched<IIvsDrawComponent>(),
+                                   Untouched<ISnapPic>(), &log),
+              0);
+    QRealMonitorWnd* grid = popup.VideoGrid();
+    EMapOpenVideo own;
+    own.channelId = "cam$1$0$1";
+    ASSERT_GE(popup.OpenVideo(own), 0);
+    ASSERT_EQ(grid->OpenVideo(QStringLiteral("cam$1$0$2"), 2, 1, 1, 0), 0);
+    ASSERT_EQ(grid->OpenVideo(QStringLiteral("dog$1$0$1"), 1, 1, 2, 0), 0);
+    ASSERT_EQ(live.opened, (std::vector<std::string>{"cam$1$0$1@0", "cam$1$0$2@1", "dog$1$0$1@2"}));
+    const auto info = [&](int i) {
+        RealWndInfo r;
+        grid->GetWndInfo(i, &r);
+        return r;
+    };
+    live.opened.clear();
+
+    org.channels["dog$1$0$1"].first = "Hall East";
+    popup.OnDeviceChange("dog", 2);
+    EXPECT_TRUE(live.opened.empty()) << "not the pop-up's device";
+    org.channels["dog$1$0$1"].first = "Hall";
+    popup.OnDeviceChange("cam", 2);
+    EXPECT_TRUE(live.opened.empty()) << "nothing changed";
+
+    org.channels["cam$1$0$1"].first = "Gate North";
+    org.channels["cam$1$0$2"].second = 5;
+    popup.OnDeviceChange("cam", 2);
+    EXPECT_EQ(live.opened, (std::vector<std::string>{"cam$1$0$1@0", "cam$1$0$2@1"}));
+    EXPECT_EQ(info(0).strCompareName, QStringLiteral("Gate North"));
+    EXPECT_EQ(info(1).nCompareNumber, 5);
+    EXPECT_EQ(info(1).nStreamType, 1);
+    EXPECT_EQ(info(1).nManufacturer, 7);
+    EXPECT_EQ(info(2).strCameraId, QStringLiteral("dog$1$0$1"));
+
+    // The right was taken meanwhile: the changed channel's window says so.
+    live.opened.clear();
+    org.right = false;
+    org.channels["cam$1$0$2"].first = "Yard East";
+    popup.OnDeviceChange("cam", 2);
+    EXPECT_TRUE(live.opened.empty());
+    EXPECT_EQ(grid->SmartWnd()->Cell(1)->Text(), QStringLiteral("No device right"));
+    EXPECT_EQ(info(0).strCameraId, QStringLiteral("cam$1$0$1"));
+    popup.UnInit();
 }
 
 TEST_F(StreamFixture, AClickTakesTheSoundToTheClickedWindow)

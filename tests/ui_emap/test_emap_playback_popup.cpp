@@ -2,12 +2,14 @@
 // positions, error texts, and query results turned into record ranges.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,6 +29,7 @@
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/common/QPlaybackProgressBar.h"
 #include "ui/emap/EmapCommands.h"
@@ -432,9 +435,9 @@ TEST_F(PopupFixture, DeletedOrOfflineDevicesAndTheServersLossStopTheirWindows)
     };
 
     place();
-    popup.OnDeviceDelete("1000001", 2); // not a deletion
+    EXPECT_EQ(popup.OnDeviceDelete("1000001", 2), 0); // not a deletion
     EXPECT_EQ(texts(), (QStringList{"", "", "", ""}));
-    popup.OnDeviceDelete("1000001", 1);
+    EXPECT_EQ(popup.OnDeviceDelete("1000001", 1), 0);
     EXPECT_EQ(texts(), (QStringList{"Device Delete", "", "", "Device Delete"}));
     EXPECT_EQ(state(0), PLAY_IDLE);
     EXPECT_EQ(state(1), PLAY_PLAYING);
@@ -443,19 +446,19 @@ TEST_F(PopupFixture, DeletedOrOfflineDevicesAndTheServersLossStopTheirWindows)
     for (int status : {0, 2}) {
         place();
         org.offline = status;
-        popup.OnDeviceStatusChange("1000001", 2); // not a device node
+        EXPECT_EQ(popup.OnDeviceStatusChange("1000001", 2), -1) << status; // not a device node
         EXPECT_EQ(texts(), (QStringList{"", "", "", ""})) << status;
-        popup.OnDeviceStatusChange("1000001", 1);
+        EXPECT_EQ(popup.OnDeviceStatusChange("1000001", 1), 0) << status;
         EXPECT_EQ(texts(), (QStringList{"Device is offline", "", "", ""})) << status;
         EXPECT_EQ(state(3), PLAY_PAUSED) << status;
     }
     place();
     org.offline = 1;
-    popup.OnDeviceStatusChange("1000001", 1);
+    EXPECT_EQ(popup.OnDeviceStatusChange("1000001", 1), -1);
     EXPECT_EQ(texts(), (QStringList{"", "", "", ""}));
 
     place();
-    popup.OnCmsOffline();
+    EXPECT_EQ(popup.OnCmsOffline(), 0);
     EXPECT_EQ(texts(), (QStringList{"CMS is offline", "CMS is offline", "CMS is offline", "CMS is offline"}));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(state(i), PLAY_IDLE) << i;
@@ -525,6 +528,82 @@ TEST_F(PopupFixture, QueryRequestNamesThePopupsSubscriber)
     BaseWndInfo info;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return popup.PlayWnd()->GetWndInfo(0, &info) == 0 && info.mapRecordFiles.size() == 1; }, 5000));
+    popup.UnInit();
+}
+
+// A double-click on the bar inside a record file of the query plays from that time to the
+// query's end and starts the position timer; between files it says so; outside the query
+// (its end included) and without components it does nothing.
+TEST_F(PopupFixture, ADoubleClickOnTheBarPlaysFromThatTime)
+{
+    EMapOpenRecord entry;
+    entry.channelId = "1000001$1$0$1";
+    entry.beginTime = "2026-12-29 09:00:00";
+    entry.endTime = "2026-12-29 18:00:00";
+    const QueryRecFileSet_t set = Set({File(1, Day(8), Day(10)), File(1, Day(12), Day(14))});
+    QStringList boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            boxes << box->m_txtMsg->text();
+            box->m_btnOk->click();
+        }
+    });
+    answer.start(10);
+    const auto jump = [](QPlaybackCommonCtrl& p, int64_t t) {
+        emit p.ProgressBar()->doubleclickSignal(p.ProgressBar(), QNoDstDateTime::fromTime_t(uint(t)));
+    };
+
+    // Without its components the pop-up does not answer a double-click.
+    {
+        QPlaybackCommonCtrl bare{8, nullptr, 10, 20};
+        RecordQueryItem condition;
+        bare.FillQueryRequest(entry, &condition);
+        bare.OnQueryInfoNotify(&set);
+        jump(bare, Day(11));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    }
+
+    Others others;
+    DeviceInfoFake org;
+    alarmtest::PlaybackLog playback;
+    playback.sessionId = 5;
+    alarmtest::RenderLog render;
+    ptztest::FakeOprLog log;
+    ASSERT_EQ(others.Init(popup, &org, &playback, &render, &log), 0);
+    RecordQueryItem condition;
+    popup.FillQueryRequest(entry, &condition);
+    popup.OnQueryInfoNotify(&set);
+    const auto window = [&] {
+        BaseWndInfo info;
+        popup.PlayWnd()->GetWndInfo(0, &info);
+        return info;
+    };
+    ASSERT_EQ(window().nPlayState, PLAY_PLAYING);
+    ASSERT_EQ(window().nStreamStart, Day(9));
+    ASSERT_FALSE(popup.TimerRunning());
+
+    const struct {
+        int64_t at;
+        bool plays;
+        const char* box;
+    } rows[] = {{Day(12), true, nullptr},         {Day(13) + 600, true, nullptr},
+                {Day(14), true, nullptr},         {Day(18), false, nullptr},
+                {Day(9) - 1, false, nullptr},     {Day(9), true, nullptr},
+                {Day(11), false, "No record at this time"}};
+    for (const auto& row : rows) {
+        boxes.clear();
+        const int64_t before = window().nStreamStart;
+        jump(popup, row.at);
+        EXPECT_EQ(window().nStreamStart, row.plays ? row.at : before) << row.at - day;
+        EXPECT_EQ(boxes, row.box ? QStringList{QLatin1String(row.box)} : QStringList()) << row.at - day;
+        if (row.plays) {
+            EXPECT_EQ(window().nPlayState, PLAY_PLAYING) << row.at - day;
+            EXPECT_EQ(window().nQueryEnd, Day(18)) << row.at - day;
+            EXPECT_TRUE(popup.TimerRunning()) << row.at - day;
+        }
+    }
     popup.UnInit();
 }
 

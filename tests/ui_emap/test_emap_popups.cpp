@@ -167,9 +167,9 @@ public:
         g_journal.push_back("records " + std::to_string(m_id) + " " + std::to_string(set->lists.size()));
     }
     void UnInit() override {}
-    void OnDeviceStatusChange(const std::string&, int) override {}
-    void OnDeviceDelete(const std::string&, int) override {}
-    void OnCmsOffline() override {}
+    int OnDeviceStatusChange(const std::string&, int) override { return 0; }
+    int OnDeviceDelete(const std::string&, int) override { return 0; }
+    int OnCmsOffline() override { return 0; }
     QMetaObject::Connection ConnectClosePlayback(QObject* r, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override
     {

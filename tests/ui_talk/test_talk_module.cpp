@@ -8,6 +8,8 @@
 
 #include "TalkModuleFixture.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
 namespace talktest {
@@ -300,6 +302,50 @@ TEST_F(TalkModule, ARightsChangeStartsTheTalkAgainOnceItsStopIsAnswered)
     EXPECT_EQ(QStringList({"Device have not talk right!"}), boxes);
     EXPECT_EQ(2u, talk.starts.size());
     EXPECT_EQ(Wyn::TALK_IDLE, talk.status);
+}
+
+// A change of rights closes the video of both windows and opens it again with the
+// rights as they are now: a channel still allowed plays in a new stream, one whose
+// right was taken stays closed and says so.
+TEST_F(TalkModule, ARightsChangeOpensTheVideoOfBothWindowsAgainWithTheRightsNow)
+{
+    TalkMode({{"D1", 1}, {"D2", 1}});
+    const std::string ts = comptest::MakeTs("talk_rights_grey", "gray", "gray", 2.0);
+    ASSERT_FALSE(ts.empty()) << "ffmpeg";
+    comptest::FileTransit::SetSource("D1$1$0$1", {ts, 2.0});
+    comptest::FileTransit::SetSource("D2$1$0$1", {ts, 2.0});
+    org.liveRights = {"D1$1$0$1", "D2$1$0$1"};
+    Wyn::QRealMonitorWnd* talkWnd = TalkWnd(module.get());
+    Wyn::QRealMonitorWnd* castWnd = BroadcastWnd(module.get());
+    ASSERT_TRUE(talkWnd && castWnd);
+    ASSERT_EQ(0, castWnd->SetSplitNum(4));
+    ASSERT_EQ(0, talkWnd->OpenVideo("D1$1$0$1", 1, 1, 0, 0));
+    ASSERT_EQ(0, castWnd->OpenVideo("D1$1$0$1", 1, 1, 0, 0));
+    ASSERT_EQ(0, castWnd->OpenVideo("D2$1$0$1", 1, 1, 1, 0));
+    const auto info = [](Wyn::QRealMonitorWnd* w, int i) {
+        Wyn::RealWndInfo r;
+        w->GetWndInfo(i, &r);
+        return r;
+    };
+    const auto shown = [&](Wyn::QRealMonitorWnd* w, int i) {
+        return info(w, i).nVideoState == Wyn::RealWndInfo::VideoShown;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return shown(talkWnd, 0) && shown(castWnd, 0) && shown(castWnd, 1); }, 20000));
+    ASSERT_EQ(2, comptest::FileTransit::LiveOpenOf("D1$1$0$1").count);
+    ASSERT_EQ(1, comptest::FileTransit::LiveOpenOf("D2$1$0$1").count);
+    const int talkSession = info(talkWnd, 0).nLiveSession, castSession = info(castWnd, 0).nLiveSession;
+
+    org.liveRights.erase("D2$1$0$1");
+    EXPECT_EQ(0, module->OnGrantChange());
+    EXPECT_NE(talkSession, info(talkWnd, 0).nLiveSession);
+    EXPECT_NE(castSession, info(castWnd, 0).nLiveSession);
+    EXPECT_TRUE(WaitUntil([&] { return comptest::FileTransit::LiveOpenOf("D1$1$0$1").count == 4; }))
+        << comptest::FileTransit::LiveOpenOf("D1$1$0$1").count;
+    EXPECT_TRUE(WaitUntil([&] { return shown(talkWnd, 0) && shown(castWnd, 0); }, 20000));
+    EXPECT_EQ(0, info(castWnd, 1).nLiveSession);
+    EXPECT_EQ(QStringLiteral("No device right"), castWnd->SmartWnd()->Cell(1)->Text());
+    EXPECT_EQ(1, comptest::FileTransit::LiveOpenOf("D2$1$0$1").count);
+    comptest::FileTransit::ClearSources();
 }
 
 TEST_F(TalkModule, ButtonPressWithNothingSelectedKeepsTheFreeLine)

@@ -131,7 +131,7 @@ TEST_F(LiveWnd, CloseReopenAndDeviceOffline)
     EXPECT_EQ(Record(2).nLiveSession, 0);
     EXPECT_EQ(Record(3).nLiveSession, 0);
     EXPECT_GT(Record(0).nLiveSession, 0);
-    EXPECT_EQ(wnd->SmartWnd()->Cell(2)->Text(), "device offline");
+    EXPECT_EQ(wnd->SmartWnd()->Cell(2)->Text(), "Device is offline");
     ASSERT_EQ(wnd->ReOpenDeviceVideo("1000002"), 0);
     EXPECT_TRUE(Shows(3, kCameras[3].colour));
 

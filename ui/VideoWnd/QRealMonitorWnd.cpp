@@ -296,7 +296,7 @@ int QRealMonitorWnd::OnDeviceOffline(const QString& deviceId, int removed)
         if (info->strCameraId.isEmpty() || DeviceOf(info->strCameraId) != deviceId)
             continue;
         CloseStream(i, removed == 0);
-        m_pSmartWnd->SetWndText(i, removed ? tr("device delete...") : tr("device offline"));
+        m_pSmartWnd->SetWndText(i, removed ? tr("device delete...") : tr("Device is offline"));
     }
     return 0;
 }

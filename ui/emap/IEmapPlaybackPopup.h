@@ -24,9 +24,10 @@ public:
     // One channel's records; the set lives for the call.
     virtual void OnQueryInfoNotify(const QueryRecFileSet_t* set) = 0;
     virtual void UnInit() = 0;
-    virtual void OnDeviceStatusChange(const std::string& id, int nodeType) = 0;
-    virtual void OnDeviceDelete(const std::string& devId, int operation) = 0;
-    virtual void OnCmsOffline() = 0;
+    // 0, or -1 when nothing applies.
+    virtual int OnDeviceStatusChange(const std::string& id, int nodeType) = 0;
+    virtual int OnDeviceDelete(const std::string& devId, int operation) = 0;
+    virtual int OnCmsOffline() = 0;
 
     // SgnClosePlayback carries the low 32 bits of the pop-up's id.
     virtual QMetaObject::Connection ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,

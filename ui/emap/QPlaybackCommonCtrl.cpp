@@ -207,19 +207,20 @@ int QPlaybackCommonCtrl::OnGrantChange()
     return 0;
 }
 
-void QPlaybackCommonCtrl::OnCmsOffline()
+int QPlaybackCommonCtrl::OnCmsOffline()
 {
     StopAllPlayback();
     for (int i = 0; i < kWnds; ++i) {
         m_pPlayWnd->ResetWnd(i, false);
         ShowWndText(i, QCoreApplication::translate("QObject", "CMS is offline"));
     }
+    return 0;
 }
 
-void QPlaybackCommonCtrl::OnDeviceDelete(const std::string& devId, int changeType)
+int QPlaybackCommonCtrl::OnDeviceDelete(const std::string& devId, int changeType)
 {
     if (changeType != 1)
-        return;
+        return 0;
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
         if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nPlayState == PLAY_IDLE ||
@@ -229,14 +230,15 @@ void QPlaybackCommonCtrl::OnDeviceDelete(const std::string& devId, int changeTyp
             StopPlayback(i);
         ShowWndText(i, QCoreApplication::translate("QObject", "Device Delete"));
     }
+    return 0;
 }
 
-void QPlaybackCommonCtrl::OnDeviceStatusChange(const std::string& id, int nodeType)
+int QPlaybackCommonCtrl::OnDeviceStatusChange(const std::string& id, int nodeType)
 {
     int status = -1;
     if (nodeType != 1 || !m_pDeviceInfo || m_pDeviceInfo->GetDeviceStatus(id.c_str(), &status) != 0 ||
         (status != 0 && status != 2))
-        return;
+        return -1;
     for (int i = 0; i < kWnds; ++i) {
         BaseWndInfo info;
         if (m_pPlayWnd->GetWndInfo(i, &info) != 0 || info.nRecordSource != kSourceDevice ||
@@ -246,6 +248,7 @@ void QPlaybackCommonCtrl::OnDeviceStatusChange(const std::string& id, int nodeTy
             StopPlayback(i);
         ShowWndText(i, QCoreApplication::translate("QObject", "Device is offline"));
     }
+    return 0;
 }
 
 bool QPlaybackCommonCtrl::eventFilter(QObject* watched, QEvent* event)

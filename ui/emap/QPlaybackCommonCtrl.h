@@ -79,10 +79,10 @@ public:
     void ShowQuerying(int result, const std::string& channelId) override;
     void OnQueryInfoNotify(const QueryRecFileSet_t* set) override;
     void UnInit() override;
-    void OnDeviceStatusChange(const std::string& id, int nodeType) override;
+    int OnDeviceStatusChange(const std::string& id, int nodeType) override;
     // Only operation 1 (deleted) acts.
-    void OnDeviceDelete(const std::string& devId, int operation) override;
-    void OnCmsOffline() override;
+    int OnDeviceDelete(const std::string& devId, int operation) override;
+    int OnCmsOffline() override;
     QMetaObject::Connection ConnectClosePlayback(QObject* receiver, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override;
 

@@ -73,8 +73,8 @@
         <translation>Device deleted...</translation>
     </message>
     <message>
-        <source>device offline</source>
-        <translation>Device offline</translation>
+        <source>Device is offline</source>
+        <translation>Device is offline</translation>
     </message>
     <message>
         <source>video disconnected, reconnecting...</source>

@@ -292,7 +292,7 @@
         <translation>设备已删除...</translation>
     </message>
     <message>
-        <source>device offline</source>
+        <source>Device is offline</source>
         <translation>设备离线</translation>
     </message>
     <message>
