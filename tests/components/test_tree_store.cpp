@@ -16,6 +16,7 @@
 #include "components/TreeDataManager/CTreeDataManager.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "components/TreeDataManager/HistoryRecord.h"
+#include "components/TreeDataManager/ITreeDataMgrListener.h"
 #include "components/TreeDataManager/ShowMask.h"
 #include "hub/ClientInfo.h"
 #include "hub/ComponentResult.h"
@@ -695,5 +696,93 @@ TEST(TreeChanges, AChangedDeviceOfAnotherDepartmentMovesThere)
     EXPECT_EQ((V{"1 HQ 0", ".3 Annex 0", "..5 Speaker Box 1"}), logintest::DumpTree(root));
     m.UnlockTree();
     m.UnInit();
+    Pavo::PavoFactory::ReleaseSDKEntity(entity);
+}
+
+namespace {
+
+// Remembers the parent of every move the manager tells.
+class MoveEvents final : public ITreeDataMgrListener {
+public:
+    void OnItemStateChange(TreeDataNode*, bool) override {}
+    void OnItemDelete(TreeDataNode*) override { ++others; }
+    void OnItemInsert(TreeDataNode*, TreeDataNode*, TreeDataNode*) override { ++others; }
+    void OnItemModify(TreeDataNode*) override { ++others; }
+    void OnTreeReset(int, int) override {}
+    void OnFavoriteReload() override {}
+    void OnTreeReload() override {}
+    void OnItemMove(TreeDataNode*, TreeDataNode* parent, TreeDataNode*) override { parents.push_back(parent); }
+    void OnDeviceInsert(TreeDataNode*, TreeDataNode*, TreeDataNode*) override { ++others; }
+    void OnFavoriteChange() override {}
+    std::vector<TreeDataNode*> parents;
+    int others = 0;
+};
+
+} // namespace
+
+// A move notice takes the device node, channels and all, under the department
+// it names; in a favourites tree an added or changed device is moved too.
+TEST(TreeChanges, AMovedDeviceGoesUnderTheNamedDepartmentWithItsChannels)
+{
+    Pavo::RegisterFuncModules();
+    Pavo::IPavoEntity* entity = Pavo::PavoFactory::CreateSDKEntity(1);
+    ASSERT_NE(nullptr, entity);
+    Zqo::DGroupParser parser;
+    std::string doc = kVoiceDevice;
+    doc.insert(doc.find("  </Department>"), "    <Department coding=\"001001\" name=\"Annex\" modifytime=\"1700000000\"/>\n");
+    ASSERT_EQ(0, parser.LoadBuffer(&doc[0], int(doc.size()), 0));
+    struct Case {
+        bool favourites;
+        int type;
+    } cases[] = {{false, 3}, {false, 7}, {true, 0}, {true, 2}, {true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.favourites ? " favourites" : " organisation"));
+        DeviceInfoFake info;
+        MoveEvents events;
+        CTreeDataManager m;
+        TreeShared::SetParser(&parser);
+        ASSERT_EQ(0, m.SetDataMgrModule(&info));
+        ASSERT_EQ(0, m.SetPXK(entity));
+        TreeDataNode* root = nullptr;
+        TreeDataNode* target = nullptr;
+        std::string code;
+        V after;
+        if (c.favourites) {
+            ASSERT_NE(nullptr, root = m.GetFavorite(0xF, 0, 12));
+            Device_Tree_Item_Dir folder;
+            folder.nType = TREE_ITEM_DIR;
+            folder.strName = "first";
+            TreeDataNode* first = m.InsertItemNode(folder, root, nullptr);
+            folder.strName = "second";
+            ASSERT_NE(nullptr, target = m.InsertItemNode(folder, root, nullptr));
+            code = static_cast<Device_Tree_Item_Dir*>(target->pItem)->strDirId;
+            Device_Tree_Item_Dev dev = Dev("Speaker Box");
+            dev.strDeviceId = "V1";
+            TreeDataNode* devNode = m.InsertItemNode(dev, first, nullptr);
+            ASSERT_NE(nullptr, devNode);
+            Device_Tree_Item_Chnl ch = Chnl("Speaker");
+            ch.strChannelId = "V1$8$0$0";
+            ASSERT_NE(nullptr, m.InsertItemNode(ch, devNode, nullptr));
+            after = V{"2 Favourite 0", ".4 first 0", ".4 second 0", "..12 Speaker Box 0", "...44 Speaker 0"};
+        } else {
+            ASSERT_NE(nullptr, root = m.GetDevice(SHOW_DEP | SHOW_DEV | SHOW_CHNL | SHOW_KEEP_EMPTY_DEV, 0, 12));
+            code = "001001";
+            m.LockTree();
+            target = root->pFirstChild;
+            m.UnlockTree();
+            ASSERT_NE(nullptr, target);
+            after = V{"1 HQ 0", ".3 Annex 0", "..5 Speaker Box 0", "...43 Speaker 0"};
+        }
+        ASSERT_EQ(0, m.SetListener(&events));
+        EXPECT_EQ(0, m.OnDeviceChange(c.type, code.c_str(), "V1", "Speaker Box", ""));
+        EXPECT_TRUE(m.WaitIdle(5000));
+        m.LockTree();
+        EXPECT_EQ(after, logintest::DumpTree(root));
+        m.UnlockTree();
+        EXPECT_EQ(std::vector<TreeDataNode*>{target}, events.parents);
+        EXPECT_EQ(0, events.others);
+        m.SetListener(nullptr);
+        m.UnInit();
+    }
     Pavo::PavoFactory::ReleaseSDKEntity(entity);
 }

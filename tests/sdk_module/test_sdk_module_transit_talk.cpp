@@ -44,6 +44,8 @@ std::string g_url;
 std::vector<std::string> g_nextUrls; // handed out first, one per start
 int g_answerAudioType = 0;
 std::vector<int> g_stopped; // session-for-CMS ids told to stop
+const char kHeldCamera[] = "held";
+std::vector<qbx::DRef<PavoMessage>> g_held; // starts of kHeldCamera, never answered
 
 class TalkCmsStandIn : public PavoModule, public IPavoLoginState {
 public:
@@ -57,6 +59,10 @@ protected:
         if (!t)
             return PAVO_RET_MSG_INVALID_CMD;
         std::lock_guard<std::mutex> g(g_mutex);
+        if (std::string(t->szCameraId) == kHeldCamera) {
+            g_held.emplace_back(m);
+            return 0;
+        }
         t->strUrl = g_url;
         if (!g_nextUrls.empty()) {
             t->strUrl = g_nextUrls.front();
@@ -161,6 +167,7 @@ protected:
             g_answerAudioType = 0;
             g_stopped.clear();
             g_nextUrls.clear();
+            g_held.clear();
         }
         RegisterServerModule(PAVO_MDL_CMS, &NewTalkCmsStandIn);
         ASSERT_NO_FATAL_FAILURE(MakeEntity());
@@ -171,19 +178,21 @@ protected:
         if (entity)
             entity->GetCallbackModule()->DelCallbackInfo(kTalkNotices, &OnNotice, &caller);
         TransitModuleFixture::TearDown();
+        std::lock_guard<std::mutex> g(g_mutex);
+        g_held.clear();
     }
     void SetUrl(const std::string& url)
     {
         std::lock_guard<std::mutex> g(g_mutex);
         g_url = url;
     }
-    // A device talk over TCP (8-bit audio unless told); its session id through id.
-    int StartTalk(int& id, int audioType = 0, int talkType = 1)
+    // A device talk's start over TCP (8-bit audio unless told); its session id is its sequence.
+    qbx::DRef<PavoMessage> NewStart(const char* camera = "1000001", int audioType = 0, int talkType = 1)
     {
         qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_START_TALK_EX);
         StartTalkExMsg* r = dynamic_cast<StartTalkExMsg*>(msg->GetInnerMsg());
         r->nSequence = entity->GetSequence();
-        qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, "1000001");
+        qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, camera);
         r->nAudioType = audioType;
         r->nAudioBits = 8;
         r->nSampleRate = 8000;
@@ -191,8 +200,13 @@ protected:
         r->nTalkType = talkType;
         r->pDataCallback = &OnMedia;
         r->pUserParam = &caller;
+        return msg;
+    }
+    int StartTalk(int& id, int audioType = 0, int talkType = 1)
+    {
+        qbx::DRef<PavoMessage> msg = NewStart("1000001", audioType, talkType);
         int result = Send(msg);
-        id = r->nSessionId;
+        id = dynamic_cast<StartTalkExMsg*>(msg->GetInnerMsg())->nSessionId;
         return result;
     }
     template <class R>
@@ -475,4 +489,92 @@ TEST_F(TalkFixture, AnswersWithoutAParkedRequestAreLoggedBySequence)
             << line << "\n"
             << mark.Since().constData();
     }
+}
+
+namespace {
+
+// The log's line holding text; empty without one.
+std::string LineWith(const QByteArray& log, const std::string& text)
+{
+    for (const QByteArray& line : log.split('\n'))
+        if (line.contains(text.c_str()))
+            return line.toStdString();
+    return std::string();
+}
+
+} // namespace
+
+// A talk's SETUP answer under the sequence a start is parked under: without
+// the talk's session the start is answered 15; with a session that has no
+// RTSP module yet (its start still with the central server) the text is
+// logged at error level and the start left unanswered.
+TEST_F(TalkFixture, SetupAnswersWithoutTheSessionOrItsModule)
+{
+    const testkit::OwnLogFolder logFolder("test_transit_talk_setup_unmatched");
+    // Neither server answers: each start stays parked at its SETUP.
+    auto silent = [](const std::string&) { return std::string(); };
+    ScriptedRtsp first(silent), second(silent);
+    {
+        std::lock_guard<std::mutex> g(g_mutex);
+        g_nextUrls = {"rtsp://127.0.0.1:" + std::to_string(first.Port()) + "/talk/1",
+                      "rtsp://127.0.0.1:" + std::to_string(second.Port()) + "/talk/2"};
+    }
+    // Posts a start and gives the sequence its request is parked under: the
+    // SETUP takes the one after the start's, its module the next as CSeq.
+    auto park = [&](ScriptedRtsp& server, qbx::DRef<PavoMessage>& start) {
+        start = NewStart();
+        const int sequence = start->GetInnerMsg()->nSequence;
+        EXPECT_EQ(0, start->SendTo(replies.get(), transit, true));
+        if (!server.WaitRequests(1))
+            return -1;
+        EXPECT_EQ(std::to_string(sequence + 2), Header(server.Requests()[0], "CSeq"));
+        return sequence + 1;
+    };
+    auto answer = [&](int sequence, int sessionId) {
+        qbx::DRef<PavoMessage> a = PavoMessage::Create(PAVO_CMD_RTST);
+        RtstMsg* r = dynamic_cast<RtstMsg*>(a->GetInnerMsg());
+        r->playType = 3;
+        r->reqType = RtstMsg::STEP_SETUP;
+        r->nSequence = sequence;
+        r->mediaSessId = sessionId;
+        ASSERT_EQ(a->SendTo(transit, replies.get(), true), 0);
+        a->Reply(0);
+    };
+    cmstest::Seen seen;
+
+    qbx::DRef<PavoMessage> gone;
+    const int goneSequence = park(first, gone);
+    ASSERT_GT(goneSequence, 0);
+    {
+        const testkit::LogMark mark;
+        answer(goneSequence, 4242);
+        ASSERT_TRUE(replies->WaitForRecord(gone->GetInnerMsg(), seen, 10000, 0));
+        EXPECT_EQ(PAVO_RET_ALREADY_CANCELED, seen.result);
+        const std::string text =
+            "[PXK] TransitModule::OnTalkSetupResponse pTalkSession is NULL: sequence[" + std::to_string(goneSequence) + "]";
+        EXPECT_TRUE(cmstest::WaitUntil([&] { return !LineWith(mark.Since(), text).empty(); })) << mark.Since().constData();
+    }
+
+    qbx::DRef<PavoMessage> held = NewStart(kHeldCamera);
+    const int heldId = held->GetInnerMsg()->nSequence;
+    ASSERT_EQ(0, held->SendTo(replies.get(), transit, true));
+    ASSERT_TRUE(cmstest::WaitUntil([&] {
+        std::lock_guard<std::mutex> g(g_mutex);
+        return !g_held.empty();
+    }));
+    ASSERT_TRUE(transit->FindTalkSession(heldId).get());
+    qbx::DRef<PavoMessage> unanswered;
+    const int parkedSequence = park(second, unanswered);
+    ASSERT_GT(parkedSequence, 0);
+    const int parkedId = unanswered->GetInnerMsg()->nSequence; // the talk's session id
+    {
+        const testkit::LogMark mark;
+        answer(parkedSequence, heldId);
+        const std::string text = "[PXK] TransitModule::OnPlaybackSetupResponse  rtsp not Find RtspMdl[0]";
+        EXPECT_TRUE(cmstest::WaitUntil([&] { return !LineWith(mark.Since(), text).empty(); })) << mark.Since().constData();
+        EXPECT_NE(std::string::npos, LineWith(mark.Since(), text).find(" ERROR [sdk] ")) << LineWith(mark.Since(), text);
+    }
+    // The stop is handled after the answer: by then the start has had none.
+    EXPECT_EQ(0, Command<StopTalkExMsg>(PAVO_CMD_STOP_TALK_EX, parkedId));
+    EXPECT_FALSE(replies->WaitForRecord(unanswered->GetInnerMsg(), seen, 0, 0));
 }

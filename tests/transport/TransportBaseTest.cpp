@@ -202,6 +202,29 @@ TEST(AxGuard, UnlockRelockAndRelease)
     EXPECT_TRUE(taken);
 }
 
+// The lock is deleted once however often it is destroyed, and a new section
+// set up after it works as the first did: re-entrant for its owner, free for
+// another thread once left.
+TEST(AxMutex, DestroyedOnceAndSetUpAgain)
+{
+    AX_Mutex m;
+    EXPECT_EQ(0, m.Destroy());
+    EXPECT_EQ(0, m.Destroy());
+    m.InitSection();
+    EXPECT_EQ(0, m.Lock());
+    EXPECT_EQ(0, m.Lock());
+    EXPECT_EQ(0, m.Unlock());
+    EXPECT_EQ(0, m.Unlock());
+    bool taken = false;
+    std::thread([&] {
+        taken = m.Lock() == 0 && m.Unlock() == 0;
+    }).join();
+    EXPECT_TRUE(taken);
+    // Deleted through the pair: the destructor leaves it alone.
+    m.DeleteSection();
+    EXPECT_EQ(0, m.Destroy());
+}
+
 TEST(AxThread, SlotsAreThreadLocalAndTheCurrentThreadIsKnown)
 {
     uint32_t index = 0;

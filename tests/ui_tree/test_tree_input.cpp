@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/ui_tree/FavWorkerFixture.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "tests/ui_tree/TreeCtrlProbe.h"
@@ -263,12 +264,42 @@ TEST(TreeInput, InitialisationWithNodeKindsNeedsAWorker)
     }
 }
 
+// Outside favourites a device with channels is asked about as there, and
+// whatever the answer its tree keeps it; a channel is not asked about.
+TEST(TreeInput, DeletingOutsideFavouritesAsksAndKeepsTheItem)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeTypeMask(EveryKind());
+    ASSERT_TRUE(Show(w, false, false));
+    TreeItem* nvr = w.FindItem("20");
+    ASSERT_NE(nullptr, nvr);
+    const QStringList before = Labels(w.GetRootItem());
+    QSignalSpy removed(w.TreeCtrl()->Model(), &QAbstractItemModel::rowsRemoved);
+    {
+        Answerer answers({"cancel"});
+        EXPECT_EQ(2, w.DeleteItem(nvr));
+        EXPECT_EQ(QStringList({"Node has child, delete or not"}), answers.texts);
+    }
+    {
+        Answerer answers({"ok"});
+        EXPECT_EQ(0, w.DeleteItem(nvr));
+        EXPECT_EQ(QStringList({"Node has child, delete or not"}), answers.texts);
+    }
+    {
+        Answerer answers;
+        EXPECT_EQ(0, w.DeleteItem(w.FindItem("20$1$0$1")));
+        EXPECT_TRUE(answers.texts.isEmpty());
+    }
+    EXPECT_EQ(nvr, w.FindItem("20"));
+    EXPECT_EQ(before, Labels(w.GetRootItem()));
+    EXPECT_EQ(0, removed.count());
+}
+
 TEST(TreeInput, WindowClearsItsTreeAndAnswersWithoutAWorker)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);
     w.SetTreeTypeMask(EveryKind());
     ASSERT_TRUE(Show(w, true, false));
-    EXPECT_EQ(0, w.DeleteItem(w.FindItem("20"))) << "not a favourites tree";
     EXPECT_EQ(0, w.DeleteItem(nullptr));
     EXPECT_FALSE(w.HasEncoderUnit("20")) << "no worker";
     EXPECT_FALSE(w.HasEncoderUnit(static_cast<const char*>(nullptr)));

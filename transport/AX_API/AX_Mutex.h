@@ -1,26 +1,44 @@
 #pragma once
 // A plain re-entrant lock and its scoped guard with early unlock and relock.
-#include <mutex>
+#include <pthread.h>
 
 class AX_Mutex {
 public:
-    AX_Mutex() = default;
+    AX_Mutex() { InitSection(); }
+    ~AX_Mutex() { Destroy(); }
     AX_Mutex(const AX_Mutex&) = delete;
     AX_Mutex& operator=(const AX_Mutex&) = delete;
 
-    int Lock()
+    int Lock() { return pthread_mutex_lock(&m_section) == 0 ? 0 : -1; }
+    int Unlock() { return pthread_mutex_unlock(&m_section) == 0 ? 0 : -1; }
+
+    // Deletes the section once: a second call does nothing.
+    int Destroy()
     {
-        m_mutex.lock();
+        if (m_destroyed == 0)
+            DeleteSection();
         return 0;
     }
-    int Unlock()
+    // A new section, whatever the state; a held one must be deleted first.
+    void InitSection()
     {
-        m_mutex.unlock();
-        return 0;
+        pthread_mutexattr_t attr;
+        pthread_mutexattr_init(&attr);
+        pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
+        pthread_mutex_init(&m_section, &attr);
+        pthread_mutexattr_destroy(&attr);
+        m_destroyed = 0;
+    }
+    // Deletes the section, whatever the state; the destructor then leaves it.
+    void DeleteSection()
+    {
+        pthread_mutex_destroy(&m_section);
+        m_destroyed = 1;
     }
 
 private:
-    std::recursive_mutex m_mutex;
+    pthread_mutex_t m_section;
+    int m_destroyed = 0;
 };
 
 template <class Lockable>

@@ -293,11 +293,14 @@ bool QDeviceTreeWnd::HasEncoderUnit(const QString& deviceId) const
 
 int QDeviceTreeWnd::DeleteItem(TreeItem* item)
 {
-    if (!item || m_nWndType != 2)
+    if (!item)
         return 0;
     if (item->childCount() > 0 &&
         QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), QCommon::MsgOkCancel) != QCommon::AnswerOk)
         return 2;
+    // Only favourites are the operator's to delete: other trees keep the item.
+    if (m_nWndType != 2)
+        return 0;
     return m_pTree->DeleteFavouriteItem(item) ? 1 : 0;
 }
 
