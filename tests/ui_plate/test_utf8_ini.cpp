@@ -107,7 +107,8 @@ TEST(Utf8Ini, RoundTrips)
 }
 
 // A stored "@Variant(" value is read back as the value it holds, whatever its
-// type; pictures are never built from file bytes, damaged bytes give no value.
+// type; values of the user interface (pictures among them) and lists or maps
+// that could hold them are never built from file bytes, damaged bytes give no value.
 TEST(Utf8Ini, VariantValuesAreReadAsTheirType)
 {
     struct Case {
@@ -123,6 +124,10 @@ TEST(Utf8Ini, VariantValuesAreReadAsTheirType)
          QVariant(QRect(QPoint(1, 2), QPoint(3, 4)))},
         // A picture (type 65, QPixmap): a PNG follows, never decoded.
         {"@Variant(\\0\\0\\0\\x41\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n\\0\\0\\0\\rIHDR)", QVariant()},
+        // A polygon (type 71) and a list (type 9) holding a picture: no value
+        // of the user interface is built from file bytes, neither inside a list.
+        {"@Variant(\\0\\0\\0G\\0\\0\\0\\x1\\0\\0\\0\\x1\\0\\0\\0\\x2)", QVariant()},
+        {"@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0\\x41\\0\\0\\0\\0)", QVariant()},
         // Bytes announcing 4 GiB, a rectangle cut short, an unknown type.
         {"@Variant(\\0\\0\\0\\f\\xff\\xff\\xff\\xfe\\x61)", QVariant()},
         {"@Variant(\\0\\0\\0\\x13\\0\\0\\0\\x1\\0\\0)", QVariant()},

@@ -11,19 +11,22 @@ namespace Wyn {
 
 namespace {
 
-bool CarriesPicture(quint32 type)
+// Types a stored value may be read as: the plain values of Qt's core, in the
+// numbering of the stream's version. Pictures and the rest of the user-interface
+// types may be made only on the user-interface thread, and lists, maps and
+// nested values could carry them inside.
+bool ReadableStoredType(quint32 type)
 {
     switch (type) {
-    case QMetaType::QPixmap:
-    case QMetaType::QImage:
-    case QMetaType::QBitmap:
-    case QMetaType::QIcon:
-    case QMetaType::QCursor:
-    case QMetaType::QBrush:
-    case QMetaType::QPalette:
-    case QMetaType::QTextFormat: return true;
-    default: return false;
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantList:
+    case QMetaType::QVariantHash: return false;
+    default: break;
     }
+    if (type < quint32(QMetaType::FirstGuiType))
+        return true;
+    // long, short, char, unsigned long, unsigned short, unsigned char, float.
+    return type >= 129 && type <= 135;
 }
 
 bool IsHex(QChar c)
@@ -193,11 +196,10 @@ QVariant IniStringToVariant(const QString& text)
             QByteArray bytes = text.mid(9).toLatin1();
             QDataStream stream(&bytes, QIODevice::ReadOnly);
             stream.setVersion(QDataStream::Qt_4_0);
-            // The type comes first. Values carrying pictures are never built from
-            // file bytes: pixmaps may only be made on the user-interface thread.
+            // The type comes first: only plain values are built from file bytes.
             quint32 type = 0;
             stream >> type;
-            if (stream.status() != QDataStream::Ok || CarriesPicture(type)) {
+            if (stream.status() != QDataStream::Ok || !ReadableStoredType(type)) {
                 qInfo("Utf8IniFormat: a stored value of type %u is not read", unsigned(type));
                 return QVariant();
             }
