@@ -59,7 +59,9 @@ public:
     bool Wait(int seq)
     {
         std::unique_lock<std::mutex> l(mutex);
-        return cv.wait_for(l, std::chrono::seconds(10), [&] { return last == seq; });
+        // Longer than libFuzzer's own time limit, so a hang is reported as a
+        // timeout with its input, and a loaded machine's stall is no crash.
+        return cv.wait_for(l, std::chrono::seconds(60), [&] { return last == seq; });
     }
     std::mutex mutex;
     std::condition_variable cv;
