@@ -11,11 +11,25 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 
+#include "ui/common/DamagedFiles.h"
 #include "ui/tvwall/DeviceAbility.h"
 
 using Wyn::DeviceAbility;
+
+namespace {
+
+bool Write(const QString& path, const uint8_t* data, size_t size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -27,12 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 65536 || !dir.isValid())
         return 0;
     const QString path = dir.filePath(QStringLiteral("Localcfg.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    if (!Write(path, data, size))
+        return 0;
     DeviceAbility::LoadFrom(path);
     // The numbers of the file are the device types and screen kinds it may name.
     QSet<int> types{0, -1};
@@ -54,5 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         DeviceAbility::IsAddFrameDevice(type);
     }
+    // No input leaves its file (nor the damaged copy kept aside), its tables,
+    // the settings' copy of the file or the operator's notices to the next.
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".bad"));
+    DeviceAbility::LoadFrom(path);
+    { QSettings forget(path, QSettings::IniFormat); }
+    (void)DamagedFiles::TakeNotes();
     return 0;
 }

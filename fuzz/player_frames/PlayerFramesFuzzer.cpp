@@ -1,7 +1,8 @@
 // The first input byte picks the path, the second its setting; the rest are
 // the data:
 //   0 a pushed stream (container found by its magic), 1 a pushed bare H.264
-//   stream, both in pieces of the sizes the setting gives;
+//   stream, both in pieces of the sizes the setting gives (at most 256
+//   pieces: larger ones for a long stream);
 //   2 a local recording opened from disk, read to its end, then sought to
 //   the place the setting gives (exact or to a key frame) and read again;
 //   3 bare sound of the form the setting picks (a talk's voice);
@@ -15,6 +16,7 @@
 // dropping frames hands out a key frame first.
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -33,6 +35,7 @@
 namespace {
 
 const size_t kMaxInput = 12 << 10;
+const size_t kMaxPieces = 256;
 const auto kEndWait = std::chrono::seconds(6);
 
 void Fail(const char* what)
@@ -95,6 +98,10 @@ void Prepare(CLumoPlayer& player, Watch& watch, size_t size)
 
 void Stream(int mode, uint8_t setting, const uint8_t* data, size_t size)
 {
+    // The parser looks for the next frame from the start of what it holds
+    // each time a piece comes: a long stream comes in no more than so many
+    // pieces, as more would only repeat that search.
+    const size_t piece = std::max(1 + size_t(setting) * 37, (size + kMaxPieces - 1) / kMaxPieces);
     Watch watch;
     CLumoPlayer player;
     player.setQueueLimits(32, 256 << 10);
@@ -105,7 +112,6 @@ void Stream(int mode, uint8_t setting, const uint8_t* data, size_t size)
         Fail("a stream does not open");
     Prepare(player, watch, size);
     CheckCode(player.play(nullptr));
-    const size_t piece = 1 + size_t(setting) * 37;
     for (size_t done = 0; done < size; done += piece) {
         const size_t n = size - done < piece ? size - done : piece;
         if (player.inputData(data + done, int(n)) != LUMO_OK)

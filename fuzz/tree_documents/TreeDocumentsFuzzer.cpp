@@ -79,6 +79,18 @@ void Deliver(Setup& s, Pavo::PavoCBMessage* record)
     Wyn::CTreeMsgTransfer::PavoMsgCallBack(0, record, s.worker);
 }
 
+// The organisation loaded: the worker builds the trees anew, and the control
+// takes what it hands over.
+void Reload(Setup& s)
+{
+    auto loaded = qbx::DRef<Pavo::PavoCBMessage>::adopt(
+        new Pavo::PavoCBMessage(Pavo::PAVO_CMD_GET_GROUP, Pavo::PAVO_KIND_RESPONSE));
+    Deliver(s, loaded.get());
+    if (!s.worker->WaitIdle(10000))
+        abort();
+    QCoreApplication::processEvents();
+}
+
 void Reparse(Wyn::CTreeXmlBuilder& built, bool check)
 {
     qbx::DStr text;
@@ -165,11 +177,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     channel->nStatus = status;
     Deliver(s, channel.get());
     // The organisation loaded again: the worker builds the trees anew.
-    auto loaded = qbx::DRef<Pavo::PavoCBMessage>::adopt(
-        new Pavo::PavoCBMessage(Pavo::PAVO_CMD_GET_GROUP, Pavo::PAVO_KIND_RESPONSE));
-    Deliver(s, loaded.get());
-    if (!s.worker->WaitIdle(10000))
-        abort();
-    QCoreApplication::processEvents();
+    Reload(s);
+    // Back to no organisation and no favourites, so that no input leaves its
+    // state to the next (nor allocations that only the next one frees).
+    store->Clear();
+    auto none = Record<Pavo::GetOwnerFileMsg>();
+    std::strcpy(none->fileName, "favorite.xml");
+    Deliver(s, none.get());
+    Reload(s);
     return 0;
 }

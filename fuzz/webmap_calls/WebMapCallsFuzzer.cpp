@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <QWebSettings>
 
 #include "../common/Utf8.h"
 #include "webmap/LinkWebLinster.h"
@@ -126,5 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (page->IsAllowed(url) && (url.scheme().toLower() != QLatin1String("http") ||
                                  url.host().toLower() != QLatin1String("maps.example") || url.port(80) != 8080))
         Fail("an address of another origin allowed");
+    // The web engine's caches and garbage go with each input: none is left
+    // to grow across inputs (each growth would cost a leak check).
+    QWebSettings::clearMemoryCaches();
     return 0;
 }

@@ -26,16 +26,20 @@ namespace Wyn {
 
 namespace {
 
-// Above the C library's largest threshold for mapping a block of its own:
-// a piece goes back to the system as soon as it is freed, and its pages are
-// taken only as they are written.
+// The largest piece, above the C library's largest threshold for mapping a
+// block of its own: it goes back to the system as soon as it is freed, and
+// its pages are taken only as they are written.
 const size_t kPieceBytes = size_t(64) << 20;
+// Pieces double from this size up to the largest: a small document reserves
+// no more than it needs.
+const size_t kFirstPieceBytes = size_t(64) << 10;
 
 } // namespace
 
-TreeXmlTextWriter::TreeXmlTextWriter(size_t pieceBytes) : m_pieceBytes(pieceBytes ? pieceBytes : kPieceBytes)
+TreeXmlTextWriter::TreeXmlTextWriter(size_t pieceBytes)
+    : m_pieceBytes(pieceBytes ? pieceBytes : kPieceBytes), m_nextPieceBytes(std::min(m_pieceBytes, kFirstPieceBytes))
 {
-    m_piece.reserve(m_pieceBytes);
+    NextPiece(0);
     Put("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
 }
 
@@ -152,10 +156,16 @@ void TreeXmlTextWriter::Put(const char* text, size_t length)
     if (m_piece.size() + length > m_piece.capacity()) {
         if (!m_piece.empty())
             m_pieces.push_back(std::move(m_piece));
-        m_piece = std::string();
-        m_piece.reserve(std::max(m_pieceBytes, length));
+        NextPiece(length);
     }
     m_piece.append(text, length);
+}
+
+void TreeXmlTextWriter::NextPiece(size_t length)
+{
+    m_piece = std::string();
+    m_piece.reserve(std::max(m_nextPieceBytes, length));
+    m_nextPieceBytes = std::min(m_pieceBytes, m_nextPieceBytes * 2);
 }
 
 std::string TreeXmlTextWriter::Take()

@@ -96,7 +96,7 @@ public:
     };
 
     // Begins with the declaration (version "1.0", encoding "utf-8"); the
-    // text is gathered in pieces of pieceBytes (0: the default size).
+    // text is gathered in pieces growing to pieceBytes (0: the default size).
     explicit TreeXmlTextWriter(size_t pieceBytes = 0);
     TreeXmlTextWriter(const TreeXmlTextWriter&) = delete;
     TreeXmlTextWriter& operator=(const TreeXmlTextWriter&) = delete;
@@ -116,6 +116,8 @@ private:
     void CloseTo(size_t depth);
     void Put(const char* text, size_t length);
     void Put(const char* text);
+    // Starts the next piece, with room for length bytes at least.
+    void NextPiece(size_t length);
     void Indent(size_t depth);
 
     // Whole pieces of the text, then the one being filled: a large text is
@@ -124,6 +126,7 @@ private:
     std::string m_piece;
     std::vector<Open> m_open;
     size_t m_pieceBytes;
+    size_t m_nextPieceBytes;
 };
 
 } // namespace Wyn
