@@ -26,11 +26,20 @@ bool CPSStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
     if (end - start < 100)
         return false;
     uint32_t code = 0xFFFFFFFFu;
-    for (int i = start + 14; i < end; ++i) {
+    int i = start + 14;
+    const int64_t at = w->GetBaseOffset() + start;
+    if (at == m_resume.at && start + m_resume.examined <= w->GetCarriedLength()) {
+        // The bytes examined last pass held no next pack: go on where that scan stopped.
+        i = start + m_resume.next;
+        code = m_resume.code;
+    }
+    for (; i < end; ++i) {
         code = code << 8 | w->GetByte(i);
         if (code == 0x1BB || code == 0x1BC || code == 0x1BE) {
-            if (i + 2 >= end)
+            if (i + 2 >= end) {
+                m_search = {at, end - start, i - 3 - start, 0xFFFFFFFFu};
                 return false;
+            }
             int len = w->GetByte(i + 1) << 8 | w->GetByte(i + 2);
             i = i + len + 2;  // resumes at the code's last byte + len + 1 after ++i
             continue;
@@ -44,7 +53,15 @@ bool CPSStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
             return true;
         }
     }
+    m_search = {at, end - start, i - start, code};
     return false;
+}
+
+void CPSStream::BeginParse()
+{
+    m_copies.FreeAll();
+    m_resume = m_search;
+    m_search = HeaderSearch();
 }
 
 void CPSStream::DeliverFrame(SP_FRAME_INFO* info)

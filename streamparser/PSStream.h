@@ -18,7 +18,7 @@ protected:
     void CheckFrame(CLogicData*, int, SP_FRAME_INFO*) override {}
     bool IsFrameBoundary(uint32_t code) override { return code == 0x1BA; }
     void DeliverFrame(SP_FRAME_INFO* info) override;
-    void BeginParse() override { m_copies.FreeAll(); }
+    void BeginParse() override;
 
 private:
     // Frames of the assembler arrive here.
@@ -42,6 +42,17 @@ private:
     uint32_t m_lastPts = 0;
     int64_t m_lastTime = 0;
     int m_framesSinceStamp = 0;
+    // Where the search for a pack's end stopped, so the next pass, holding
+    // the same pack at its start, goes on from there (stream offset of the
+    // pack, -1 for none; bytes examined, next byte and code, from the pack).
+    struct HeaderSearch {
+        int64_t at = -1;
+        int examined = 0;
+        int next = 0;
+        uint32_t code = 0xFFFFFFFFu;
+    };
+    HeaderSearch m_search;
+    HeaderSearch m_resume;
     AssemblerSink m_assemblerSink;
     EsFrameAssembler m_assembler;
     FrameCopyList m_copies;

@@ -69,7 +69,7 @@ bool CleanUrl(const char* url)
 
 } // namespace
 
-CFTPCurlOpt::CFTPCurlOpt() : m_curl(curl_easy_init()) {}
+CFTPCurlOpt::CFTPCurlOpt() : m_curl(curl_easy_init()), m_multi(curl_multi_init()) {}
 
 CFTPCurlOpt::~CFTPCurlOpt()
 {
@@ -77,6 +77,8 @@ CFTPCurlOpt::~CFTPCurlOpt()
         curl_slist_free_all(m_commands);
     if (m_curl)
         curl_easy_cleanup(m_curl);
+    if (m_multi)
+        curl_multi_cleanup(m_multi);
 }
 
 int CFTPCurlOpt::Setup(const char* url, const std::string& user, const std::string& password)
@@ -119,9 +121,33 @@ int CFTPCurlOpt::SetUserPassword(const std::string& user, const std::string& pas
     return curl_easy_setopt(m_curl, CURLOPT_USERPWD, both.c_str()) == CURLE_OK ? 0 : -1;
 }
 
+int CFTPCurlOpt::Transfer()
+{
+    if (!m_multi || curl_multi_add_handle(m_multi, m_curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    // Each wait is short: libcurl does not wake for a passive data connection
+    // whose connect ends after its first look, and would sit out a second.
+    const int kWaitMs = 20;
+    int running = 1;
+    CURLMcode mc = CURLM_OK;
+    while (mc == CURLM_OK) {
+        mc = curl_multi_perform(m_multi, &running);
+        if (mc != CURLM_OK || running == 0)
+            break;
+        mc = curl_multi_poll(m_multi, nullptr, 0, kWaitMs, nullptr);
+    }
+    CURLcode rc = mc == CURLM_OK ? CURLE_OK : CURLE_FAILED_INIT;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == m_curl)
+            rc = message->data.result;
+    curl_multi_remove_handle(m_multi, m_curl);
+    return rc;
+}
+
 int CFTPCurlOpt::Perform()
 {
-    CURLcode rc = curl_easy_perform(m_curl);
+    const int rc = Transfer();
     if (rc != CURLE_OK) {
         fprintf(stderr, "call [curl_easy_perform] return %d\n", int(rc));
         return -1;
@@ -136,7 +162,7 @@ int CFTPCurlOpt::RemoteSize(long timeLimit, int64_t& size)
     curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &HeaderLine);
     curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &size);
     curl_easy_setopt(m_curl, CURLOPT_TIMEOUT, timeLimit);
-    return curl_easy_perform(m_curl) == CURLE_OK ? 0 : -1;
+    return Transfer() == CURLE_OK ? 0 : -1;
 }
 
 int CFTPCurlOpt::Upload(const char* localPath, const char* url, bool resume, long timeLimit)

@@ -6,6 +6,7 @@
 #include <string>
 
 typedef void CURL;
+typedef void CURLM;
 struct curl_slist;
 
 class CFTPCurlOpt {
@@ -41,8 +42,11 @@ public:
 
 private:
     int RemoteSize(long timeLimit, int64_t& size);
+    // curl_easy_perform's work on the handle's own multi handle; a CURLcode.
+    int Transfer();
 
     CURL* m_curl = nullptr;
+    CURLM* m_multi = nullptr; // keeps the connections between transfers
     std::string m_user;
     std::string m_password;
     curl_slist* m_commands = nullptr;

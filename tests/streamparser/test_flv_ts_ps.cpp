@@ -405,6 +405,46 @@ TEST(PsPacks, KeyFrameWithoutParameterSetsIsDelivered)
     }
 }
 
+// A pack whose end is searched over many inputs (a padding packet, a map and
+// PES that hold bytes like a pack start) is found where it is found when the
+// stream comes whole.
+TEST(PsPacks, FedByteByByteGivesTheFramesFedWhole)
+{
+    const Bytes pack = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 0x01, 0x89, 0xC3, 0xF8};
+    const Bytes psm = {0, 0, 1, 0xBC, 0, 18, 0x80, 0x01, 0, 0, 0, 8, 0x90, 0xC0, 0, 0, 0x1B, 0xE0, 0, 0, 0, 0, 0, 0};
+    const Bytes padding = Cat({{0, 0, 1, 0xBE, 0, 6}, {0, 0, 1, 0xBA, 0, 0}});
+    auto pes = [](uint8_t id, const Bytes& es) {
+        return Cat({{0, 0, 1, id, 0, uint8_t(3 + es.size()), 0x80, 0, 0}, es});
+    };
+    const Bytes v1 = Cat({{0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88}, Bytes(150, 0x5A)});
+    const Bytes v2 = {0, 0, 0, 1, 0x41, 0x9A, 0x22};
+    const Bytes v3 = {0, 0, 0, 1, 0x41, 0x9A, 0x33};
+    const Bytes data = Cat({pack, psm, padding, pes(0xC0, Bytes(8, 0x11)), Bytes(90, 0xFF), pack, padding,
+                            pes(0xE0, v1), Bytes(300, 0xFF), pack, pes(0xE0, v2), padding, Bytes(120, 0xFF), pack,
+                            pes(0xE0, v3), Bytes(100, 0xFF), pack});
+    auto parse = [&](size_t chunk) {
+        int h = SP_CreateStreamEx(SP_STREAM_PS, 0x100000);
+        auto frames = FeedAll(h, data, chunk);
+        auto flushed = FlushAll(h);
+        SP_Close(h);
+        frames.insert(frames.end(), flushed.begin(), flushed.end());
+        return frames;
+    };
+    const auto whole = parse(data.size());
+    ASSERT_EQ(OfType(whole, SP_FRAME_VIDEO).size(), 3u);
+    ASSERT_EQ(OfType(whole, SP_FRAME_AUDIO).size(), 1u);
+    for (size_t chunk : {size_t(1), size_t(2), size_t(7), size_t(101)}) {
+        const auto pieces = parse(chunk);
+        ASSERT_EQ(pieces.size(), whole.size()) << chunk;
+        for (size_t k = 0; k < whole.size(); ++k) {
+            EXPECT_EQ(pieces[k].body, whole[k].body) << chunk << " " << k;
+            EXPECT_EQ(pieces[k].info.nType, whole[k].info.nType) << chunk << " " << k;
+            EXPECT_EQ(pieces[k].info.nSubType, whole[k].info.nSubType) << chunk << " " << k;
+            EXPECT_EQ(pieces[k].info.nEncodeType, whole[k].info.nEncodeType) << chunk << " " << k;
+        }
+    }
+}
+
 TEST(Hostile, DamagedFfmpegFilesNeverCrashAndStayBounded)
 {
     const char* names[] = {"h264_aac.ts", "h264_mp2.vob", "h264_aac.flv", "h264_pcm.avi"};

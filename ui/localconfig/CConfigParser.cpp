@@ -377,14 +377,20 @@ SMSConfig::SMSConfig()
 
 QString DefaultFtpUserName()
 {
-    QLocalIni ini(QLocalIni::DefaultPath());
-    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultUser"),
-                          QCoreApplication::translate("QObject", "guest"));
+    const QString path = QLocalIni::DefaultPath();
+    const QString builtIn = QCoreApplication::translate("QObject", "guest");
+    if (!QFileInfo::exists(path))
+        return builtIn; // no file: the built-in name, not a settings file opened for each record
+    QLocalIni ini(path);
+    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultUser"), builtIn);
 }
 
 QString DefaultFtpPassword()
 {
     const QString path = QLocalIni::DefaultPath();
+    const QString builtIn = QCoreApplication::translate("QObject", "guest");
+    if (!QFileInfo::exists(path))
+        return builtIn;
     // A password set there keeps the file its owner's only, as Config.xml.ftp is.
     const QFileDevice::Permissions open = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                                           QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther;
@@ -398,8 +404,7 @@ QString DefaultFtpPassword()
                       path.toUtf8().constData());
     }
     QLocalIni ini(path);
-    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultPassword"),
-                          QCoreApplication::translate("QObject", "guest"));
+    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultPassword"), builtIn);
 }
 
 QString CConfigParser::DefaultPicFolder()
