@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <list>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "components/Task/TVWallLayoutRecords.h"
 #include "components/Task/TVWallTaskRecords.h"
 
 namespace Pavo {
@@ -183,8 +181,6 @@ public:
     virtual int NotifyTaskInfoUpdate(int a, int b, IMatrixTaskListener* sender) = 0;
     // Appends the ids of the screens with a decoder, ascending; the number appended.
     virtual int GetScreenIdList(std::vector<int>& ids) = 0;
-    // A copy of the current wall from its layout document; none before the layout arrived.
-    virtual std::unique_ptr<TVWall_Info> GetCurrentWallLayout() = 0;
 };
 
 } // namespace Wyn

@@ -131,7 +131,9 @@ public:
     int NotifyTVWallUpdate(int value, IMatrixTaskListener* sender) override;
     int NotifyTaskInfoUpdate(int a, int b, IMatrixTaskListener* sender) override;
     int GetScreenIdList(std::vector<int>& ids) override;
-    std::unique_ptr<TVWall_Info> GetCurrentWallLayout() override;
+
+    // A copy of the current wall from its layout document; none before the layout arrived.
+    std::unique_ptr<TVWall_Info> GetCurrentWallLayout();
 
     int CurrentWall();
     int CurrentTaskId();

@@ -120,7 +120,7 @@ std::string TestOrg()
     org.replace(org.find(roof), roof.size(), roof + " password=\"" + kSecret + "\"");
     const std::string member = "<Device id=\"1000003\"/>";
     org.replace(org.find(member), member.size(),
-                member + "<Device id=\"1000030\"/><Device id=\"1000031\"/><Device id=\"1000045\"/>");
+                member + "<Device id=\"1000030\"/><Device id=\"1000031\"/>");
     std::string decoders;
     for (const char* d : {"1000030\" status=\"1", "1000031\" status=\"2"})
         decoders += std::string("<Device id=\"") + d +
@@ -129,9 +129,6 @@ std::string TestOrg()
                     std::string(d).substr(0, 7) +
                     "$2$0$1\" name=\"Out\" status=\"1\" maxsplitscreen=\"4\"/>"
                     "</UnitNodes></Device>";
-    // The splice controller (device type 301) of the north site wall's combined screen.
-    decoders += "<Device id=\"1000045\" type=\"393217\" name=\"Splice Controller\" ip=\"127.0.0.1\" port=\"37791\" "
-                "user=\"admin\" status=\"1\" unitnum=\"0\"/>";
     org.replace(org.find("</Devices>"), 10, decoders + "</Devices>");
     const std::string path = std::string(::testing::TempDir()) + "/tvwall-org.xml";
     std::ofstream(path) << org;

@@ -101,14 +101,14 @@ TEST_P(CmsSimTreeTest, OrganisationOfTheSimulatorIsLoaded)
         a, 20000));
     ASSERT_EQ(0, a.result);
     Zqo::DGroupParser* org = entity->GetGroupParser(2);
-    EXPECT_EQ(21, org->GetDevIdCount());
+    EXPECT_EQ(22, org->GetDevIdCount());
     Zqo::DepInfo dep;
     ASSERT_EQ(0, org->GetDepInfo("001002001", dep));
     EXPECT_STREQ("Warehouse A", dep.strName.c_str());
     Zqo::DeviceInfo device;
     EXPECT_EQ(0, org->GetDeviceInfo(&device, "1000001"));
     EXPECT_EQ(4, org->GetChnlCount("1000001", 1, 0));
-    EXPECT_EQ(0, org->GetDevIdCount() - 21 + entity->GetGroupParser(1)->GetDevIdCount() - 21);
+    EXPECT_EQ(0, org->GetDevIdCount() - 22 + entity->GetGroupParser(1)->GetDevIdCount() - 22);
 
     // Server lists reach the module that asked for them.
     Seen list;

@@ -49,7 +49,7 @@ TEST_F(OrgTreeSim, AddedDepartmentIsFetched)
     EXPECT_STREQ("001001", parent.c_str());
     // What was there stays.
     EXPECT_EQ(0, org->GetDepInfo("001001001", dep));
-    EXPECT_EQ(21, org->GetDevIdCount());
+    EXPECT_EQ(22, org->GetDevIdCount());
 }
 
 TEST_F(OrgTreeSim, RemovedDepartmentLeavesBothSides)
@@ -58,5 +58,5 @@ TEST_F(OrgTreeSim, RemovedDepartmentLeavesBothSides)
     Zqo::DepInfo dep;
     EXPECT_NE(0, org->GetDepInfo("001002002", dep));
     EXPECT_EQ(0, org->GetDepInfo("001002001", dep));
-    EXPECT_EQ(0u, sim.Command("org").find("ok org departments=8 devices=17 "));
+    EXPECT_EQ(0u, sim.Command("org").find("ok org departments=8 devices=18 "));
 }

@@ -126,21 +126,21 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     Frame note;
     ASSERT_TRUE(client.next(note));
     EXPECT_NE(std::string::npos, note.body.find("code=7&"));
-    EXPECT_EQ("ok org departments=9 devices=19 channels=55", sim.command("org"));
+    EXPECT_EQ("ok org departments=9 devices=20 channels=55", sim.command("org"));
     // An unknown device or department changes nothing and sends nothing.
     EXPECT_EQ("error no such device or department in item 1000005$009",
               sim.command("notify org-change 1 1000001$001,1000005$009"));
     EXPECT_EQ("error no such device or department in item nosuch$001", sim.command("notify org-change 3 nosuch$001"));
     EXPECT_EQ("error no such device or department in item 1000004$001001001",
               sim.command("notify org-change 3 1000004$001001001"));
-    EXPECT_EQ("ok org departments=9 devices=19 channels=55", sim.command("org"));
+    EXPECT_EQ("ok org departments=9 devices=20 channels=55", sim.command("org"));
 
     Frame tree = ask(client, "cuGetOrgTree", 5, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0");
     Zqo::DGroupParser p;
     std::vector<char> b(tree.body.begin(), tree.body.end());
     b.push_back('\0');
     ASSERT_EQ(0, p.LoadBuffer(b.data(), (int)tree.body.size(), 1));
-    EXPECT_EQ(19, p.GetDevIdCount());
+    EXPECT_EQ(20, p.GetDevIdCount());
     // Only the listed devices went; their neighbours stay.
     qbx::DStr first;
     ASSERT_EQ(0, p.GetDepChildId("001001001", 0, 0, first));
@@ -164,9 +164,9 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     std::vector<char> mb(moved.body.begin(), moved.body.end());
     mb.push_back('\0');
     ASSERT_EQ(0, q.LoadBuffer(mb.data(), (int)moved.body.size(), 1));
-    EXPECT_EQ(20, q.GetDevIdCount());
+    EXPECT_EQ(21, q.GetDevIdCount());
     EXPECT_EQ(3, q.GetDepChildCount("001001001", 1));
-    EXPECT_EQ(5, q.GetDepChildCount("001002", 1));
+    EXPECT_EQ(6, q.GetDepChildCount("001002", 1));
     // A moved device keeps its details.
     Frame details = ask(client, "cuGetDevTree", 11, "id=1001&compresstype=0&count=1&devid=1000004");
     EXPECT_NE(std::string::npos, details.body.find("Main Entrance IPC"));

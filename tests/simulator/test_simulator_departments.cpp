@@ -58,14 +58,14 @@ protected:
 
 TEST_F(SimDepartments, AddedDepartmentsAppearInTheNextTree)
 {
-    EXPECT_EQ(0u, before.find("ok org departments=9 devices=21 "));
+    EXPECT_EQ(0u, before.find("ok org departments=9 devices=22 "));
     change("notify org-change 4 001001003 Canteen",
            "code=8&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001001003");
     // A parent added in the same command holds its child; unnamed ones take their code.
     change("notify org-change 4 001004,001004001",
            "code=8&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001004,001004001");
     std::string after = sim.command("org");
-    EXPECT_EQ(0u, after.find("ok org departments=12 devices=21 "));
+    EXPECT_EQ(0u, after.find("ok org departments=12 devices=22 "));
     EXPECT_EQ(before.substr(before.find(" channels=")), after.substr(after.find(" channels=")));
 
     Zqo::DGroupParser p;
@@ -116,7 +116,7 @@ TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
 
 TEST_F(SimDepartments, RemovedDepartmentTakesWhatItHolds)
 {
-    // North Site holds 1000007, 1000012, 1000013, 1000019, 1000022 and two sub-departments with six more.
+    // North Site holds 1000007, 1000012, 1000013, 1000041, 1000044, 1000045 and two sub-departments with six more.
     change("notify org-change 6 001002", "code=10&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001002");
     EXPECT_EQ(0u, sim.command("org").find("ok org departments=6 devices=10 "));
     Zqo::DGroupParser p;

@@ -79,7 +79,7 @@ TEST_F(SimOrgTest, TreeHoldsDepartmentsAndMembersButNoDeviceTable)
     Zqo::DepInfo root;
     ASSERT_EQ(0, p.GetDepInfo("001", root));
     EXPECT_EQ("Tolva Demo Group", root.strName.str());
-    EXPECT_EQ(21, p.GetDevIdCount());
+    EXPECT_EQ(22, p.GetDevIdCount());
     Zqo::DepInfo south;
     ASSERT_EQ(0, p.GetDepInfo("001003", south));
     EXPECT_EQ("\xE5\x8D\x97\xE5\x8C\xBA\xE5\x9B\xAD\xE5\x8C\xBA", south.strName.str()); // 南区园区

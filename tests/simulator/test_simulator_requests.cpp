@@ -270,7 +270,7 @@ TEST_F(SimRequests, DeviceStatusFileAreasAndDeviceClock)
     ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
     CFLCUGetFileResponse r;
     ASSERT_EQ(0, r.parseBody(f.body.data(), (int)f.body.size(), 14));
-    EXPECT_EQ(21u, r.devStatus.size());
+    EXPECT_EQ(22u, r.devStatus.size());
     EXPECT_EQ(1, r.devStatus["1000001"]);
     EXPECT_EQ(2, r.devStatus["1000008"]); // the offline warehouse camera
     EXPECT_EQ("HTTP/1.1 400 Not Found",

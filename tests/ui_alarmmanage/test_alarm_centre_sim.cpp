@@ -281,6 +281,15 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return index.data(Qt::CheckStateRole).toInt() == want; }, 10000))
             << name.toStdString();
     }
+    Qt::CheckState TickOf(const QString& name)
+    {
+        QTreeView* tree = QueryPanel()->findChild<QTreeView*>();
+        const QModelIndexList found =
+            tree ? tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                        Qt::MatchExactly | Qt::MatchRecursive)
+                 : QModelIndexList();
+        return found.isEmpty() ? Qt::PartiallyChecked : Qt::CheckState(found.first().data(Qt::CheckStateRole).toInt());
+    }
     void Search()
     {
         // The panel's own search button (the tree's search box has one of the same name).
@@ -791,8 +800,8 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     Shot(QStringLiteral("query-1200.png"));
 
     // A partial page moves on to the next channel at once; an empty channel has its notice.
-    // The search's ticks stay: the operator unticks its channel first.
-    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Reception Dome"), Qt::Unchecked));
+    // The answered channel's tick went with its answer.
+    EXPECT_EQ(Qt::Unchecked, TickOf(QStringLiteral("Reception Dome")));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("大厅")));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Main Entrance")));
     ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Vault Camera")));
@@ -865,6 +874,10 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
         << Cell(table, 1, 1).toStdString();
     EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("Unprocessed"));
 
+    // Each channel of that search was unticked by its answer; the operator ticks one again.
+    for (const char* name : {"大厅", "Main Entrance", "Vault Camera"})
+        EXPECT_EQ(Qt::Unchecked, TickOf(QString::fromUtf8(name))) << name;
+    ASSERT_NO_FATAL_FAILURE(CheckChannel(QStringLiteral("Main Entrance")));
     // A notice of a search goes with the module when the operator leaves it.
     Search();
     ASSERT_TRUE(WaitFor([&] { return popup->isVisible(); }, 30000));

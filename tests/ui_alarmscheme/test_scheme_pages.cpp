@@ -1214,6 +1214,24 @@ TEST(SchemeLinkPage, BuiltInLookWithoutASkinFile)
     EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)), QColor(0x16, 0x1B, 0x22));
 }
 
+// The name filter is 110 wide, and is made so again on every resize.
+TEST(SchemeLinkPage, TheNameFilterKeepsItsWidthOnEveryResize)
+{
+    Wyn::QAlarmSchemeLinkDlg page(nullptr);
+    page.resize(740, 560);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QLineEdit* name = page.findChild<QLineEdit*>(QStringLiteral("m_editDeviceName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(110, name->width());
+    for (const QSize& size : {QSize(900, 600), QSize(600, 500)}) {
+        name->setFixedWidth(40);
+        page.resize(size);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return name->minimumWidth() == 110; }, 5000)) << size.width();
+        EXPECT_EQ(110, name->maximumWidth()) << size.width();
+    }
+}
+
 // A checkpoint channel's record with two linked channels and two empty ones.
 class Checkpoints : public Organisation {
 public:

@@ -291,21 +291,22 @@ TEST_F(AlarmPanel, AnswersPagesAndLateAnswers)
     ASSERT_EQ(1u, alarm.sent.size());
     const int first = panel->AlarmImp()->GetQuerySequence();
     ASSERT_GT(first, 0);
-    // The answer goes to the owner; the ticks stay; the strategy is idle again.
+    // The answer goes to the owner; its channel is unticked; the strategy is idle again.
     EXPECT_EQ(0, panel->OnQueryAlarm(Answer(first)));
     ASSERT_EQ(1, notified.count());
     EXPECT_EQ(first, notified.at(0).at(0).value<QueryAlarmMsgPtr>()->nSequence);
     EXPECT_FALSE(panel->AlarmImp()->IsBusy());
-    EXPECT_EQ((std::vector<std::string>{"D0-0$1$0$0", "D1-2$1$0$3"}), Checked());
+    EXPECT_EQ((std::vector<std::string>{"D1-2$1$0$3"}), Checked());
     // The next channel, with source kind 1.
     EXPECT_EQ(0, panel->QueryNextAlarmPage(0));
     ASSERT_EQ(2u, alarm.sent.size());
     EXPECT_STREQ("D1-2$1$0$3", alarm.sent[1].cond.szChannelId);
     EXPECT_EQ(1, alarm.sent[1].cond.nDevType);
-    // An answer of another sequence is released; the ticks stay.
+    // An answer of another sequence is released; its channel is unticked all the same.
+    Check({"D0-0$1$0$0"});
     EXPECT_EQ(-1, panel->OnQueryAlarm(Answer(first)));
     EXPECT_EQ(1, notified.count());
-    EXPECT_EQ((std::vector<std::string>{"D0-0$1$0$0", "D1-2$1$0$3"}), Checked());
+    EXPECT_EQ((std::vector<std::string>{"D0-0$1$0$0"}), Checked());
     EXPECT_TRUE(panel->AlarmImp()->IsBusy());
     EXPECT_EQ(-1, panel->OnQueryAlarm(nullptr));
     // Through the subscriber, queued, as the component delivers it.
@@ -317,7 +318,8 @@ TEST_F(AlarmPanel, AnswersPagesAndLateAnswers)
     subscriber->OnQueryAlarm(&raw);
     EXPECT_TRUE(WaitUntil([&] { return notified.count() == 2; }, 10000));
     EXPECT_FALSE(panel->AlarmImp()->IsBusy());
-    // The same ticks search again.
+    // The ticks set again search again.
+    Check({"D1-2$1$0$3"});
     EXPECT_EQ((std::vector<std::string>{"D0-0$1$0$0", "D1-2$1$0$3"}), Checked());
     EXPECT_EQ(QStringList{}, Search());
     ASSERT_EQ(3u, alarm.sent.size());

@@ -327,16 +327,21 @@ TEST_F(PanelsSim, AlarmPanelPagesTheAlarmServerAndSwitchesAnAlarmOutput)
                      [&](QueryAlarmMsgPtr p) { pages.push_back(p); });
     Click(panel, kRoofNorth, true);
     Click(panel, kMainEntrance, true);
+    const auto ticked = [&] {
+        std::list<TreeItem*> checked;
+        panel->GetTreeWnd()->GetCheckedItems(checked);
+        std::vector<std::string> ids;
+        for (TreeItem* item : checked)
+            if (item->IsChannel())
+                ids.push_back(item->GetId().toStdString());
+        return ids;
+    };
+    const std::vector<std::string> order = ticked(); // tree order
+    ASSERT_EQ(2u, order.size());
     panel->OnBnClickedBtnSearch();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pages.size() == 1; }, 30000));
-    // The first page is of the first checked channel in tree order.
-    std::list<TreeItem*> checked;
-    panel->GetTreeWnd()->GetCheckedItems(checked);
-    std::vector<std::string> order;
-    for (TreeItem* item : checked)
-        if (item->IsChannel())
-            order.push_back(item->GetId().toStdString());
-    ASSERT_EQ(2u, order.size()); // the ticks stay after the answer
+    // The first page is of the first checked channel in tree order; the answer clears its tick.
+    EXPECT_EQ(std::vector<std::string>{order[1]}, ticked());
     const std::string first = order[0];
     const std::string second = order[1];
     const std::map<std::string, int> stored = {{kRoofNorth, 2}, {kMainEntrance, 1}}; // channel 1 of each device
@@ -350,9 +355,7 @@ TEST_F(PanelsSim, AlarmPanelPagesTheAlarmServerAndSwitchesAnAlarmOutput)
     EXPECT_EQ(second, pages[1]->stCondition.szChannelId);
     EXPECT_EQ(stored.at(second), pages[1]->nRecordCount);
     EXPECT_TRUE(panel->AlarmImp()->IsLastChannel());
-    checked.clear();
-    panel->GetTreeWnd()->GetCheckedItems(checked);
-    EXPECT_EQ(2u, std::count_if(checked.begin(), checked.end(), [](TreeItem* i) { return i->IsChannel(); }));
+    EXPECT_TRUE(ticked().empty());
     panel->GetTreeWnd()->TreeCtrl()->expandAll();
     QApplication::processEvents();
     ASSERT_TRUE(window->grab().save(qEnvironmentVariable("TOLVA_SCREEN_DIR") + "/alarm_panel.png"));
@@ -514,12 +517,14 @@ TEST_F(PanelsSim, AlarmPanelAsksAnAlarmHostByDeviceAndAsksOnTimeOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pages.size() == 3; }, 30000));
     EXPECT_EQ(secondSequence, pages[2]->nSequence);
     EXPECT_EQ(order[1], std::string(pages[2]->stCondition.szChannelId));
-    // The first answer was released; the ticks stay.
-    QTest::qWait(300);
+    // The first answer was released; it clears its channel's tick all the same.
+    const auto tickedChannels = [&] {
+        checked.clear();
+        panel->GetTreeWnd()->GetCheckedItems(checked);
+        return std::count_if(checked.begin(), checked.end(), [](TreeItem* i) { return i->IsChannel(); });
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tickedChannels() == 0; }, 10000)) << tickedChannels();
     EXPECT_EQ(3u, pages.size());
-    checked.clear();
-    panel->GetTreeWnd()->GetCheckedItems(checked);
-    EXPECT_EQ(2u, std::count_if(checked.begin(), checked.end(), [](TreeItem* i) { return i->IsChannel(); }));
     EXPECT_FALSE(panel->AlarmImp()->IsBusy());
 }
 

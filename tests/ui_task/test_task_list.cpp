@@ -49,7 +49,7 @@ protected:
     void Start()
     {
         ASSERT_EQ(0, c.engine.SetListener(&grid));
-        ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+        ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, nullptr, nullptr, nullptr, &c.devices, {&grid}));
     }
     // Task ids of the strip's cards after the add card.
     std::vector<int> CardIds() const
@@ -130,7 +130,7 @@ Proj_ITask_Info Step(int taskId, int runtime)
 
 TEST_F(TaskList, CardsFollowTheEngineNewestFirst)
 {
-    EXPECT_EQ(-1, list.Init(nullptr, &c.ptz, &c.devices, {}));
+    EXPECT_EQ(-1, list.Init(nullptr, &c.ptz, nullptr, nullptr, nullptr, &c.devices, {}));
     Start();
     EXPECT_EQ(1, list.TaskStrip()->GetThumbCount());
     EXPECT_EQ(1, list.ProjStrip()->GetThumbCount());
@@ -145,7 +145,7 @@ TEST_F(TaskList, CardsFollowTheEngineNewestFirst)
     EXPECT_EQ((std::vector<int>{3, 2, 1}), CardIds());
     // A fresh page lists the same order.
     QTaskCtrl again(nullptr);
-    ASSERT_EQ(0, again.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    ASSERT_EQ(0, again.Init(&c.engine, &c.ptz, nullptr, nullptr, nullptr, &c.devices, {&grid}));
     EXPECT_EQ(4, again.TaskStrip()->GetThumbCount());
     EXPECT_EQ(3, qobject_cast<QThumbCtrl*>(again.TaskStrip()->GetThumb(1))->GetTaskId());
     again.UnInit();
@@ -661,7 +661,7 @@ TEST_F(TaskList, ARunningProjectKeepsItsTaskLineAcrossRebuilds)
     c.engine.Heartbeat();
     ASSERT_EQ(gate, c.engine.GetProjCurTaskId(&grid, "Loop"));
 
-    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, nullptr, nullptr, nullptr, &c.devices, {&grid}));
     ASSERT_NE(nullptr, list.ProjCard("Loop"));
     EXPECT_TRUE(list.ProjCard("Loop")->IsRunning());
     EXPECT_EQ(QStringLiteral("Running: Gate"), list.ProjCard("Loop")->InfoText());
@@ -696,7 +696,7 @@ TEST_F(TaskList, ARunningProjectBetweenStepsShowsNoTask)
     ASSERT_EQ(0, c.engine.StopTask(&grid, "Loop"));
     ASSERT_EQ("Loop", c.engine.GetRunningProjName(&grid));
 
-    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, nullptr, nullptr, nullptr, &c.devices, {&grid}));
     QThumbProjCtrl* card = list.ProjCard("Loop");
     ASSERT_NE(nullptr, card);
     EXPECT_TRUE(card->IsRunning());
@@ -741,7 +741,7 @@ TEST_F(TaskList, ASecondInitShowsEachCardOnce)
     EXPECT_EQ(2, list.ProjStrip()->GetThumbCount());
     list.UnInit();
     EXPECT_EQ(2, list.TaskStrip()->GetThumbCount()) << "the cards stay after UnInit";
-    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, &c.devices, {&grid}));
+    ASSERT_EQ(0, list.Init(&c.engine, &c.ptz, nullptr, nullptr, nullptr, &c.devices, {&grid}));
     EXPECT_EQ(2, list.TaskStrip()->GetThumbCount());
     EXPECT_EQ(2, list.ProjStrip()->GetThumbCount());
     list.UnInit();

@@ -60,7 +60,6 @@ public:
     int LoadTaskToWndInfo(int) override { return loadResult; }
     std::string GetTaskName(int) override { return std::string(); }
     std::string GetTaskDesc(int) override { return std::string(); }
-    std::unique_ptr<Wyn::TVWall_Info> GetCurrentWallLayout() override { return nullptr; }
     int Init(IClientInitComponent*, Pavo::IPavoEntity*, IDeviceInfoComponent*) override { return 0; }
     int AddListener(IMatrixTaskListener*) override { return 0; }
     int SetListener(IMatrixTaskListener*) override { return 0; }

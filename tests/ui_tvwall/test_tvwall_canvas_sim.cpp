@@ -406,4 +406,89 @@ TEST_F(SwitchSim, AClickTogglesAScreenAndCloseAllSwitchesEverySwitchableOne)
     EXPECT_EQ(0, canvas->FindScreenDlg(5)->SwitchState());
 }
 
+// The demo site's north wall on the switch canvas: its combined "Yard screen"
+// of the splice controller (device type 301) switches and follows the
+// controller's state; the single screens of the demo decoder do not switch.
+class NorthWallSwitchSim : public tvwalltest::TvWallSim {
+protected:
+    void SetUp() override
+    {
+        TvWallSim::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(0, task.SelectTVWall(2));
+        ASSERT_TRUE(notices.Wait("603 0 2"));
+        ASSERT_EQ(0, task.BuildScreenInfo());
+        dialog.InitScreenSwitch(&task, device, nullptr);
+        dialog.SetTVWallId(2);
+        dialog.move(10, 10);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_EQ(0, dialog.ReloadSwitchWall());
+        ASSERT_EQ(3, dialog.Canvas()->SlotsInUse());
+        sim.command("tvwall clear-records");
+    }
+    void TearDown() override
+    {
+        dialog.UnInitScreenSwitch();
+        TvWallSim::TearDown();
+    }
+    void Click(QWidget* w)
+    {
+        const QPoint at = w->mapToGlobal(w->rect().center());
+        Xdo(QStringLiteral("mousemove %1 %2 click 1").arg(at.x()).arg(at.y()));
+    }
+
+    QTVWallScreenSwitchDlg dialog;
+};
+
+TEST_F(NorthWallSwitchSim, OnlyTheCombinedScreenOfTheSpliceControllerSwitches)
+{
+    QGraphicConfigWnd* canvas = dialog.Canvas();
+    QCommonScreenDlg* yard = canvas->FindScreenDlg(3);
+    ASSERT_NE(nullptr, yard);
+    EXPECT_EQ(QStringLiteral("Yard screen"), yard->GetScreenName());
+    EXPECT_EQ(1, yard->SwitchState());
+    EXPECT_EQ(QStringLiteral("On"), yard->CellText(0));
+    EXPECT_TRUE(yard->Grid()->isEnabled());
+    for (int id : {1, 2}) {
+        QCommonScreenDlg* single = canvas->FindScreenDlg(id);
+        ASSERT_NE(nullptr, single) << id;
+        EXPECT_EQ(0, single->SwitchState()) << id;
+        EXPECT_FALSE(single->Grid()->isEnabled()) << id;
+        EXPECT_EQ(QColor(169, 169, 169), single->CellColour(0)) << id;
+    }
+    QDir().mkpath(QStringLiteral(TOLVA_SCREENS_DIR));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(TOLVA_SCREENS_DIR "/switch_north_wall.png")));
+
+    // A click switches the yard screen off at the splice controller, named by its screen id.
+    Click(yard->Grid());
+    std::vector<std::string> power = Records(8, 1);
+    ASSERT_FALSE(power.empty());
+    EXPECT_EQ("1000045", Field(power[0], "decoder")) << power[0];
+    EXPECT_EQ("3", Field(power[0], "tv")) << power[0];
+    EXPECT_EQ("0", Field(power[0], "tvtype")) << power[0];
+    EXPECT_TRUE(WaitFor([&] { return yard->SwitchState() == 2; }, 5000));
+    EXPECT_EQ(QColor(92, 101, 118), yard->CellColour(0));
+
+    // Open All: the one switchable screen is switched on, the first record is its.
+    sim.command("tvwall clear-records");
+    Click(dialog.OpenAllButton());
+    power = Records(8, 1);
+    ASSERT_FALSE(power.empty());
+    EXPECT_EQ("1000045", Field(power[0], "decoder")) << power[0];
+    EXPECT_EQ("1", Field(power[0], "tvtype")) << power[0];
+    EXPECT_TRUE(WaitFor([&] { return yard->SwitchState() == 1; }, 5000));
+    for (int id : {1, 2})
+        EXPECT_EQ(0, canvas->FindScreenDlg(id)->SwitchState()) << id;
+
+    // The controller goes offline and comes back: the yard screen follows it.
+    dialog.UpdateScreenState("1000045", 1, 0, 301);
+    EXPECT_EQ(0, yard->SwitchState());
+    EXPECT_FALSE(yard->Grid()->isEnabled());
+    dialog.UpdateScreenState("1000045", 1, 1, 301);
+    EXPECT_EQ(1, yard->SwitchState());
+    EXPECT_EQ(QStringLiteral("On"), yard->CellText(0));
+}
+
 } // namespace

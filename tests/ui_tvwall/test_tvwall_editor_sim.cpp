@@ -940,6 +940,147 @@ TEST_F(EditorSim, ADeletedRowLeavesTheNextRowCurrent)
 
 namespace {
 
+std::string Unhex(const std::string& hex)
+{
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+// The channel element of a window document the editor sent, from its id to its end.
+std::string ChannelIn(const std::string& doc, const std::string& channelId)
+{
+    const size_t at = doc.find("id=\"" + channelId + "\"");
+    return at == std::string::npos ? std::string() : doc.substr(at, doc.find('>', at) - at);
+}
+
+} // namespace
+
+// Online, each edit of the channel table reaches the selected window's
+// channel list in the drawing and then the wall: the stay-time cell, the OSD
+// text (sent from the last row only), the batch stay time and OSD, a deleted
+// row, the batch delete and the delete of the only row, which clear the
+// window on the wall.
+TEST_F(EditorSim, OnlineTableEditsReachTheDrawingAndTheWall)
+{
+    // Bound offline: online a binding replaces the window's channels.
+    const std::string second = "1000002$1$0$1";
+    for (const std::string& id : {std::string(kCamera), second, std::string(kOneStream)})
+        ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromStdString(id))) << id;
+    ASSERT_EQ(3, Model(editor)->rowCount());
+    QTest::mouseClick(ModelLineButton(editor), Qt::LeftButton);
+    ASSERT_TRUE(TVWallEditorProbe::State(*editor).IsOnline());
+    ASSERT_TRUE(WaitFor([&] { return module->PendingSequences().empty(); })) << "the whole layout's answer";
+    int screenId = 0, wnd = 0;
+    ASSERT_EQ(0, Canvas(editor)->GetCurSelWnd(&screenId, &wnd));
+    QTVMatrixTableView* table = TableView(editor);
+    auto drawn = [&](int row) {
+        TVWallChannel_t c;
+        c.channelId = "none";
+        Canvas(editor)->GetChannel(row, &c);
+        return c;
+    };
+    auto edit = [&](int row, int column, const QString& text) {
+        const QRect r = table->visualRect(Model(editor)->index(row, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        auto* line = qobject_cast<QLineEdit*>(table->indexWidget(Model(editor)->index(row, column)));
+        ASSERT_NE(nullptr, line) << row << " " << column;
+        line->setText(text);
+        emit line->editingFinished();
+    };
+    // The first window document sent since the records were cleared.
+    auto firstSent = [&] {
+        const std::vector<std::string> sent = Records(1, 1);
+        return sent.empty() ? std::string() : Unhex(Field(sent.front(), "doc"));
+    };
+
+    sim.command("tvwall clear-records");
+    ASSERT_NO_FATAL_FAILURE(edit(0, 3, QStringLiteral("30")));
+    EXPECT_EQ(30, drawn(0).timeSpan);
+    std::string doc = firstSent();
+    EXPECT_NE(std::string::npos, ChannelIn(doc, kCamera).find("timeSpan=\"30\"")) << doc;
+
+    // The same stay time again and an OSD text of a middle row send nothing:
+    // the next document sent is the last row's OSD text, with both texts.
+    sim.command("tvwall clear-records");
+    ASSERT_NO_FATAL_FAILURE(edit(0, 3, QStringLiteral("30")));
+    ASSERT_NO_FATAL_FAILURE(edit(1, 6, QStringLiteral("Gate")));
+    EXPECT_EQ("Gate", drawn(1).OsdText);
+    ASSERT_NO_FATAL_FAILURE(edit(2, 6, QStringLiteral("Yard")));
+    EXPECT_EQ("Yard", drawn(2).OsdText);
+    doc = firstSent();
+    EXPECT_NE(std::string::npos, ChannelIn(doc, kOneStream).find("OsdText=\"Yard\"")) << doc;
+    EXPECT_NE(std::string::npos, ChannelIn(doc, second).find("OsdText=\"Gate\"")) << doc;
+
+    QHeaderView* header = table->horizontalHeader();
+    auto popup = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+        return BatchPopup(editor, column);
+    };
+    sim.command("tvwall clear-records");
+    auto* stay = qobject_cast<QMultiDealWithTV*>(popup(3));
+    ASSERT_NE(nullptr, stay);
+    stay->StayEdit()->setText(QStringLiteral("45"));
+    QTest::mouseClick(stay->OkButton(), Qt::LeftButton);
+    doc = firstSent();
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(45, drawn(row).timeSpan) << row;
+        EXPECT_NE(std::string::npos, ChannelIn(doc, drawn(row).channelId).find("timeSpan=\"45\"")) << doc;
+    }
+
+    sim.command("tvwall clear-records");
+    auto* osd = qobject_cast<QMulitSetOsdEnableDlg*>(popup(5));
+    ASSERT_NE(nullptr, osd);
+    osd->TypeBox()->setCurrentIndex(osd->IsOsdEnable() ? 1 : 0);
+    const bool on = osd->IsOsdEnable();
+    QTest::mouseClick(osd->OkButton(), Qt::LeftButton);
+    doc = firstSent();
+    const std::string flag = on ? "enableOsd=\"true\"" : "enableOsd=\"false\"";
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(on, drawn(row).enableOsd) << row;
+        EXPECT_NE(std::string::npos, ChannelIn(doc, drawn(row).channelId).find(flag)) << doc;
+    }
+
+    // The middle row deleted: the drawing and the wall keep the other two.
+    sim.command("tvwall clear-records");
+    table->setCurrentIndex(Model(editor)->index(1, 2));
+    editor->OnTableViewOperatorClick(3, 1);
+    EXPECT_EQ(kCamera, drawn(0).channelId);
+    EXPECT_EQ(kOneStream, drawn(1).channelId);
+    EXPECT_EQ("none", drawn(2).channelId);
+    doc = firstSent();
+    EXPECT_FALSE(ChannelIn(doc, kCamera).empty()) << doc;
+    EXPECT_FALSE(ChannelIn(doc, kOneStream).empty()) << doc;
+    EXPECT_TRUE(ChannelIn(doc, second).empty()) << doc;
+
+    // The batch delete, and the delete of an only row, clear the window on the wall.
+    auto cleared = [&] {
+        const std::vector<std::string> clears = Records(2, 1);
+        return clears.size() == 1 && Field(clears[0], "screen") == std::to_string(screenId) &&
+               Field(clears[0], "window") == std::to_string(wnd);
+    };
+    sim.command("tvwall clear-records");
+    auto* remove = qobject_cast<QMultiDeleteTV*>(popup(8));
+    ASSERT_NE(nullptr, remove);
+    QTest::mouseClick(remove->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(0, Model(editor)->rowCount());
+    EXPECT_EQ("none", drawn(0).channelId);
+    EXPECT_TRUE(cleared()) << RecordCount();
+
+    ASSERT_EQ(0, module->BoundChnlToWnd(QString::fromLatin1(kCamera)));
+    ASSERT_FALSE(Records(1, 1).empty());
+    sim.command("tvwall clear-records");
+    table->setCurrentIndex(Model(editor)->index(0, 2));
+    editor->OnTableViewOperatorClick(3, 0);
+    EXPECT_EQ(0, Model(editor)->rowCount());
+    EXPECT_EQ("none", drawn(0).channelId);
+    EXPECT_TRUE(cleared()) << RecordCount();
+}
+
+namespace {
+
 const char* const kNoRightCamera = "1000001$1$0$4"; // Roof West
 
 // The demo camera "Roof West" without any right of the operator.

@@ -26,6 +26,10 @@
 namespace Wyn {
 
 namespace {
+
+// The name filter's width, kept on every resize.
+const int kNameEditWidth = 110;
+
 // The page's own look; a skin file of the page replaces it.
 const char kSheet[] =
     "QLineEdit { color: #DBDDE1; background-color: #161B22; border: none; height: 21px; }\n"
@@ -103,7 +107,7 @@ void QAlarmSchemeLinkDlg::BuildForm()
     nameLabel->setObjectName(QStringLiteral("m_labFilter"));
     m_editDeviceName = new QLineEdit(leftBox);
     m_editDeviceName->setObjectName(QStringLiteral("m_editDeviceName"));
-    m_editDeviceName->setFixedWidth(110);
+    m_editDeviceName->setFixedWidth(kNameEditWidth);
     m_btnClear = new QPushButton(leftBox);
     m_btnClear->setObjectName(QStringLiteral("m_btnClear"));
     m_btnClear->setFixedSize(12, 23);
@@ -365,6 +369,12 @@ void QAlarmSchemeLinkDlg::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         OnBnClickedBtnFilter();
+}
+
+void QAlarmSchemeLinkDlg::resizeEvent(QResizeEvent* event)
+{
+    ISchemeLinkPage::resizeEvent(event);
+    m_editDeviceName->setFixedWidth(kNameEditWidth);
 }
 
 } // namespace Wyn

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/Ptz/IPtzComponent.h"
@@ -153,6 +154,9 @@ int QQueryAlarmCtrl::OnQueryAlarm(QueryAlarmMsgPtr msg)
 {
     if (!msg)
         return -1;
+    // The answered channel is done, whether or not its query still runs.
+    const char* channel = msg->stCondition.szChannelId;
+    SetTreeItemCheck(std::string(channel, strnlen(channel, sizeof(msg->stCondition.szChannelId))), 0);
     if (m_pAlarmImp && msg->nSequence == m_pAlarmImp->GetQuerySequence()) {
         m_pAlarmImp->StopWaiting();
         emit SgnAlarmQueryNotify(msg);

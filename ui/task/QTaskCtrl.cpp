@@ -98,7 +98,8 @@ QTaskCtrl::~QTaskCtrl()
         delete r.second;
 }
 
-int QTaskCtrl::Init(ITaskComponent* task, IPtzComponent* ptz, IDeviceInfoComponent* deviceInfo,
+int QTaskCtrl::Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamComponent*, IRenderComponent*,
+                    IClientInitComponent*, IDeviceInfoComponent* deviceInfo,
                     const std::vector<ITaskListener*>& playWindows)
 {
     if (!task || !ptz || !deviceInfo)

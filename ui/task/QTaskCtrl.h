@@ -18,7 +18,10 @@ class QTabWidget;
 
 namespace Wyn {
 
+class IClientInitComponent;
 class IDeviceInfoComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class QNotifyDlg;
 class QProjAbsoluteSetDlg;
 class QProjRelativeSetDlg;
@@ -30,7 +33,9 @@ public:
     explicit QTaskCtrl(QWidget* parent);
     ~QTaskCtrl() override;
 
-    int Init(ITaskComponent* task, IPtzComponent* ptz, IDeviceInfoComponent* deviceInfo,
+    // The live-stream, render and login components are not used by the page.
+    int Init(ITaskComponent* task, IPtzComponent* ptz, IRealStreamComponent* live, IRenderComponent* render,
+             IClientInitComponent* clientInit, IDeviceInfoComponent* deviceInfo,
              const std::vector<ITaskListener*>& playWindows);
     void UnInit();
     void EnableCtrl(bool on);

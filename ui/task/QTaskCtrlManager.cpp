@@ -36,7 +36,7 @@ int QTaskCtrlManager::Init(ITaskComponent* task, IPtzComponent* ptz, IRealStream
                            IOprLogHandleComponent* oprLog, CTreeMsgTransfer* treeWorker,
                            const std::vector<ITaskListener*>& taskWindows)
 {
-    m_pTaskCtrl->Init(task, ptz, deviceInfo, taskWindows);
+    m_pTaskCtrl->Init(task, ptz, live, render, clientInit, deviceInfo, taskWindows);
     m_pTaskSetDlg->Init(task, ptz, live, render, clientInit, deviceInfo, oprLog, treeWorker);
     return 0;
 }
