@@ -786,8 +786,9 @@ void CLogin::StepFailed(int step, int code, int result)
         m_alarmFailPending = m_timerMgr.StartTimer(m_alarmFailTimerId, kAlarmFailGraceMs) == 0;
         return;
     }
-    // A request the connection loss ended is told with the loss, when it repeats.
-    if (result != Pavo::PAVO_RET_REQUEST_TIMEOUT) {
+    // A request the connection loss ended, or that could not be sent any more,
+    // is told with the loss, when it repeats.
+    if (result != Pavo::PAVO_RET_REQUEST_TIMEOUT && result != Pavo::PAVO_RET_SENDDATA_FAILED) {
         const int current = m_nStep;
         m_nStep = step;
         NotifyStatus(code);

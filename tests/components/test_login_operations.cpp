@@ -3,9 +3,11 @@
 // answers that arrive after the client is initialised.
 #include "tests/components/LoginSimFixture.h"
 
+#include <cstring>
 #include <thread>
 
 #include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRet.h"
 
 namespace logintest {
 namespace {
@@ -162,6 +164,38 @@ TEST_F(LoginOperations, SdkAnswersAfterTheInitialisation)
     ASSERT_EQ(1u, got.size()) << ::testing::PrintToString(recorder.Texts());
     EXPECT_EQ("NULL", got[0].text);
     EXPECT_EQ(0, got[0].percent);
+    EXPECT_EQ(-1, got[0].result);
+}
+
+// The favourites answer after the start-up. A request that could not be sent
+// any more, as when the connection closes right after the start-up, is left to
+// the loss that follows it; a refusal of the server is told.
+TEST_F(LoginOperations, AFavouritesRequestTheLostConnectionEndedIsNotToldAsAFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAll());
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(WaitClientInit());
+    recorder.Clear();
+    const auto favouritesAnswer = [&](int result) {
+        Pavo::GetOwnerFileMsg answer;
+        answer.nKind = Pavo::PAVO_KIND_RESPONSE;
+        answer.nResult = result;
+        strcpy(answer.fileName, "favorite.xml");
+        FromSdk(answer);
+    };
+
+    favouritesAnswer(Pavo::PAVO_RET_SENDDATA_FAILED);
+    Pavo::CmsCloseMsg closed;
+    closed.nKind = Pavo::PAVO_KIND_NOTIFY;
+    FromSdk(closed);
+    ASSERT_TRUE(recorder.WaitDisconnect(10000)); // answers are taken in order
+    EXPECT_TRUE(recorder.Reports().empty()) << ::testing::PrintToString(recorder.Texts());
+
+    favouritesAnswer(Pavo::PAVO_RET_CMS_RET_ERROR);
+    ASSERT_TRUE(recorder.WaitText("Get Fav XML Fail - Unknow", 10000)) << ::testing::PrintToString(recorder.Texts());
+    const std::vector<Report> got = recorder.Reports();
+    ASSERT_EQ(1u, got.size()) << ::testing::PrintToString(recorder.Texts());
+    EXPECT_EQ(80, got[0].percent);
     EXPECT_EQ(-1, got[0].result);
 }
 

@@ -335,7 +335,7 @@ TEST_F(StreamFixture, LinkedCamerasComeBackInTheirWindowsAfterTheServerReturns)
 {
     ASSERT_GE(popup.OpenLinkVideo("host$3$0$1", {"c1$1$0$1", "c2$1$0$1", "c3$1$0$1"}), 0);
     EXPECT_EQ(live.opened, (std::vector<std::string>{"c1$1$0$1@0", "c2$1$0$1@1", "c3$1$0$1@2"}));
-    popup.OnCmsOffline();
+    EXPECT_EQ(popup.OnCmsOffline(), 0);
     live.opened.clear();
     popup.ReOpenVideo();
     EXPECT_EQ(live.opened, (std::vector<std::string>{"c1$1$0$1@0", "c2$1$0$1@1", "c3$1$0$1@2"}));
@@ -346,7 +346,7 @@ TEST_F(StreamFixture, LinkedCamerasComeBackInTheirWindowsAfterTheServerReturns)
     one.channelId = "c9$1$0$1";
     popup.CloseAllVideo();
     ASSERT_GE(popup.OpenVideo(one), 0);
-    popup.OnCmsOffline();
+    EXPECT_EQ(popup.OnCmsOffline(), 0);
     live.opened.clear();
     popup.ReOpenVideo();
     EXPECT_EQ(live.opened, (std::vector<std::string>{"c9$1$0$1@0"}));
@@ -368,25 +368,29 @@ TEST_F(StreamFixture, DeviceDeletionStatusAndRightsChanges)
         }
         return ids;
     };
-    popup.OnDeviceChange("c2", 3); // neither deleted nor changed
+    EXPECT_EQ(popup.OnDeviceChange("c2", 3), 0); // neither deleted nor changed
     EXPECT_EQ(cameras(), (std::vector<std::string>{"c1$1$0$1", "c2$1$0$1", "c3$1$0$1"}));
-    popup.OnDeviceChange("c2", 1);
+    EXPECT_EQ(popup.OnDeviceChange("c2", 1), 0);
     EXPECT_EQ(cameras(), (std::vector<std::string>{"c1$1$0$1", "", "c3$1$0$1"}));
 
     const QString first = grid->SmartWnd()->Cell(0)->Text();
     for (int status : {0, 2}) {
         org.status = status;
         grid->SmartWnd()->SetWndText(2, QStringLiteral("playing"));
-        popup.OnDeviceStatusChange("c3", 2); // not a device node
+        EXPECT_EQ(popup.OnDeviceStatusChange("c3", 2), 0) << status; // not a device node
         EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("playing")) << status;
-        popup.OnDeviceStatusChange("c3", 1);
+        EXPECT_EQ(popup.OnDeviceStatusChange("c3", 1), 0) << status;
         EXPECT_EQ(grid->SmartWnd()->Cell(2)->Text(), QStringLiteral("Device is offline")) << status;
         EXPECT_EQ(grid->SmartWnd()->Cell(0)->Text(), first) << status;
     }
     org.status = 1;
     live.opened.clear();
-    popup.OnDeviceStatusChange("c3", 1);
+    EXPECT_EQ(popup.OnDeviceStatusChange("c3", 1), 0);
     EXPECT_EQ(live.opened, (std::vector<std::string>{"c3$1$0$1@2"}));
+    org.status = 5; // neither on- nor offline
+    live.opened.clear();
+    EXPECT_EQ(popup.OnDeviceStatusChange("c3", 1), 0);
+    EXPECT_TRUE(live.opened.empty());
 
     // The pop-up of one channel: a rights change closes the grid and opens that channel again.
     popup.CloseAllVideo();
@@ -397,6 +401,14 @@ TEST_F(StreamFixture, DeviceDeletionStatusAndRightsChanges)
     popup.OnGrantChange();
     EXPECT_EQ(live.opened.size(), 1u);
     EXPECT_EQ(live.opened.at(0).rfind("c9$1$0$1@", 0), 0u) << live.opened.at(0);
+
+    // Released, it has no device information to ask a status from; the grid still closes.
+    popup.UnInit();
+    EXPECT_EQ(popup.OnDeviceStatusChange("c9", 1), -1);
+    EXPECT_EQ(popup.OnDeviceStatusChange("c9", 2), -1);
+    EXPECT_EQ(popup.OnDeviceChange("c9", 1), 0);
+    EXPECT_EQ(popup.OnDeviceChange("c9", 2), 0);
+    EXPECT_EQ(popup.OnCmsOffline(), 0);
 }
 
 namespace {
@@ -461,15 +473,15 @@ TEST(EmapLivePopup, AChangedDeviceOpensItsRenamedOrRenumberedChannelsAgain)
     live.opened.clear();
 
     org.channels["dog$1$0$1"].first = "Hall East";
-    popup.OnDeviceChange("dog", 2);
+    EXPECT_EQ(popup.OnDeviceChange("dog", 2), 0);
     EXPECT_TRUE(live.opened.empty()) << "not the pop-up's device";
     org.channels["dog$1$0$1"].first = "Hall";
-    popup.OnDeviceChange("cam", 2);
+    EXPECT_EQ(popup.OnDeviceChange("cam", 2), 0);
     EXPECT_TRUE(live.opened.empty()) << "nothing changed";
 
     org.channels["cam$1$0$1"].first = "Gate North";
     org.channels["cam$1$0$2"].second = 5;
-    popup.OnDeviceChange("cam", 2);
+    EXPECT_EQ(popup.OnDeviceChange("cam", 2), 0);
     EXPECT_EQ(live.opened, (std::vector<std::string>{"cam$1$0$1@0", "cam$1$0$2@1"}));
     EXPECT_EQ(info(0).strCompareName, QStringLiteral("Gate North"));
     EXPECT_EQ(info(1).nCompareNumber, 5);
@@ -481,7 +493,7 @@ TEST(EmapLivePopup, AChangedDeviceOpensItsRenamedOrRenumberedChannelsAgain)
     live.opened.clear();
     org.right = false;
     org.channels["cam$1$0$2"].first = "Yard East";
-    popup.OnDeviceChange("cam", 2);
+    EXPECT_EQ(popup.OnDeviceChange("cam", 2), 0);
     EXPECT_TRUE(live.opened.empty());
     EXPECT_EQ(grid->SmartWnd()->Cell(1)->Text(), QStringLiteral("No device right"));
     EXPECT_EQ(info(0).strCameraId, QStringLiteral("cam$1$0$1"));
@@ -641,7 +653,7 @@ TEST(EmapLivePopupOpen, UnknownDeviceAndOfflineChannelAreRefusedInWindowZero)
         }
         EXPECT_EQ(popup.findChild<QPushButton*>(QStringLiteral("m_btnClose"))->toolTip(),
                   QStringLiteral("QRealPlayWnd|Close"));
-        popup.OnCmsOffline();
+        EXPECT_EQ(popup.OnCmsOffline(), 0);
         const auto cells = popup.findChildren<QSmartWndVideo*>();
         ASSERT_GE(cells.size(), 4);
         for (QSmartWndVideo* cell : cells)

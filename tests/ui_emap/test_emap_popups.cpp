@@ -118,10 +118,10 @@ public:
     }
     void UnInit() override {}
     bool IsFullScreen() const override { return false; }
-    void OnDeviceStatusChange(const std::string&, int) override {}
-    void OnDeviceChange(const std::string&, int) override {}
+    int OnDeviceStatusChange(const std::string&, int) override { return 0; }
+    int OnDeviceChange(const std::string&, int) override { return 0; }
     void OnGrantChange() override {}
-    void OnCmsOffline() override {}
+    int OnCmsOffline() override { return 0; }
     void ReOpenVideo() override {}
     QMetaObject::Connection ConnectCloseRealPlay(QObject* r, std::function<void(int)> slot,
                                                  Qt::ConnectionType type) override

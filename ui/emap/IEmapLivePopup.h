@@ -29,10 +29,11 @@ public:
                             const char* data, int length) = 0;
     virtual void UnInit() = 0;
     virtual bool IsFullScreen() const = 0;
-    virtual void OnDeviceStatusChange(const std::string& id, int nodeType) = 0;
-    virtual void OnDeviceChange(const std::string& devId, int changeType) = 0;
+    // 0, or -1 when the pop-up lacks what the change needs.
+    virtual int OnDeviceStatusChange(const std::string& id, int nodeType) = 0;
+    virtual int OnDeviceChange(const std::string& devId, int changeType) = 0;
     virtual void OnGrantChange() = 0;
-    virtual void OnCmsOffline() = 0;
+    virtual int OnCmsOffline() = 0;
     // The panel enabled again and the video of before the server loss reopened.
     virtual void ReOpenVideo() = 0;
 

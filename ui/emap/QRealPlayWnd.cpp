@@ -394,19 +394,22 @@ void QRealPlayWnd::UnInit()
     m_talk = nullptr;
 }
 
-void QRealPlayWnd::OnDeviceStatusChange(const std::string& id, int nodeType)
+int QRealPlayWnd::OnDeviceStatusChange(const std::string& id, int nodeType)
 {
-    if (!m_deviceInfo || nodeType != 1)
-        return;
+    if (!m_deviceInfo)
+        return -1;
+    if (nodeType != 1)
+        return 0;
     int status = 0;
     m_deviceInfo->GetDeviceStatus(id.c_str(), &status);
     if (status == 0 || status == 2)
         m_pRealWnd->OnDeviceOffline(QString::fromStdString(id), 0);
     else if (status == 1)
         m_pRealWnd->ReOpenDeviceVideo(QString::fromStdString(id));
+    return 0;
 }
 
-void QRealPlayWnd::OnDeviceChange(const std::string& devId, int changeType)
+int QRealPlayWnd::OnDeviceChange(const std::string& devId, int changeType)
 {
     if (changeType == 1) {
         for (int i = 0; i < 4; ++i) {
@@ -416,12 +419,12 @@ void QRealPlayWnd::OnDeviceChange(const std::string& devId, int changeType)
                 QCommon::GetDeviceIdFromChannelId(info.strCameraId.toStdString(), owner) == 0 && owner == devId)
                 m_pRealWnd->CloseVideoByWnd(i);
         }
-        return;
+        return 0;
     }
     DeviceInfo dev;
     if (changeType != 2 || !m_deviceInfo || m_channelId.empty() ||
         m_deviceInfo->GetDeviceInfoOfChannel(m_channelId.c_str(), &dev) != 0 || dev.strDeviceId != devId)
-        return;
+        return 0;
     // Windows whose channel got another name or number play it again.
     for (int i = 0; i < 4; ++i) {
         RealWndInfo info;
@@ -435,6 +438,7 @@ void QRealPlayWnd::OnDeviceChange(const std::string& devId, int changeType)
         m_pRealWnd->CloseVideoByWnd(i);
         m_pRealWnd->OpenVideo(info.strCameraId, 1, dev.nType, i, 1);
     }
+    return 0;
 }
 
 void QRealPlayWnd::OnGrantChange()
@@ -445,12 +449,13 @@ void QRealPlayWnd::OnGrantChange()
         m_pRealWnd->OpenVideo(QString::fromStdString(m_channelId), 1, dev.nType, -1, 1);
 }
 
-void QRealPlayWnd::OnCmsOffline()
+int QRealPlayWnd::OnCmsOffline()
 {
     SetPtzEnabled(false);
     m_pRealWnd->CloseAllVideo(0);
     for (int i = 0; i < 4; ++i)
         m_pRealWnd->ResetWnd(i, QCoreApplication::translate("QRealPlayWnd", "CMS is offLine"));
+    return 0;
 }
 
 void QRealPlayWnd::ReOpenVideo()

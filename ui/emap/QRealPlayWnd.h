@@ -67,10 +67,10 @@ public:
                     const char* data, int length) override;
     void UnInit() override;
     bool IsFullScreen() const override { return m_maximised; }
-    void OnDeviceStatusChange(const std::string& id, int nodeType) override;
-    void OnDeviceChange(const std::string& devId, int changeType) override;
+    int OnDeviceStatusChange(const std::string& id, int nodeType) override;
+    int OnDeviceChange(const std::string& devId, int changeType) override;
     void OnGrantChange() override;
-    void OnCmsOffline() override;
+    int OnCmsOffline() override;
     void ReOpenVideo() override;
     // Also the hub's pop-up signal.
     QMetaObject::Connection ConnectCloseRealPlay(QObject* receiver, std::function<void(int)> slot,
