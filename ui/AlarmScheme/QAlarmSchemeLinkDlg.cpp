@@ -203,6 +203,7 @@ void QAlarmSchemeLinkDlg::InitLinkSources(const AlarmTypeSoundMap* alarmTypes)
     for (const auto& e : m_mapAlarmType)
         m_cmbAlarmType->addItem(QCommon::CovertAlarmNameByType(e.first), e.first);
     m_cmbAlarmType->setCurrentIndex(0);
+    TextWidth::ListHoldsItems(m_cmbAlarmType);
     FillSourceTable(nullptr, -1);
     m_editDeviceName->setText(QString());
     m_dlgLinkVideo->ResetLinkVideo();

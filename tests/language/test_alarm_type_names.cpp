@@ -1,0 +1,221 @@
+// The alarm-type names of the English catalogue: every word spelled (the
+// system's British word list), no two types under one name, and each name
+// whole where the scheme wizard lists it (the alarm-type tree of its source
+// page, whatever group holds it, and the drop-down lists of its alarm-type
+// boxes), in English and in Chinese under the console's sheet.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMap>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTreeWidget>
+
+#include "ConsoleLook.h"
+#include "TextFit.h"
+#include "components/AlarmAnalyse/AlarmTypeInfo.h"
+#include "ui/AlarmScheme/IConfigAlarmSchemeProvider.h"
+#include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
+#include "ui/AlarmScheme/QAlarmSchemeLinkDlg.h"
+#include "ui/AlarmScheme/QAlarmSchemeSourceDlg.h"
+#include "ui/AlarmScheme/SchemeWizardTables.h"
+#include "ui/common/QCommonNames.h"
+#include "ui/common/QZVComboBox.h"
+
+namespace {
+
+QApplication* App()
+{
+    static int argc = 1;
+    static char name[] = "test_alarm_type_names";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return app;
+}
+[[maybe_unused]] QApplication* const kApp = App();
+
+// Trade words of power and environment sensors that the general word list lacks.
+const char* const kTradeWords[] = {"inverter", "conductance"};
+
+QSet<QString> WordList()
+{
+    QSet<QString> words;
+    QFile file(QStringLiteral("/usr/share/dict/british-english"));
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& w : file.readAll().split('\n'))
+            words.insert(QString::fromUtf8(w).toLower());
+    for (const char* w : kTradeWords)
+        words.insert(QLatin1String(w));
+    return words;
+}
+
+// The words of name the list lacks; codes in capitals ("UPS", "DBCB") stand as they are.
+QStringList Misspelt(const QString& name, const QSet<QString>& words)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    QStringList out;
+    for (auto it = word.globalMatch(name); it.hasNext();) {
+        const QString w = it.next().captured(0);
+        const bool code = w.size() <= 5 && w == w.toUpper();
+        if (!code && !words.contains(w.toLower()))
+            out << w;
+    }
+    return out;
+}
+
+class Provider : public Wyn::IConfigAlarmSchemeProvider {
+public:
+    void LockConfigAlarmScheme() override {}
+    Wyn::AlarmScheme_t* GetConfigAlarmScheme() override { return &scheme; }
+    void UnLockConfigAlarmScheme() override {}
+    Wyn::AlarmScheme_t scheme;
+};
+
+// The shipped English table's types, named as the wizard names them.
+Wyn::AlarmTypeSoundMap ShippedTypes()
+{
+    static bool loaded = false;
+    if (!loaded) {
+        const QByteArray path = qgetenv("TOLVA_BIN_DIR") + "/AlarmTypeInfo_en.xml";
+        EXPECT_EQ(LoadAlarmTypeInfoFile(path.constData()), 0) << path.constData();
+        loaded = true;
+    }
+    Wyn::AlarmTypeSoundMap types;
+    Wyn::BuildAlarmTypeMap(2, types);
+    return types;
+}
+
+TEST(AlarmTypeNames, EnglishNamesAreSpelledAndEachTypeHasItsOwn)
+{
+    testkit::Translators translators(testkit::LanguageFolder(QStringLiteral("en")));
+    ASSERT_GT(translators.Count(), 10u);
+    const QSet<QString> words = WordList();
+    ASSERT_GT(words.size(), 50000);
+    const Wyn::AlarmTypeSoundMap types = ShippedTypes();
+    ASSERT_GT(types.size(), 100u);
+    QMap<QString, int> owner;
+    QStringList faults;
+    for (const auto& e : types) {
+        const QString shown = Wyn::QCommon::CovertAlarmNameByType(e.first);
+        for (const QString& name : {shown, QString::fromStdString(e.second.strName)}) {
+            const QStringList bad = Misspelt(name, words);
+            if (!bad.isEmpty())
+                faults << QStringLiteral("%1 \"%2\": %3").arg(e.first).arg(name, bad.join(QLatin1Char(' ')));
+        }
+        if (owner.contains(shown))
+            faults << QStringLiteral("%1 and %2 both \"%3\"").arg(owner[shown]).arg(e.first).arg(shown);
+        owner.insert(shown, e.first);
+    }
+    // The shipped file's own names, read as the file holds them.
+    QFile file(QString::fromUtf8(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/AlarmTypeInfo_en.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression named(QStringLiteral("id=\"(\\d+)\" name=\"([^\"]*)\""));
+    int read = 0;
+    for (auto it = named.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext(); ++read) {
+        const auto m = it.next();
+        const QStringList bad = Misspelt(m.captured(2), words);
+        if (!bad.isEmpty())
+            faults << QStringLiteral("file %1 \"%2\": %3").arg(m.captured(1), m.captured(2), bad.join(QLatin1Char(' ')));
+    }
+    EXPECT_GT(read, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+class AlarmTypeLists : public ::testing::TestWithParam<const char*>, protected testkit::ConsoleHolder {
+protected:
+    void SetUp() override { EnterConsole(); }
+    void TearDown() override { LeaveConsole(); }
+
+    // Every cut text of view's rows, each row scrolled into sight with the view at its left edge.
+    static QStringList CutRows(QAbstractItemView* view, const QModelIndexList& rows)
+    {
+        QStringList cut;
+        for (const QModelIndex& row : rows) {
+            view->scrollTo(row);
+            view->horizontalScrollBar()->setValue(0);
+            QCoreApplication::processEvents();
+            const QString text = row.data().toString();
+            for (const TextFit::Fault& f : TextFit::Check(view))
+                if (f.text == text && !cut.contains(f.Line()))
+                    cut << f.Line();
+        }
+        return cut;
+    }
+    static QModelIndexList Rows(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+    {
+        QModelIndexList rows;
+        for (int r = 0; r < model->rowCount(parent); ++r) {
+            const QModelIndex i = model->index(r, 0, parent);
+            rows << i;
+            rows += Rows(model, i);
+        }
+        return rows;
+    }
+    // The cut names of box's drop-down list, opened as the operator opens it.
+    static QStringList CutInList(QComboBox* box)
+    {
+        box->showPopup();
+        QCoreApplication::processEvents();
+        const QStringList cut = CutRows(box->view(), Rows(box->model()));
+        box->hidePopup();
+        return cut;
+    }
+};
+
+TEST_P(AlarmTypeLists, EveryNameIsWholeInTheSchemeWizard)
+{
+    testkit::Translators translators(testkit::LanguageFolder(QLatin1String(GetParam())));
+    ASSERT_GT(translators.Count(), 10u);
+    Wyn::AlarmTypeSoundMap types = ShippedTypes();
+    Provider provider;
+    provider.scheme.mapSoundTable = types;
+    QStringList faults;
+
+    auto* source = new Wyn::QAlarmSchemeSourceDlg(nullptr);
+    source->SetConfigProvider(&provider);
+    const Wyn::SourceAlarmTypeMap sources;
+    source->LoadScheme(&types, &sources);
+    ShowInConsole(source, QSize(1007, 570));
+    source->m_treeAlarmType->expandAll();
+    QCoreApplication::processEvents();
+    const QModelIndexList rows = Rows(source->m_treeAlarmType->model());
+    EXPECT_GT(rows.size(), 100);
+    const QString screens = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    if (!screens.isEmpty() && QDir().mkpath(screens))
+        source->grab().save(screens + QStringLiteral("/alarmtypes_%1.png").arg(QLatin1String(GetParam())));
+    // The tree keeps the width its names need, and no widget beside it covers them.
+    QTreeWidget* tree = source->m_treeAlarmType;
+    EXPECT_GE(tree->width(), tree->minimumWidth());
+    for (QWidget* other : tree->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != tree && other->isVisible() && other->geometry().intersects(tree->geometry()))
+            faults << QStringLiteral("source tree covered by ") + other->objectName();
+    for (const QString& f : CutRows(tree, rows))
+        faults << QStringLiteral("source tree: ") + f;
+    for (const QString& f : CutInList(source->m_cmbAlarmType))
+        faults << QStringLiteral("source filter: ") + f;
+
+    auto* global = new Wyn::QAlarmSchemeGlobalDlg(nullptr);
+    global->SetConfigProvider(&provider);
+    global->LoadScheme(types, Wyn::OPERATOR_SCHEME_ADD);
+    ShowInConsole(global, QSize(1007, 570));
+    for (const QString& f : CutInList(global->m_comboAlarmType))
+        faults << QStringLiteral("sound type: ") + f;
+
+    auto* link = new Wyn::QAlarmSchemeLinkDlg(nullptr);
+    link->SetConfigProvider(&provider);
+    link->InitLinkSources(&types);
+    ShowInConsole(link, QSize(1007, 570));
+    for (const QString& f : CutInList(link->m_cmbAlarmType))
+        faults << QStringLiteral("link filter: ") + f;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AlarmTypeLists, ::testing::Values("en", "zh"));
+
+} // namespace
