@@ -2,7 +2,8 @@
 // system's British word list), no two types under one name, and each name
 // whole where the scheme wizard lists it (the alarm-type tree of its source
 // page, whatever group holds it, and the drop-down lists of its alarm-type
-// boxes), in English and in Chinese under the console's sheet.
+// boxes) and in the alarm query's condition box, in English and in Chinese
+// under the console's sheet.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -27,6 +28,7 @@
 #include "ui/AlarmScheme/SchemeWizardTables.h"
 #include "ui/common/QCommonNames.h"
 #include "ui/common/QZVComboBox.h"
+#include "ui/query/qqueryalarmcondwnd.h"
 
 namespace {
 
@@ -213,6 +215,12 @@ TEST_P(AlarmTypeLists, EveryNameIsWholeInTheSchemeWizard)
     ShowInConsole(link, QSize(1007, 570));
     for (const QString& f : CutInList(link->m_cmbAlarmType))
         faults << QStringLiteral("link filter: ") + f;
+
+    // The alarm query's condition box.
+    auto* query = new Wyn::qqueryalarmcondwnd(nullptr);
+    ShowInConsole(query, QSize(240, 60));
+    for (const QString& f : CutInList(query->AlarmTypeBox()))
+        faults << QStringLiteral("query condition: ") + f;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

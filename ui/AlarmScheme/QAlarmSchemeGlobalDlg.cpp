@@ -27,7 +27,6 @@
 #include "ui/AlarmScheme/SchemeTextRules.h"
 #include "ui/common/QCommonMessage.h"
 #include "ui/common/QCommonNames.h"
-#include "ui/common/TextWidth.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QCommonText.h"
 
@@ -472,7 +471,6 @@ void QAlarmSchemeGlobalDlg::FillAlarmTypeSounds(const std::map<int32_t, AlarmTyp
     m_comboAlarmType->clear();
     for (const auto& e : table)
         m_comboAlarmType->addItem(QCommon::CovertAlarmNameByType(e.first), e.first);
-    TextWidth::ListHoldsItems(m_comboAlarmType);
     if (table.empty())
         return;
     m_comboAlarmType->setCurrentIndex(0);

@@ -99,6 +99,7 @@ void QAlarmSchemeLinkDlg::BuildForm()
     m_cmbAlarmType = new QZVComboBox(leftBox);
     m_cmbAlarmType->setObjectName(QStringLiteral("m_cmbAlarmType"));
     m_cmbAlarmType->setFixedSize(100, 23);
+    TextWidth::TipFollowsText(m_cmbAlarmType);
     auto* nameLabel = new QLabel(tr("Name:"), leftBox);
     nameLabel->setObjectName(QStringLiteral("m_labFilter"));
     m_editDeviceName = new QLineEdit(leftBox);
@@ -203,7 +204,6 @@ void QAlarmSchemeLinkDlg::InitLinkSources(const AlarmTypeSoundMap* alarmTypes)
     for (const auto& e : m_mapAlarmType)
         m_cmbAlarmType->addItem(QCommon::CovertAlarmNameByType(e.first), e.first);
     m_cmbAlarmType->setCurrentIndex(0);
-    TextWidth::ListHoldsItems(m_cmbAlarmType);
     FillSourceTable(nullptr, -1);
     m_editDeviceName->setText(QString());
     m_dlgLinkVideo->ResetLinkVideo();

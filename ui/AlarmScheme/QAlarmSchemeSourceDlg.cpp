@@ -189,6 +189,7 @@ void QAlarmSchemeSourceDlg::BuildForm()
     m_cmbAlarmType->setMinimumWidth(100);
     m_cmbAlarmType->setMaximumWidth(160);
     m_cmbAlarmType->setFixedHeight(23);
+    TextWidth::TipFollowsText(m_cmbAlarmType);
     auto* label2 = new QLabel(tr("Name"), right);
     label2->setObjectName(QStringLiteral("m_label2"));
     label2->setFixedHeight(23);
@@ -335,7 +336,6 @@ void QAlarmSchemeSourceDlg::LoadScheme(const AlarmTypeSoundMap* alarmTypes, cons
     BuildAlarmTypeTree();
     FitAlarmTypeColumn();
     m_cmbAlarmType->setCurrentIndex(0);
-    TextWidth::ListHoldsItems(m_cmbAlarmType);
     m_pConfigProvider->UnLockConfigAlarmScheme();
     m_nSourceCount = 0;
     RefreshSourceTable(nullptr, -1);

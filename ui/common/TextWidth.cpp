@@ -266,16 +266,4 @@ void TextWidth::ViewHoldsItems(QAbstractItemView* view)
     refit();
 }
 
-void TextWidth::ListHoldsItems(QComboBox* box)
-{
-    if (!box)
-        return;
-    ViewHoldsItems(box->view());
-    box->setToolTip(box->currentText());
-    if (!box->property("tipFollowsText").toBool()) {
-        box->setProperty("tipFollowsText", true);
-        QObject::connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
-    }
-}
-
 } // namespace Wyn

@@ -44,9 +44,6 @@ public:
     // view (a tree or a list) is at least as wide as its widest item needs at its depth, beside the
     // view's frame and scroll bar, so that every name shows whole; called again when its items change.
     static void ViewHoldsItems(QAbstractItemView* view);
-    // The drop-down list of box shows every item whole, however narrow the box, and the box carries
-    // its current text as tool tip; called again when its items change.
-    static void ListHoldsItems(QComboBox* box);
 };
 
 } // namespace Wyn
