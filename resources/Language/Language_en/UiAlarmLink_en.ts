@@ -88,6 +88,10 @@
         <translation>Linkage list</translation>
     </message>
     <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
         <source>AlarmTime</source>
         <translation>Alarm time</translation>
     </message>
