@@ -1756,19 +1756,19 @@
     </message>
     <message>
         <source>begin time</source>
-        <translation>begin time</translation>
+        <translation>Begin time</translation>
     </message>
     <message>
         <source>end time</source>
-        <translation>end time</translation>
+        <translation>End time</translation>
     </message>
     <message>
         <source>task name</source>
-        <translation>task name</translation>
+        <translation>Task name</translation>
     </message>
     <message>
         <source>operator</source>
-        <translation>operator</translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <source>time set error, begin time can not over end time!</source>
