@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Close Ptz Menu</source>
-        <translation>Close Ptz Menu</translation>
+        <translation>Close PTZ menu</translation>
     </message>
     <message>
         <source>Ptz Move Menu Up</source>
