@@ -249,8 +249,7 @@ void QPicViewWnd::InitPicInfo(CAR_INFO_EX_T block)
     SetElided(Field("m_editVoilateType"), m_codes->GetViolationText(car.nViolation));
     const QString region = m_codes->GetValue(QStringLiteral("AscriptionCarInfo/") + plate.left(2), QString());
     Field("m_editRegion")->setText(region.isEmpty() ? QObject::tr("Unrecognized") : region);
-    Field("m_editSpeedLimit")
-        ->setText(car.nLimitSpeed != 0 ? QObject::tr("%1 Km/h").arg(car.nLimitSpeed) : QString());
+    Field("m_editSpeedLimit")->setText(car.nLimitSpeed != 0 ? QObject::tr("%1 Km/h").arg(car.nLimitSpeed) : QString());
     Field("m_editCarBrand")->setText(m_codes->GetCarBrandText(car.nCarBrand));
     m_btnFindCarInfo->setVisible(m_findCar);
 }
