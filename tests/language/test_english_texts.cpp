@@ -26,10 +26,21 @@ TEST(EnglishTexts, ReadAsEnglish)
         {"Wyn::QAlarmLinkListShowDlg", "No", "No."},
         {"QObject", "Open Ptz Menu", "Open PTZ menu"},
         {"QObject", "Close Ptz Menu", "Close PTZ menu"},
-        {"Wyn::QDownLoadMgrDlg", "*double list item to open file directory", "*Double-click an item to open its folder"},
+        {"Wyn::QDownLoadMgrDlg", "*double list item to open file directory",
+         "*Double-click an item to open its folder"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source).toStdString(), c.shown) << c.source;
+}
+
+// Texts of the Chinese console that Qt's own catalogue would give, which the console does not load.
+TEST(ChineseTexts, ReadAsChinese)
+{
+    testkit::Translators translators(testkit::LanguageFolder(QStringLiteral("zh")));
+    ASSERT_GT(translators.Count(), 10u);
+    EXPECT_EQ(QCoreApplication::translate("QDevSystemCfgDlg", "Close").toStdString(), "\xE5\x85\xB3\xE9\x97\xAD");
+    EXPECT_EQ(QCoreApplication::translate("Wyn::QAlarmLinkListShowDlg", "No").toStdString(),
+              "\xE5\xBA\x8F\xE5\x8F\xB7");
 }
 
 } // namespace
