@@ -28,6 +28,7 @@
 #include "ui/AlarmScheme/SchemeWizardTables.h"
 #include "ui/common/QCommonNames.h"
 #include "ui/common/QZVComboBox.h"
+#include "ui/query/QQueryAlarmCtrl.h"
 #include "ui/query/qqueryalarmcondwnd.h"
 
 namespace {
@@ -123,7 +124,8 @@ TEST(AlarmTypeNames, EnglishNamesAreSpelledAndEachTypeHasItsOwn)
         const auto m = it.next();
         const QStringList bad = Misspelt(m.captured(2), words);
         if (!bad.isEmpty())
-            faults << QStringLiteral("file %1 \"%2\": %3").arg(m.captured(1), m.captured(2), bad.join(QLatin1Char(' ')));
+            faults
+                << QStringLiteral("file %1 \"%2\": %3").arg(m.captured(1), m.captured(2), bad.join(QLatin1Char(' ')));
     }
     EXPECT_GT(read, 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
@@ -222,6 +224,30 @@ TEST_P(AlarmTypeLists, EveryNameIsWholeInTheSchemeWizard)
     for (const QString& f : CutInList(query->AlarmTypeBox()))
         faults << QStringLiteral("query condition: ") + f;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The alarm query's condition boxes lie inside the query panel at the 190 pixels the alarm
+// centre gives it, their captions whole beside them.
+TEST_P(AlarmTypeLists, QueryConditionBoxesStayInsideThePanel)
+{
+    testkit::Translators translators(testkit::LanguageFolder(QLatin1String(GetParam())));
+    ASSERT_GT(translators.Count(), 10u);
+    auto* panel = new Wyn::QQueryAlarmCtrl(nullptr);
+    ShowInConsole(panel, QSize(190, 633));
+    auto* conditions = panel->findChild<Wyn::qqueryalarmcondwnd*>();
+    ASSERT_NE(conditions, nullptr);
+    const QRect inside(conditions->mapTo(panel, QPoint(0, 0)), conditions->size());
+    for (QWidget* box :
+         {static_cast<QWidget*>(conditions->AlarmTypeBox()), static_cast<QWidget*>(conditions->DealWithBox())}) {
+        const QRect at(box->mapTo(panel, QPoint(0, 0)), box->size());
+        EXPECT_TRUE(inside.contains(at) && panel->rect().contains(at))
+            << box->objectName().toStdString() << " at " << at.x() << "+" << at.width() << " in " << inside.x() << "+"
+            << inside.width() << " of " << panel->width();
+    }
+    QStringList cut;
+    for (const TextFit::Fault& f : TextFit::Check(conditions))
+        cut << f.Line();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AlarmTypeLists, ::testing::Values("en", "zh"));
