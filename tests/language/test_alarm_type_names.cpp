@@ -217,6 +217,21 @@ TEST_P(AlarmTypeLists, EveryNameIsWholeInTheSchemeWizard)
     ShowInConsole(link, QSize(1007, 570));
     for (const QString& f : CutInList(link->m_cmbAlarmType))
         faults << QStringLiteral("link filter: ") + f;
+    // The link page's filter row: the type box beside its caption and the name's, none over another.
+    QList<QWidget*> row;
+    for (QWidget* w :
+         link->m_cmbAlarmType->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && qAbs(w->geometry().center().y() - link->m_cmbAlarmType->geometry().center().y()) < 8)
+            row << w;
+    EXPECT_GE(row.size(), 4);
+    for (int i = 0; i < row.size(); ++i)
+        for (int j = i + 1; j < row.size(); ++j)
+            if (row[i]->geometry().intersects(row[j]->geometry()))
+                faults << QStringLiteral("link filter row: %1 %2 over %3 %4")
+                              .arg(row[i]->objectName())
+                              .arg(row[i]->geometry().right())
+                              .arg(row[j]->objectName())
+                              .arg(row[j]->geometry().left());
 
     // The alarm query's condition box.
     auto* query = new Wyn::qqueryalarmcondwnd(nullptr);

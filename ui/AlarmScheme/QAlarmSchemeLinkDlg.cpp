@@ -93,7 +93,11 @@ void QAlarmSchemeLinkDlg::BuildForm()
     leftBox->setObjectName(QStringLiteral("m_widgetLeft"));
     leftBox->setFixedWidth(365);
     auto* leftColumn = new QVBoxLayout(leftBox);
+    // The filter row's fixed widths and its two captions fill the column's 365 pixels: narrow side
+    // margins and little room between.
+    leftColumn->setContentsMargins(4, 9, 4, 9);
     auto* filters = new QHBoxLayout;
+    filters->setSpacing(2);
     auto* label = new QLabel(tr("Alarm type:"), leftBox);
     label->setObjectName(QStringLiteral("label"));
     m_cmbAlarmType = new QZVComboBox(leftBox);
