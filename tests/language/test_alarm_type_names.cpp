@@ -22,7 +22,9 @@
 #include "TextFit.h"
 #include "components/AlarmAnalyse/AlarmTypeInfo.h"
 #include "ui/AlarmScheme/IConfigAlarmSchemeProvider.h"
+#include "ui/AlarmScheme/QAlarmSchemeConfigDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeGlobalDlg.h"
+#include "ui/AlarmScheme/SchemePages.h"
 #include "ui/AlarmScheme/QAlarmSchemeLinkDlg.h"
 #include "ui/AlarmScheme/QAlarmSchemeSourceDlg.h"
 #include "ui/AlarmScheme/SchemeWizardTables.h"
@@ -263,6 +265,45 @@ TEST_P(AlarmTypeLists, QueryConditionBoxesStayInsideThePanel)
     for (const TextFit::Fault& f : TextFit::Check(conditions))
         cut << f.Line();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The wizard's info step: the step marks whole below the window's top edge, and the sound
+// rows' captions apart from the fields beside them.
+TEST_P(AlarmTypeLists, WizardInfoStepKeepsItsMarksAndCaptionsApart)
+{
+    testkit::Translators translators(testkit::LanguageFolder(QLatin1String(GetParam())));
+    ASSERT_GT(translators.Count(), 10u);
+    auto* wizard = new Wyn::QAlarmSchemeConfigDlg(nullptr, Wyn::DefaultSchemePages());
+    Wyn::AlarmScheme_t scheme;
+    scheme.strName = "HQ Roof North";
+    scheme.mapSoundTable = ShippedTypes();
+    wizard->InitAlarmScheme(&scheme, Wyn::OPERATOR_SCHEME_ADD);
+    ShowInConsole(wizard);
+    QStringList faults;
+    for (const char* name : {"m_btnGlobal", "m_btnAlarmSource", "m_btnLinkVideo"}) {
+        auto* mark = wizard->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(mark, nullptr) << name;
+        if (mark->y() < 2 || mark->height() < mark->sizeHint().height())
+            faults << QStringLiteral("%1 at %2, %3 high of %4")
+                          .arg(QLatin1String(name))
+                          .arg(mark->y())
+                          .arg(mark->height())
+                          .arg(mark->sizeHint().height());
+    }
+    const std::pair<const char*, const char*> pairs[] = {{"m_label9", "m_comboAlarmType"},
+                                                         {"m_label10", "m_editSoundPath"},
+                                                         {"m_labelSounLoopCount", "m_LineEditSounLoopCount"}};
+    for (const auto& p : pairs) {
+        auto* caption = wizard->findChild<QWidget*>(QLatin1String(p.first));
+        auto* field = wizard->findChild<QWidget*>(QLatin1String(p.second));
+        ASSERT_TRUE(caption && field) << p.first;
+        const int gap =
+            field->mapTo(wizard, QPoint(0, 0)).x() - caption->mapTo(wizard, QPoint(caption->width(), 0)).x();
+        if (gap < 4)
+            faults
+                << QStringLiteral("%1 %2 px from %3").arg(QLatin1String(p.first)).arg(gap).arg(QLatin1String(p.second));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AlarmTypeLists, ::testing::Values("en", "zh"));
