@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QDevSystemCfgDlg::QDevSystemCfgDlg(const DevSystemCfgArgs& device, QWidget* parent) : QDialog(parent), m_device(device)
@@ -35,6 +36,8 @@ QDevSystemCfgDlg::QDevSystemCfgDlg(const DevSystemCfgArgs& device, QWidget* pare
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // The tool loads no catalogue of Qt's own: the button's text comes from the tool's.
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(420, 220);

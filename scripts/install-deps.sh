@@ -21,6 +21,7 @@ PACKAGES=(
   iproute2
   libqt5texttospeech5-dev qtspeech5-flite-plugin pulseaudio pulseaudio-utils sox espeak-ng
   libasound2-dev libasound2-plugins
+  wbritish
 )
 
 missing=()

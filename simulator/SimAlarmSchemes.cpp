@@ -20,14 +20,19 @@ namespace tolvasim {
 
 namespace {
 
+// An alarm output of the site: its channel id and name.
+using DemoOutput = std::pair<std::string, std::string>;
+
 // One rule of a demo scheme: alarm types of one channel (a video channel, or
-// an alarm input) of one device, and the camera its alarms bring up.
+// an alarm input) of one device, the camera its alarms bring up and the alarm
+// outputs they list for the operator to switch.
 struct DemoRule {
     std::string device;
     int number = 0;
     bool input = false;
     std::vector<int> types;
     std::string camera, cameraName;
+    std::vector<DemoOutput> outputs;
 };
 
 std::string Attr(const std::string& text)
@@ -76,7 +81,7 @@ std::string DemoScheme(uint64_t schemeId, const std::string& name, const std::st
                        const std::vector<DemoRule>& rules)
 {
     const std::string id = std::to_string(schemeId);
-    std::string videos, enables, notices;
+    std::string videos, actions, enables, notices;
     std::set<int> noticed;
     for (size_t i = 0; i < rules.size(); ++i) {
         const DemoRule& r = rules[i];
@@ -89,6 +94,13 @@ std::string DemoScheme(uint64_t schemeId, const std::string& name, const std::st
         if (!r.camera.empty())
             videos += "<Video ruleID=\"" + rule + "\"><Content deviceid=\"" + Attr(r.camera) + "\" devicename=\"" +
                       Attr(r.cameraName) + "\" staytime=\"30\" prepoint=\"0\" /></Video>";
+        if (!r.outputs.empty()) {
+            actions += "<Action ruleID=\"" + rule + "\">";
+            for (const DemoOutput& o : r.outputs)
+                actions += "<Content deviceid=\"" + Attr(o.first) + "\" staytime=\"20\" autoopen=\"0\" devicename=\"" +
+                           Attr(o.second) + "\" />";
+            actions += "</Action>";
+        }
         enables += "\t<AlarmEnable schemeID=\"" + id + "\" ruleID=\"" + rule + "\" toDomain=\"\">\n\t\t<Type>\n";
         for (int t : r.types)
             enables +=
@@ -111,7 +123,8 @@ std::string DemoScheme(uint64_t schemeId, const std::string& name, const std::st
            (notices.empty() ? std::string("<Notice />") : "<Notice>" + notices + "</Notice>") +
            "<Other><PlaySoundLoop value=\"0\" /><LoopCount value=\"-1\" />"
            "<AlarmAlwaysFlash value=\"0\" /><AutoShowPic value=\"0\" /><TimePeriod defaultlevel=\"" +
-           std::to_string(level) + "\" divide=\"0\" /></Other><LinkAction />" +
+           std::to_string(level) + "\" divide=\"0\" /></Other>" +
+           (actions.empty() ? "<LinkAction />" : "<LinkAction>" + actions + "</LinkAction>") +
            (videos.empty() ? "<LinkVideo />" : "<LinkVideo>" + videos + "</LinkVideo>") +
            "</AlarmConfig>]]></Todo>\n\t</AlarmLink>\n" + enables + "</Alarm>\n";
 }
@@ -260,10 +273,18 @@ void SimSchemeStore::seedDemo(const SimOrg& org, bool sources)
     // camera or else the site's first; every video channel brings up itself.
     std::vector<DemoRule> inputs, cameras;
     // A rule of external alarms that names no source.
-    const std::vector<DemoRule> none = {{"", 0, false, {2}, "", ""}};
+    const std::vector<DemoRule> none = {{"", 0, false, {2}, "", "", {}}};
     std::string firstCamera, firstCameraName;
     std::map<std::string, std::pair<std::string, std::string>> deviceCamera;
     const std::vector<SimOrg::MapItem> items = sources ? org.mapItems() : std::vector<SimOrg::MapItem>();
+    // Every alarm output of the site is listed by every rule, for the operator to switch.
+    std::vector<DemoOutput> outputs;
+    for (const SimOrg::MapItem& item : items) {
+        std::string device;
+        int unit = 0, number = 0;
+        if (item.nodeType == 2 && SplitChannel(item.id, device, unit, number) && unit == 4)
+            outputs.emplace_back(item.id, item.name);
+    }
     for (const SimOrg::MapItem& item : items) {
         std::string device;
         int unit = 0, number = 0;
@@ -274,7 +295,7 @@ void SimSchemeStore::seedDemo(const SimOrg& org, bool sources)
             firstCameraName = item.name;
         }
         deviceCamera.emplace(device, std::make_pair(item.id, item.name));
-        cameras.push_back({device, number, false, VideoTypes(org.deviceType(device)), item.id, item.name});
+        cameras.push_back({device, number, false, VideoTypes(org.deviceType(device)), item.id, item.name, outputs});
     }
     for (const SimOrg::MapItem& item : items) {
         std::string device;
@@ -288,7 +309,8 @@ void SimSchemeStore::seedDemo(const SimOrg& org, bool sources)
                           true,
                           {2, 81, 82, 83, 84, 85},
                           hasOwn ? own->second.first : firstCamera,
-                          hasOwn ? own->second.second : firstCameraName});
+                          hasOwn ? own->second.second : firstCameraName,
+                          outputs});
     }
     const struct {
         const char* name;

@@ -342,7 +342,7 @@ TEST(Languages, EveryKitWidgetFollowsALanguageChange)
                            calendar.m_MonthBtn->text()};
     };
     const QStringList english = texts();
-    EXPECT_EQ(english.at(3), QStringLiteral("begin time"));
+    EXPECT_EQ(english.at(3), QStringLiteral("Begin time"));
     ASSERT_TRUE(kittest::UseLanguage(QStringLiteral("zh")));
     const QStringList chinese = texts();
     for (int i = 0; i < english.size(); ++i)

@@ -822,17 +822,13 @@ TEST_F(EmapPage, PlaybackPopupFillsTheScreenOnADoubleClickAndGoesBack)
     Shot(QStringLiteral("playback_popup_restored.png"));
 }
 
-// Where the map places pop-up n of a command of several (from 1): rows from the
-// bottom left of the 1440 x 860 screen.
+// Where the map places pop-up n (from 1) of the ten of one command on the 1440 x 860
+// screen: three rows of four from the top left, each row 262 pixels below the one
+// above, so that a later row covers only the lower part of the one above.
 QPoint PopupPlace(int n)
 {
-    const int w = 333, h = 336, cols = 1440 / w;
-    int q = n / cols, col = n % cols;
-    if (col == 0) {
-        col = cols;
-        --q;
-    }
-    return QPoint((col - 1) * w, 859 - (q + 1) * h);
+    const int w = 333, h = 336, step = (860 - h) / 2;
+    return QPoint((n - 1) % 4 * w, (n - 1) / 4 * step);
 }
 
 // A picture in the video of a pop-up at `at`: three or more colours of a
@@ -862,14 +858,15 @@ TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
     Click(at.x(), at.y());
     const QString stream = QStringLiteral("GetStream: 1000001$1$0$1 stream");
     ASSERT_TRUE(WaitLog(stream, 30000));
-    // The video of a pop-up at p changes between two screenshots.
+    // The video of a pop-up at p changes between two screenshots, in the part of the video
+    // that a row of pop-ups below leaves in sight.
     auto moving = [&](QPoint p) {
         const QImage a = Shot(QStringLiteral("twelve_a.png"));
         QThread::msleep(400);
         const QImage b = Shot(QStringLiteral("twelve_b.png"));
         int changed = 0;
-        for (int y = p.y() + 40; y < p.y() + 220 && y < a.height() && y < b.height(); y += 2)
-            for (int x = p.x() + 10; x < p.x() + 290 && x < a.width() && x < b.width(); x += 2)
+        for (int y = p.y() + 32; y < p.y() + 256 && y < a.height() && y < b.height(); y += 2)
+            for (int x = p.x() + 6; x < p.x() + 326 && x < a.width() && x < b.width(); x += 2)
                 changed += a.pixel(x, y) != b.pixel(x, y);
         return changed > 30;
     };
@@ -904,7 +901,7 @@ TEST_F(EmapPage, TwelveVideosOfOneCommandOpenTen)
 }
 
 // "Open twelve" opens ten pop-ups, each wholly on the 1440 x 860 screen with its close
-// button in reach; a closed one stays closed when the map is shown again, the others
+// button in reach and at least half of it clear of the others; a closed one stays closed when the map is shown again, the others
 // come back in their places.
 TEST_F(EmapPage, TwelvePopupsLieWhollyOnTheScreenAndClosedOnesStayClosed)
 {
@@ -934,6 +931,20 @@ TEST_F(EmapPage, TwelvePopupsLieWhollyOnTheScreenAndClosedOnesStayClosed)
     for (const QRect& r : popups) {
         EXPECT_EQ(r.size(), QSize(333, 336));
         EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y();
+    }
+    // Each pop-up keeps at least half of itself clear of all the others, whichever lies on top.
+    for (size_t i = 0; i < popups.size(); ++i) {
+        const QRect& r = popups[i];
+        int clear = 0, all = 0;
+        for (int y = r.top(); y <= r.bottom(); y += 4)
+            for (int x = r.left(); x <= r.right(); x += 4) {
+                ++all;
+                bool covered = false;
+                for (size_t j = 0; j < popups.size() && !covered; ++j)
+                    covered = j != i && popups[j].contains(x, y);
+                clear += !covered;
+            }
+        EXPECT_GE(2 * clear, all) << "pop-up at " << r.x() << "," << r.y() << ": " << clear << " of " << all;
     }
     const QImage shot = Shot(QStringLiteral("twelve_on_screen.png"));
     ASSERT_FALSE(shot.isNull());

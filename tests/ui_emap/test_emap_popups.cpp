@@ -275,7 +275,8 @@ TEST_F(EmapPopups, TwelveVideosOpenTenPlacedFromTheBottomLeft)
     EXPECT_EQ(Count("open "), 10);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     for (int n = 1; n <= 10; ++n)
-        EXPECT_EQ(factory.live.at(n - 1)->pos(), EmapAddress::PopupPos(area, n, QRect(0, 0, 300, 300))) << n;
+        EXPECT_EQ(factory.live.at(n - 1)->pos(), EmapAddress::SpreadPopupPos(area, n, 10, QRect(0, 0, 300, 300)))
+            << n;
     // The record folder of the control's directory.
     EXPECT_TRUE(QString::fromStdString(factory.live.at(0)->folder).endsWith(QStringLiteral("/Record/")));
 

@@ -320,6 +320,47 @@ TEST(EmapAddress, PopupsLieWhollyInTheArea)
     }
 }
 
+// The pop-ups of one command: side by side as PopupPos places them while the area holds them;
+// more of them spread so that the later ones, shown over the earlier, leave half of each in
+// sight, each wholly in the area.
+TEST(EmapAddress, SpreadPopupsKeepHalfOfEachInSight)
+{
+    const struct {
+        QRect area;
+        QSize popup;
+        int total;
+    } cases[] = {
+        {QRect(0, 0, 1440, 860), QSize(333, 336), 10}, // the page's screen and its live pop-ups
+        {QRect(0, 0, 1440, 860), QSize(302, 340), 10}, // its playback pop-ups
+        {QRect(0, 30, 1920, 1050), QSize(333, 336), 10},
+        {QRect(-1280, 200, 1280, 800), QSize(333, 336), 10},
+    };
+    for (const auto& c : cases) {
+        std::vector<QRect> shown;
+        for (int n = 1; n <= c.total; ++n)
+            shown.emplace_back(EmapAddress::SpreadPopupPos(c.area, n, c.total, QRect(QPoint(0, 0), c.popup)), c.popup);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const QRect& r = shown[i];
+            EXPECT_TRUE(c.area.contains(r)) << c.area.width() << " n=" << i + 1;
+            int clear = 0, all = 0;
+            for (int y = r.top(); y <= r.bottom(); y += 4)
+                for (int x = r.left(); x <= r.right(); x += 4) {
+                    ++all;
+                    bool covered = false;
+                    for (size_t j = i + 1; j < shown.size() && !covered; ++j)
+                        covered = shown[j].contains(x, y);
+                    clear += !covered;
+                }
+            EXPECT_GE(2 * clear, all) << c.area.width() << "x" << c.area.height() << " n=" << i + 1 << " at "
+                                      << r.x() << "," << r.y();
+        }
+    }
+    // Eight fit side by side on the page's screen: the Part's places.
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(EmapAddress::SpreadPopupPos(QRect(0, 0, 1440, 860), n, 8, QRect(0, 0, 333, 336)),
+                  EmapAddress::PopupPos(QRect(0, 0, 1440, 860), n, QRect(0, 0, 333, 336)));
+}
+
 TEST(EmapAddress, FitInArea)
 {
     const QRect area(100, 50, 1000, 700);

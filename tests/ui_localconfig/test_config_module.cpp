@@ -615,7 +615,7 @@ TEST_F(ConfigModule, RangeTextsShowTheirNumbersInEachLanguage)
         {"Language_en/UiLocalConfig_en.qm", "(0-1500 ms)", "(10-1500 MB)", "The max file size must be within 10-1500",
          "The video buffer must be within 0-1500 ms"},
         {"Language_zh/UiLocalConfig_zh.qm", "\xef\xbc\x88" "0-1500\xe6\xaf\xab\xe7\xa7\x92\xef\xbc\x89",
-         "\xef\xbc\x88" "10-1500\xef\xbc\x89",
+         "\xef\xbc\x88" "10-1500 MB\xef\xbc\x89",
          "\xe5\x8d\x95\xe4\xb8\xaa\xe6\x96\x87\xe4\xbb\xb6\xe5\xa4\xa7\xe5\xb0\x8f\xe5\xbf\x85\xe9\xa1\xbb"
          "\xe5\x9c\xa8"
          "10-1500\xe4\xb9\x8b\xe9\x97\xb4",

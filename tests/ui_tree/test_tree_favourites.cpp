@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/fakes/BoxCloser.h"
@@ -155,6 +156,23 @@ TEST(FavouriteDialogs, FolderNamesAndDepth)
     // The add dialog's list is rebuilt with the top item selected.
     EXPECT_EQ(QStringLiteral("    Night"), add.Folders()->itemText(3));
     EXPECT_EQ(0, add.Folders()->currentIndex());
+}
+
+// The Chinese console names the favourites' root in Chinese in the folder lists.
+TEST(FavouriteDialogs, RootFolderIsNamedInTheConsolesLanguage)
+{
+    FavFixture f;
+    ASSERT_TRUE(f.ok);
+    QTranslator zh;
+    ASSERT_TRUE(
+        zh.load(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language/Language_zh/UiDeviceTree_zh.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&zh));
+    Wyn::QFavouriteAddWnd add(&f.wnd);
+    ASSERT_EQ(0, add.SetFavouriteTree(&f.wnd));
+    ASSERT_EQ(0, add.FillFolders());
+    const QString root = add.Folders()->itemText(0);
+    QCoreApplication::removeTranslator(&zh);
+    EXPECT_EQ(QStringLiteral("收藏夹"), root);
 }
 
 TEST(FavouriteDialogs, AddsChannelsThatTheFolderLacks)

@@ -59,11 +59,14 @@ protected:
         ASSERT_TRUE(out.isValid());
     }
     // Pixels near white in the top left corner of a window.
-    int WhiteInCorner(int w)
+    // White pixels in the top right corner of window w (the frame rate's), or in its top left
+    // (the recording mark's) when left is set.
+    int WhiteInCorner(int w, bool left = false)
     {
         QRect r;
         wnd->GetWndRect(w, &r, nullptr);
-        const QImage shot = wnd->grab(QRect(r.topLeft(), QSize(70, 26))).toImage();
+        const QPoint corner = left ? r.topLeft() : r.topRight() - QPoint(69, 0);
+        const QImage shot = wnd->grab(QRect(corner, QSize(70, 26))).toImage();
         int n = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
@@ -204,6 +207,7 @@ TEST_F(LiveOps, ErrorInfoPutsTheFailureCodeIntoTheWindowText)
         << wnd->SmartWnd()->Cell(0)->Text().toStdString();
 }
 
+// The frame rate stands in the top right corner, clear of the recording mark in the top left.
 TEST_F(LiveOps, FpsIsDrawnInTheCornerOfPlayingWindowsOnlyWhileSwitchedOn)
 {
     ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
@@ -211,7 +215,8 @@ TEST_F(LiveOps, FpsIsDrawnInTheCornerOfPlayingWindowsOnlyWhileSwitchedOn)
     EXPECT_EQ(WhiteInCorner(0), 0);
     wnd->SetShowFps(true);
     ASSERT_TRUE(WaitFor([&] { return WhiteInCorner(0) > 10; }));
-    EXPECT_EQ(WhiteInCorner(1), 0); // an idle window draws no rate
+    EXPECT_EQ(WhiteInCorner(0, true), 0); // the recording mark's corner stays free
+    EXPECT_EQ(WhiteInCorner(1), 0);       // an idle window draws no rate
     wnd->SetShowFps(false);
     EXPECT_TRUE(WaitFor([&] { return WhiteInCorner(0) == 0; }));
 }

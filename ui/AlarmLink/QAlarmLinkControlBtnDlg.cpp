@@ -134,6 +134,9 @@ QAlarmLinkControlBtnDlg::QAlarmLinkControlBtnDlg(QWidget* parent) : QWidget(pare
     setWindowTitle(tr("QAlarmLinkControlBtnDlg"));
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(6);
+    // The panels are as high as the bar: margins around them would push their lower edge, frame
+    // and buttons out of it.
+    layout->setContentsMargins(0, 0, 0, 0);
     m_groupBoxBkBottom = new QGroupBox(this);
     m_groupBoxBkBottom->setObjectName(QStringLiteral("m_groupBoxBkBottom"));
     m_groupBoxBkBottom->setFixedHeight(70);

@@ -78,6 +78,8 @@ void QAlarmSchemeConfigDlg::BuildForm()
     outer->setContentsMargins(9, 0, 9, 0);
     auto* steps = new QHBoxLayout;
     steps->setObjectName(QStringLiteral("horizontalLayout"));
+    // A few pixels above the step marks: at the window's very edge their circles were cut.
+    steps->setContentsMargins(0, 4, 0, 2);
     m_btnGlobal = new QRadioButton(tr("           SchemeInfo"), this);
     m_btnGlobal->setObjectName(QStringLiteral("m_btnGlobal"));
     m_btnGlobal->setStyleSheet(QStringLiteral("text-align:center;"));

@@ -269,7 +269,9 @@ QWidget* QAlarmSchemeGlobalDlg::BuildAudioGroup()
     m_editSoundPath->setReadOnly(true);
     m_btnScan = new QPushButton(tr("Scan"), m_groupBoxAudio);
     m_btnScan->setObjectName(QStringLiteral("m_btnScan"));
+    // The sheet's style gives the nested rows no spacing of their own: captions keep off their fields.
     auto* row2 = new QHBoxLayout;
+    row2->setSpacing(6);
     row2->addSpacing(20);
     row2->addWidget(typeLabel);
     row2->addWidget(m_comboAlarmType);
@@ -294,6 +296,7 @@ QWidget* QAlarmSchemeGlobalDlg::BuildAudioGroup()
     m_btnPlay = new QPushButton(tr("Play"), m_groupBoxAudio);
     m_btnPlay->setObjectName(QStringLiteral("m_btnPlay"));
     auto* row4 = new QHBoxLayout;
+    row4->setSpacing(6);
     row4->addSpacing(20);
     row4->addWidget(loopLabel);
     row4->addWidget(m_LineEditSounLoopCount);

@@ -97,12 +97,17 @@ void QAlarmSchemeLinkDlg::BuildForm()
     leftBox->setObjectName(QStringLiteral("m_widgetLeft"));
     leftBox->setFixedWidth(365);
     auto* leftColumn = new QVBoxLayout(leftBox);
+    // The filter row's fixed widths and its two captions fill the column's 365 pixels: narrow side
+    // margins and little room between.
+    leftColumn->setContentsMargins(4, 9, 4, 9);
     auto* filters = new QHBoxLayout;
+    filters->setSpacing(2);
     auto* label = new QLabel(tr("Alarm type:"), leftBox);
     label->setObjectName(QStringLiteral("label"));
     m_cmbAlarmType = new QZVComboBox(leftBox);
     m_cmbAlarmType->setObjectName(QStringLiteral("m_cmbAlarmType"));
     m_cmbAlarmType->setFixedSize(100, 23);
+    TextWidth::TipFollowsText(m_cmbAlarmType);
     auto* nameLabel = new QLabel(tr("Name:"), leftBox);
     nameLabel->setObjectName(QStringLiteral("m_labFilter"));
     m_editDeviceName = new QLineEdit(leftBox);

@@ -189,6 +189,7 @@ void QAlarmSchemeSourceDlg::BuildForm()
     m_cmbAlarmType->setMinimumWidth(100);
     m_cmbAlarmType->setMaximumWidth(160);
     m_cmbAlarmType->setFixedHeight(23);
+    TextWidth::TipFollowsText(m_cmbAlarmType);
     auto* label2 = new QLabel(tr("Name"), right);
     label2->setObjectName(QStringLiteral("m_label2"));
     label2->setFixedHeight(23);
@@ -333,6 +334,7 @@ void QAlarmSchemeSourceDlg::LoadScheme(const AlarmTypeSoundMap* alarmTypes, cons
     for (const auto& e : m_pConfigProvider->GetConfigAlarmScheme()->mapSoundTable)
         m_cmbAlarmType->addItem(QIcon(), QCommon::CovertAlarmNameByType(e.first), e.first);
     BuildAlarmTypeTree();
+    FitAlarmTypeColumn();
     m_cmbAlarmType->setCurrentIndex(0);
     m_pConfigProvider->UnLockConfigAlarmScheme();
     m_nSourceCount = 0;
@@ -364,6 +366,14 @@ void QAlarmSchemeSourceDlg::BuildAlarmTypeTree()
             child->setCheckState(0, Qt::Unchecked);
         }
     }
+}
+
+void QAlarmSchemeSourceDlg::FitAlarmTypeColumn()
+{
+    // The alarm types keep what their names need, open or folded, under the shown font; the group
+    // grows past its least width for them rather than let the device tree cover them.
+    TextWidth::ViewHoldsItems(m_treeAlarmType);
+    m_groupBoxLeft->setMinimumWidth(qMax(500, m_groupBoxLeft->layout()->minimumSize().width()));
 }
 
 void QAlarmSchemeSourceDlg::OnItemClicked(QTreeWidgetItem* treeItem, int nCloumn)
@@ -643,10 +653,7 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnFilter()
 
 void QAlarmSchemeSourceDlg::OnShowPage()
 {
-    // The alarm types keep what their group names need under the shown font; the sources take the rest.
-    m_treeAlarmType->ensurePolished();
-    m_treeAlarmType->setMinimumWidth(
-        qMax(200, m_treeAlarmType->header()->sectionSize(0) + 2 * m_treeAlarmType->frameWidth() + 2));
+    FitAlarmTypeColumn();
     if (m_pConfigProvider) {
         m_pConfigProvider->LockConfigAlarmScheme();
         widgetAlarmSound->setVisible(m_pConfigProvider->GetConfigAlarmScheme()->nSoundMode != -1);

@@ -96,6 +96,7 @@ protected:
 private:
     void BuildForm();
     void BuildAlarmTypeTree();
+    void FitAlarmTypeColumn();
     void FillGroups();
     int UpdateSourceName(AlarmSchemeSource_t& source);
     bool RowsOf(const NodeTypeMask& first, const NodeTypeMask& second, int type) const;

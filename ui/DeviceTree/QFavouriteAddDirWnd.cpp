@@ -1,5 +1,6 @@
 #include "ui/DeviceTree/QFavouriteAddDirWnd.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +30,10 @@ void FillFavouriteFolders(QDeviceTreeWnd* tree, QSkinCombox* combo, std::map<int
             QString text;
             for (int i = 0; i < depth; ++i)
                 text += QObject::tr("  ");
-            text += m.Test(KIND_FAV_ROOT) ? QObject::tr(item->GetName().toUtf8().constData()) : item->GetName();
+            // The root's stored name, translated where the tree translates it.
+            text += m.Test(KIND_FAV_ROOT)
+                        ? QCoreApplication::translate("Wyn::QDeviceTreeCtrl", item->GetName().toUtf8().constData())
+                        : item->GetName();
             rows[combo->count()] = item;
             combo->addItem(text);
         }

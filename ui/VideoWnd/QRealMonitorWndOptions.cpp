@@ -201,7 +201,7 @@ void QRealMonitorWnd::DrawTitle(const QString& title, QPainter* dc)
     const QFontMetrics fm(font);
     const QString text = fm.elidedText(title, Qt::ElideRight, dc->device()->width() / 2);
     const int height = fm.height() + 6;
-    // In the bottom left corner: the top holds the frame rate and the overlay's counts.
+    // In the bottom left corner: the top holds the recording mark, the frame rate and the overlay's counts.
     const QRect box(0, dc->device()->height() - height, fm.horizontalAdvance(text) + 12, height);
     dc->fillRect(box, QColor(0, 0, 0, 150));
     dc->setPen(Qt::white);
@@ -230,7 +230,9 @@ void QRealMonitorWnd::DrawFps(int port, QPainter* dc, bool stalled)
     font.setPixelSize(14);
     dc->setFont(font);
     const QRect box = QFontMetrics(font).boundingRect(text).adjusted(-4, -2, 4, 2);
-    const QRect at(QPoint(4, 4), box.size());
+    // In the top right corner: the recording mark holds the top left.
+    const int width = dc->device() ? dc->device()->width() : box.width() + 8;
+    const QRect at(QPoint(qMax(4, width - box.width() - 4), 4), box.size());
     dc->fillRect(at, QColor(0, 0, 0, 160));
     dc->setPen(Qt::white);
     dc->drawText(at, Qt::AlignCenter, text);

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -60,6 +61,21 @@ bool Stretched(const QHeaderView* header, int logical, int last)
 {
     return header->sectionResizeMode(logical) == QHeaderView::Stretch ||
            (header->stretchLastSection() && logical == last);
+}
+
+// The width the widest item under parent needs in view, indented by indent.
+int WidestItem(const QAbstractItemView* view, const QModelIndex& parent, int indent)
+{
+    const QAbstractItemModel* model = view->model();
+    const auto* tree = qobject_cast<const QTreeView*>(view);
+    int widest = 0;
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex index = model->index(r, 0, parent);
+        widest = qMax(widest, indent + view->sizeHintForIndex(index).width());
+        if (tree)
+            widest = qMax(widest, WidestItem(view, index, indent + tree->indentation()));
+    }
+    return widest;
 }
 
 } // namespace
@@ -225,6 +241,29 @@ void TextWidth::TipFollowsText(QComboBox* box)
 {
     box->setToolTip(box->currentText());
     QObject::connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
+}
+
+void TextWidth::ViewHoldsItems(QAbstractItemView* view)
+{
+    if (!view || !view->model())
+        return;
+    auto refit = [view] {
+        if (!view->model())
+            return;
+        view->ensurePolished();
+        const auto* tree = qobject_cast<const QTreeView*>(view);
+        const int indent = tree && tree->rootIsDecorated() ? tree->indentation() : 0;
+        const int need = WidestItem(view, QModelIndex(), indent) + 2 * view->frameWidth() +
+                         view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        if (view->minimumWidth() < need)
+            view->setMinimumWidth(need);
+    };
+    // Once the sheet and font are known, the items are measured again.
+    if (!view->property("holdsItems").toBool()) {
+        view->setProperty("holdsItems", true);
+        view->installEventFilter(new Refitter(view, refit, false));
+    }
+    refit();
 }
 
 } // namespace Wyn

@@ -1,6 +1,7 @@
 #pragma once
 // Widths a form gives that a text (a translation, a larger font) may need more of.
 class QAbstractButton;
+class QAbstractItemView;
 class QAbstractScrollArea;
 class QComboBox;
 class QHeaderView;
@@ -40,6 +41,9 @@ public:
     static void FitNameColumn(QTableView* view, int column);
     // A box of fixed width carries its current text as tool tip, for when the text is cut.
     static void TipFollowsText(QComboBox* box);
+    // view (a tree or a list) is at least as wide as its widest item needs at its depth, beside the
+    // view's frame and scroll bar, so that every name shows whole; called again when its items change.
+    static void ViewHoldsItems(QAbstractItemView* view);
 };
 
 } // namespace Wyn

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Wyn {
@@ -85,6 +86,41 @@ QPoint PopupPos(const QRect& area, int n, const QRect& popup)
         y = area.bottom() - (q + 1) * popH;
     }
     return FitInArea(area, QPoint(x, y), popup.size());
+}
+
+QPoint SpreadPopupPos(const QRect& area, int n, int total, const QRect& popup)
+{
+    const int w = std::max(1, popup.width());
+    const int h = std::max(1, popup.height());
+    const int areaW = area.width();
+    const int areaH = area.height();
+    if (total <= std::max(1, areaW / w) * std::max(1, areaH / h) || areaW <= w || areaH <= h)
+        return PopupPos(area, n, popup);
+    // Rows from the top: a later row covers the lower part of the one above, a later pop-up of a
+    // row the left part of the one before it, so each keeps its title and close button in sight
+    // with one step of either way. Columns side by side while that keeps half of each, else the
+    // columns that keep most.
+    auto seen = [&](int cols) {
+        const int rows = (total + cols - 1) / cols;
+        const int stepX = cols > 1 ? std::min(w, (areaW - w) / (cols - 1)) : w;
+        const int stepY = rows > 1 ? std::min(h, (areaH - h) / (rows - 1)) : h;
+        return double(stepX) / w * (double(stepY) / h);
+    };
+    int bestCols = areaW / w;
+    if (seen(bestCols) < 0.5) {
+        for (int cols = 1; cols <= total; ++cols)
+            if (seen(cols) > seen(bestCols))
+                bestCols = cols;
+    }
+    const int rows = (total + bestCols - 1) / bestCols;
+    const int stepX = bestCols > 1 ? std::min(w, (areaW - w) / (bestCols - 1)) : w;
+    const int stepY = rows > 1 ? std::min(h, (areaH - h) / (rows - 1)) : h;
+    const int index = std::max(1, n) - 1;
+    const int col = index % bestCols;
+    // Side by side from the left; overlapping from the right.
+    const int x = stepX >= w ? area.left() + col * stepX : area.left() + areaW - w - col * stepX;
+    const QPoint at(x, area.top() + (index / bestCols) * stepY);
+    return FitInArea(area, at, popup.size());
 }
 
 QPoint FitInArea(const QRect& area, QPoint at, QSize size)

@@ -35,6 +35,12 @@ EmapPageAddress Build(const ClientInfo& client, const QString& server, int port,
 // rows from the bottom left; a pop-up that would pass the area's top starts a
 // new round at the bottom, moved right. The pop-up always lies in the area.
 QPoint PopupPos(const QRect& area, int n, const QRect& popup);
+// Top-left corner of the n-th of total pop-ups: as PopupPos while the area holds
+// them side by side; more of them spread over the area in rows from the top,
+// overlapping as little as the area allows, so that the later ones leave as much
+// of those under them in sight as they can (half at least where the area holds
+// that much), title and close button always.
+QPoint SpreadPopupPos(const QRect& area, int n, int total, const QRect& popup);
 // The point nearest to at where a pop-up of that size lies wholly in the area
 // (its top left corner in the area when it is larger).
 QPoint FitInArea(const QRect& area, QPoint at, QSize size);

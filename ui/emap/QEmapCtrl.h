@@ -182,8 +182,9 @@ public:
     int OnAlarmIvsNotify(QString strCameraId, int nAlarmType, int nEvenType, QString strChannelName,
                          QString strDeviceName, long long nTime, QString strMessage, char* pAlarmData,
                          int nAlarmDataLen, char* pPicData, int nPicDataLen);
-    // Top-left of the n-th pop-up (from 1) of that size on the map's screen.
-    QPoint GetPopupPos(int n, const QRect& popup) const;
+    // Top-left of the n-th (from 1) of total pop-ups of that size opened by one command on the
+    // map's screen (EmapAddress::SpreadPopupPos).
+    QPoint GetPopupPos(int n, int total, const QRect& popup) const;
     // The available area of the screen that shows the map.
     QRect PopupArea() const;
     // Moves a pop-up to at, or the nearest place where it lies wholly in PopupArea().

@@ -11,6 +11,8 @@
 #include "ui/query/QQuerySubsscriber.h"
 #include "model/ChannelInfo.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
@@ -60,9 +62,9 @@ QRect QEmapCtrl::PopupArea() const
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QPoint QEmapCtrl::GetPopupPos(int n, const QRect& popup) const
+QPoint QEmapCtrl::GetPopupPos(int n, int total, const QRect& popup) const
 {
-    return EmapAddress::PopupPos(PopupArea(), n, popup);
+    return EmapAddress::SpreadPopupPos(PopupArea(), n, total, popup);
 }
 
 // Keeps a pop-up wholly inside its map's area when it takes another size after it was placed (its
@@ -176,7 +178,7 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* entries, int num)
             m_liveChannels[e.channelId] = id;
             QWidget* w = popup->Widget();
             if (w && num > 1)
-                w->move(GetPopupPos(++placed, w->rect()));
+                w->move(GetPopupPos(++placed, std::min(num, kMaxPopups), w->rect()));
             if (w)
                 w->show();
             auto preset = m_presetTasks.find(e.channelId);
@@ -194,7 +196,7 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* entries, int num)
         w->setGeometry(QRect(EmapAddress::FitInArea(PopupArea(), QPoint(e.screenX, e.screenY), w->size()), w->size()));
         if (isVisible()) {
             if (num > 1)
-                w->move(GetPopupPos(++placed, w->rect()));
+                w->move(GetPopupPos(++placed, std::min(num, kMaxPopups), w->rect()));
             w->show();
         } else {
             w->hide();
@@ -375,7 +377,7 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* entries, int num)
                 w->setWindowModality(Qt::NonModal);
                 PlacePopup(w, QPoint(e.screenX, e.screenY));
                 if (num > 1)
-                    w->move(GetPopupPos(++placed, w->rect()));
+                    w->move(GetPopupPos(++placed, std::min(num, kMaxPopups), w->rect()));
                 w->show();
             }
             popup->FillQueryRequest(e, &condition);

@@ -87,7 +87,7 @@ QString QANPRMonitorCtrl::GetCarInfoText(int column, const CAR_INFO_EX_T& block)
         return region.isEmpty() ? QObject::tr("Unrecognized") : region;
     }
     case 9: return m_codes->GetCarBrandText(car.nCarBrand);
-    case 10: return car.nLimitSpeed != 0 ? QStringLiteral("%1 Km/h").arg(car.nLimitSpeed) : QString();
+    case 10: return car.nLimitSpeed != 0 ? QObject::tr("%1 Km/h").arg(car.nLimitSpeed) : QString();
     default: return QString();
     }
 }

@@ -245,12 +245,11 @@ void QPicViewWnd::InitPicInfo(CAR_INFO_EX_T block)
     m_plateColor = car.nPlateColor;
     Field("m_editPlateClr")->setText(m_codes->GetPlateColorText(car.nPlateColor));
     Field("m_editCarClr")->setText(m_codes->GetCarColorText(car.nCarColor));
-    Field("m_editSpeed")->setText(QStringLiteral("%1 Km/h").arg(car.nSpeed));
+    Field("m_editSpeed")->setText(QObject::tr("%1 Km/h").arg(car.nSpeed));
     SetElided(Field("m_editVoilateType"), m_codes->GetViolationText(car.nViolation));
     const QString region = m_codes->GetValue(QStringLiteral("AscriptionCarInfo/") + plate.left(2), QString());
     Field("m_editRegion")->setText(region.isEmpty() ? QObject::tr("Unrecognized") : region);
-    Field("m_editSpeedLimit")
-        ->setText(car.nLimitSpeed != 0 ? QStringLiteral("%1 Km/h").arg(car.nLimitSpeed) : QString());
+    Field("m_editSpeedLimit")->setText(car.nLimitSpeed != 0 ? QObject::tr("%1 Km/h").arg(car.nLimitSpeed) : QString());
     Field("m_editCarBrand")->setText(m_codes->GetCarBrandText(car.nCarBrand));
     m_btnFindCarInfo->setVisible(m_findCar);
 }

@@ -88,6 +88,10 @@
         <translation>Linkage list</translation>
     </message>
     <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
         <source>AlarmTime</source>
         <translation>Alarm time</translation>
     </message>
@@ -101,19 +105,19 @@
     </message>
     <message>
         <source>LockState</source>
-        <translation>Lock state</translation>
+        <translation>Lock</translation>
     </message>
     <message>
         <source>Alarmsource</source>
-        <translation>Alarm source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>AlarmType</source>
-        <translation>Alarm type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>times</source>
-        <translation>Times</translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>AlarmoutChnId</source>

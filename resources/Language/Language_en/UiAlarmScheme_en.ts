@@ -171,6 +171,10 @@
 <context>
     <name>Wyn::QAlarmSchemeLinkDlg</name>
     <message>
+        <source>Alarm type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
         <source>QAlarmSchemeLinkDlg</source>
         <translation>Linkage settings</translation>
     </message>

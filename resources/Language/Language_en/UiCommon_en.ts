@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>video shelter</source>
-        <translation>Video shelter</translation>
+        <translation>Video blocked</translation>
     </message>
     <message>
         <source>disk full</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>gps</source>
-        <translation>Gps</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>channel disconnected</source>
@@ -1236,31 +1236,31 @@
     </message>
     <message>
         <source>force card opendoor</source>
-        <translation>Force card opendoor</translation>
+        <translation>Door forced by card</translation>
     </message>
     <message>
         <source>valid password opendoor</source>
-        <translation>Valid password opendoor</translation>
+        <translation>Door opened by password</translation>
     </message>
     <message>
         <source>invalid password opendoor</source>
-        <translation>Invalid password opendoor</translation>
+        <translation>Wrong password at door</translation>
     </message>
     <message>
         <source>force password opendoor</source>
-        <translation>Force password opendoor</translation>
+        <translation>Door forced by password</translation>
     </message>
     <message>
         <source>fingerprint opendoor</source>
-        <translation>Fingerprint opendoor</translation>
+        <translation>Door opened by fingerprint</translation>
     </message>
     <message>
         <source>invalid fingerprint opendoor</source>
-        <translation>Invalid fingerprint opendoor</translation>
+        <translation>Wrong fingerprint at door</translation>
     </message>
     <message>
         <source>force fingerprint opendoor</source>
-        <translation>Force fingerprint opendoor</translation>
+        <translation>Door forced by fingerprint</translation>
     </message>
     <message>
         <source>valid card read</source>
@@ -1280,11 +1280,11 @@
     </message>
     <message>
         <source>door abnormal closed</source>
-        <translation>Door abnormal closed</translation>
+        <translation>Door closed abnormally</translation>
     </message>
     <message>
         <source>door normal closed</source>
-        <translation>Door normal closed</translation>
+        <translation>Door closed normally</translation>
     </message>
     <message>
         <source>door open</source>
@@ -1296,23 +1296,23 @@
     </message>
     <message>
         <source>door open overtime1</source>
-        <translation>Door open overtime1</translation>
+        <translation>Door open too long 1</translation>
     </message>
     <message>
         <source>door open overtime2</source>
-        <translation>Door open overtime2</translation>
+        <translation>Door open too long 2</translation>
     </message>
     <message>
         <source>door open overtime3</source>
-        <translation>Door open overtime3</translation>
+        <translation>Door open too long 3</translation>
     </message>
     <message>
         <source>door open overtime4</source>
-        <translation>Door open overtime4</translation>
+        <translation>Door open too long 4</translation>
     </message>
     <message>
         <source>door open overtime5</source>
-        <translation>Door open overtime5</translation>
+        <translation>Door open too long 5</translation>
     </message>
     <message>
         <source>control alert</source>
@@ -1328,11 +1328,11 @@
     </message>
     <message>
         <source>empty of battery</source>
-        <translation>Empty of battery</translation>
+        <translation>Low battery</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation>Power Off</translation>
+        <translation>Power off</translation>
     </message>
     <message>
         <source>cross line detection</source>
@@ -1344,11 +1344,11 @@
     </message>
     <message>
         <source>paste detection</source>
-        <translation>Paste detection</translation>
+        <translation>Sticker detection</translation>
     </message>
     <message>
         <source>left detection</source>
-        <translation>Left detection</translation>
+        <translation>Left object detection</translation>
     </message>
     <message>
         <source>stay detection</source>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>preservation</source>
-        <translation>Preservation</translation>
+        <translation>Object guarding</translation>
     </message>
     <message>
         <source>move detection</source>
@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>rioter detection</source>
-        <translation>Rioter detection</translation>
+        <translation>Crowd gathering detection</translation>
     </message>
     <message>
         <source>fight detection</source>
@@ -1408,7 +1408,7 @@
     </message>
     <message>
         <source>prison errise detection</source>
-        <translation>Prison errise detection</translation>
+        <translation>Prisoner rising detection</translation>
     </message>
     <message>
         <source>cross fence detection</source>
@@ -1416,307 +1416,307 @@
     </message>
     <message>
         <source>STR_ALARM_SCS_INFRARED</source>
-        <translation>Power and environment: Infrared</translation>
+        <translation>Infrared</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_SMOKE</source>
-        <translation>Power and environment: Smoke</translation>
+        <translation>Smoke</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_WATER</source>
-        <translation>Power and environment: Water</translation>
+        <translation>Water</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_COMPRESSOR</source>
-        <translation>Power and environment: Compressor</translation>
+        <translation>Compressor</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_OVERLOAD</source>
-        <translation>Power and environment: Overload</translation>
+        <translation>Overload</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_BUS_ANOMALY</source>
-        <translation>Power and environment: Bus anomaly</translation>
+        <translation>Bus anomaly</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_LIFE</source>
-        <translation>Power and environment: Life</translation>
+        <translation>Life</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_SOUND</source>
-        <translation>Power and environment: Sound</translation>
+        <translation>Sound</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_TIME</source>
-        <translation>Power and environment: Time</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_FLOW_LOSS</source>
-        <translation>Power and environment: Flow loss</translation>
+        <translation>Flow loss</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_FUSING</source>
-        <translation>Power and environment: Fusing</translation>
+        <translation>Fusing</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_BROWN_OUT</source>
-        <translation>Power and environment: Brown out</translation>
+        <translation>Brown out</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_LEAKING</source>
-        <translation>Power and environment: Leaking</translation>
+        <translation>Leaking</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_JAM_UP</source>
-        <translation>Power and environment: Jam up</translation>
+        <translation>Jam up</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_TIME_OUT</source>
-        <translation>Power and environment: Time out</translation>
+        <translation>Time out</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_REVERSE_ORDER</source>
-        <translation>Power and environment: Reverse order</translation>
+        <translation>Reverse order</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_NETWROK_FAILURE</source>
-        <translation>Power and environment: Netwrok failure</translation>
+        <translation>Network failure</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_UNIT_CODE_LOSE</source>
-        <translation>Power and environment: Unit code lose</translation>
+        <translation>Unit code lost</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_UNIT_CODE_DISMATCH</source>
-        <translation>Power and environment: Unit code dismatch</translation>
+        <translation>Unit code mismatch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_FAULT</source>
-        <translation>Power and environment: Fault</translation>
+        <translation>Fault</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_UNKNOWN</source>
-        <translation>Power and environment: Unknown</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_CUSTOM</source>
-        <translation>Power and environment: Custom</translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_NOPERMISSION</source>
-        <translation>Power and environment: Nopermission</translation>
+        <translation>No permission</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_INFRARED_DOUBLE</source>
-        <translation>Power and environment: Infrared double</translation>
+        <translation>Infrared double</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_ELECTRONIC_FENCE</source>
-        <translation>Power and environment: Electronic fence</translation>
+        <translation>Electronic fence</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_UPS_MAINS</source>
-        <translation>Power and environment: UPS mains</translation>
+        <translation>UPS mains</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_UPS_BATTERY</source>
-        <translation>Power and environment: UPS battery</translation>
+        <translation>UPS battery</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_UPS_POWER_SUPPLY</source>
-        <translation>Power and environment: UPS power supply</translation>
+        <translation>UPS power supply</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_UPS_RUN_STATE</source>
-        <translation>Power and environment: UPS run state</translation>
+        <translation>UPS run state</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_UPS_LINE_STYLE</source>
-        <translation>Power and environment: UPS line style</translation>
+        <translation>UPS line style</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_XC</source>
-        <translation>Power and environment: XC</translation>
+        <translation>XC</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_DRQ</source>
-        <translation>Power and environment: DRQ</translation>
+        <translation>DRQ</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_GLDZ</source>
-        <translation>Power and environment: GLDZ</translation>
+        <translation>GLDZ</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_JDDZ</source>
-        <translation>Power and environment: JDDZ</translation>
+        <translation>JDDZ</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_DOOR_SWITCH</source>
-        <translation>Power and environment: Door switch</translation>
+        <translation>Door switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_UPS_SWITCH</source>
-        <translation>Power and environment: UPS switch</translation>
+        <translation>UPS switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_DBCB_SWITCH</source>
-        <translation>Power and environment: DBCB switch</translation>
+        <translation>DBCB switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_ACDT_SWITCH</source>
-        <translation>Power and environment: ACDT switch</translation>
+        <translation>ACDT switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_DTPW_SWITCH</source>
-        <translation>Power and environment: DTPW switch</translation>
+        <translation>DTPW switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_LIGHT_SWITCH</source>
-        <translation>Power and environment: Light switch</translation>
+        <translation>Light switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_FAN_SWITCH</source>
-        <translation>Power and environment: Fan switch</translation>
+        <translation>Fan switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_PUMP_SWITCH</source>
-        <translation>Power and environment: Pump switch</translation>
+        <translation>Pump switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_BREAKER_SWITCH</source>
-        <translation>Power and environment: Breaker switch</translation>
+        <translation>Breaker switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_RELAY_SWITCH</source>
-        <translation>Power and environment: Relay switch</translation>
+        <translation>Relay switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_METER_SWITCH</source>
-        <translation>Power and environment: Meter switch</translation>
+        <translation>Meter switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_TRANSFORMER_SWITCH</source>
-        <translation>Power and environment: Transformer switch</translation>
+        <translation>Transformer switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_SENSOR_SWITCH</source>
-        <translation>Power and environment: Sensor switch</translation>
+        <translation>Sensor switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_RECTIFIER_SWITCH</source>
-        <translation>Power and environment: Rectifier switch</translation>
+        <translation>Rectifier switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_INVERTER_SWITCH</source>
-        <translation>Power and environment: Inverter switch</translation>
+        <translation>Inverter switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_PRESSURE_SWITCH</source>
-        <translation>Power and environment: Pressure switch</translation>
+        <translation>Pressure switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_SHUTDOWN_SWITCH</source>
-        <translation>Power and environment: Shutdown switch</translation>
+        <translation>Shutdown switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_WHISTLE_SWITCH</source>
-        <translation>Power and environment: Whistle switch</translation>
+        <translation>Whistle switch</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_TEMPERATURE</source>
-        <translation>Power and environment: Temperature</translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_HUMIDITY</source>
-        <translation>Power and environment: Humidity</translation>
+        <translation>Humidity</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_CONCENTRATION</source>
-        <translation>Power and environment: Concentration</translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_WIND</source>
-        <translation>Power and environment: Wind</translation>
+        <translation>Wind</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_VOLUME</source>
-        <translation>Power and environment: Volume</translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_VOLTAGE</source>
-        <translation>Power and environment: Voltage</translation>
+        <translation>Voltage</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_ELECTRICITY</source>
-        <translation>Power and environment: Electricity</translation>
+        <translation>Electricity</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_CAPACITANCE</source>
-        <translation>Power and environment: Capacitance</translation>
+        <translation>Capacitance</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_RESISTANCE</source>
-        <translation>Power and environment: Resistance</translation>
+        <translation>Resistance</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_CONDUCTANCE</source>
-        <translation>Power and environment: Conductance</translation>
+        <translation>Conductance</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_INDUCTANCE</source>
-        <translation>Power and environment: Inductance</translation>
+        <translation>Inductance</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_CHARGE</source>
-        <translation>Power and environment: Charge</translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_FREQUENCY</source>
-        <translation>Power and environment: Frequency</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_LIGHT_INTENSITY</source>
-        <translation>Power and environment: Light intensity</translation>
+        <translation>Light intensity</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_PRESS</source>
-        <translation>Power and environment: Press</translation>
+        <translation>Press</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_PRESSURE</source>
-        <translation>Power and environment: Pressure</translation>
+        <translation>Pressure</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_HEAT_TRANSFER</source>
-        <translation>Power and environment: Heat transfer</translation>
+        <translation>Heat transfer</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_THERMAL_CONDUCTIVITY</source>
-        <translation>Power and environment: Thermal conductivity</translation>
+        <translation>Thermal conductivity</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_VOLUME_HEAT</source>
-        <translation>Power and environment: Volume heat</translation>
+        <translation>Volume heat</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_HOT_WORK</source>
-        <translation>Power and environment: Hot work</translation>
+        <translation>Hot work</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_POWER</source>
-        <translation>Power and environment: Power</translation>
+        <translation>Power</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_PERMEABILITY</source>
-        <translation>Power and environment: Permeability</translation>
+        <translation>Permeability</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_PROPERTION</source>
-        <translation>Power and environment: Propertion</translation>
+        <translation>Proportion</translation>
     </message>
     <message>
         <source>STR_ALARM_SCS_ENERGY</source>
-        <translation>Power and environment: Energy</translation>
+        <translation>Energy</translation>
     </message>
     <message>
         <source>ALARM_VOICE_EXCEPTION</source>
@@ -1756,19 +1756,19 @@
     </message>
     <message>
         <source>begin time</source>
-        <translation>begin time</translation>
+        <translation>Begin time</translation>
     </message>
     <message>
         <source>end time</source>
-        <translation>end time</translation>
+        <translation>End time</translation>
     </message>
     <message>
         <source>task name</source>
-        <translation>task name</translation>
+        <translation>Task name</translation>
     </message>
     <message>
         <source>operator</source>
-        <translation>operator</translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <source>time set error, begin time can not over end time!</source>

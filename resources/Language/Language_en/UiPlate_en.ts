@@ -18,6 +18,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>%1 Km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
         <source>blue</source>
         <translation>Blue</translation>
     </message>
@@ -420,6 +424,10 @@
 </context>
 <context>
     <name>Wyn::QPicViewWnd</name>
+    <message>
+        <source>Plate Color:</source>
+        <translation>Plate colour:</translation>
+    </message>
     <message>
         <source>Car Color:</source>
         <translation>Car colour:</translation>

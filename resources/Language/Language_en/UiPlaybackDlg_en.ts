@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>*double list item to open file directory</source>
-        <translation>*double list item to open file directory</translation>
+        <translation>*Double-click an item to open its folder</translation>
     </message>
     <message>
         <source>disk free space:</source>

@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Close Ptz Menu</source>
-        <translation>Close Ptz Menu</translation>
+        <translation>Close PTZ menu</translation>
     </message>
     <message>
         <source>Ptz Move Menu Up</source>
@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>Open Ptz Menu</source>
-        <translation>Open Ptz Menu</translation>
+        <translation>Open PTZ menu</translation>
     </message>
     <message>
         <source>Ptz Close Menu</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>openmenu</source>
-        <translation>Open Ptz Menu</translation>
+        <translation>Open PTZ menu</translation>
     </message>
     <message>
         <source>cancel</source>

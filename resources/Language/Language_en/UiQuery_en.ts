@@ -229,7 +229,7 @@
     <name>Wyn::qqueryalarmcondwnd</name>
     <message>
         <source>AlarmType</source>
-        <translation>Alarm type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>DealWith</source>

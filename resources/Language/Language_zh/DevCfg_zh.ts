@@ -23,6 +23,10 @@
 <context>
     <name>QDevSystemCfgDlg</name>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>Device Configuration</source>
         <translation>设备配置</translation>
     </message>

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>No</source>
-        <translation>无</translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>AlarmoutChnId</source>

@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>sizemin-sizemax</source>
-        <translation>（%1-%2）</translation>
+        <translation>（%1-%2 MB）</translation>
     </message>
     <message>
         <source>12 Hour</source>

@@ -18,6 +18,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>%1 Km/h</source>
+        <translation>%1 千米/时</translation>
+    </message>
+    <message>
         <source>blue</source>
         <translation>蓝色</translation>
     </message>
