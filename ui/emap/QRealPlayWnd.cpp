@@ -551,7 +551,8 @@ bool QRealPlayWnd::SendArrowToMap(int key)
 
 void QRealPlayWnd::keyPressEvent(QKeyEvent* e)
 {
-    SendArrowToMap(e->key());
+    if (!SendArrowToMap(e->key()) && e->key() == Qt::Key_Escape)
+        CloseOnce();
     e->accept();
 }
 
