@@ -520,7 +520,7 @@ void QRealPlayWnd::OnGetStreamResult(QString, int, long result, long)
         SetPtzEnabled(false);
 }
 
-void QRealPlayWnd::OnShowCapturePicResult(QString text)
+void QRealPlayWnd::OnShowCapturePicResult(QString text, int kind)
 {
     if (text.isEmpty())
         return;
@@ -529,7 +529,7 @@ void QRealPlayWnd::OnShowCapturePicResult(QString text)
         dlg = new QNotifyDlg(this);
         m_notice = dlg;
     }
-    dlg->ShowNotify(text);
+    dlg->ShowNotify(text, QNotifyDlg::NoticeKind(kind));
     dlg->show();
 }
 
