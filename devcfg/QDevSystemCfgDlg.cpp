@@ -2,7 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QDevSystemCfgDlg::QDevSystemCfgDlg(const DevSystemCfgArgs& device, QWidget* parent) : QDialog(parent), m_device(device)
@@ -35,6 +37,8 @@ QDevSystemCfgDlg::QDevSystemCfgDlg(const DevSystemCfgArgs& device, QWidget* pare
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // The style's standard close picture is black, lost on the dark button: text only.
+    buttons->button(QDialogButtonBox::Close)->setIcon(QIcon());
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(420, 220);
