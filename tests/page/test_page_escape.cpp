@@ -13,35 +13,11 @@ public:
     // For the table's steps.
     using PageWalk::page;
     using PageWalk::Press;
+    using PageWalk::PtzPanel;
     using PageWalk::Show;
     using PageWalk::Wait;
 
-    // A shown window of that class (the end of its class name), from the page's "windows".
-    bool WindowShown(const QString& cls)
-    {
-        for (const QString& l : page.Ask(QStringLiteral("windows"), {QStringLiteral("window")})) {
-            const QStringList v = l.split(QLatin1Char(' '));
-            if (v.size() >= 15 && v[14].endsWith(cls))
-                return true;
-        }
-        return false;
-    }
-    // The PTZ camera in window 1 and its panel's pages shown; false when the panel never shows.
-    bool PtzPanel()
-    {
-        if (!Show("Live view"))
-            return false;
-        page.Line(QStringLiteral("dblclick-item Yard PTZ"));
-        page.Sync();
-        QRect more;
-        QElapsedTimer t;
-        t.start();
-        while ((more = Wait("btnMoreFun", 0)).isNull() && t.elapsed() < 40000) {
-            page.Click(QPoint(420, 200));
-            QThread::msleep(1000);
-        }
-        return !more.isNull() && page.Click(more.center()) && page.Sync();
-    }
+    bool WindowShown(const QString& cls) { return !WindowOf(cls).isNull(); }
 };
 
 struct Case {
