@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,6 +39,8 @@ QDevSystemCfgDlg::QDevSystemCfgDlg(const DevSystemCfgArgs& device, QWidget* pare
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     // The tool loads no catalogue of Qt's own: the button's text comes from the tool's.
     buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    // The style's standard close picture is black, lost on the dark button: text only.
+    buttons->button(QDialogButtonBox::Close)->setIcon(QIcon());
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(420, 220);

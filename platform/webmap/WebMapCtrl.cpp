@@ -2,6 +2,7 @@
 
 #include "webmap/WebMapBridge.h"
 #include "webmap/WebMapPage.h"
+#include "webmap/WebMapView.h"
 
 #include <QResizeEvent>
 #include <QWebFrame>
@@ -13,7 +14,7 @@ namespace Wyn {
 WebMapCtrl::WebMapCtrl(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WebMapCtrl"));
-    m_view = new QWebView(this);
+    m_view = new WebMapView(this);
     m_page = new WebMapPage(m_view);
     m_view->setPage(m_page);
     m_page->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);

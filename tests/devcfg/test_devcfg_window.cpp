@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +102,28 @@ TEST(DevCfgWindow, ShowsTheDeviceAndNeverThePassword)
     EXPECT_FALSE(all.contains(QString::fromLatin1(kPassword)));
     QDevSystemCfgDlg empty(DevSystemCfgArgs::Parse(QStringLiteral("no keys"), QString()));
     EXPECT_NE(nullptr, empty.findChild<QLabel*>(QStringLiteral("lbNoDevice")));
+}
+
+// Under the console's dark sheet the Close button shows its light text alone, no black
+// picture beside it.
+TEST(DevCfgWindow, TheCloseButtonDrawsNothingDarkOnItsDarkGround)
+{
+    QFile sheet(qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/skin/theme/style.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    QDevSystemCfgDlg dialog(DevSystemCfgArgs::Parse(QStringLiteral("no keys"), QString()));
+    dialog.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* close = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        close = b;
+    ASSERT_NE(nullptr, close);
+    const QImage img = close->grab().toImage();
+    int dark = 0;
+    for (int y = 2; y < img.height() - 2; ++y)
+        for (int x = 2; x < img.width() - 2; ++x)
+            dark += qGray(img.pixel(x, y)) < 30;
+    EXPECT_EQ(dark, 0) << "dark pixels on the Close button";
 }
 
 TEST(DevCfgWindow, TheStartedToolKeepsThePasswordOffItsCommandLine)

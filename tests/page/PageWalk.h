@@ -115,6 +115,32 @@ protected:
         const QRect r = Wait(name, ms);
         return !r.isNull() && page.Click(r.center()) && page.Sync();
     }
+    // Where the shown window whose class name ends with cls lies, from the page's "windows"; null for none.
+    QRect WindowOf(const QString& cls)
+    {
+        for (const QString& l : page.Ask(QStringLiteral("windows"), {QStringLiteral("window")})) {
+            const QStringList v = l.split(QLatin1Char(' '));
+            if (v.size() >= 15 && v[14].endsWith(cls))
+                return QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt());
+        }
+        return QRect();
+    }
+    // The PTZ camera in window 1 and its panel's pages shown; false when the panel never shows.
+    bool PtzPanel()
+    {
+        if (!Show("Live view"))
+            return false;
+        page.Line(QStringLiteral("dblclick-item Yard PTZ"));
+        page.Sync();
+        QRect more;
+        QElapsedTimer t;
+        t.start();
+        while ((more = Wait("btnMoreFun", 0)).isNull() && t.elapsed() < 40000) {
+            page.Click(QPoint(420, 200));
+            QThread::msleep(1000);
+        }
+        return !more.isNull() && page.Click(more.center()) && page.Sync();
+    }
     // The style sheets the control's log names as missing from the skin.
     QStringList MissingSkinFiles()
     {

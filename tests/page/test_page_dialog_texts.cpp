@@ -74,16 +74,6 @@ protected:
                               .arg(lightarea::Where(light.largest));
         }
     }
-    // The shown window whose class name ends with cls, or null.
-    QRect WindowOf(const QString& cls)
-    {
-        for (const QString& l : page.Ask(QStringLiteral("windows"), {QStringLiteral("window")})) {
-            const QStringList v = l.split(QLatin1Char(' '));
-            if (v.size() >= 15 && v[14].endsWith(cls))
-                return QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt());
-        }
-        return QRect();
-    }
     // The window of class cls shows the skin's title band behind its caption: the strip where its
     // caption stands is the band's colour but for the caption's letters, no box of the body over it.
     void BandShows(const QString& cls, const QString& shown, const QString& shot)

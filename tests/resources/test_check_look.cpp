@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -169,6 +171,36 @@ TEST(CheckLook, AModuleSheetThatDrawsItsOwnIndicatorKeepsItsLook)
         ASSERT_EQ(with.size(), without.size()) << m.name;
         for (int i = 0; i < with.size(); ++i)
             EXPECT_EQ(with[i], without[i]) << m.name << " indicator " << i << " drawn otherwise under the pictures";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The file dialogs' view buttons under the console's sheet: light pictures on the dark
+// ground, no white square (the style's own pictures are black on white).
+TEST(FileDialogLook, TheViewButtonsDrawNoWhiteSquare)
+{
+    QWidget console;
+    console.setStyleSheet(ConsoleSheet());
+    QFileDialog dialog(&console);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (const char* name : {"listModeButton", "detailModeButton"}) {
+        auto* b = dialog.findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        const QImage img = b->grab().toImage();
+        int white = 0, light = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                white += qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240;
+                light += qGray(p) > 150;
+            }
+        EXPECT_LE(white, 4) << name << ": a white square";
+        EXPECT_GE(light, 12) << name << ": no light picture";
     }
 }
 

@@ -160,6 +160,51 @@ TEST(Notice, TheTitleFollowsTheKindOfTheNoticeShown)
     kittest::UseLanguage(QStringLiteral("en"));
 }
 
+// A success shows the neutral mark (a blue disc) and band, a warning the amber triangle
+// under the rust band: the picture and the title's ground follow the kind.
+TEST(Notice, ThePictureAndBandFollowTheKind)
+{
+    ASSERT_TRUE(kittest::UseLanguage(QStringLiteral("en")));
+    const QColor amber(0xf0, 0xb3, 0x5a), blue(0x3b, 0x82, 0xc4), rust(0x8a, 0x3b, 0x12);
+    auto near = [](const QImage& img, const QColor& c) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                n += qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) < 40;
+            }
+        return n;
+    };
+    const struct {
+        const char* text;
+        Wyn::QNotifyDlg::NoticeKind kind;
+        bool success;
+    } cases[] = {{"Snapshot saved", Wyn::QNotifyDlg::NoticeInformation, true},
+                 {"Start Record Failed", Wyn::QNotifyDlg::NoticeWarning, false}};
+    for (const auto& c : cases) {
+        Wyn::QNotifyDlg notice;
+        ASSERT_EQ(notice.SetInterval(1), 0);
+        notice.ShowNotify(QLatin1String(c.text), c.kind);
+        notice.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notice.TextBox()->toPlainText() == QLatin1String(c.text); }, 5000));
+        const QImage mark = notice.PictureLabel()->grab().toImage();
+        const QImage whole = notice.grab().toImage();
+        whole.save(kittest::ScreensDir() + QStringLiteral("/notice_%1.png").arg(c.success ? "success" : "warning"));
+        const QImage band = whole.copy(QRect(0, 0, whole.width(), 20));
+        if (c.success) {
+            EXPECT_EQ(notice.TitleText(), QStringLiteral("Notice"));
+            EXPECT_EQ(near(mark, amber), 0) << "a warning triangle for a success";
+            EXPECT_GT(near(mark, blue), 100);
+            EXPECT_LT(near(band, rust), band.width() * 2) << "the warning's band for a success";
+        } else {
+            EXPECT_EQ(notice.TitleText(), QStringLiteral("Warning information"));
+            EXPECT_GT(near(mark, amber), 100);
+            EXPECT_GT(near(band, rust), band.width() * 10);
+        }
+        notice.Withdraw();
+    }
+}
+
 namespace {
 // Saves the drawing under the build folder and returns it for sampling.
 QImage Screen(QWidget* w, const QString& name)

@@ -1,5 +1,6 @@
 // The talk module inside the console's dark sheet, set up as the hub sets it up
 // (hidden, then its trees and windows): every text reads against its ground.
+#include <QAbstractButton>
 #include <QFile>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -80,4 +81,18 @@ TEST_F(TalkModule, TextsReadAgainstTheirGroundInsideTheConsole)
     // The list's empty rows and the tree's ground are the console's dark too.
     EXPECT_GT(looktest::DarkShare(shot.copy(InWindow(&control, table->viewport()))), 0.9);
     EXPECT_GT(looktest::DarkShare(shot.copy(InWindow(&control, tree->TreeCtrl()->viewport()))), 0.9);
+    // The bar's microphone and volume switches draw light pictures on their grey pills, on or off.
+    for (const char* name : {"m_pMicBtn", "m_pSoundBtn"}) {
+        auto* b = shown->findChild<QAbstractButton*>(QLatin1String(name));
+        ASSERT_NE(nullptr, b) << name;
+        for (int round = 0; round < 2; ++round) {
+            const QImage img = b->grab().toImage();
+            int light = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    light += qGray(img.pixel(x, y)) > 140;
+            EXPECT_GE(light, 20) << name << (b->isChecked() ? " on" : " off") << ": a faint picture";
+            b->setChecked(!b->isChecked());
+        }
+    }
 }

@@ -326,7 +326,7 @@ TEST(FavouriteBars, ButtonsShowTheSkinPictures)
     history.show();
     QDir::setCurrent(before);
 
-    const QColor light(0xd8, 0xdd, 0xe6), dark(0x3c, 0x44, 0x52);
+    const QColor light(0xd8, 0xdd, 0xe6), stroke(0xc9, 0xd3, 0xe0);
     for (QPushButton* b : {search.SearchButton(), search.ClearButton()}) {
         EXPECT_TRUE(b->text().isEmpty());
         EXPECT_GT(PixelsNear(&search, b, light), 8) << b->objectName().toStdString();
@@ -334,8 +334,9 @@ TEST(FavouriteBars, ButtonsShowTheSkinPictures)
     for (int command = 0; command <= 4; ++command) {
         QPushButton* b = bar.Button(command);
         EXPECT_TRUE(b->text().isEmpty());
-        EXPECT_GT(PixelsNear(&bar, b, dark), 8) << command;
-        EXPECT_GT(PixelsNear(&bar, b, QColor(0xC5, 0xCA, 0xD3)), 100) << command; // on the bar's grey
+        EXPECT_GT(PixelsNear(&bar, b, stroke), 8) << command;
+        // On the bar's dark ground, as the rest of the theme: no light-grey pill.
+        EXPECT_GT(PixelsNear(&bar, b, QColor(0x2d, 0x36, 0x43)), 100) << command;
     }
     EXPECT_TRUE(history.ClearButton()->text().isEmpty());
     EXPECT_GT(PixelsNear(&history, history.ClearButton(), light), 8);

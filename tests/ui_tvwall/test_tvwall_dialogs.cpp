@@ -67,8 +67,12 @@ TEST(SaveDlg, CancelCloseAndEscape)
     QTaskSaveDlg dlg;
     dlg.NameEdit()->setText(QStringLiteral("Evening"));
     dlg.show();
+    // Escape closes it as Cancel does.
     QTest::keyClick(&dlg, Qt::Key_Escape);
-    EXPECT_TRUE(dlg.isVisible()) << "Escape does nothing";
+    EXPECT_FALSE(dlg.isVisible()) << "Escape does not close";
+    EXPECT_EQ(QDialog::Rejected, dlg.result());
+    EXPECT_TRUE(dlg.GetTaskName().isEmpty());
+    dlg.show();
     dlg.CancelButton()->click();
     EXPECT_EQ(QDialog::Rejected, dlg.result());
     EXPECT_TRUE(dlg.GetTaskName().isEmpty());

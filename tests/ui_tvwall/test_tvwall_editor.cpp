@@ -394,6 +394,15 @@ TEST(TvWallEditor, TheWallChooserShowsTheWallNames)
             << name->text().toStdString() << " is cut";
         EXPECT_TRUE(area->rect().contains(inArea)) << name->text().toStdString();
         EXPECT_GT(DrawnIn(shot, inArea.adjusted(2, 2, -2, -2)), 10) << "no text drawn";
+        // No wall's configuration has come: each picture says so, none stands blank.
+        QWidget* picture = tile->Picture();
+        QImage drawn(picture->size(), QImage::Format_RGB32);
+        picture->render(&drawn);
+        int marked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                marked += drawn.pixel(x, y) != qRgb(53, 59, 72);
+        EXPECT_GT(marked, drawn.width() * 2) << name->text().toStdString() << ": a blank picture";
     }
     names.sort();
     EXPECT_EQ((QStringList{QStringLiteral("Hall"), QStringLiteral("Yard")}), names);

@@ -207,7 +207,7 @@ TEST(TvWallEditorWiring, ATileWithAScreenIdTakesTheScreenLook)
     tile.RefreshScreenButton();
     EXPECT_TRUE(remove->isHidden());
     EXPECT_TRUE(text->isHidden());
-    EXPECT_EQ(QColor(255, 255, 255), ground()) << "the add look";
+    EXPECT_EQ(QColor(53, 59, 72), ground()) << "the add look, on the screen look's dark ground";
     tile.SetScreenInfo(7, QStringLiteral("Night"), QString());
     tile.RefreshScreenButton();
     EXPECT_FALSE(remove->isHidden());

@@ -169,7 +169,7 @@ TEST(Thumbnail, PictureUnderTheHoverFrameFollowsSizeAndLayout)
     EXPECT_EQ(fill, shot.pixel(45, 35));
     button.ShowAddState();
     draw();
-    EXPECT_EQ(qRgb(255, 255, 255), shot.pixel(45, 35)) << "the add picture's ground";
+    EXPECT_EQ(ground, shot.pixel(45, 35)) << "the add picture's ground, dark as the screen look's";
 }
 
 // A layout set again as it was drawn keeps its picture; one with other

@@ -2,10 +2,14 @@
 // object reaches only pages of the loaded origin, navigation elsewhere is refused.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -173,3 +177,32 @@ TEST(WebMapCtrl, RedirectToAnotherHostIsNeverFollowedAndGetsNoBridge)
 }
 
 } // namespace
+
+// A right click on the map never opens the browser's menu (reload, back, forward).
+TEST(WebMapCtrl, RightClickOpensNoBrowserMenu)
+{
+    MiniHttpServer server;
+    server.Set(QStringLiteral("/emap"), kMapPage);
+    Wyn::WebMapCtrl ctrl;
+    ctrl.resize(400, 300);
+    ctrl.show();
+    ASSERT_EQ(ctrl.init(server.Base() + QStringLiteral("/emap"), 0, QString(), QString()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ctrl.IsLoaded(); }, 30000));
+
+    // A menu that opens is noted and closed, so that its loop ends.
+    QStringList menus;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            for (QAction* a : popup->actions())
+                menus << a->text();
+            popup->close();
+        }
+    });
+    watch.start(50);
+    const QPoint at(20, 12);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, ctrl.View()->mapToGlobal(at));
+    QApplication::sendEvent(ctrl.View(), &event);
+    QTest::qWait(500); // a menu would have opened within this
+    EXPECT_TRUE(menus.isEmpty()) << menus.join(QLatin1Char(',')).toStdString();
+}

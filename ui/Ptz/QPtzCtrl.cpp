@@ -191,13 +191,13 @@ int QPtzCtrl::WriteOprLog(const char* cameraId, const char* text)
     return m_pOprLog->UploadOprLog(OPRLOG_PTZ, now, cameraId, text, -1);
 }
 
-void QPtzCtrl::ShowNotifyMsg(const QString& text)
+void QPtzCtrl::ShowNotifyMsg(const QString& text, bool success)
 {
     if (!m_pNotifyDlg)
         m_pNotifyDlg = new QNotifyDlg(this);
     if (text.isEmpty())
         return;
-    m_pNotifyDlg->ShowNotify(text);
+    m_pNotifyDlg->ShowNotify(text, success ? QNotifyDlg::NoticeInformation : QNotifyDlg::NoticeWarning);
     m_pNotifyDlg->show();
 }
 

@@ -123,7 +123,7 @@ public:
     IPtzComponent* GetPtzComponent() const { return m_pIPtz; }
     std::string GetCameraId() const { return m_strCameraId; }
     int WriteOprLog(const char* cameraId, const char* text);
-    void ShowNotifyMsg(const QString& text);
+    void ShowNotifyMsg(const QString& text, bool success = false);
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     QPreSetPosDlg* GetPreSetPosDlg();
     QPtzMenuDlg* GetPtzMenuDlg();

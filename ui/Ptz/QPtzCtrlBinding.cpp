@@ -262,7 +262,7 @@ int QPtzCtrl::OnPtzLockResult(int nType, QString strCameraId, QString strUserNam
             message = QStringLiteral("%1\n%2").arg(failure, reason);
         }
     }
-    ShowNotifyMsg(message);
+    ShowNotifyMsg(message, nResult == 0);
     if (m_pIPtz)
         SetLockState(m_pIPtz->IsPtzLocked(m_strCameraId.c_str()) ? 2 : 0);
     return 0;

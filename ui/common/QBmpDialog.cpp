@@ -1,6 +1,7 @@
 #include "ui/common/QBmpDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBitmap>
 #include <QDir>
 #include <QGuiApplication>
@@ -108,8 +109,14 @@ void QBmpDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (isWindow() && !m_pTitleBand && !event->spontaneous())
         AddTitleBand();
-    if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating) && !event->spontaneous())
+    if (testAttribute(Qt::WA_ShowWithoutActivating) || event->spontaneous())
+        return;
+    if (isWindow()) {
         activateWindow();
+    } else if (!isAncestorOf(QApplication::focusWidget())) {
+        // Drawn inside its parent's window, it takes the keyboard there, so that Escape reaches it.
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QBmpDialog::mousePressEvent(QMouseEvent* event)

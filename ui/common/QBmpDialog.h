@@ -1,9 +1,9 @@
 #pragma once
 // Base of the skinned dialogs: frameless, shaped by its background picture,
 // dragged by pressing anywhere, optionally resized by its borders; a drag
-// always leaves a strip of it inside the available area of its screen. Shown as a
-// window of its own it takes the keyboard (unless shown without activating), so
-// that Escape closes it; one without a title widget of its own gets the skin's
+// always leaves a strip of it inside the available area of its screen. Shown, as a
+// window of its own or inside its parent's, it takes the keyboard (unless shown
+// without activating), so that Escape closes it; one without a title widget of its own gets the skin's
 // title band behind its caption and close button.
 #include <QDialog>
 #include <QPixmap>

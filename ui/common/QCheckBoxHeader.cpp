@@ -1,6 +1,7 @@
 #include "ui/common/QCheckBoxHeader.h"
 
 #include <QAbstractItemModel>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 
@@ -76,8 +77,11 @@ void QCheckBoxHeader::paintSection(QPainter* painter, const QRect& rect, int log
         }
         return;
     }
-    option->rect = QRect(QPoint(rect.left() + 3, rect.top() + 8), QPoint(rect.left() + 10, rect.top() + 15));
-    style()->drawControl(QStyle::CE_CheckBox, option, painter, nullptr);
+    // The theme's own check pictures, as the rows' boxes draw them: the style's box is white.
+    option->rect = QRect(rect.left() + 2, rect.center().y() - 6, 13, 13);
+    const bool on = option->state & QStyle::State_On;
+    QIcon(on ? QStringLiteral("skin/theme/public/check_on.svg") : QStringLiteral("skin/theme/public/check_off.svg"))
+        .paint(painter, option->rect);
 }
 
 void QCheckBoxHeader::Clicked(int logicalIndex)

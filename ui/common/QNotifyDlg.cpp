@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -87,6 +88,16 @@ void QNotifyDlg::UpdateTitle()
         return;
     const bool information = m_kinds.value(m_strCurrent, NoticeWarning) == NoticeInformation;
     m_pTitleLabel->setText(information ? tr("Notice") : tr("Warning information"));
+    // The band, the title and the mark follow the kind through the sheet.
+    const QString kind = information ? QStringLiteral("information") : QStringLiteral("warning");
+    for (QWidget* w : {m_pBgWidget, static_cast<QWidget*>(m_pTitleLabel), static_cast<QWidget*>(m_labelNotifyPic)}) {
+        if (!w || w->property("kind").toString() == kind)
+            continue;
+        w->setProperty("kind", kind);
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+        w->update();
+    }
 }
 
 void QNotifyDlg::changeEvent(QEvent* event)

@@ -38,6 +38,7 @@ public:
     QStringList Notices() const { return m_lstNotices; }
     bool IsAnimating() const { return m_nTimerId != 0; }
     QTextEdit* TextBox() const { return m_label; }
+    QLabel* PictureLabel() const { return m_labelNotifyPic; }
     QString TitleText() const;
     int BaseY() const { return m_nBaseY; }
 

@@ -822,18 +822,19 @@ int QEmapCtrl::OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackLis
     if (m_deviceInfo->GetChnlAndDevName(channelId.c_str(), &channelName, &deviceName) != 0)
         channelName.clear(), deviceName.clear();
     ShowNotice(LockHead(QString::fromStdString(deviceName), QString::fromStdString(channelName)) +
-               LockResult(it->second.nOperationType, nResult));
+                   LockResult(it->second.nOperationType, nResult),
+               nResult == 0);
     m_pendingLocks.erase(it);
     return 0;
 }
 
-void QEmapCtrl::ShowNotice(const QString& text)
+void QEmapCtrl::ShowNotice(const QString& text, bool success)
 {
     if (!m_notice || text.isEmpty())
         return;
     m_lastNotice = text;
     QBX_INFO("QEmapCtrl", "notice: %s", text.toUtf8().constData());
-    m_notice->ShowNotify(text);
+    m_notice->ShowNotify(text, success ? QNotifyDlg::NoticeInformation : QNotifyDlg::NoticeWarning);
     m_notice->show();
 }
 

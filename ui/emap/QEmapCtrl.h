@@ -195,7 +195,7 @@ public:
 
     // Record locks: the answer of one request and the notice it gives.
     int OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
-    void ShowNotice(const QString& text);
+    void ShowNotice(const QString& text, bool success = false);
     // The last notice shown, for the log and the tests.
     QString LastNotice() const { return m_lastNotice; }
     // "Device Name:..\nChannel Name:.. " with names cut for display.

@@ -525,7 +525,7 @@ void QRealPlayWnd::OnGetStreamResult(QString, int, long result, long)
         SetPtzEnabled(false);
 }
 
-void QRealPlayWnd::OnShowCapturePicResult(QString text)
+void QRealPlayWnd::OnShowCapturePicResult(QString text, int kind)
 {
     if (text.isEmpty())
         return;
@@ -534,7 +534,7 @@ void QRealPlayWnd::OnShowCapturePicResult(QString text)
         dlg = new QNotifyDlg(this);
         m_notice = dlg;
     }
-    dlg->ShowNotify(text);
+    dlg->ShowNotify(text, QNotifyDlg::NoticeKind(kind));
     dlg->show();
 }
 
@@ -556,7 +556,8 @@ bool QRealPlayWnd::SendArrowToMap(int key)
 
 void QRealPlayWnd::keyPressEvent(QKeyEvent* e)
 {
-    SendArrowToMap(e->key());
+    if (!SendArrowToMap(e->key()) && e->key() == Qt::Key_Escape)
+        CloseOnce();
     e->accept();
 }
 

@@ -122,7 +122,7 @@ public slots:
     void OnCloseStreamResult(int wnd, long session, long reserved);
     void OnFirstStreamOccur(int wnd, long session, long reserved);
     void OnGetStreamResult(QString cameraId, int wnd, long result, long session);
-    void OnShowCapturePicResult(QString text);
+    void OnShowCapturePicResult(QString text, int kind);
     // Results of the talk and PTZ listeners: registered, and not acted on.
     void OnStartTalkResult(int result, QString cameraId, int session, long audioType, long bits, long rate,
                            long callbackState);

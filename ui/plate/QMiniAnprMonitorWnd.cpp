@@ -188,8 +188,10 @@ void QMiniAnprMonitorWnd::mouseDoubleClickEvent(QMouseEvent* event)
 
 void QMiniAnprMonitorWnd::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape) {
+        OnBtnClose();
         return;
+    }
     QWidget::keyPressEvent(event);
 }
 

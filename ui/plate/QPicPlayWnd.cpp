@@ -182,12 +182,12 @@ void QPicPlayWnd::Message(const QString& text)
     QCommon::ShowMessageBox(this, text, QCommon::MsgOk);
 }
 
-void QPicPlayWnd::Notice(const QString& text)
+void QPicPlayWnd::Notice(const QString& text, bool success)
 {
     m_lastNotice = text;
     if (!m_notify)
         m_notify = new QNotifyDlg(this);
-    m_notify->ShowNotify(text);
+    m_notify->ShowNotify(text, success ? QNotifyDlg::NoticeInformation : QNotifyDlg::NoticeWarning);
     m_notify->show();
 }
 

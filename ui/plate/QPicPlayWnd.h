@@ -145,7 +145,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Notice(const QString& text);
+    void Notice(const QString& text, bool success = false);
     void Message(const QString& text);
     // The bay's catalogue row for one saved picture: updated when the file is known, else added.
     void SavePictureRow(const BayWndInfo& bay, const QString& fullName, int length, int64_t time);

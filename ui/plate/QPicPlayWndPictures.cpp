@@ -205,7 +205,7 @@ int QPicPlayWnd::SaveBayPictures()
         if (m_picAccess)
             SavePictureRow(*bay, name, p._ibufLen, time);
     }
-    Notice(ok ? QObject::tr("Success to save picture!") : QObject::tr("Failed to save picture!"));
+    Notice(ok ? QObject::tr("Success to save picture!") : QObject::tr("Failed to save picture!"), ok);
     return ok ? 0 : -1;
 }
 

@@ -435,7 +435,7 @@ void QTagMgrDlg::HandleDeleteTag(int nResult, int nTagId, const Pavo::RecordTagI
         m_pTagListListener->OnRecordTagDeleted(tag);
     RemoveTagRow(nTagId);
     RenumberRows();
-    ShowNotifyDlg(tr("Succeed to delete record tag"));
+    ShowNotifyDlg(tr("Succeed to delete record tag"), true);
 }
 
 int QTagMgrDlg::RemoveTagRow(int nTagId)
@@ -506,7 +506,7 @@ void QTagMgrDlg::HandleModifyTag(int nResult, int nTagId, const QString& subject
             result = tr("Succeed to modify record tag");
         }
     }
-    ShowNotifyDlg(result);
+    ShowNotifyDlg(result, nResult == 0);
 }
 
 void QTagMgrDlg::UpdateTagRow(const Pavo::RecordTagInfo& tag)
@@ -522,11 +522,11 @@ void QTagMgrDlg::UpdateTagRow(const Pavo::RecordTagInfo& tag)
     }
 }
 
-void QTagMgrDlg::ShowNotifyDlg(const QString& text)
+void QTagMgrDlg::ShowNotifyDlg(const QString& text, bool success)
 {
     if (!m_pNotifyDlg || text.isEmpty())
         return;
-    m_pNotifyDlg->ShowNotify(text);
+    m_pNotifyDlg->ShowNotify(text, success ? QNotifyDlg::NoticeInformation : QNotifyDlg::NoticeWarning);
     m_pNotifyDlg->show();
 }
 

@@ -124,7 +124,7 @@ private:
     int RemoveTagRecord(int nTagId);
     int RenumberRows();
     void UpdateTagRow(const Pavo::RecordTagInfo& tag);
-    void ShowNotifyDlg(const QString& text);
+    void ShowNotifyDlg(const QString& text, bool success = false);
 
     QTagMgrDlgForm* m_pForm = nullptr;
     int m_nCurRow = -1;

@@ -375,14 +375,14 @@ void QTalkMonitorCtrl::OnCloseVideoWnd()
     m_pSoundTalkMonitor->CloseVideoByWnd(0);
 }
 
-void QTalkMonitorCtrl::OnShowNotifyDlg(QString text)
+void QTalkMonitorCtrl::OnShowNotifyDlg(QString text, int kind)
 {
     if (!m_pNotifyDlg)
         m_pNotifyDlg = new QNotifyDlg(this);
     if (text.isEmpty())
         return;
     QBX_INFO("talk", "notice: %s", text.toUtf8().constData());
-    m_pNotifyDlg->ShowNotify(text);
+    m_pNotifyDlg->ShowNotify(text, QNotifyDlg::NoticeKind(kind));
     m_pNotifyDlg->show();
 }
 

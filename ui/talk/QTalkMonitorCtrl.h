@@ -119,7 +119,7 @@ public:
     void ApplyBroadcastCheck(TreeItem* item, bool checked);
 
 signals:
-    void sgnShowNotifyDlg(QString text);
+    void sgnShowNotifyDlg(QString text, int kind = 0); // kind: QNotifyDlg::NoticeKind
     void sgnOpenVideoByDevId(QString strDevID);
     void sgnCloseVideoWnd();
     void sgnChangeBCBtnState();
@@ -155,7 +155,7 @@ public slots:
     void OnTableViewSelect(QModelIndex index);
     void OnTableViewClicked(QModelIndex nItem);
     void ChangeTableSoundStatus();
-    void OnShowNotifyDlg(QString text);
+    void OnShowNotifyDlg(QString text, int kind);
     void OnCloseVideoWnd();
     void showResult(QString text);
     void OnOpenVideoByDevId(QString strDevID);

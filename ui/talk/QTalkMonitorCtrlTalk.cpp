@@ -10,6 +10,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/common/QCommonMessage.h"
+#include "ui/common/QNotifyDlg.h"
 #include "ui/talk/QTalkMediaTranDlg.h"
 #include "ui/talk/QTalkMonitorBar.h"
 #include "ui/talk/QTalkMonitorCtrl.h"
@@ -232,7 +233,7 @@ void QTalkMonitorCtrl::HandleTalkStartOutcome(const QString& devId, int result, 
                 emit sgnOpenVideoByDevId(devId);
         }
     }
-    emit sgnShowNotifyDlg(notice);
+    emit sgnShowNotifyDlg(notice, result == 0 ? QNotifyDlg::NoticeInformation : QNotifyDlg::NoticeWarning);
 }
 
 void QTalkMonitorCtrl::RestartTalkWithParams(int rate, int bits, int audioType, const QString& devId,
@@ -310,7 +311,7 @@ long QTalkMonitorCtrl::OnStopTalkResult(int result, QString camid, long callback
         emit sgnShowResult(tr("Soundtalk is free now"));
         emit sgnCloseVideoWnd();
     }
-    emit sgnShowNotifyDlg(notice);
+    emit sgnShowNotifyDlg(notice, result == 0 ? QNotifyDlg::NoticeInformation : QNotifyDlg::NoticeWarning);
     return 0;
 }
 

@@ -149,6 +149,12 @@ void QScreenThumbnail::ShowBlankLayout()
         m_btnScreen->ShowBlankLayout();
 }
 
+void QScreenThumbnail::ShowUnknownLayout()
+{
+    if (m_screenId != -1)
+        m_btnScreen->ShowUnknownState();
+}
+
 void QScreenThumbnail::SetSelected(bool on)
 {
     if (m_screenId == -1)

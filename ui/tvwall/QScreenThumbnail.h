@@ -31,6 +31,8 @@ public:
     void LoadTaskLayout(ITVMatrixTaskComponent& component, int taskId, const TVWallScreenMap& screens);
     // The picture of an empty layout.
     void ShowBlankLayout();
+    // The picture of a layout not known yet (a wall whose configuration has not come).
+    void ShowUnknownLayout();
     void SetSelected(bool on);
     void SetOnline(bool on);
     bool IsSelected() const { return m_selected; }

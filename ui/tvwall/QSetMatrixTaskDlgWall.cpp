@@ -89,8 +89,13 @@ void QSetMatrixTaskDlg::LoadTVWallList()
     }
     ClearWallThumbs();
     ClearTaskThumbs();
-    for (const TVWallNameEntry& w : m_book.Walls())
-        m_thumbs.Walls().insert(w.id, m_thumbs.Make(TVWallThumbs::kWallThumb, w.id, QString::fromStdString(w.name)));
+    // A wall's screens come with its configuration, asked for when it becomes current:
+    // until then its tile says so rather than standing blank.
+    for (const TVWallNameEntry& w : m_book.Walls()) {
+        QScreenThumbnail* t = m_thumbs.Make(TVWallThumbs::kWallThumb, w.id, QString::fromStdString(w.name));
+        t->ShowUnknownLayout();
+        m_thumbs.Walls().insert(w.id, t);
+    }
     RefreshWallThumbList();
     RefreshTaskThumbList();
 }

@@ -63,7 +63,8 @@ void QThumbnailButton::ShowBlankLayout()
 void QThumbnailButton::ShowAddState()
 {
     ForgetRects();
-    m_background = QColor(255, 255, 255);
+    // The ground of the screen look, not white: the tile stays on the dark theme.
+    m_background = QColor(53, 59, 72);
     m_look = 1;
     m_pictureDirty = true;
     update();
