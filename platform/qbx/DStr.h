@@ -39,6 +39,7 @@ public:
     // len == npos (a length of -1) means up to the terminator.
     DStr(const char* s, size_t len) { assign(s, len); }
     DStr(const std::string& s) : m_s(s) {}
+    DStr(std::string&& s) : m_s(std::move(s)) {}
     const char* c_str() const { return m_s.c_str(); }
     const char* data() const { return m_s.data(); }
     size_t length() const { return m_s.size(); }

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,11 @@ const char* const kTree = "<?xml version=\"1.0\"?>\n"
                           "</Department>\n"
                           "<Department id=\"009\" name=\"Second top\"/>\n";
 
+Wyn::SharedTreeText Text(const char* text)
+{
+    return std::make_shared<const std::string>(text);
+}
+
 // OrgItems shown in a view-less model, indexed, counted and partly checked.
 struct Building {
     Wyn::TreeModel model{nullptr};
@@ -102,7 +108,7 @@ TEST(TreeBuild, AWholeTextReplacesTheTreeWithItsIndexCountsAndLabels)
     Building b;
     QSignalSpy reset(&b.model, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(&b.model, &QAbstractItemModel::rowsInserted);
-    ASSERT_TRUE(b.build.ReadWhole(kTree));
+    ASSERT_TRUE(b.build.ReadWhole(Text(kTree)));
     EXPECT_EQ(1, reset.count());
     ASSERT_EQ(1, inserted.count()); // the top row
     EXPECT_EQ(1, b.swaps);
@@ -124,12 +130,26 @@ TEST(TreeBuild, AWholeTextReplacesTheTreeWithItsIndexCountsAndLabels)
     EXPECT_EQ(QStringLiteral("East (1/2)"), east->data(0));
 }
 
+TEST(TreeBuild, AWholeTextIsLetGoOnceReadBeforeTheItemsAreShown)
+{
+    for (const char* text : {kTree, "<Department id=\"001\""}) {
+        SCOPED_TRACE(text);
+        Building b;
+        Wyn::SharedTreeText held = Text(text);
+        const std::weak_ptr<const std::string> seen = held;
+        bool goneAtSwap = false;
+        b.build.swapped = [&] { goneAtSwap = seen.expired(); };
+        b.build.ReadWhole(std::move(held));
+        EXPECT_TRUE(goneAtSwap);
+    }
+}
+
 TEST(TreeBuild, AnUnreadableOrEmptyTextShowsAnEmptyTree)
 {
     for (const char* text : {"<Department id=\"001\" name=\"Top\"><Device id=\"d1\"", "", "<?xml version=\"1.0\"?>"}) {
         SCOPED_TRACE(text);
         Building b;
-        EXPECT_FALSE(b.build.ReadWhole(text));
+        EXPECT_FALSE(b.build.ReadWhole(Text(text)));
         EXPECT_EQ(1, b.swaps);
         EXPECT_EQ(nullptr, b.model.TopItem());
         EXPECT_EQ(0, b.model.RootItem()->childCount());
@@ -143,13 +163,13 @@ TEST(TreeBuild, TreesSwappedOneAfterAnotherLeaveTheLastOneShown)
 {
     Building b;
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(b.build.ReadWhole(kTree));
+        ASSERT_TRUE(b.build.ReadWhole(Text(kTree)));
     std::unique_ptr<TreeBuild::Built> none(new TreeBuild::Built);
     b.build.Swap(std::move(none));
     EXPECT_EQ(6, b.swaps);
     EXPECT_EQ(nullptr, b.model.TopItem());
     EXPECT_EQ(0, b.ids.size());
-    ASSERT_TRUE(b.build.ReadWhole(kTree));
+    ASSERT_TRUE(b.build.ReadWhole(Text(kTree)));
     EXPECT_EQ(2, b.model.TopItem()->child(0)->childCount());
 }
 
@@ -166,7 +186,7 @@ std::vector<pugi::xml_node> Elements(pugi::xml_document& doc, const char* text)
 TEST(TreeBuild, ChangeElementsUnderAParentAreOneRowInsertionThenIndexedAndCounted)
 {
     Building b;
-    ASSERT_TRUE(b.build.ReadWhole(kTree));
+    ASSERT_TRUE(b.build.ReadWhole(Text(kTree)));
     TreeItem* east = b.Item("002");
     QSignalSpy inserted(&b.model, &QAbstractItemModel::rowsInserted);
     pugi::xml_document doc;

@@ -95,8 +95,7 @@ void CTreeXmlBuilder::TakeString(qbx::DStr& out)
 {
     if (!m_bText)
         return ToString(out);
-    out = qbx::DStr();
-    out.assign(m_text.data(), m_text.size());
+    out = qbx::DStr(std::move(m_text));
     Reset();
 }
 

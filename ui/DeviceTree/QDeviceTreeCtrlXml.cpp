@@ -141,6 +141,16 @@ static void KeepReadTree(TreeCtrlMsg& m, SharedTreeText treeXml, SharedTreeText 
         m.tree = std::move(treeXml);
 }
 
+// The text of the tree to read, taken out of the message with the other one:
+// the reader then holds the last hold on it.
+static SharedTreeText TakeReadTree(TreeCtrlMsg& m, bool second)
+{
+    SharedTreeText text = std::move(second ? m.tree2 : m.tree);
+    m.tree.reset();
+    m.tree2.reset();
+    return text;
+}
+
 void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml)
 {
     TreeCtrlMsg m;
@@ -284,7 +294,7 @@ void QDeviceTreeCtrl::HandleGetGroupInfo(TreeCtrlMsg& m)
         return;
     // The kept departments are those of the tree read now.
     m_xmlDoc.reset();
-    if (!m_build.ReadWhole(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
+    if (!m_build.ReadWhole(TakeReadTree(m, m_bSecondTree)))
         return;
     // A tree delivered again is in its delivered order.
     m_nSortMode = 0;
@@ -301,7 +311,7 @@ void QDeviceTreeCtrl::HandleReCreateTree(TreeCtrlMsg& m)
     if (m_nTreeType != 1)
         return;
     m_xmlDoc.reset();
-    if (!m_build.ReadWhole(TextOf(m_bSecondTree ? m.tree2 : m.tree)))
+    if (!m_build.ReadWhole(TakeReadTree(m, m_bSecondTree)))
         return;
     m_nSortMode = 0;
     expand(Model()->IndexFromItem(GetRootItem()));

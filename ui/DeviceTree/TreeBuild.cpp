@@ -87,8 +87,10 @@ TreeBuild::~TreeBuild()
         m_reaper.join();
 }
 
-bool TreeBuild::ReadWhole(const std::string& text)
+bool TreeBuild::ReadWhole(SharedTreeText text)
 {
+    if (!text)
+        text = std::make_shared<const std::string>();
     QBX_TRACE(kLog, "Begin ReadNodeToTree");
     std::unique_ptr<Built> built(new Built);
     {
@@ -99,7 +101,9 @@ bool TreeBuild::ReadWhole(const std::string& text)
             return readNode(b, e, parent, prev);
         });
         TreeDocReader reader;
-        const bool read = reader.Read(text.data(), text.size(), visitor);
+        const bool read = reader.Read(text->data(), text->size(), visitor);
+        // A whole organisation's text is as large as its items: it goes before they are shown.
+        text.reset();
         built->top = visitor.Top();
         if (!read) {
             QBX_ERROR(kLog, "organisation tree not readable, shown empty");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qbx/DXml.h"
+#include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/TreeDepCounts.h"
 
 namespace Wyn {
@@ -47,10 +48,11 @@ public:
     std::function<void()> swapped;
 
     // An organisation text read element by element (the text is only read: it
-    // may be shared), the first top-level element as the top department, its
-    // counts shown, and swapped in; an unreadable text shows an empty tree.
+    // may be shared, and this hold on it goes once it is read, before the
+    // swap), the first top-level element as the top department, its counts
+    // shown, and swapped in; an unreadable text shows an empty tree.
     // Whether a top item shows.
-    bool ReadWhole(const std::string& text);
+    bool ReadWhole(SharedTreeText text);
     // The build in place of the tree shown: the model reset, the id index and
     // counts traded for the build's, the checks forgotten, the top item placed.
     void Swap(std::unique_ptr<Built> built);
