@@ -233,24 +233,3 @@ TEST(EmapButtonBars, GridsGoFullScreenAndBackByDoubleClickOrEscape)
     EXPECT_EQ(bar->geometry(), progress);
     EXPECT_EQ(play->geometry(), buttons);
 }
-
-// Escape on a pop-up closes it as its close button does; the owner hears of it once.
-TEST(EmapButtonBars, EscapeClosesThePopups)
-{
-    QRealPlayWnd live(5, 10, 20);
-    live.show();
-    QSignalSpy liveClosed(&live, &QRealPlayWnd::SgnCloseRealPlay);
-    QTest::keyClick(&live, Qt::Key_Up);
-    EXPECT_EQ(liveClosed.count(), 0);
-    QTest::keyClick(&live, Qt::Key_Escape);
-    ASSERT_EQ(liveClosed.count(), 1);
-    EXPECT_EQ(liveClosed[0][0].toInt(), 5);
-
-    QPlaybackCommonCtrl playback(7, nullptr, 10, 20);
-    playback.show();
-    QSignalSpy playbackClosed(&playback, &QPlaybackCommonCtrl::SgnClosePlayback);
-    QTest::keyClick(&playback, Qt::Key_Escape);
-    ASSERT_EQ(playbackClosed.count(), 1);
-    EXPECT_EQ(playbackClosed[0][0].toInt(), 7);
-    EXPECT_FALSE(playback.isVisible());
-}

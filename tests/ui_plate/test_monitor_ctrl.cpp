@@ -752,6 +752,8 @@ TEST_F(MonitorTest, MiniMonitorShowsOneChannelAndClosesItsBay)
     ASSERT_NE(nullptr, mini->Monitor()->Grid()->BayMenu()->findChild<QAction*>(QStringLiteral("ITEM_ANPRVIDEOSHARE")));
 
     const QRect normal = mini->geometry();
+    QTest::keyClick(mini, Qt::Key_Escape);
+    EXPECT_TRUE(mini->isVisible());
     QTest::mouseDClick(mini, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
     EXPECT_EQ(QPoint(0, 0), mini->geometry().topLeft());
     mini->move(200, 200);
@@ -766,22 +768,6 @@ TEST_F(MonitorTest, MiniMonitorShowsOneChannelAndClosesItsBay)
     EXPECT_TRUE(closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()); // deleted on close
-}
-
-// Escape closes the mini monitor as its close button does.
-TEST_F(MonitorTest, EscapeClosesTheMiniMonitor)
-{
-    auto* mini = new QMiniAnprMonitorWnd(nullptr, QPoint(40, 30));
-    ASSERT_EQ(0, mini->Init(&anpr, entity, &devices, nullptr, nullptr, nullptr, 0, nullptr, worker, nullptr));
-    mini->show();
-    bool closed = false;
-    QPointer<QMiniAnprMonitorWnd> alive(mini);
-    mini->ConnectWndClose(
-        module.get(), [&] { closed = true; }, Qt::DirectConnection);
-    QTest::keyClick(mini, Qt::Key_Escape);
-    EXPECT_TRUE(closed);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(alive.isNull());
 }
 
 TEST_F(MonitorTest, MapPanelPicksTheReachableAddressOnceAndKeepsItInTheGrid)

@@ -67,12 +67,8 @@ TEST(SaveDlg, CancelCloseAndEscape)
     QTaskSaveDlg dlg;
     dlg.NameEdit()->setText(QStringLiteral("Evening"));
     dlg.show();
-    // Escape closes it as Cancel does.
     QTest::keyClick(&dlg, Qt::Key_Escape);
-    EXPECT_FALSE(dlg.isVisible()) << "Escape does not close";
-    EXPECT_EQ(QDialog::Rejected, dlg.result());
-    EXPECT_TRUE(dlg.GetTaskName().isEmpty());
-    dlg.show();
+    EXPECT_TRUE(dlg.isVisible()) << "Escape does nothing";
     dlg.CancelButton()->click();
     EXPECT_EQ(QDialog::Rejected, dlg.result());
     EXPECT_TRUE(dlg.GetTaskName().isEmpty());

@@ -153,11 +153,8 @@ void QCruiseSetDlg::SetupTable(QTableView* view, QStandardItemModel* model)
 bool QCruiseSetDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return)
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
             OnBnClickedOk();
-        else if (key == Qt::Key_Escape)
-            OnBnClickedCancel();
         return true;
     }
     return QBmpDialog::eventFilter(watched, event);

@@ -89,11 +89,8 @@ void QPreSetPosDlg::changeEvent(QEvent* event)
 bool QPreSetPosDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return)
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
             OnBnClickedOk();
-        else if (key == Qt::Key_Escape)
-            reject();
         return true;
     }
     return QBmpDialog::eventFilter(watched, event);

@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
@@ -278,13 +277,6 @@ void QPlaybackCommonCtrl::OnClose()
     UnInit();
     hide();
     emit SgnClosePlayback(int(m_nId & 0xFFFFFFFF));
-}
-
-void QPlaybackCommonCtrl::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        OnClose();
-    event->accept();
 }
 
 void QPlaybackCommonCtrl::closeEvent(QCloseEvent* event)

@@ -143,8 +143,7 @@ protected:
     QQuerySubsscriber* QuerySubscriber() const { return m_pSubscriber.get(); }
     // A query of the pop-up's own is running: UnInit cancels it.
     void SetQuerying(bool on) { m_bQuerying = on; }
-    // Escape closes the pop-up as its close button does; other keys stay with it.
-    void keyPressEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent*) override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

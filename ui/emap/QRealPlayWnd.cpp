@@ -556,8 +556,7 @@ bool QRealPlayWnd::SendArrowToMap(int key)
 
 void QRealPlayWnd::keyPressEvent(QKeyEvent* e)
 {
-    if (!SendArrowToMap(e->key()) && e->key() == Qt::Key_Escape)
-        CloseOnce();
+    SendArrowToMap(e->key());
     e->accept();
 }
 

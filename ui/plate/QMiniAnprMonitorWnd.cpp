@@ -188,10 +188,8 @@ void QMiniAnprMonitorWnd::mouseDoubleClickEvent(QMouseEvent* event)
 
 void QMiniAnprMonitorWnd::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        OnBtnClose();
+    if (event->key() == Qt::Key_Escape)
         return;
-    }
     QWidget::keyPressEvent(event);
 }
 

@@ -110,11 +110,8 @@ void QTaskSaveDlg::OnClickedClose()
 bool QTaskSaveDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return)
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
             OnClickedOk();
-        else if (key == Qt::Key_Escape)
-            OnClickedCancel();
         return true;
     }
     return QBmpDialog::eventFilter(watched, event);
