@@ -248,16 +248,14 @@ void QRealMonitorCtrl::DrawWndOverlay(long sessionKey, QPainter* dc, void* user)
         if (self->m_pPlayerWnd->GetWndInfo(i, &info) != 0)
             continue;
         WndMarkState& state = self->m_marks[i];
+        state.instantSession = info.nInstantSession;
         state.liveSession = info.nLiveSession;
-        // The grid keeps one recording with its start; without one it counts from when it is first seen.
-        if (info.bRecording && !state.recording) {
-            state.recordMode = QStringLiteral("1");
-            state.start1 = info.nRecordStart > 0 ? info.nRecordStart / 1000 : now;
+        if (info.Recording() && !state.recording)
             state.lastSecond = 0;
-        } else if (!info.bRecording) {
-            state.recordMode.clear();
-        }
-        state.recording = info.bRecording;
+        state.recording = info.Recording();
+        state.recordMode = info.strRecordMode;
+        state.start1 = info.nRecordStart / 1000;
+        state.start2 = info.nRecordStart2 / 1000;
         if (state.liveSession != sessionKey && state.instantSession != sessionKey)
             continue;
         QRect rect;
