@@ -168,7 +168,7 @@ void QRealMonitorCtrl::OnRealPlaySliderChange()
 {
     // A split taken on the slider is no custom layout: a saved layout records the plain split.
     if (m_pPlayerWnd)
-        m_pPlayerWnd->SetCustomSplitFlag(false);
+        m_pPlayerWnd->SetCustomSplitInUse(false);
 }
 
 void QRealMonitorCtrl::OnCustomSplitClicked()
@@ -188,6 +188,7 @@ void QRealMonitorCtrl::OnCustomSplitChanged(int id)
     m_pPlayerWnd->SetCustomSplitFlag(true);
     if (layout)
         m_pPlayerWnd->SetCustomSplit(m_splits.CustomSplit());
+    m_pPlayerWnd->SetCustomSplitInUse(true);
     LiveStreamPolicy(m_pDeviceInfo)
         .ApplyStreamPolicy(m_pPlayerWnd, m_bAutoAdapt, m_nStreamType,
                            [this](const QString& text) { ShowNotifyDlg(text); });

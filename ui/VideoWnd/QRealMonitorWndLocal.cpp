@@ -430,7 +430,8 @@ int QRealMonitorWnd::RefreshDeviceWnds(const QString& deviceId, int operation)
 
 int QRealMonitorWnd::BuildTaskInfo(Task_Info* task) const
 {
-    const bool custom = m_pSmartWnd->GetCustomSplitFlag();
+    // A task's own layout is no layout of the operator's.
+    const bool custom = CustomSplitInUse() && m_pSmartWnd->GetCustomSplitFlag();
     const int count = custom ? m_pSmartWnd->GetCustomSplit().count : GetSplitNum();
     if (custom)
         task->split = m_pSmartWnd->GetCustomSplit();
