@@ -1,6 +1,7 @@
 #include "simulator/SimPeerServer.h"
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <deque>
 
@@ -114,8 +115,15 @@ private:
     }
     int onMessage(intptr_t, intptr_t, CFLMessage* message) override
     {
-        if (message)
-            send(m_server.answer(m_loggedIn, *message));
+        if (!message)
+            return 0;
+        if (message->messageType() == CFL_MESSAGE_REQUEST &&
+            (message->operation() == OP_cuConnectToDMS || message->operation() == OP_Login ||
+             message->operation() == OP_cuLogin))
+            m_server.noteLoginWait(
+                int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_accepted)
+                        .count()));
+        send(m_server.answer(m_loggedIn, *message));
         return 0;
     }
     int onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const char* body) override
@@ -141,6 +149,7 @@ private:
     bool m_writing = false;
     bool m_closed = false;
     bool m_loggedIn = false;
+    std::chrono::steady_clock::time_point m_accepted = std::chrono::steady_clock::now();
 };
 
 SimPeerServer::SimPeerServer(asio::io_context& io, SimPeerKind kind, std::string id, int port,

@@ -29,6 +29,7 @@ struct SimPeerCounters {
     int loginRequests = 0; // answered or not
     int logins = 0;        // answered
     std::string loginName; // client name of the last device-server login
+    int loginWaitMs = -1;  // from the accept of the last login's connection to its login request
     int heartbeats = 0;
     int requests = 0;      // device requests answered
     int schemes = 0;       // alarm-scheme subscriptions answered
@@ -55,6 +56,8 @@ public:
     // How environment queries are answered: 0 as usual, 1 refused (404),
     // 2 with a large body that does not read, 3 with an empty ability item.
     void setEnvAnswer(int mode) { m_envAnswer = mode; }
+    // A login request that came this long after its connection was accepted.
+    void noteLoginWait(int ms) { m_counters.loginWaitMs = ms; }
     const std::string& id() const { return m_id; }
     int port() const { return m_port; }
     bool listening() const { return m_acceptor.is_open(); }

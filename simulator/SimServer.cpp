@@ -734,12 +734,13 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     const SimPeerCounters& c = p->counters();
     return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
            " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) +
-           " login-name=" + c.loginName + " heartbeats=" + std::to_string(c.heartbeats) +
-           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) +
-           " status-lists=" + std::to_string(c.statusQueries) + " picture-starts=" + std::to_string(c.pictureStarts) +
-           " picture-stops=" + std::to_string(c.pictureStops) + " pictures=" + std::to_string(p->pictureSessions()) +
-           " car-sets=" + std::to_string(p->carSetsSent()) + " subscriptions=" + c.subscriptions +
-           " options=" + c.options + " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
+           " login-name=" + c.loginName + " login-wait-ms=" + std::to_string(c.loginWaitMs) +
+           " heartbeats=" + std::to_string(c.heartbeats) + " requests=" + std::to_string(c.requests) +
+           " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
+           " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
+           " pictures=" + std::to_string(p->pictureSessions()) + " car-sets=" + std::to_string(p->carSetsSent()) +
+           " subscriptions=" + c.subscriptions + " options=" + c.options +
+           " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
 }
 
 // The call server answers nothing while muted.
