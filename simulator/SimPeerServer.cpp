@@ -163,12 +163,18 @@ SimPeerServer::~SimPeerServer()
     stop();
 }
 
-int SimPeerServer::start(std::string& error)
+int SimPeerServer::start(const std::string& address, std::string& error)
 {
     if (m_acceptor.is_open())
         return 0;
+    m_address = address;
     asio::error_code ec;
-    asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_port));
+    const asio::ip::address at = asio::ip::make_address(m_address, ec);
+    if (ec) {
+        error = m_id + ": bad listen address " + m_address;
+        return -1;
+    }
+    asio::ip::tcp::endpoint ep(at, static_cast<unsigned short>(m_port));
     m_acceptor.open(ep.protocol(), ec);
     if (!ec)
         m_acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
