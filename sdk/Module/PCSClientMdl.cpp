@@ -361,10 +361,11 @@ void PCSClientMdl::OnDeviceStatusResponse(CFLMessage* message)
     if (!record)
         return;
     qbx::DStr::strcpy_x(record->szDeviceId, sizeof record->szDeviceId, report->id);
-    // Only the low 8 bits of the status are the reported byte; the record
-    // carries it as reported, the store takes 1 online or 2 offline.
+    // Only the low 8 bits of the status are the reported byte. The callback
+    // module writes the record's status into the store: it holds the store's
+    // value (1 online, 2 offline), not the byte.
     const int reported = int(report->status & 0xFFu);
-    record->nStatus = reported;
+    record->nStatus = reported == 1 ? 1 : 2;
     record->nReporter = 2;
     StoreStatus(record->szDeviceId, reported);
     QBX_INFO("sdk", "pes report alarmhost/pe(%s) status: %d", record->szDeviceId, reported);

@@ -189,9 +189,8 @@ void MsgCallbackModule::ApplyDeviceStatus(const PavoCBMessage* record)
 {
     const DevStatusNotifyMsg* status = dynamic_cast<const DevStatusNotifyMsg*>(record);
     Zqo::DGroupParser* store = m_entity ? m_entity->GetGroupParser(2) : nullptr;
-    // The store knows 1 online and 2 offline; a reporter may pass on another byte.
     if (status && store)
-        store->SetDeviceStatus(status->szDeviceId, status->nStatus == 1 ? 1 : 2);
+        store->SetDeviceStatus(status->szDeviceId, status->nStatus);
 }
 
 void MsgCallbackModule::ApplyRemovedDevices(const PavoCBMessage* record)
