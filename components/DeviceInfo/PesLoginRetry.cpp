@@ -21,11 +21,10 @@ bool PesLoginRetry::Retry(const std::string& key, std::function<void()> ask)
     }
     e.ask = std::move(ask);
     e.due = true;
-    if (m_timerId < 0) {
-        m_timers.Start();
+    if (m_timerId < 0)
         m_timerId = m_timers.CreateTimer(this);
-        m_timers.StartTimer(m_timerId, kPeriodMs);
-    }
+    if (!m_ticking && m_timers.StartTimer(m_timerId, kPeriodMs) == 0)
+        m_ticking = true;
     return true;
 }
 
@@ -51,15 +50,6 @@ void PesLoginRetry::Stop()
     m_timers.Stop();
 }
 
-int PesLoginRetry::Pending() const
-{
-    qbx::DMutexGuard guard(m_lock);
-    int n = 0;
-    for (const auto& e : m_entries)
-        n += e.second.due ? 1 : 0;
-    return n;
-}
-
 void PesLoginRetry::OnTimer(int)
 {
     std::vector<std::function<void()>> asks;
@@ -71,6 +61,11 @@ void PesLoginRetry::OnTimer(int)
             e.second.due = false;
             ++e.second.attempts;
             asks.push_back(e.second.ask);
+        }
+        // Nothing to ask: the timer rests until the next refusal.
+        if (asks.empty() && m_timerId >= 0) {
+            m_timers.PauseTimer(m_timerId);
+            m_ticking = false;
         }
     }
     // The answers come back through the callback and may ask again.

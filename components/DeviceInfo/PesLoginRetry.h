@@ -24,7 +24,6 @@ public:
     void Forget(const std::string& key);
     // Ends the asking; no ask runs after it returns.
     void Stop();
-    int Pending() const;
 
     void OnTimer(int timerId) override;
     const char* GetObjInfo() const override { return "PesLoginRetry"; }
@@ -36,10 +35,11 @@ private:
         int attempts = 0;
         bool due = false;
     };
-    mutable qbx::DMutex m_lock;
+    qbx::DMutex m_lock;
     std::map<std::string, Entry> m_entries;
     qbx::DTimerMgr m_timers;
     int m_timerId = -1;
+    bool m_ticking = false;
     bool m_stopped = false;
 };
 
