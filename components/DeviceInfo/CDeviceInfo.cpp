@@ -150,13 +150,18 @@ int CDeviceInfo::SetIPavoEntity(Pavo::IPavoEntity* entity)
     }
     // The meter commands' answers, for asking again what came before the peripheral login.
     Pavo::IPavoFuncBase* power = entity->GetFuncMdl(Pavo::PAVO_FUNC_POWER_ENERGY);
+    {
+        qbx::DMutexGuard pes(m_pesLock);
+        m_pesPec = m_pec;
+        if (power)
+            m_power = dynamic_cast<Pavo::IPavoPowerEnergy*>(power);
+        if (!m_pesRetry)
+            m_pesRetry = qbx::DRef<PesLoginRetry>::adopt(new PesLoginRetry);
+    }
     if (power && std::find(m_modules.begin(), m_modules.end(), power) == m_modules.end()) {
         power->AddCallbackInfo(&CDeviceInfo::PavoCallback, this);
         m_modules.push_back(power);
-        m_power = dynamic_cast<Pavo::IPavoPowerEnergy*>(power);
     }
-    if (!m_pesRetry)
-        m_pesRetry = qbx::DRef<PesLoginRetry>::adopt(new PesLoginRetry);
     if (!IsRunning())
         Start();
     return 0;
@@ -227,7 +232,6 @@ int CDeviceInfo::UnInit()
     m_modules.clear();
     m_general = nullptr;
     m_pec = nullptr;
-    m_power = nullptr;
     m_entity = nullptr;
     return 0;
 }

@@ -237,6 +237,10 @@ private:
     Pavo::IPavoEntity* m_entity = nullptr;
     Pavo::IPavoGeneral* m_general = nullptr;
     Pavo::IPavoPec* m_pec = nullptr;
+    // Asking again runs on the SDK's callback thread, which holds the callback
+    // lists' lock: it takes only this lock, never m_sdkLock.
+    qbx::DMutex m_pesLock;
+    Pavo::IPavoPec* m_pesPec = nullptr;
     Pavo::IPavoPowerEnergy* m_power = nullptr; // its meter commands are asked again too
     qbx::DRef<PesLoginRetry> m_pesRetry;
     std::vector<Pavo::IPavoFuncBase*> m_modules; // registered, in order

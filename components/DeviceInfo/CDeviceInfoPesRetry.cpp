@@ -28,9 +28,9 @@ bool CDeviceInfo::AskPesAgain(Pavo::PavoCBMessage* msg)
     Pavo::IPavoPec* pec;
     Pavo::IPavoPowerEnergy* power;
     {
-        qbx::DMutexGuard guard(m_sdkLock);
+        qbx::DMutexGuard guard(m_pesLock);
         retry = m_pesRetry;
-        pec = m_pec;
+        pec = m_pesPec;
         power = m_power;
     }
     if (!retry || msg->nKind != Pavo::PAVO_KIND_RESPONSE)
@@ -71,9 +71,11 @@ void CDeviceInfo::StopPesRetry()
 {
     qbx::DRef<PesLoginRetry> retry;
     {
-        qbx::DMutexGuard guard(m_sdkLock);
+        qbx::DMutexGuard guard(m_pesLock);
         retry = m_pesRetry;
         m_pesRetry.reset();
+        m_pesPec = nullptr;
+        m_power = nullptr;
     }
     if (retry)
         retry->Stop();
