@@ -21,6 +21,10 @@ using namespace Pavo;
 
 namespace {
 
+// The simulator stamps a connection when it takes it, a little after the
+// client's connect returned and its wait began.
+const int kAcceptLagMs = 100;
+
 // A door controller (701), an alarm host (601), a road gate (1401) and a
 // power meter (1201), all of the peripheral-device server, and an encoder of a
 // device management server.
@@ -134,7 +138,7 @@ TEST_F(PesSimTest, TheLoginLeavesTheClientNameAtItsDefault)
     EXPECT_EQ("1", PeerText("logins"));
     EXPECT_EQ("", PeerText("login-name"));
     int wait = std::stoi(PeerText("login-wait-ms"));
-    EXPECT_GE(wait, PESClientMdl::kLoginWaitAfterChangeMs);
+    EXPECT_GE(wait, PESClientMdl::kLoginWaitAfterChangeMs - kAcceptLagMs);
 }
 
 // An alarm host's ability is its first item split at "^"; a refused query
@@ -510,7 +514,7 @@ TEST_F(PesSimTest, AServerThatGoesAwayIsLoggedInAgainAndItsParkedRequestTimesOut
     timers.Advance(60000);
     ASSERT_TRUE(WaitUntil([&] { return PesLoggedIn(); }));
     // The login came 3000 ms after its connection, not at once.
-    EXPECT_GE(std::stoi(PeerText("login-wait-ms")), PESClientMdl::kLoginWaitAfterReconnectMs);
+    EXPECT_GE(std::stoi(PeerText("login-wait-ms")), PESClientMdl::kLoginWaitAfterReconnectMs - kAcceptLagMs);
     auto again = Make(doors);
     qbx::DStr::strcpy_x(doors->deviceId, sizeof doors->deviceId, "3000001");
     EXPECT_EQ(0, Ask(again));
