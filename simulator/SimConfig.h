@@ -11,6 +11,9 @@ enum class SimFault { None, Garbage, HugeLength, Mute };
 
 struct SimConfig {
     int port = 0; // 0: a free port
+    // Loopback address of the central server and its side servers; the server
+    // lists still name them at 127.0.0.1.
+    std::string listenAddress = "127.0.0.1";
     std::string orgFile;
     // Icon places of the map page ("ID X Y" lines); empty: "map_layout.txt" beside the organisation.
     std::string mapLayoutFile;

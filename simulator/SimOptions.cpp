@@ -2,6 +2,8 @@
 
 #include "protocol/CFLOperationTable.h"
 
+#include <asio/ip/address.hpp>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,6 +19,9 @@ const char* const kSimHelp =
     "once it accepts connections.\n"
     "\n"
     "  --port P          listen port (0 or none: a free port)\n"
+    "  --listen A        loopback address (127.x.x.x, default 127.0.0.1) the\n"
+    "                    central server and its side servers listen on; the\n"
+    "                    server lists still name them at 127.0.0.1\n"
     "  --org FILE        organisation document (default: demo/org.xml next to\n"
     "                    the program, else resources/demo/org.xml of the source tree)\n"
     "  --map-layout FILE icon places of the map page, lines \"ID X Y\" (default:\n"
@@ -291,6 +296,16 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
         long n = 0;
         if (a == "--help" || a == "-h") {
             return 1;
+        } else if (a == "--listen") {
+            if (!needValue())
+                return -1;
+            asio::error_code ec;
+            const asio::ip::address address = asio::ip::make_address(v, ec);
+            if (ec || !address.is_v4() || !address.is_loopback()) {
+                error = "--listen takes a loopback address 127.x.x.x";
+                return -1;
+            }
+            cfg.listenAddress = address.to_string();
         } else if (a == "--port") {
             if (!needValue())
                 return -1;

@@ -1,6 +1,7 @@
 #include "simulator/SimPeerServer.h"
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <deque>
 
@@ -114,8 +115,15 @@ private:
     }
     int onMessage(intptr_t, intptr_t, CFLMessage* message) override
     {
-        if (message)
-            send(m_server.answer(m_loggedIn, *message));
+        if (!message)
+            return 0;
+        if (message->messageType() == CFL_MESSAGE_REQUEST &&
+            (message->operation() == OP_cuConnectToDMS || message->operation() == OP_Login ||
+             message->operation() == OP_cuLogin))
+            m_server.noteLoginWait(
+                int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_accepted)
+                        .count()));
+        send(m_server.answer(m_loggedIn, *message));
         return 0;
     }
     int onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const char* body) override
@@ -141,6 +149,7 @@ private:
     bool m_writing = false;
     bool m_closed = false;
     bool m_loggedIn = false;
+    std::chrono::steady_clock::time_point m_accepted = std::chrono::steady_clock::now();
 };
 
 SimPeerServer::SimPeerServer(asio::io_context& io, SimPeerKind kind, std::string id, int port,
@@ -154,12 +163,18 @@ SimPeerServer::~SimPeerServer()
     stop();
 }
 
-int SimPeerServer::start(std::string& error)
+int SimPeerServer::start(const std::string& address, std::string& error)
 {
     if (m_acceptor.is_open())
         return 0;
+    m_address = address;
     asio::error_code ec;
-    asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_port));
+    const asio::ip::address at = asio::ip::make_address(m_address, ec);
+    if (ec) {
+        error = m_id + ": bad listen address " + m_address;
+        return -1;
+    }
+    asio::ip::tcp::endpoint ep(at, static_cast<unsigned short>(m_port));
     m_acceptor.open(ep.protocol(), ec);
     if (!ec)
         m_acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);

@@ -29,6 +29,7 @@ struct SimPeerCounters {
     int loginRequests = 0; // answered or not
     int logins = 0;        // answered
     std::string loginName; // client name of the last device-server login
+    int loginWaitMs = -1;  // from the accept of the last login's connection to its login request
     int heartbeats = 0;
     int requests = 0;      // device requests answered
     int schemes = 0;       // alarm-scheme subscriptions answered
@@ -49,12 +50,16 @@ public:
                   std::function<bool(const std::string&)> owns);
     ~SimPeerServer();
 
-    int start(std::string& error); // 0 or -1
-    void stop();                   // closes the listener and every session
+    // Listens on the loopback address (the first start's, kept for restarts): 0 or -1.
+    int start(const std::string& address, std::string& error);
+    int start(std::string& error) { return start(m_address, error); }
+    void stop(); // closes the listener and every session
     void setMute(bool mute) { m_mute = mute; }
     // How environment queries are answered: 0 as usual, 1 refused (404),
     // 2 with a large body that does not read, 3 with an empty ability item.
     void setEnvAnswer(int mode) { m_envAnswer = mode; }
+    // A login request that came this long after its connection was accepted.
+    void noteLoginWait(int ms) { m_counters.loginWaitMs = ms; }
     const std::string& id() const { return m_id; }
     int port() const { return m_port; }
     bool listening() const { return m_acceptor.is_open(); }
@@ -164,6 +169,7 @@ private:
     SimPeerKind m_kind;
     std::string m_id;
     int m_port;
+    std::string m_address = "127.0.0.1";
     std::function<bool(const std::string&)> m_owns;
     asio::ip::tcp::acceptor m_acceptor;
     std::set<std::shared_ptr<SimPeerSession>> m_sessions;

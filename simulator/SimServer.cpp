@@ -80,7 +80,7 @@ SimServer::~SimServer() = default;
 int SimServer::listen(std::string& error)
 {
     asio::error_code ec;
-    asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_cfg.port));
+    asio::ip::tcp::endpoint ep(asio::ip::make_address(m_cfg.listenAddress), static_cast<unsigned short>(m_cfg.port));
     m_acceptor.open(ep.protocol(), ec);
     if (!ec)
         m_acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
@@ -109,24 +109,24 @@ int SimServer::listen(std::string& error)
         auto owns = [this, name](const std::string& dev) { return m_answers.dmsOf(dev) == name; };
         m_peers.push_back(
             std::unique_ptr<SimPeerServer>(new SimPeerServer(m_io, SimPeerKind::DeviceManagement, name, 0, owns)));
-        if (m_peers.back()->start(error) != 0)
+        if (m_peers.back()->start(m_cfg.listenAddress, error) != 0)
             return -1;
         (name == "dms-01" ? m_ports.dms : m_ports.dms2) = m_peers.back()->port();
     }
     m_peers.push_back(std::unique_ptr<SimPeerServer>(
         new SimPeerServer(m_io, SimPeerKind::Alarm, "ads-01", 0, [](const std::string&) { return false; })));
-    if (m_peers.back()->start(error) != 0)
+    if (m_peers.back()->start(m_cfg.listenAddress, error) != 0)
         return -1;
     m_ports.alarm = m_peers.back()->port();
     m_peers.push_back(std::unique_ptr<SimPeerServer>(
         new SimPeerServer(m_io, SimPeerKind::Peripheral, "pes-01", 0,
                           [this](const std::string& dev) { return m_answers.pesHolds(dev); })));
-    if (m_peers.back()->start(error) != 0)
+    if (m_peers.back()->start(m_cfg.listenAddress, error) != 0)
         return -1;
     m_ports.peripheral = m_peers.back()->port();
     m_peers.push_back(std::unique_ptr<SimPeerServer>(
         new SimPeerServer(m_io, SimPeerKind::Picture, "pcs-01", 0, [](const std::string&) { return false; })));
-    if (m_peers.back()->start(error) != 0)
+    if (m_peers.back()->start(m_cfg.listenAddress, error) != 0)
         return -1;
     m_ports.picture = m_peers.back()->port();
     m_callServer.reset(new SimCallServer());
@@ -734,12 +734,13 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     const SimPeerCounters& c = p->counters();
     return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
            " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) +
-           " login-name=" + c.loginName + " heartbeats=" + std::to_string(c.heartbeats) +
-           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) +
-           " status-lists=" + std::to_string(c.statusQueries) + " picture-starts=" + std::to_string(c.pictureStarts) +
-           " picture-stops=" + std::to_string(c.pictureStops) + " pictures=" + std::to_string(p->pictureSessions()) +
-           " car-sets=" + std::to_string(p->carSetsSent()) + " subscriptions=" + c.subscriptions +
-           " options=" + c.options + " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
+           " login-name=" + c.loginName + " login-wait-ms=" + std::to_string(c.loginWaitMs) +
+           " heartbeats=" + std::to_string(c.heartbeats) + " requests=" + std::to_string(c.requests) +
+           " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
+           " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
+           " pictures=" + std::to_string(p->pictureSessions()) + " car-sets=" + std::to_string(p->carSetsSent()) +
+           " subscriptions=" + c.subscriptions + " options=" + c.options +
+           " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
 }
 
 // The call server answers nothing while muted.

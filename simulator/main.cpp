@@ -54,7 +54,8 @@ int main(int argc, char** argv)
     SimServer server(cfg, org);
     cfg.password.clear();
     if (server.listen(error) != 0) {
-        std::fprintf(stderr, "tolva-sim: cannot listen on 127.0.0.1:%d: %s\n", cfg.port, error.c_str());
+        std::fprintf(stderr, "tolva-sim: cannot listen on %s:%d: %s\n", cfg.listenAddress.c_str(), cfg.port,
+                     error.c_str());
         return 2;
     }
     asio::signal_set signals(server.io(), SIGINT, SIGTERM);

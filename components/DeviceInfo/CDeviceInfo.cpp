@@ -15,6 +15,7 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/IPavoPec.h"
+#include "sdk/Src/IPavoPowerEnergy.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsBay.h"
@@ -123,6 +124,7 @@ CDeviceInfo::CDeviceInfo() : qbx::DMessageQueue(1, 65535, 0)
 CDeviceInfo::~CDeviceInfo()
 {
     DMessageQueue::Stop();
+    StopPesRetry();
 }
 
 int CDeviceInfo::SetIPavoEntity(Pavo::IPavoEntity* entity)
@@ -145,6 +147,20 @@ int CDeviceInfo::SetIPavoEntity(Pavo::IPavoEntity* entity)
             m_general = dynamic_cast<Pavo::IPavoGeneral*>(module);
         else if (type == Pavo::PAVO_FUNC_PEC)
             m_pec = dynamic_cast<Pavo::IPavoPec*>(module);
+    }
+    // The meter commands' answers, for asking again what came before the peripheral login.
+    Pavo::IPavoFuncBase* power = entity->GetFuncMdl(Pavo::PAVO_FUNC_POWER_ENERGY);
+    {
+        qbx::DMutexGuard pes(m_pesLock);
+        m_pesPec = m_pec;
+        if (power)
+            m_power = dynamic_cast<Pavo::IPavoPowerEnergy*>(power);
+        if (!m_pesRetry)
+            m_pesRetry = qbx::DRef<PesLoginRetry>::adopt(new PesLoginRetry);
+    }
+    if (power && std::find(m_modules.begin(), m_modules.end(), power) == m_modules.end()) {
+        power->AddCallbackInfo(&CDeviceInfo::PavoCallback, this);
+        m_modules.push_back(power);
     }
     if (!IsRunning())
         Start();
@@ -203,6 +219,7 @@ int CDeviceInfo::ClearStatus()
 int CDeviceInfo::UnInit()
 {
     DMessageQueue::Stop();
+    StopPesRetry();
     {
         qbx::DMutexGuard guard(m_listenerLock);
         m_listeners.clear();
@@ -244,7 +261,7 @@ int CDeviceInfo::IsGroupLoaded()
 int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
 {
     CDeviceInfo* self = static_cast<CDeviceInfo*>(user);
-    if (!msg || !self || self->m_handlers.count(msg->nCmd) == 0)
+    if (!msg || !self || self->AskPesAgain(msg) || self->m_handlers.count(msg->nCmd) == 0)
         return 0;
     CPavoMessage* copy = nullptr;
     switch (msg->nCmd) {

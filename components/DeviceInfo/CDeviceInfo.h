@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/PesLoginRetry.h"
 #include "sdk/toolkit/XMLLinkResource.h"
 #include "qbx/DMessageQueue.h"
 #include "qbx/DMutex.h"
@@ -21,6 +22,7 @@ class IPavoEntity;
 class IPavoFuncBase;
 class IPavoGeneral;
 class IPavoPec;
+class IPavoPowerEnergy;
 } // namespace Pavo
 
 namespace Zqo {
@@ -222,6 +224,10 @@ private:
     void OnAlarmReport(CPavoMessage* m);
     void OnLinkAnswer(CPavoMessage* m);
     void OnLinkNotice(CPavoMessage* m);
+    // A peripheral-server request refused before that client's login is asked
+    // again (true: the answer is not handed on); any other answer ends the asking.
+    bool AskPesAgain(Pavo::PavoCBMessage* msg);
+    void StopPesRetry();
 
     // Command id -> handler; the callback queues only these commands.
     std::map<int, Handler> m_handlers;
@@ -231,6 +237,12 @@ private:
     Pavo::IPavoEntity* m_entity = nullptr;
     Pavo::IPavoGeneral* m_general = nullptr;
     Pavo::IPavoPec* m_pec = nullptr;
+    // Asking again runs on the SDK's callback thread, which holds the callback
+    // lists' lock: it takes only this lock, never m_sdkLock.
+    qbx::DMutex m_pesLock;
+    Pavo::IPavoPec* m_pesPec = nullptr;
+    Pavo::IPavoPowerEnergy* m_power = nullptr; // its meter commands are asked again too
+    qbx::DRef<PesLoginRetry> m_pesRetry;
     std::vector<Pavo::IPavoFuncBase*> m_modules; // registered, in order
     IInitCallback* m_initCallback = nullptr;
     Zqo::DGroupParser* m_parser = nullptr;

@@ -8,6 +8,7 @@
 #include "protocol/messages/CFLCUEnvQuery.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "qbx/DThread.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
@@ -77,12 +78,14 @@ void PESClientMdl::StartReconTimer()
              m_timerReconnect.load(), kReconnectPeriodMs);
 }
 
-void PESClientMdl::ConnectAndLogin()
+void PESClientMdl::ConnectAndLogin(int waitMs)
 {
-    // The login follows the connection at once: the device-information and
-    // alarm windows ask the server right after start-up and do not ask again.
-    if (m_session.get() && m_session->ConnectToPesServer() && m_session->GetSocketId() >= 0)
-        m_session->Login();
+    qbx::DRef<PESClientSession> session = m_session;
+    if (!session.get() || !session->ConnectToPesServer())
+        return;
+    qbx::DThread::SleepMs(waitMs);
+    if (session->GetSocketId() >= 0)
+        session->Login();
 }
 
 int PESClientMdl::DealWithOneNotify(PavoMessage* msg)
@@ -103,7 +106,7 @@ int PESClientMdl::DealWithOneNotify(PavoMessage* msg)
         m_session = session;
         ++m_sessionId;
         m_loggedInView = false;
-        ConnectAndLogin();
+        ConnectAndLogin(kLoginWaitAfterChangeMs);
         StartReconTimer();
         break;
     }
@@ -130,7 +133,7 @@ int PESClientMdl::DealWithOneNotify(PavoMessage* msg)
             if (id >= 0)
                 Timers()->DestroyTimer(id);
         } else {
-            ConnectAndLogin();
+            ConnectAndLogin(kLoginWaitAfterReconnectMs);
         }
         break;
     case PAVO_CMD_SERVER_DIS_CONNECT:

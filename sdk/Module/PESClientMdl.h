@@ -18,6 +18,9 @@ class PESClientMdl : public ServerClientMdl {
 public:
     static const int kHeartbeatPeriodMs = 40000;
     static const int kReconnectPeriodMs = 60000;
+    // Pauses on the module thread between a connection and its login.
+    static constexpr int kLoginWaitAfterChangeMs = 2000;
+    static constexpr int kLoginWaitAfterReconnectMs = 3000;
 
     explicit PESClientMdl(PavoEntityImpl* entity);
     const char* GetObjInfo() const override { return "PESClientMdl"; }
@@ -44,7 +47,7 @@ protected:
     bool TranslateId(const char* source, int unitType, char* out, size_t outSize);
 
 private:
-    void ConnectAndLogin();
+    void ConnectAndLogin(int waitMs);
     int SendEnvQuery(PavoMessage* msg, int devtype, int subType);
     // Line, sequence, send, park; large requests with their built body.
     int SendParked(CFLMessageRequest* req, PavoMessage* msg);

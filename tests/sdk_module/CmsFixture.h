@@ -312,7 +312,7 @@ protected:
         return Ask<Pavo::LoginMsg>(
             cmd,
             [&](Pavo::LoginMsg& r) {
-                qbx::DStr::strcpy_x(r.serverIp, sizeof r.serverIp, "127.0.0.1");
+                qbx::DStr::strcpy_x(r.serverIp, sizeof r.serverIp, loginIp.c_str());
                 r.serverPort = loginPort ? loginPort : server.Port();
                 qbx::DStr::strcpy_x(r.userName, sizeof r.userName, "admin");
                 qbx::DStr::strcpy_x(r.password, sizeof r.password, password);
@@ -370,6 +370,7 @@ public:
 protected:
     ScriptedCms server;
     int loginPort = 0; // another server than the scripted one (the simulator)
+    std::string loginIp = "127.0.0.1"; // the central server's address
     Pavo::PavoEntityImpl* entity = nullptr;
     Pavo::CMSClientMdl* cms = nullptr;
     qbx::DRef<Collector> replies;

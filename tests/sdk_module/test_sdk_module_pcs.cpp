@@ -119,7 +119,8 @@ protected:
         pcs->SetTimerSource(&timers);
         orgPath = testing::TempDir() + "pcs-org-" + std::to_string(getpid()) + ".xml";
         std::ofstream(orgPath) << Org();
-        ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim, {"--org", orgPath}));
+        loginIp = ListenAddress();
+        ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim, {"--org", orgPath, "--listen", loginIp}));
         LoadOrganisation();
         ASSERT_TRUE(WaitUntil([&] { return pcs->IsLoggedIn(); }));
     }
@@ -130,6 +131,8 @@ protected:
         std::remove(orgPath.c_str());
     }
     virtual const char* Org() const { return kOrg; }
+    // Where the simulated central server and its side servers listen.
+    virtual const char* ListenAddress() const { return "127.0.0.1"; }
     int Peer(const std::string& counter)
     {
         std::string line = sim.Command("peer pcs-01 status");
@@ -237,6 +240,22 @@ TEST_F(PcsSimTest, LogsInAndRefreshesTheCheckpointDevices)
     OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(refreshed.record.get());
     ASSERT_NE(nullptr, change);
     EXPECT_EQ(13, change->changeKind);
+}
+
+// The simulated servers listen at another loopback address than 127.0.0.1,
+// where the server list still names the picture server.
+class PcsAtAnotherAddressTest : public PcsSimTest {
+protected:
+    const char* ListenAddress() const override { return "127.0.0.2"; }
+};
+
+// Listed at "127.0.0.1", the picture server is reached at the central server's
+// address (nothing listens at 127.0.0.1 itself): the module logs in there.
+TEST_F(PcsAtAnotherAddressTest, APictureServerListedAtTheLoopbackIsReachedAtTheCentralServersAddress)
+{
+    EXPECT_TRUE(pcs->IsLoggedIn());
+    EXPECT_EQ(1, Peer("logins"));
+    EXPECT_EQ(0, Refresh());
 }
 
 class PcsWithoutCheckpointsTest : public PcsSimTest {

@@ -21,6 +21,10 @@ using namespace Pavo;
 
 namespace {
 
+// The simulator stamps a connection when it takes it, a little after the
+// client's connect returned and its wait began.
+const int kAcceptLagMs = 100;
+
 // A door controller (701), an alarm host (601), a road gate (1401) and a
 // power meter (1201), all of the peripheral-device server, and an encoder of a
 // device management server.
@@ -127,11 +131,14 @@ protected:
     std::string orgPath;
 };
 
-// The login leaves "clientname" at its default (empty), whoever the operator is.
+// The login leaves "clientname" at its default (empty), whoever the operator
+// is, and comes 2000 ms after the connection the server list opened.
 TEST_F(PesSimTest, TheLoginLeavesTheClientNameAtItsDefault)
 {
     EXPECT_EQ("1", PeerText("logins"));
     EXPECT_EQ("", PeerText("login-name"));
+    int wait = std::stoi(PeerText("login-wait-ms"));
+    EXPECT_GE(wait, PESClientMdl::kLoginWaitAfterChangeMs - kAcceptLagMs);
 }
 
 // An alarm host's ability is its first item split at "^"; a refused query
@@ -377,8 +384,9 @@ TEST_F(PesSimTest, ReportIdsAreReadUpToTheirPosition)
         const char* id;
         const char* told;
     } cases[] = {
-        {"3000001$2$9", "3000001$7$0$2"}, {"3000001$1abc", "3000001$7$0$1"}, {"3000001$x", "3000001$x"}, {"$2", "$2"},
-        {"3000001$", "3000001$"},         {"3000001$99999999999", ""},
+        {"3000001$2$9", "3000001$7$0$2"}, {"3000001$1abc", "3000001$7$0$1"},
+        {"3000001$x", "3000001$x"},       {"$2", "$2"},                      {"3000001$", "3000001$"},
+        {"3000001$99999999999", ""},
     };
     size_t from = CallbackCount();
     int64_t time = 1767100000;
@@ -505,6 +513,8 @@ TEST_F(PesSimTest, AServerThatGoesAwayIsLoggedInAgainAndItsParkedRequestTimesOut
     EXPECT_EQ(0u, sim.Command("peer pes-01 start").find("ok"));
     timers.Advance(60000);
     ASSERT_TRUE(WaitUntil([&] { return PesLoggedIn(); }));
+    // The login came 3000 ms after its connection, not at once.
+    EXPECT_GE(std::stoi(PeerText("login-wait-ms")), PESClientMdl::kLoginWaitAfterReconnectMs - kAcceptLagMs);
     auto again = Make(doors);
     qbx::DStr::strcpy_x(doors->deviceId, sizeof doors->deviceId, "3000001");
     EXPECT_EQ(0, Ask(again));

@@ -215,7 +215,8 @@ class Client {
 public:
     ~Client() { closeSocket(); }
 
-    bool connectTo(int port)
+    // host: an IPv4 address in host order (127.0.0.1 by default).
+    bool connectTo(int port, uint32_t host = INADDR_LOOPBACK)
     {
         m_fd = socket(AF_INET, SOCK_STREAM, 0);
         if (m_fd < 0)
@@ -223,7 +224,7 @@ public:
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons((uint16_t)port);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_addr.s_addr = htonl(host);
         return connect(m_fd, (sockaddr*)&a, sizeof a) == 0;
     }
 

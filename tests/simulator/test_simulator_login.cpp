@@ -131,6 +131,26 @@ TEST_F(SimLogin, DigestChallengeThenDigestLoginOnANewConnection)
     EXPECT_EQ("HTTP/1.1 424 Password Invalid", badRealm.startLine());
 }
 
+// "--listen" puts the server on another loopback address (127.0.0.1 itself is
+// then refused); an address off the loopback network keeps it from starting.
+TEST(SimListenAddress, ServesOnTheLoopbackAddressItIsGiven)
+{
+    for (const char* bad : {"192.0.2.1", "::1", "127.0.0", "localhost"}) {
+        SimProcess off;
+        EXPECT_FALSE(off.startDefault({"--listen", bad})) << bad;
+    }
+    SimProcess sim;
+    ASSERT_TRUE(sim.startDefault({"--listen", "127.0.0.3"}));
+    Client at;
+    ASSERT_TRUE(at.connectTo(sim.port(), 0x7F000003));
+    Frame f;
+    ASSERT_TRUE(at.sendBytes(request("cuLogin", sim.port(), 4, plainLogin("admin", "s3cret"))));
+    ASSERT_TRUE(at.next(f));
+    EXPECT_EQ("HTTP/1.1 200 OK", f.startLine());
+    Client loopback;
+    EXPECT_FALSE(loopback.connectTo(sim.port()));
+}
+
 TEST(SimLoginPlainOnly, PreLoginRefusedSoTheClientFallsBackToPlain)
 {
     SimProcess sim;

@@ -14,6 +14,7 @@ namespace Wyn {
 class FakeTask : public ITaskComponent {
 public:
     std::vector<std::string> calls;
+    Task_Info saved; // the last layout saved as "RealMonitorInfo"
     ITaskListener* listener = nullptr;
     int runningTask = -1;
     std::string runningProj;
@@ -106,9 +107,10 @@ public:
     int SetWndSchemeState(std::string /*taskName*/, bool /*bOn*/) override { return 0; }
     int SetCurWndScheme(const WndSchemeList& /*steps*/) override { return 0; }
     int SaveRealMonitorTask(const char* /*szSavePath*/, const char* szName, int /*nWindows*/,
-                            Task_Info& /*info*/) override
+                            Task_Info& info) override
     {
         calls.push_back(std::string("Save ") + szName);
+        saved = info;
         return 0;
     }
     int StartRealMonitorTask(const char* /*szFile*/, int /*taskId*/, ITaskListener* /*pListener*/) override

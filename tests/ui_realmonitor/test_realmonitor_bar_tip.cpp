@@ -66,6 +66,13 @@ TEST(LiveBarTip, ShowsTheWindowCountUnderThePointerAboveTheSlider)
     EXPECT_EQ(bar.mapToGlobal(QPoint(0, slider->geometry().top())).y() - 39, tip->y());
     EXPECT_EQ(QCursor::pos().x() - 19, tip->x());
 
+    // The far end is 64 windows, with a picture of its own.
+    ASSERT_FALSE(Picture(64).isNull()) << "the skin's 64-window tip";
+    EXPECT_NE(Picture(36), Picture(64));
+    Hover(slider, QEvent::HoverMove, QPoint(slider->width() - 1, mid));
+    EXPECT_EQ(QSize(39, 39), tip->size());
+    EXPECT_EQ(Picture(64), tip->pixmap()->toImage());
+
     // On the handle: the tip of the slider's own value, not of the place under the pointer.
     Hover(slider, QEvent::HoverMove, QPoint(onHandle, mid));
     EXPECT_EQ(Picture(16), tip->pixmap()->toImage());

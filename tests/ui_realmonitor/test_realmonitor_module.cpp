@@ -501,6 +501,41 @@ TEST_F(LiveModule, TaskWindowCommandsLayTheGridOutAndGiveItBack)
     EXPECT_EQ(1, bar->GetSplitSliderPos());
 }
 
+// A saved layout records a custom split only while the operator's is in use:
+// a task's own layout or a split from the slider is saved as the plain split.
+TEST_F(LiveModule, SavedLayoutRecordsTheOperatorsCustomSplitOnly)
+{
+    QRealMonitorWnd* grid = module.Grid();
+    QRealMonitorBar* bar = BarOf(module);
+    ITaskListener* bridge = module.GetTaskListener();
+    ASSERT_TRUE(grid && bar && bridge);
+    const QByteArray path = QDir::temp().filePath(QStringLiteral("RealMonitorInfo.xml")).toUtf8();
+    auto savedCount = [&] {
+        task.saved = Task_Info();
+        EXPECT_EQ(0, grid->SaveRealMonitorInfo(path.constData()));
+        return task.saved.split.count;
+    };
+    EXPECT_EQ(-1, savedCount());
+
+    module.OnCustomSplitChanged(102);
+    EXPECT_TRUE(grid->CustomSplitInUse());
+    EXPECT_EQ(6, savedCount());
+    bar->SplitSlider()->setValue(4);
+    EXPECT_FALSE(grid->CustomSplitInUse()) << "the slider clears the mark";
+    EXPECT_EQ(-1, savedCount());
+
+    bridge->OnSpliteWindow(QWndSplitTable::PlainSplit(2, 3));
+    ASSERT_TRUE(grid->SmartWnd()->GetCustomSplitFlag());
+    EXPECT_EQ(-1, savedCount()) << "the task's layout is not the operator's";
+    bridge->OnRecoverWindow();
+
+    module.OnCustomSplitChanged(103);
+    EXPECT_EQ(8, savedCount());
+    bridge->OnSpliteWindow(16);
+    EXPECT_EQ(-1, savedCount()) << "a task's plain split shows no custom layout";
+    bridge->OnRecoverWindow();
+}
+
 // The start button starts the chosen task, then pauses and resumes it, its
 // tip naming what the next click does; the paused state is the grid's.
 TEST_F(LiveModule, TheStartButtonStartsPausesAndResumesATask)

@@ -41,6 +41,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/fakes/RecordAccessFake.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "tests/ui_ptz/PtzFakes.h"
 #include "tests/ui_realmonitor/FakeTask.h"
@@ -899,6 +900,75 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
         return false;
     }));
     EXPECT_GT(QFileInfo(dlg->LastDownloadPath()).size(), 0);
+}
+
+// While an instant playback runs from a live window, the window's own picture
+// carries "instant playbacking" at its top right; a local recording puts the
+// red "REC" at its top left, counted from the start time of its kind: the
+// grid's own file is the first recording, the component's the second.
+TEST_F(LiveStreams, InstantPlaybackAndRecordingMarkTheLiveWindow)
+{
+    const std::string blue = comptest::MakeTs("rm_blue", "blue", "blue", 2.0);
+    ASSERT_FALSE(blue.empty());
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    const QString camera = QStringLiteral("7002$1$0$4");
+    comptest::FileTransit::SetSource(camera.toStdString(), {blue, 2.0, now - 3600, now + 3600});
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    module->SetRecordPath(folder.path());
+    module->SetInstantPlayback(true);
+    module->SetPlaybackTime(10);
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->OpenVideo(camera, 1, 1, 0, 1));
+    ASSERT_TRUE(Plays(0));
+    QWidget* cell = grid->SmartWnd()->GetWndHandle(0);
+    ASSERT_NE(nullptr, cell);
+    // Pixels of the colour in the top quarter of the window, right or left half.
+    auto marked = [&](QColor colour, bool right) {
+        const QImage shot = cell->grab().toImage();
+        const int w = shot.width(), h = shot.height();
+        int n = 0;
+        for (int y = 0; y < h / 4; ++y)
+            for (int x = right ? w / 2 : 0; x < (right ? w : w / 2); ++x)
+                if (playertest::Near(shot.pixelColor(x, y), colour, 30))
+                    ++n;
+        return n;
+    };
+    const QColor white(255, 251, 248), red(255, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return playertest::Near(playertest::Sample(cell, 0.5, 0.75), Qt::blue); }, 30000));
+    EXPECT_EQ(0, marked(white, true));
+    EXPECT_EQ(0, marked(red, false));
+
+    ASSERT_EQ(0, grid->RequestInstantPlayback(0));
+    QInstantPlaybackDlg* dlg = module->findChild<QInstantPlaybackDlg*>();
+    ASSERT_NE(nullptr, dlg);
+    EXPECT_GT(Record(0).nLiveSession, 0);
+    EXPECT_EQ(Record(0).nLiveSession, Record(0).nInstantSession);
+    EXPECT_TRUE(WaitFor([&] { return marked(white, true) > 10; })) << "the live window is marked";
+    auto* close = dlg->findChild<QPushButton*>(QStringLiteral("m_btnClose"));
+    ASSERT_NE(nullptr, close);
+    close->click();
+    EXPECT_EQ(0, Record(0).nInstantSession);
+    EXPECT_TRUE(WaitFor([&] { return marked(white, true) == 0; })) << "the mark goes with the pop-up";
+
+    // The grid's own file: mode "1", the first start time.
+    ASSERT_EQ(0, grid->SwitchLocalRecord(0));
+    ASSERT_EQ(QStringLiteral("1"), Record(0).strRecordMode);
+    const WndMarkState& drawn = LiveViewProbe::Marks(*module, 0);
+    EXPECT_TRUE(WaitFor([&] { return drawn.recordMode == QLatin1String("1") && marked(red, false) > 10; }));
+    EXPECT_EQ(Record(0).nRecordStart / 1000, drawn.start1);
+    ASSERT_EQ(0, grid->SwitchLocalRecord(0));
+    EXPECT_TRUE(WaitFor([&] { return !drawn.recording && marked(red, false) == 0; }));
+
+    // The recording component's: mode "2", the second start time.
+    static RecordAccessFake records; // outlives the grid, which drops its listener last
+    ASSERT_EQ(0, grid->SetRecordComponent(&records));
+    ASSERT_EQ(0, grid->SwitchLocalRecord(0));
+    ASSERT_EQ(QStringLiteral("2"), Record(0).strRecordMode);
+    EXPECT_TRUE(WaitFor([&] { return drawn.recordMode == QLatin1String("2") && marked(red, false) > 10; }));
+    EXPECT_EQ(Record(0).nRecordStart2 / 1000, drawn.start2);
+    EXPECT_LE(LiveWndMarks::Elapsed(drawn, QDateTime::currentSecsSinceEpoch()), 60) << "counted from its own start";
+    ASSERT_EQ(0, grid->SwitchLocalRecord(0));
 }
 
 // Instant playback on its own: it needs its grid and the playback component,

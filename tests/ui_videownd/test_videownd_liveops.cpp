@@ -1,6 +1,7 @@
 // What the live view and the operator do with live windows on real streams:
 // the view options, the rights check, the combined preview, snapshots,
 // local recordings, fish-eye modes and saving the windows as a task.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/recordaccess/IRecordAccessComponent.h"
 #include "components/Task/Task.h"
+#include "tests/fakes/RecordAccessFake.h"
 #include "tests/fakes/TestLog.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -364,6 +366,9 @@ TEST_F(LiveOps, LocalRecordingWritesTheStreamUntilStoppedOrItsTimeIsUp)
     ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
     ASSERT_EQ(wnd->SwitchLocalRecord(0), 0);
     EXPECT_TRUE(Record(0).bRecording);
+    EXPECT_EQ(Record(0).strRecordMode, "1"); // the window's own file: the first recording
+    EXPECT_GT(Record(0).nRecordStart, 0);
+    EXPECT_FALSE(Record(0).bRecording2);
     EXPECT_EQ(notices.last().at(0).toString(), "Record start!");
     EXPECT_EQ(notices.last().at(1).toInt(), int(Wyn::QNotifyDlg::NoticeInformation)); // a success, no warning
     const QString path = wnd->RecordFilePath(0);
@@ -686,66 +691,31 @@ TEST_F(LiveOps, BuildVideoTaskAddsTheOpenWindowsUnderTheTypedName)
     EXPECT_EQ(task.count, 1);
 }
 
-namespace {
-
-// A recording component that takes the stream and lets the test report a
-// recording's end, as the real one does from its own thread.
-struct EndingRecords : IRecordAccessComponent {
-    IRecordAccessListen* listener = nullptr;
-    int Init(const char*) override { return 0; }
-    int AddListener(IRecordAccessListen* l, int) override
-    {
-        listener = l;
-        return 0;
-    }
-    int DelListener(IRecordAccessListen*) override
-    {
-        listener = nullptr;
-        return 0;
-    }
-    int SetDBHandler(IDBHandler*) override { return 0; }
-    int SetDevInfo(IDeviceInfoComponent*) override { return 0; }
-    int SetRecordTime(int) override { return 0; }
-    fRecordDataCallback GetDataCallback() override { return &Drop; }
-    int CreateRecordSession(int, const char*, const char*, int, int, int) override { return 41; }
-    int StartRecordSession(int) override { return 0; }
-    int StopRecordSession(int) override { return 0; }
-    int EnableStatusCallback(int) override { return 0; }
-    int DisableStatusCallback(int) override { return 0; }
-    int GetRecordSession(int, Record_Status_t*) override { return -1; }
-    int AddRecordInfo(const LocalRecInfo*) override { return 0; }
-    int QueryRecordInfo(const ResQueryCondition*, RecordInfoSet*) override { return 0; }
-    int GetRecordInfo(int, LocalRecInfo*) override { return -1; }
-    int GetRecordInfoByFile(const char*, const char*, LocalRecInfo*) override { return -1; }
-    int DeleteRecordInfo(int) override { return 0; }
-    int UpdateRecordPath(const LocalRecInfo*) override { return 0; }
-    int DetachComponent() override { return 0; }
-    int GetRecordCountBySNid(const char*) override { return 0; }
-    int GetRecordInfoBySNid(const char*, int, LocalRecInfo*) override { return 0; }
-    int DeleteRecordBySNid(const char*) override { return 0; }
-    static void Drop(int32_t, int32_t, const char*, int32_t, const unsigned char*, int32_t, void*) {}
-};
-
-} // namespace
-
 // The component reports a recording's end; the window stops it, which
 // changes the table the report was looked up in.
 TEST_F(LiveOps, ARecordingEndedByTheComponentStopsItsWindowOnce)
 {
-    static EndingRecords records; // outlives the window, which drops its listener last
+    static RecordAccessFake records; // outlives the window, which drops its listener last
     ASSERT_EQ(wnd->SetRecordComponent(&records), 0);
     ASSERT_EQ(wnd->SetRecordPath(out.path()), 0);
     ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
     ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
     ASSERT_EQ(wnd->SwitchLocalRecord(0), 0);
-    ASSERT_TRUE(Record(0).bRecording);
+    // The component's catalogued recording is the window's second recording.
+    ASSERT_TRUE(Record(0).bRecording2);
+    EXPECT_FALSE(Record(0).bRecording);
+    EXPECT_EQ(Record(0).strRecordMode, "2");
+    EXPECT_GE(Record(0).nRecordStart2, before);
+    EXPECT_EQ(Record(0).nRecordStart, 0);
     ASSERT_TRUE(records.listener);
     QSignalSpy notices(wnd, &QRealMonitorWnd::sgnshowNotify);
     Record_Result_t ended;
     ended.sessionId = 41;
     ended.result = 1;
     std::thread([&] { records.listener->OnRecordResult(41, &ended); }).join();
-    ASSERT_TRUE(WaitFor([&] { return !Record(0).bRecording; }));
+    ASSERT_TRUE(WaitFor([&] { return !Record(0).Recording(); }));
+    EXPECT_TRUE(Record(0).strRecordMode.isEmpty());
     EXPECT_EQ(notices.size(), 1);
     EXPECT_EQ(notices.last().at(0).toString(), "Record can not be Written,Please check Disk");
     EXPECT_GT(Record(0).nLiveSession, 0);

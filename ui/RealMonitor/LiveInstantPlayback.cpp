@@ -50,11 +50,21 @@ void LiveInstantPlayback::Play(int wnd, const QString& cameraId, int seconds, IR
         }
         connect(m_pDlg, &QInstantPlaybackDlg::sgnDownloadRequest, this, &LiveInstantPlayback::Download);
         connect(m_pDlg, &QInstantPlaybackDlg::sgnNotice, this, &LiveInstantPlayback::sgnNotice);
+        connect(m_pDlg, &QInstantPlaybackDlg::sgnClosed, this, [this] { MarkWnd(-1); });
     }
     const qint64 end = QDateTime::currentSecsSinceEpoch();
     QBX_INFO(kLog, "instant playback of window %d: %s, %d s", wnd, cameraId.toUtf8().constData(), seconds);
-    if (m_pDlg->Play(cameraId, end - seconds, end) != 0)
+    const bool played = m_pDlg->Play(cameraId, end - seconds, end) == 0;
+    MarkWnd(played ? wnd : -1);
+    if (!played)
         emit sgnNotice(QCoreApplication::translate("QObject", "Playback failed"));
+}
+
+void LiveInstantPlayback::MarkWnd(int wnd)
+{
+    if (m_pGrid && m_nMarkedWnd >= 0)
+        m_pGrid->MarkInstantPlayback(m_nMarkedWnd, false);
+    m_nMarkedWnd = m_pGrid && wnd >= 0 && m_pGrid->MarkInstantPlayback(wnd, true) == 0 ? wnd : -1;
 }
 
 void LiveInstantPlayback::Download(const QString& cameraId, qint64 begin, qint64 end)
@@ -73,6 +83,7 @@ void LiveInstantPlayback::Download(const QString& cameraId, qint64 begin, qint64
 
 void LiveInstantPlayback::Release()
 {
+    MarkWnd(-1);
     delete m_pDlg;
     m_pDlg = nullptr;
     m_pPlayback = nullptr;

@@ -38,11 +38,15 @@ signals:
     void sgnNotice(QString text);
 
 private:
+    // The window the pop-up plays from carries the mark while it plays.
+    void MarkWnd(int wnd);
+
     QWidget* m_pDialogParent;
     QPointer<QRealMonitorWnd> m_pGrid;
     IPlaybackComponent* m_pPlayback = nullptr;
     IDownloadComponent* m_pDownload = nullptr;
     QInstantPlaybackDlg* m_pDlg = nullptr;
+    int m_nMarkedWnd = -1;
 };
 
 } // namespace Wyn

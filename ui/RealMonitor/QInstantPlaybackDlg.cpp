@@ -64,6 +64,7 @@ QInstantPlaybackDlg::QInstantPlaybackDlg(QWidget* parent) : QBmpDialog(parent)
     connect(m_pBtnClose, &QPushButton::clicked, this, [this] {
         Stop();
         hide();
+        emit sgnClosed();
     });
     hide();
 }

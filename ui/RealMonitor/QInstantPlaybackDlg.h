@@ -62,6 +62,8 @@ signals:
     void sgnDownloadRequest(QString cameraId, qint64 begin, qint64 end);
     // A text for the operator (download started, finished or failed).
     void sgnNotice(QString text);
+    // The operator closed the pop-up.
+    void sgnClosed();
 
 private:
     static void DrawMark(long port, QPainter* dc, void* user);

@@ -168,7 +168,7 @@ void QRealMonitorCtrl::OnRealPlaySliderChange()
 {
     // A split taken on the slider is no custom layout: a saved layout records the plain split.
     if (m_pPlayerWnd)
-        m_pPlayerWnd->SetCustomSplitFlag(false);
+        m_pPlayerWnd->SetCustomSplitInUse(false);
 }
 
 void QRealMonitorCtrl::OnCustomSplitClicked()
@@ -188,6 +188,7 @@ void QRealMonitorCtrl::OnCustomSplitChanged(int id)
     m_pPlayerWnd->SetCustomSplitFlag(true);
     if (layout)
         m_pPlayerWnd->SetCustomSplit(m_splits.CustomSplit());
+    m_pPlayerWnd->SetCustomSplitInUse(true);
     LiveStreamPolicy(m_pDeviceInfo)
         .ApplyStreamPolicy(m_pPlayerWnd, m_bAutoAdapt, m_nStreamType,
                            [this](const QString& text) { ShowNotifyDlg(text); });
@@ -248,16 +249,14 @@ void QRealMonitorCtrl::DrawWndOverlay(long sessionKey, QPainter* dc, void* user)
         if (self->m_pPlayerWnd->GetWndInfo(i, &info) != 0)
             continue;
         WndMarkState& state = self->m_marks[i];
+        state.instantSession = info.nInstantSession;
         state.liveSession = info.nLiveSession;
-        // The grid keeps one recording with its start; without one it counts from when it is first seen.
-        if (info.bRecording && !state.recording) {
-            state.recordMode = QStringLiteral("1");
-            state.start1 = info.nRecordStart > 0 ? info.nRecordStart / 1000 : now;
+        if (info.Recording() && !state.recording)
             state.lastSecond = 0;
-        } else if (!info.bRecording) {
-            state.recordMode.clear();
-        }
-        state.recording = info.bRecording;
+        state.recording = info.Recording();
+        state.recordMode = info.strRecordMode;
+        state.start1 = info.nRecordStart / 1000;
+        state.start2 = info.nRecordStart2 / 1000;
         if (state.liveSession != sessionKey && state.instantSession != sessionKey)
             continue;
         QRect rect;

@@ -55,6 +55,9 @@ public:
     bool TaskPausedFlag() const { return m_bTaskPaused; }
     void SetProjRunning(bool on) { m_bProjRunning = on; }
     bool ProjRunning() const { return m_bProjRunning; }
+    // The operator's custom split is in use: a saved layout records it.
+    void SetCustomSplitInUse(bool on) { m_bCustomSplitInUse = on; }
+    bool CustomSplitInUse() const { return m_bCustomSplitInUse; }
 
     // clear: the cell's pictures are removed; else the cell's surface is repainted empty.
     int ResetWnd(int index, bool clear);
@@ -102,6 +105,7 @@ private:
     int m_nBarWnd = -1;
     bool m_bTaskPaused = false;
     bool m_bProjRunning = false;
+    bool m_bCustomSplitInUse = false;
 };
 
 } // namespace Wyn

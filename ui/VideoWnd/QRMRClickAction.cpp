@@ -56,7 +56,7 @@ QMenu* QRMRClickAction::BuildMenu(int window)
     Add(m_pMenu, tr("Snapshot"), CmdSnapshot, shown);
     if (m_pGrid->SnapPic())
         Add(m_pMenu, tr("Continuous Snapshot"), CmdMultiSnapshot, shown);
-    Add(m_pMenu, info.bRecording ? tr("Stop Record") : tr("Start Record"), CmdRecord, shown);
+    Add(m_pMenu, info.Recording() ? tr("Stop Record") : tr("Start Record"), CmdRecord, shown);
     Add(m_pMenu, info.bAudioOn ? tr("Close Audio") : tr("Open Audio"), CmdAudio, shown && !info.bTalkOn);
     if (m_pGrid->HasTalkComponent())
         Add(m_pMenu, info.bTalkOn ? tr("Stop Talk") : tr("Start Talk"), CmdTalk, shown);

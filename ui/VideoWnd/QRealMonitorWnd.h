@@ -215,6 +215,9 @@ public:
     // Asks the host to play the window's last seconds: 0, -1 when the window
     // shows no video or was opened without instant playback.
     int RequestInstantPlayback(int window);
+    // While an instant playback of the window runs, its live picture carries the
+    // "instant playbacking" mark: -1 for a window without live video.
+    int MarkInstantPlayback(int window, bool on);
     int SetTaskComponent(ITaskComponent* task);
     // The local-recording catalogue and the snapshot manager, kept for the windows: 0, -1 for null.
     int SetRecordComponent(IRecordAccessComponent* record);

@@ -145,7 +145,8 @@ int QRealMonitorWnd::SwitchLocalRecord(int window)
         });
     }
     int session;
-    if (m_pRecordAccess) {
+    const bool catalogued = m_pRecordAccess != nullptr;
+    if (catalogued) {
         // The local recording component names, writes and catalogues the file.
         m_pLocalRecord->SetRecordAccess(m_pRecordAccess);
         const QString folder =
@@ -160,8 +161,16 @@ int QRealMonitorWnd::SwitchLocalRecord(int window)
         return -1;
     }
     info->nRecordSession = session;
-    info->bRecording = true;
-    info->nRecordStart = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (catalogued) {
+        info->bRecording2 = true;
+        info->nRecordStart2 = now;
+        info->strRecordMode = QStringLiteral("2");
+    } else {
+        info->bRecording = true;
+        info->nRecordStart = now;
+        info->strRecordMode = QStringLiteral("1");
+    }
     emit sgnshowNotify(tr("Record start!"), QNotifyDlg::NoticeInformation);
     return 0;
 }
@@ -180,8 +189,9 @@ void QRealMonitorWnd::StopLocalRecord(int window, const QString& notice)
     if (m_pLocalRecord)
         m_pLocalRecord->Stop(info->nRecordSession);
     info->nRecordSession = 0;
-    info->bRecording = false;
-    info->nRecordStart = 0;
+    info->bRecording = info->bRecording2 = false;
+    info->nRecordStart = info->nRecordStart2 = 0;
+    info->strRecordMode.clear();
     if (!notice.isEmpty())
         emit sgnshowNotify(notice);
 }
@@ -326,6 +336,16 @@ int QRealMonitorWnd::RequestInstantPlayback(int window)
     return 0;
 }
 
+int QRealMonitorWnd::MarkInstantPlayback(int window, bool on)
+{
+    RealWndInfo* info = Real(window);
+    if (!info || (on && info->nLiveSession <= 0))
+        return -1;
+    // The live picture is drawn with its live session as the key.
+    info->nInstantSession = on ? info->nLiveSession : 0;
+    return 0;
+}
+
 int QRealMonitorWnd::SetTaskComponent(ITaskComponent* task)
 {
     if (!task)
@@ -410,7 +430,8 @@ int QRealMonitorWnd::RefreshDeviceWnds(const QString& deviceId, int operation)
 
 int QRealMonitorWnd::BuildTaskInfo(Task_Info* task) const
 {
-    const bool custom = m_pSmartWnd->GetCustomSplitFlag();
+    // A task's own layout is no layout of the operator's.
+    const bool custom = CustomSplitInUse() && m_pSmartWnd->GetCustomSplitFlag();
     const int count = custom ? m_pSmartWnd->GetCustomSplit().count : GetSplitNum();
     if (custom)
         task->split = m_pSmartWnd->GetCustomSplit();

@@ -13,12 +13,13 @@ void RealWndInfo::Reset()
     nCompareNumber = 0;
     nManufacturer = 0;
     nStreamType = nPrevStreamType = 1;
-    nLiveSession = 0;
+    nLiveSession = nInstantSession = 0;
     nOpenFlag = 0;
     bStreamLocked = false;
     bMultiPreview = false;
     nPreviewSplit = nPreviewFirst = 0;
-    bAudioOn = bTalkOn = bRecording = false;
+    bAudioOn = bTalkOn = bRecording = bRecording2 = false;
+    strRecordMode.clear();
     nCameraFun = 3;
     nTrackFlag = 0;
     b3DSite = bMouseSimulate = false;
@@ -34,7 +35,7 @@ void RealWndInfo::Reset()
     nRecordSession = 0;
     nTalkSession = nTalkPort = 0;
     lastClick = QPoint(-1, -1);
-    nRecordStart = 0;
+    nRecordStart = nRecordStart2 = 0;
 }
 
 } // namespace Wyn

@@ -56,7 +56,7 @@ int QRealPlayBtnMgr::UpdateButtons()
         return -1;
     static_cast<QCheckBox*>(m_vecBtns[BTN_VOICE])->setCheckState(StateOf(info.bAudioOn));
     static_cast<QCheckBox*>(m_vecBtns[BTN_TALK])->setCheckState(StateOf(info.bTalkOn));
-    static_cast<QCheckBox*>(m_vecBtns[BTN_RECORD])->setCheckState(StateOf(info.bRecording));
+    static_cast<QCheckBox*>(m_vecBtns[BTN_RECORD])->setCheckState(StateOf(info.Recording()));
     return 0;
 }
 
