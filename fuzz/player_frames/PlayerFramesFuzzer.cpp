@@ -36,7 +36,9 @@ namespace {
 
 const size_t kMaxInput = 12 << 10;
 const size_t kMaxPieces = 256;
-const auto kEndWait = std::chrono::seconds(6);
+// Longer than libFuzzer's own time limit: an end that never comes is reported
+// as a timeout with its input, and a loaded machine's stall is no crash.
+const auto kEndWait = std::chrono::seconds(60);
 
 void Fail(const char* what)
 {
