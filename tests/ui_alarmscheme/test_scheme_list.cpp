@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -254,7 +255,12 @@ TEST_F(SchemeList, ExportsCheckedClosedSchemesInTableOrder)
         auto* files = qobject_cast<QFileDialog*>(box);
         if (!files)
             return false;
-        files->selectFile(QString::fromStdString(out));
+        // Typed whole into the name field, as an operator may: taken as it
+        // stands, whatever folder the dialog's file list is still reading.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return false;
+        name->setText(QString::fromStdString(out));
         QMetaObject::invokeMethod(files, "done", Q_ARG(int, QDialog::Accepted));
         return true;
     };
@@ -303,7 +309,12 @@ TEST_F(SchemeList, ImportsPackagesAsNewClosedSchemes)
         auto* files = qobject_cast<QFileDialog*>(box);
         if (!files)
             return false;
-        files->selectFile(QString::fromStdString(path));
+        // Typed whole into the name field, as an operator may: taken as it
+        // stands, whatever folder the dialog's file list is still reading.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return false;
+        name->setText(QString::fromStdString(path));
         QMetaObject::invokeMethod(files, "done", Q_ARG(int, QDialog::Accepted));
         return true;
     };
