@@ -568,9 +568,10 @@ int ParseSlice(H264Context* c)
     const Sps& before = c->activeSps;
     c->widthMbs = int16_t(before.widthMbs);
     c->heightMbs = int16_t((2 - before.frameMbsOnly) * before.heightMapUnits);
-    c->croppedWidth = int16_t(16 * c->widthMbs - 2 * (before.cropLeft + before.cropRight));
+    // In 64 bits: damaged crops may be near the limits of an int.
+    c->croppedWidth = int16_t(16 * c->widthMbs - 2 * (int64_t(before.cropLeft) + before.cropRight));
     int cropUnitY = before.frameMbsOnly ? 2 : 4;
-    c->croppedHeight = int16_t(16 * c->heightMbs - cropUnitY * (before.cropTop + before.cropBottom));
+    c->croppedHeight = int16_t(16 * c->heightMbs - cropUnitY * (int64_t(before.cropTop) + before.cropBottom));
 
     c->activePps = c->pps[ppsId];
     c->activePpsId = int(ppsId);
