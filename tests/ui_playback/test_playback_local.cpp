@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -16,9 +17,11 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -398,6 +401,35 @@ TEST_F(LocalModule, RecordsAndPlayList)
     EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
     EXPECT_EQ(Cell().strFilePath, s_file);
 
+}
+
+// The play list names each file by its name; the whole path stays the entry's
+// text, which opens the file again, and shows as the entry's tooltip.
+TEST_F(LocalModule, PlayListShowsTheFileName)
+{
+    QTemporaryDir dir;
+    const QString clip = dir.filePath("gate_20240312.ts");
+    ASSERT_TRUE(QFile::copy(s_file, clip));
+    Give(clip);
+    module->OnPlayBtnClicked();
+    ASSERT_EQ(Cell().nPlayState, PLAY_PLAYING);
+    QListView* list = module->Form().listPlayRec;
+    const QModelIndex entry = module->PlayList()->index(0);
+    EXPECT_EQ(entry.data().toString(), QDir::toNativeSeparators(clip));
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(list->itemDelegate(entry));
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(entry.data(), list->locale()), QStringLiteral("gate_20240312.ts"));
+
+    const QPoint at = list->visualRect(entry).center();
+    QHelpEvent tip(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &tip);
+    EXPECT_TRUE(WaitFor([&] { return QToolTip::text() == QDir::toNativeSeparators(clip); }, 5000));
+    QToolTip::hideText();
+
+    module->OnStopBtnClicked();
+    emit list->doubleClicked(entry);
+    EXPECT_EQ(Cell().nPlayState, PLAY_PLAYING);
+    module->OnStopBtnClicked();
 }
 
 // A ".hav" recording of provider 2, its MPEG-4 stream in that format's packets,

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 #include "ui/common/QSkinCombox.h"
 
 namespace treetest {
@@ -468,4 +469,31 @@ TEST(FavouriteBars, ExportsTheTableAndTheServersText)
 }
 
 } // namespace
+// "Create Folder" opens as a window of its own over "Add Favourite", covering
+// its row of buttons, so one OK/Cancel row shows.
+TEST(FavouriteDialogs, FolderDialogOpensOverTheAddDialog)
+{
+    FavFixture f;
+    ASSERT_TRUE(f.ok);
+    Wyn::QFavouriteAddWnd add(nullptr);
+    ASSERT_EQ(0, add.SetFavouriteTree(&f.wnd));
+    add.move(200, 200);
+    add.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&add));
+    Wyn::QFavouriteAddDirWnd* dir = add.AddDirWnd();
+    for (const QPoint& at : {QPoint(200, 200), QPoint(420, 260)}) {
+        add.move(at);
+        add.findChild<QPushButton*>(QStringLiteral("m_btnCreateDir"))->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dir));
+        EXPECT_TRUE(dir->isWindow());
+        EXPECT_EQ(dir->frameGeometry().center(), add.frameGeometry().center());
+        for (const char* name : {"m_btnOK", "m_btnCancel"}) {
+            const QPushButton* below = add.findChild<QPushButton*>(QLatin1String(name));
+            const QRect row(below->mapToGlobal(QPoint(0, 0)), below->size());
+            EXPECT_TRUE(dir->frameGeometry().contains(row)) << name;
+        }
+        dir->OnClickCancel();
+    }
+}
+
 } // namespace treetest

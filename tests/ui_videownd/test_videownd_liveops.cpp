@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QImage>
-#include <QInputDialog>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +33,7 @@
 #include "tests/fakes/TestLog.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSaveVideoTaskDlg.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -653,17 +654,24 @@ TEST_F(LiveOps, BuildVideoTaskAddsTheOpenWindowsUnderTheTypedName)
     EXPECT_EQ(wnd->BuildVideoTask(), -1); // nothing plays
     ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 1, 0), 0);
 
-    const auto answer = [](const QString& name, bool accept) {
-        QTimer::singleShot(0, [name, accept] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    // Frameless, the name dialog draws its own title on its band at the top.
+    QStringList captions;
+    const auto answer = [&captions](const QString& name, bool accept) {
+        QTimer::singleShot(0, [&captions, name, accept] {
+            auto* dialog = qobject_cast<QSaveVideoTaskDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->objectName(), "QSaveVideoTaskDlg");
-            dialog->setTextValue(name);
+            EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+            for (const QLabel* l : dialog->findChildren<QLabel*>())
+                if (l->isVisible() && l->mapTo(dialog, QPoint(0, 0)).y() < 26 &&
+                    l->width() >= l->fontMetrics().horizontalAdvance(l->text()))
+                    captions << l->text();
+            dialog->SetTextValue(name);
             accept ? dialog->accept() : dialog->reject();
         });
     };
     answer("Lobby", false);
     EXPECT_EQ(wnd->BuildVideoTask(), -1);
+    EXPECT_EQ(captions, QStringList({"Save Video Task"}));
     std::map<int, std::string> tasks;
     task.GetTaskList(tasks);
     EXPECT_TRUE(tasks.empty());

@@ -1,4 +1,6 @@
 // Split geometry of the grid, "WndSplit.xml" and the custom split dialog.
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -285,4 +287,25 @@ TEST(VideoWndSplit, CustomSplitWrittenByTheDialogIsReadBackIntoTheSameCells)
                                                {100, 200, 100, 100},
                                                {200, 200, 100, 100}}));
     QWndSplitTable::ResetToBuiltIn();
+}
+
+// Frameless, the dialog draws its own title: a caption on the band at its top,
+// whole, above the layout choice.
+TEST(VideoWndSplit, CustomSplitDialogShowsItsTitle)
+{
+    QCustomSplitDlg dlg(QWndSplitTable::CustomSplits(), nullptr, 64);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
+    const QLabel* caption = nullptr;
+    for (const QLabel* l : dlg.findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == QStringLiteral("Custom Split"))
+            caption = l;
+    ASSERT_NE(caption, nullptr);
+    const QRect at(caption->mapTo(&dlg, QPoint(0, 0)), caption->size());
+    EXPECT_LT(at.bottom(), 30);
+    EXPECT_GE(at.width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    const QComboBox* layouts = dlg.findChild<QComboBox*>();
+    ASSERT_NE(layouts, nullptr);
+    EXPECT_GT(layouts->mapTo(&dlg, QPoint(0, 0)).y(), at.bottom());
 }

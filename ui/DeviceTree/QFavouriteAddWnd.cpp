@@ -134,6 +134,8 @@ void QFavouriteAddWnd::OnClickCancel()
 void QFavouriteAddWnd::OnClickCreateFolder()
 {
     m_pAddDirWnd->Init(m_pFavTree);
+    // Centred on this dialog: frameless, it has no title bar for the placement of a framed dialog to allow for.
+    m_pAddDirWnd->move(frameGeometry().center() - m_pAddDirWnd->rect().center());
     m_pAddDirWnd->show();
 }
 

@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "qbx/DPrintLog.h"
+#include "ui/common/TextWidth.h"
 #include "ui/VideoWnd/QSplitEditArea.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
 
@@ -16,6 +18,12 @@ QCustomSplitDlg::QCustomSplitDlg(SmartWnd_SplitInfo_t* table, QWidget* parent, i
 {
     setObjectName("QCustomSplitDlg");
     setWindowTitle(tr("Custom Split"));
+    // Frameless: the title is drawn on the dialog's own title band.
+    auto* caption = new QLabel(windowTitle(), this);
+    caption->setObjectName(QStringLiteral("labelCaption"));
+    caption->setStyleSheet(QStringLiteral("QLabel#labelCaption { color: #ffffff; font-weight: bold; }"));
+    caption->setGeometry(10, 4, caption->sizeHint().width(), 18);
+    TextWidth::GrowToText(caption);
     m_combo = new QComboBox(this);
     for (int i = 1; i < QWndSplitTable::kEntries; ++i)
         if (QWndSplitTable::EntryCount(i) <= maxWnds)
@@ -34,7 +42,7 @@ QCustomSplitDlg::QCustomSplitDlg(SmartWnd_SplitInfo_t* table, QWidget* parent, i
     buttons->addWidget(m_btnOk);
     buttons->addWidget(m_btnCancel);
     auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(12, 12, 12, 12);
+    box->setContentsMargins(12, 34, 12, 12);
     box->addWidget(m_combo);
     box->addWidget(m_area, 1);
     box->addLayout(buttons);

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMetaMethod>
 
 #include "components/RealStream/IRealStreamComponent.h"
@@ -18,6 +17,7 @@
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/VideoWnd/QLocalRecord.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSaveVideoTaskDlg.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -471,15 +471,12 @@ int QRealMonitorWnd::BuildVideoTask()
         return COMP_BAD_ARGUMENT;
     if (!IsAnyWndPlaying())
         return -1;
-    QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("QSaveVideoTaskDlg"));
-    dialog.setWindowTitle(tr("Save Video Task"));
-    dialog.setLabelText(tr("Task name:"));
+    QSaveVideoTaskDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     Task_Info task;
     const int count = BuildTaskInfo(&task);
-    const std::string name = dialog.textValue().trimmed().toStdString();
+    const std::string name = dialog.TextValue().trimmed().toStdString();
     const int rc = m_pTask->AddTaskEx(name.c_str(), count, "", task);
     if (rc != 0) {
         QBX_ERROR("videownd", "video task %s not saved: %d", name.c_str(), rc);

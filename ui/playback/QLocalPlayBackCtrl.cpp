@@ -23,6 +23,7 @@
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QCommonText.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/playback/QFileNameDelegate.h"
 #include "ui/playback/QPlayBackCtrlBar.h"
 
 namespace Wyn {
@@ -121,6 +122,7 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(paren
     QMetaObject::connectSlotsByName(this);
     m_pListModel = new QStringListModel(this);
     m_ui.listPlayRec->setModel(m_pListModel);
+    m_ui.listPlayRec->setItemDelegate(new QFileNameDelegate(m_ui.listPlayRec));
     m_ui.listPlayRec->setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWindowFlags(windowFlags() | Qt::Dialog);
     if (m_pBgWidget)

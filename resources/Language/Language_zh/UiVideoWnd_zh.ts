@@ -79,6 +79,25 @@
     </message>
 </context>
 <context>
+    <name>Wyn::QSaveVideoTaskDlg</name>
+    <message>
+        <source>Save Video Task</source>
+        <translation>保存视频任务</translation>
+    </message>
+    <message>
+        <source>Task name:</source>
+        <translation>任务名称：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Wyn::QPBBtnMgr</name>
     <message>
         <source>Close</source>
@@ -354,14 +373,6 @@
     <message>
         <source>Talk is interrupted</source>
         <translation>对讲中断</translation>
-    </message>
-    <message>
-        <source>Save Video Task</source>
-        <translation>保存视频任务</translation>
-    </message>
-    <message>
-        <source>Task name:</source>
-        <translation>任务名称：</translation>
     </message>
     <message>
         <source>Save task failed</source>
