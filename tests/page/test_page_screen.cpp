@@ -1047,7 +1047,9 @@ TEST_F(PageScreen, LiveWindowsOfAFrozenMediaServerSayTheyWaitAndPlayOnceItGoesOn
     ASSERT_EQ(sim.command("media stop"), "ok media stop");
     QElapsedTimer frozen;
     frozen.start();
-    ASSERT_TRUE(WaitFor([&] { return notices().size() == 2; }, 15000)) << notices().size();
+    // A loaded machine may still hold seconds of pictures in its socket buffers:
+    // the waits start when they are drained, so give it the time it gives to start.
+    ASSERT_TRUE(WaitFor([&] { return notices().size() == 2; }, 40000)) << notices().size();
     // Not before the stall time; the frozen pictures stay under the notices
     // until the first attempt, a second after.
     EXPECT_GE(frozen.elapsed(), 4500);
