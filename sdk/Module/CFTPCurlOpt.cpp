@@ -8,13 +8,23 @@
 
 namespace {
 
+// The size of a SIZE answer: libcurl writes it as a "Content-Length" line right
+// after the server's "213" reply; a line of the server's own that only looks
+// like one (in a greeting, say) is no size.
+struct SizeLines {
+    int64_t* size;
+    bool afterSizeReply;
+};
+
 size_t HeaderLine(char* data, size_t size, size_t n, void* user)
 {
     size_t len = size * n;
     std::string line(data, len);
+    SizeLines* lines = static_cast<SizeLines*>(user);
     long long value = 0;
-    if (sscanf(line.c_str(), "Content-Length: %lld\n", &value) == 1)
-        *static_cast<int64_t*>(user) = value;
+    if (lines->afterSizeReply && sscanf(line.c_str(), "Content-Length: %lld\n", &value) == 1)
+        *lines->size = value;
+    lines->afterSizeReply = line.compare(0, 4, "213 ") == 0;
     return len;
 }
 
@@ -159,10 +169,14 @@ int CFTPCurlOpt::RemoteSize(long timeLimit, int64_t& size)
 {
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(m_curl, CURLOPT_HEADER, 1L);
+    SizeLines lines{&size, false};
     curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &HeaderLine);
-    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &size);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &lines);
     curl_easy_setopt(m_curl, CURLOPT_TIMEOUT, timeLimit);
-    return Transfer() == CURLE_OK ? 0 : -1;
+    const int rc = Transfer() == CURLE_OK ? 0 : -1;
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, nullptr);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, nullptr);
+    return rc;
 }
 
 int CFTPCurlOpt::Upload(const char* localPath, const char* url, bool resume, long timeLimit)
