@@ -47,11 +47,6 @@ const int kModuleOrder[] = {Pavo::PAVO_FUNC_GENERAL,  Pavo::PAVO_FUNC_PTZ,  Pavo
                             Pavo::PAVO_FUNC_PLAYBACK, Pavo::PAVO_FUNC_TALK, Pavo::PAVO_FUNC_PEC,
                             Pavo::PAVO_FUNC_BAY,      Pavo::PAVO_FUNC_ALARM};
 
-std::string Field(const char* text, size_t size)
-{
-    return std::string(text, strnlen(text, size));
-}
-
 // A camera id of a record: up to its first '#', at most 63 characters.
 std::string CameraId(const char* text, size_t size)
 {

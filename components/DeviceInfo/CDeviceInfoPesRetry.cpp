@@ -1,7 +1,7 @@
 // Asking the peripheral-device server again what it refused before its login.
 #include "components/DeviceInfo/CDeviceInfo.h"
 
-#include <cstring>
+#include "components/DeviceInfo/DeviceInfoConvert.h"
 
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoPec.h"
@@ -15,11 +15,6 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "CDeviceInfo";
-
-std::string Text(const char* text, size_t size)
-{
-    return std::string(text, strnlen(text, size));
-}
 } // namespace
 
 bool CDeviceInfo::AskPesAgain(Pavo::PavoCBMessage* msg)
@@ -38,17 +33,17 @@ bool CDeviceInfo::AskPesAgain(Pavo::PavoCBMessage* msg)
     std::string key;
     std::function<void()> ask;
     if (auto* zones = dynamic_cast<Pavo::QueryDefInfoMsg*>(msg); zones && pec) {
-        const std::string id = Text(zones->deviceId, sizeof zones->deviceId);
+        const std::string id = Field(zones->deviceId, sizeof zones->deviceId);
         const int type = zones->pesParam;
         key = "zones " + id + " " + std::to_string(type);
         ask = [pec, id, type] { pec->QueryAHostDefence(id.c_str(), type); };
     } else if (auto* doors = dynamic_cast<Pavo::QueryDoorInfoMsg*>(msg); doors && pec) {
-        const std::string id = Text(doors->deviceId, sizeof doors->deviceId);
+        const std::string id = Field(doors->deviceId, sizeof doors->deviceId);
         key = "doors " + id;
         ask = [pec, id] { pec->QueryDoorInfo(id.c_str()); };
     } else if (auto* meter = dynamic_cast<Pavo::PowerEnergyCtrlMsg*>(msg); meter && power) {
-        const std::string id = Text(meter->id, sizeof meter->id);
-        const std::string channel = Text(meter->_ctrID, sizeof meter->_ctrID);
+        const std::string id = Field(meter->id, sizeof meter->id);
+        const std::string channel = Field(meter->_ctrID, sizeof meter->_ctrID);
         const int op = meter->op, label = meter->label;
         key = "meter " + id + " " + channel + " " + std::to_string(label);
         ask = [power, id, channel, op, label] { power->PowerEnergyCtrl(id.c_str(), channel.c_str(), op, label); };
