@@ -2,12 +2,10 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "qbx/DPrintLog.h"
-#include "ui/common/TextWidth.h"
 #include "ui/VideoWnd/QSplitEditArea.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
 
@@ -19,11 +17,7 @@ QCustomSplitDlg::QCustomSplitDlg(SmartWnd_SplitInfo_t* table, QWidget* parent, i
     setObjectName("QCustomSplitDlg");
     setWindowTitle(tr("Custom Split"));
     // Frameless: the title is drawn on the dialog's own title band.
-    auto* caption = new QLabel(windowTitle(), this);
-    caption->setObjectName(QStringLiteral("labelCaption"));
-    caption->setStyleSheet(QStringLiteral("QLabel#labelCaption { color: #ffffff; font-weight: bold; }"));
-    caption->setGeometry(10, 4, caption->sizeHint().width(), 18);
-    TextWidth::GrowToText(caption);
+    AddTitleCaption();
     m_combo = new QComboBox(this);
     for (int i = 1; i < QWndSplitTable::kEntries; ++i)
         if (QWndSplitTable::EntryCount(i) <= maxWnds)

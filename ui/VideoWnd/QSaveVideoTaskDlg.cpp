@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/TextWidth.h"
-
 namespace Wyn {
 
 QSaveVideoTaskDlg::QSaveVideoTaskDlg(QWidget* parent) : QBmpDialog(parent), m_pName(new QLineEdit(this))
@@ -15,11 +13,7 @@ QSaveVideoTaskDlg::QSaveVideoTaskDlg(QWidget* parent) : QBmpDialog(parent), m_pN
     setObjectName(QStringLiteral("QSaveVideoTaskDlg"));
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("Save Video Task"));
-    auto* caption = new QLabel(windowTitle(), this);
-    caption->setObjectName(QStringLiteral("labelCaption"));
-    caption->setStyleSheet(QStringLiteral("QLabel#labelCaption { color: #ffffff; font-weight: bold; }"));
-    caption->setGeometry(10, 4, caption->sizeHint().width(), 18);
-    TextWidth::GrowToText(caption);
+    AddTitleCaption();
 
     auto* label = new QLabel(tr("Task name:"), this);
     label->setObjectName(QStringLiteral("labelTaskName"));

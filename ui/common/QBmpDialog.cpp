@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "ui/common/TextWidth.h"
+
 namespace {
 QRect AvailableArea(const QWidget* w)
 {
@@ -86,6 +88,15 @@ bool QBmpDialog::IsCloseButton(const QWidget* b)
     const QString name = b->objectName();
     return name == QLatin1String("m_btnClose") || name == QLatin1String("btnClose") ||
            name == QLatin1String("closeBtn");
+}
+
+void QBmpDialog::AddTitleCaption()
+{
+    auto* caption = new QLabel(windowTitle(), this);
+    caption->setObjectName(QStringLiteral("labelCaption"));
+    caption->setStyleSheet(QStringLiteral("QLabel#labelCaption { color: #ffffff; font-weight: bold; }"));
+    caption->setGeometry(10, 4, caption->sizeHint().width(), 18);
+    Wyn::TextWidth::GrowToText(caption);
 }
 
 void QBmpDialog::PlaceTitleBand()

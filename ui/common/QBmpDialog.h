@@ -30,6 +30,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // For a dialog whose form has no caption: its window title, drawn on the title band.
+    void AddTitleCaption();
 
     QWidget* m_pBgWidget = nullptr;
 
