@@ -1,7 +1,7 @@
 // Successes as the operator meets them, on a 1440 x 860 screen against tolva-sim: the PTZ
 // panel's lock of the Yard PTZ camera, a snapshot of its window saved, a recording of it
 // started, a voice talk with the demo IPC opened (a private PulseAudio server as the sound
-// card) and a checkpoint bay's pictures saved each rise a notice with the neutral title
+// card) and a checkpoint bay's car pictures saved each rise a notice with the neutral title
 // ("Notice", "提示") and the neutral blue mark, not the warning's amber triangle under
 // "Warning information". Screenshots under screens/.
 #include <QImage>
@@ -111,6 +111,17 @@ TEST_P(PageNotice, ASuccessShowsTheNeutralPictureAndTitle)
              return false;
          },
          "Voice talk opened", "\xe6\x89\x93\xe5\xbc\x80\xe5\xaf\xb9\xe8\xae\xb2\xe6\x88\x90\xe5\x8a\x9f"},
+        // A checkpoint lane opened in a bay of the plates view; once its car has come, the
+        // bay's menu: "save" (third entry) saves its pictures.
+        {"Picture saved",
+         [](PageNotice& t) {
+             if (!t.Show("Plates") || t.page.LocateItem(QStringLiteral("Access Road"), 60000).isNull())
+                 return false;
+             t.page.Line(QStringLiteral("dblclick-item Access Road"));
+             return t.page.Sync() && t.page.WaitLog(QStringLiteral("car list row 1 | "), 60000) &&
+                    t.MenuEntry(kWindow1, 3);
+         },
+         nullptr, nullptr},
     };
     int n = 0;
     for (const Case& c : cases) {
