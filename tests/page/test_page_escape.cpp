@@ -5,8 +5,9 @@
 // downloads manager, the TV wall's plan list, the face match dialog, the people count's
 // export file dialog, the settings' save question and folder chooser, the alarm centre's
 // batch notice, linkage window and detail window), but the TV wall's save-task dialog, the
-// PTZ panel's preset and cruise dialogs and the page's live pop-up, which take every key and
-// stay. Screenshots under screens/.
+// PTZ panel's preset and cruise dialogs, the page's live pop-up and the map's device records
+// pop-up and checkpoint mini monitor, which keep Escape for themselves and stay. Screenshots
+// under screens/.
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,21 @@ public:
     using PageWalk::Wait;
 
     bool WindowShown(const QString& cls) { return !WindowOf(cls).isNull(); }
+    // The map shown, its side panel's button k (from 0) pressed, then the site plan's icon at
+    // that point: true once a window of class cls shows.
+    bool OnMap(int k, const QPoint& icon, const QString& cls)
+    {
+        if (!Show("Map") || !page.WaitLog(QStringLiteral("map page reports initComplete"), 60000))
+            return false;
+        const QPoint button(pagewalk::kMenuWidth + 75, 44 + k * 32 + 13);
+        if (!page.Click(button) || !page.Click(icon))
+            return false;
+        QElapsedTimer shown;
+        shown.start();
+        while (!WindowShown(cls) && shown.elapsed() < 20000)
+            QThread::msleep(300);
+        return WindowShown(cls);
+    }
 };
 
 struct Case {
@@ -165,6 +181,17 @@ TEST_P(PageEscape, EscapeClosesTheDialogsThatLetItAndNoOther)
                     !t.Wait("m_radioRecordInfo", 10000).isNull();
          },
          widget("m_radioRecordInfo"), "m_btnClose", true},
+        // The map's side panel: "Device records next" (its second button), then Roof North's
+        // icon (in the roof's box at the top left of the site plan) opens the playback pop-up;
+        // "Pictures next" (third), then Access Road's icon (in the gatehouse's box at the top
+        // right) the checkpoint mini monitor. Both take Escape for their video's full screen
+        // and stay.
+        {"Map / device records pop-up",
+         [](PageEscape& t) { return t.OnMap(1, QPoint(481, 53), QStringLiteral("QPlaybackCommonCtrl")); },
+         [](PageEscape& t) { return t.WindowShown(QStringLiteral("QPlaybackCommonCtrl")); }, nullptr, false},
+        {"Map / checkpoint mini monitor",
+         [](PageEscape& t) { return t.OnMap(2, QPoint(1000, 131), QStringLiteral("QMiniAnprMonitorWnd")); },
+         [](PageEscape& t) { return t.WindowShown(QStringLiteral("QMiniAnprMonitorWnd")); }, nullptr, false},
     };
     int n = 0;
     for (const Case& c : cases) {
