@@ -4,10 +4,10 @@
 // outputs, its share list, the preset delete question, playback's download records and
 // downloads manager, the TV wall's plan list, the face match dialog, the people count's
 // export file dialog, the settings' save question and folder chooser, the alarm centre's
-// batch notice, linkage window and detail window), but the TV wall's save-task dialog, the
-// PTZ panel's preset and cruise dialogs, the page's live pop-up and the map's device records
-// pop-up and checkpoint mini monitor, which keep Escape for themselves and stay. Screenshots
-// under screens/.
+// batch notice, linkage window and detail window, the plates' car detail), but the TV
+// wall's save-task dialog, the PTZ panel's preset and cruise dialogs, the page's live
+// pop-up and the map's device records pop-up and checkpoint mini monitor, which keep Escape
+// for themselves and stay. Screenshots under screens/.
 #include <functional>
 #include <vector>
 
@@ -181,6 +181,19 @@ TEST_P(PageEscape, EscapeClosesTheDialogsThatLetItAndNoOther)
                     !t.Wait("m_radioRecordInfo", 10000).isNull();
          },
          widget("m_radioRecordInfo"), "m_btnClose", true},
+        // A checkpoint lane opened in a bay of the plates view; once its car has come, a
+        // double click on the first row of the car list below the bays shows its detail.
+        {"Plates / car detail",
+         [](PageEscape& t) {
+             if (!t.Show("Plates") || t.page.LocateItem(QStringLiteral("Access Road"), 60000).isNull())
+                 return false;
+             t.page.Line(QStringLiteral("dblclick-item Access Road"));
+             return t.page.Sync() && t.page.WaitLog(QStringLiteral("car list row 1 | "), 60000) &&
+                    t.page.RunTool(QStringLiteral("xdotool"),
+                                   {"mousemove", "300", "743", "click", "--repeat", "2", "--delay", "80", "1"}) &&
+                    !t.Wait("QPicViewWnd/m_btnClose", 10000).isNull();
+         },
+         widget("QPicViewWnd/m_btnClose"), "QPicViewWnd/m_btnClose", true},
         // The map's side panel: "Device records next" (its second button), then Roof North's
         // icon (in the roof's box at the top left of the site plan) opens the playback pop-up;
         // "Pictures next" (third), then Access Road's icon (in the gatehouse's box at the top
