@@ -141,6 +141,32 @@ protected:
         }
         return !more.isNull() && page.Click(more.center()) && page.Sync();
     }
+    // A right click at a point, then the menu's entry downs entries down, by keys.
+    bool MenuEntry(const QPoint& at, int downs)
+    {
+        if (!page.Click(at, 3) || !page.Sync())
+            return false;
+        QThread::msleep(300);
+        for (int i = 0; i < downs; ++i)
+            if (!page.Key(QStringLiteral("Down")))
+                return false;
+        return page.Key(QStringLiteral("Return")) && page.Sync();
+    }
+    // The menu's entry (as MenuEntry) until the widget of that name shows: a menu opened on a
+    // loaded machine may take the keys late. The widget, or null.
+    QRect ByMenu(const QPoint& at, int downs, const char* name)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (!MenuEntry(at, downs))
+                return QRect();
+            const QRect shown = Wait(name, 5000);
+            if (!shown.isNull())
+                return shown;
+            page.Key(QStringLiteral("Escape"));
+            page.Sync();
+        }
+        return QRect();
+    }
     // The style sheets the control's log names as missing from the skin.
     QStringList MissingSkinFiles()
     {

@@ -2,7 +2,8 @@
 // English and in Chinese under Xvfb against tolva-sim: its alarm-output list
 // holds the site's alarm outputs, its command buttons lie whole inside the
 // window at the form's height, and no text of it is cut. Screenshots of the
-// window under screens/.
+// window under screens/, the whole screen and the window alone.
+#include <QImage>
 #include <cstring>
 
 #include "tests/page/PageWalk.h"
@@ -52,9 +53,11 @@ TEST_P(PageAlarmLinkage, OpensWithItsOutputsAndItsButtonsWhole)
             EXPECT_GE(b.height(), 23) << name;
     }
     for (const QString& f : SettledFaults())
-        if (f.contains(QLatin1String("QAlarmLinkCtrl")))
+        if (f.contains(QLatin1String("QAlarmLink")))
             report << f;
-    page.Shot(QStringLiteral("alarmlinkage_%1.png").arg(Language()));
+    const QImage shot = page.Shot(QStringLiteral("alarmlinkage_%1.png").arg(Language()));
+    ASSERT_FALSE(shot.isNull());
+    shot.copy(window).save(testkit::ScreenPath(QStringLiteral("alarmlinkage_window_%1.png").arg(Language())));
     EXPECT_TRUE(report.isEmpty()) << report.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -2,10 +2,13 @@
 // 1440 x 860 screen against tolva-sim: the TV-wall editor's window-count buttons and the task
 // list's remove buttons draw light pictures on dark tiles, 36 and 64 told apart; the tracking
 // view's follow tile shows a picture as the face view's tile does, not its text; the talk
-// module's two modes keep a gap between the first's text and the second's circle. Screenshots
-// under screens/.
+// module's two modes keep a gap between the first's text and the second's circle; the combo
+// boxes of Settings > Video and Settings > Capture draw their drop-down arrow; the face match
+// dialog's divider is a thin dark line, not a light-grey bar. Screenshots under screens/.
 #include <QImage>
+#include <vector>
 
+#include "tests/fakes/PictureLook.h"
 #include "tests/page/PageWalk.h"
 
 namespace {
@@ -113,6 +116,64 @@ TEST_P(PageLook, PicturesShowOnDarkTilesAndChoicesKeepApart)
     const QRect below(follow.left() + 4, follow.bottom() - 11, follow.width() - 8, 6);
     EXPECT_GE(LightPixels(tile, above), 2) << "no picture above the middle";
     EXPECT_GE(LightPixels(tile, below), 2) << "no picture below the middle";
+}
+
+TEST_P(PageLook, ComboArrowsAndTheFaceDividerDraw)
+{
+    LogIn();
+    if (HasFatalFailure())
+        return;
+
+    // Settings: each combo box of the video and capture pages draws its arrow in its
+    // drop-down, the 18 pixels at its right end.
+    ASSERT_TRUE(Show("Settings"));
+    const struct {
+        const char* page;
+        std::vector<const char*> combos;
+    } pages[] = {{"btnSetVideo", {"connTypeComboBox", "streamComboBox", "playmodeComboBox", "m_cbStartupType"}},
+                 {"btnSetCapture", {"picFormatComboBox"}}};
+    for (const auto& p : pages) {
+        ASSERT_TRUE(Press(p.page)) << p.page;
+        Away();
+        QList<QRect> at;
+        for (const char* name : p.combos) {
+            at << Wait(name);
+            ASSERT_FALSE(at.last().isNull()) << name;
+        }
+        const QImage shot = page.Shot(QStringLiteral("look_settings_%1_%2.png").arg(QLatin1String(p.page), Language()));
+        ASSERT_FALSE(shot.isNull());
+        for (int i = 0; i < at.size(); ++i) {
+            const QRect drop(at[i].right() - 17, at[i].top() + 2, 17, at[i].height() - 4);
+            EXPECT_GE(looktest::DrawnPixels(shot.copy(drop)), 6) << p.combos[i] << ": no drop-down arrow";
+        }
+    }
+
+    // Face recognition: the match dialog, its divider drawn across it 215 pixels below its
+    // top: the dialog's rows about it, left of the expand button in its middle, hold no
+    // light-grey bar, and the line it draws is at most two pixels thick.
+    ASSERT_TRUE(Show("Face recognition"));
+    ASSERT_TRUE(Press("m_btnFaceDection"));
+    ASSERT_FALSE(Wait("QIvsFDialog/m_btnClose").isNull()) << "no face match dialog";
+    const QRect dialog = WindowOf(QStringLiteral("CIvsFDlg"));
+    ASSERT_FALSE(dialog.isNull());
+    Away();
+    const QImage face = page.Shot(QStringLiteral("look_face_divider_%1.png").arg(Language()));
+    ASSERT_FALSE(face.isNull());
+    const QRect band(dialog.left() + 8, dialog.top() + 211, dialog.width() / 4, 13);
+    EXPECT_EQ(LightPixels(face, band), 0) << "a light-grey bar across the dialog";
+    int lineRows = 0;
+    const QRgb ground = face.pixel(band.left() + 4, band.top() - 6);
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        int differing = 0;
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const QRgb p = face.pixel(x, y);
+            differing +=
+                qAbs(qRed(p) - qRed(ground)) + qAbs(qGreen(p) - qGreen(ground)) + qAbs(qBlue(p) - qBlue(ground)) > 30;
+        }
+        lineRows += differing > band.width() / 2;
+    }
+    EXPECT_LE(lineRows, 2) << "the divider is a bar, not a line";
+    ASSERT_TRUE(Press("QIvsFDialog/m_btnClose"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PageLook, ::testing::Values("en", "zh"));

@@ -1,8 +1,10 @@
 // The tick boxes of the lists as the operator sees them on the dark theme, with the control
 // loaded as tolva-page loads it under Xvfb against tolva-sim: no select-all box in a list's
 // header is lighter than the theme's own tick pictures, and every row's box stands out from
-// its row. Lists: the alarm schemes, the scheme wizard's pages, the alarm list, the alarm
-// query list and the alarm linkage's lock column. Screenshots under screens/.
+// its row. Lists: the alarm schemes, the scheme wizard's pages (its sources and linked
+// videos), the alarm list, the alarm query list, the alarm linkage's lock column, playback's
+// download records and downloads manager, and the live view's share list. Screenshots under
+// screens/.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,9 +17,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QSet>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
 
 #include "PageMenu.h"
 #include "tests/fakes/XvfbEnvironment.h"
@@ -109,6 +115,92 @@ protected:
         QTimer::singleShot(0, b, [b] { b->click(); });
     }
     static bool Shown(const QWidget* w) { return w->isVisible() && w->window()->isVisible(); }
+    // The shown widget of class T and that object name, waited for up to ms; null for none.
+    template <typename T>
+    T* Widget(const QString& name, int ms = 10000) const
+    {
+        T* found = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    for (T* w : top->findChildren<T*>(name))
+                        if (Shown(w))
+                            return (found = w) != nullptr;
+                return false;
+            },
+            ms);
+        return found;
+    }
+    // The first row of that text in a model, searched through every level.
+    static QModelIndex Row(const QAbstractItemModel* m, const QString& text, const QModelIndex& parent = {})
+    {
+        for (int r = 0; r < m->rowCount(parent); ++r) {
+            const QModelIndex i = m->index(r, 0, parent);
+            if (i.data().toString() == text)
+                return i;
+            const QModelIndex below = Row(m, text, i);
+            if (below.isValid())
+                return below;
+        }
+        return {};
+    }
+    // Playback's tree: Roof North ticked and its records searched.
+    void SearchRoofNorth()
+    {
+        QModelIndex north;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    for (QTreeView* v : top->findChildren<QTreeView*>())
+                        if (Shown(v) && v->model() && (north = Row(v->model(), QStringLiteral("Roof North"))).isValid())
+                            return true;
+                return false;
+            },
+            30000));
+        ASSERT_TRUE(const_cast<QAbstractItemModel*>(north.model())->setData(north, Qt::Checked, Qt::CheckStateRole));
+        QAbstractButton* search = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QWidget* holder : top->findChildren<QWidget*>(QStringLiteral("widget_12")))
+                for (QAbstractButton* b : holder->findChildren<QAbstractButton*>(QStringLiteral("m_btnSearch")))
+                    if (Shown(b))
+                        search = b;
+        ASSERT_NE(nullptr, search);
+        search->click();
+        QTest::qWait(2000);
+    }
+    // The wizard's source page: the motion alarms of Roof North added to its sources.
+    void AddSource()
+    {
+        auto* types = Widget<QTreeWidget>(QStringLiteral("m_treeAlarmType"));
+        ASSERT_NE(nullptr, types);
+        QTreeWidgetItem* motion = nullptr;
+        for (QTreeWidgetItemIterator it(types); *it && !motion; ++it)
+            if ((*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toInt() == 3)
+                motion = *it;
+        ASSERT_NE(nullptr, motion);
+        emit types->itemClicked(motion, 0);
+        QWidget* holder = Widget<QWidget>(QStringLiteral("m_pTreeWidget"));
+        ASSERT_NE(nullptr, holder);
+        QModelIndex north;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QTreeView* v : holder->findChildren<QTreeView*>())
+                    if (v->model() && (north = Row(v->model(), QStringLiteral("Roof North"))).isValid())
+                        return true;
+                return false;
+            },
+            30000));
+        ASSERT_TRUE(const_cast<QAbstractItemModel*>(north.model())->setData(north, Qt::Checked, Qt::CheckStateRole));
+        for (QWidget* page = types->parentWidget(); page; page = page->parentWidget())
+            if (page->objectName() == QLatin1String("QAlarmSchemeSourceDlg")) {
+                for (QAbstractButton* add : page->findChildren<QAbstractButton*>(QStringLiteral("m_btnAdd")))
+                    add->click();
+                break;
+            }
+        auto* sources = Widget<QAbstractItemView>(QStringLiteral("m_listCtrlSource"));
+        ASSERT_NE(nullptr, sources);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sources->model()->rowCount() > 0; }, 10000));
+    }
 
     // Every shown header of the select-all kind: its section 0's mark no lighter than the
     // theme's limit. Every shown list with a checkable first row: its box stands out from
@@ -116,11 +208,15 @@ protected:
     void Check(const QString& where)
     {
         const QString skin = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/skin");
+        // A dialog of the control is found from its own window and from the control's.
+        QSet<const QWidget*> seen;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             for (QHeaderView* h : top->findChildren<QHeaderView*>()) {
-                if (!Shown(h) || qstrcmp(h->metaObject()->className(), "Wyn::QCheckBoxHeader") != 0 ||
+                if (!Shown(h) || seen.contains(h) ||
+                    qstrcmp(h->metaObject()->className(), "Wyn::QCheckBoxHeader") != 0 ||
                     h->orientation() != Qt::Horizontal || h->isSectionHidden(0))
                     continue;
+                seen.insert(h);
                 const QImage img = h->grab().toImage();
                 ++headers;
                 const int x = h->sectionViewportPosition(0);
@@ -138,8 +234,9 @@ protected:
                 }
             }
             for (QAbstractItemView* v : top->findChildren<QAbstractItemView*>()) {
-                if (!Shown(v) || !v->model() || v->model()->rowCount() == 0)
+                if (!Shown(v) || seen.contains(v) || !v->model() || v->model()->rowCount() == 0)
                     continue;
+                seen.insert(v);
                 for (int c = 0; c < v->model()->columnCount(); ++c) {
                     const QModelIndex i = v->model()->index(0, c);
                     if (!(v->model()->flags(i) & Qt::ItemIsUserCheckable) || !i.data(Qt::CheckStateRole).isValid())
@@ -212,6 +309,12 @@ TEST_F(PageTicks, HeaderBoxesAreDarkAndRowBoxesStandOut)
                 e->setText(QStringLiteral("Ticks"));
     for (int page = 1; page <= 3; ++page) {
         QTest::qWait(800);
+        if (page == 2) {
+            ASSERT_NO_FATAL_FAILURE(AddSource());
+        }
+        if (page == 3) {
+            ASSERT_NE(nullptr, Widget<QAbstractItemView>(QStringLiteral("m_listCtrlLinkVideo")));
+        }
         Check(QStringLiteral("Scheme wizard page %1").arg(page));
         Shot(QStringLiteral("ticks_wizard_%1").arg(page));
         QAbstractButton* next = Button(QStringLiteral("m_btnNext"));
@@ -237,8 +340,60 @@ TEST_F(PageTicks, HeaderBoxesAreDarkAndRowBoxesStandOut)
     QTest::qWait(1500);
     Check(QStringLiteral("Alarm centre"));
     Shot(QStringLiteral("ticks_alarms"));
+    if (QAbstractButton* close = Widget<QAbstractButton>(QStringLiteral("m_btnClose")))
+        ClickLater(close);
+    QTest::qWait(500);
+    // The query list, by its tab.
+    QTabWidget* tabs = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QWidget* w : top->findChildren<QWidget*>(QStringLiteral("m_btnQueryList_2")))
+            for (QWidget* p = w->parentWidget(); p && !tabs; p = p->parentWidget())
+                tabs = qobject_cast<QTabWidget*>(p);
+    ASSERT_NE(nullptr, tabs);
+    tabs->setCurrentIndex(1);
+    ASSERT_NE(nullptr, Widget<QAbstractItemView>(QStringLiteral("m_tableAlarmQuery")));
+    QTest::qWait(800);
+    Check(QStringLiteral("Alarm query"));
+    Shot(QStringLiteral("ticks_query"));
 
-    EXPECT_GE(headers, 3) << "too few headers seen";
+    // Playback: Roof North's records searched, the download records of its window, then
+    // the downloads manager.
+    ASSERT_TRUE(Menu(QStringLiteral("Playback")));
+    ASSERT_NO_FATAL_FAILURE(SearchRoofNorth());
+    QAbstractButton* download = Widget<QAbstractButton>(QStringLiteral("btnDownload"), 30000);
+    ASSERT_NE(nullptr, download);
+    download->click();
+    QWidget* records = Widget<QWidget>(QStringLiteral("QDownloadByDlg"));
+    ASSERT_NE(nullptr, records);
+    QTest::qWait(1500);
+    Check(QStringLiteral("Download records"));
+    Shot(QStringLiteral("ticks_download"));
+    records->hide();
+    QAbstractButton* manager = Widget<QAbstractButton>(QStringLiteral("btnDownloadMgr"), 30000);
+    ASSERT_NE(nullptr, manager);
+    manager->click();
+    QTest::qWait(800);
+    Check(QStringLiteral("Downloads manager"));
+    Shot(QStringLiteral("ticks_downloads"));
+
+    // Live view: the share list, a dialog of its own loop.
+    ASSERT_TRUE(Menu(QStringLiteral("Live view")));
+    QAbstractButton* share = Widget<QAbstractButton>(QStringLiteral("pBtnFullShareVideo"), 30000);
+    ASSERT_NE(nullptr, share);
+    bool shareChecked = false;
+    QTimer::singleShot(0, share, [&] {
+        QTimer::singleShot(1000, [&] {
+            Check(QStringLiteral("Share list"));
+            Shot(QStringLiteral("ticks_share"));
+            shareChecked = true;
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        share->click();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shareChecked; }, 15000));
+
+    EXPECT_GE(headers, 8) << "too few headers seen";
     EXPECT_GE(rows, 2) << "too few rows seen";
     EXPECT_TRUE(report.isEmpty()) << report.join(QLatin1Char('\n')).toStdString();
 }
