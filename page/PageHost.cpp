@@ -368,8 +368,10 @@ void PageHost::HandleLine(const QString& raw)
         PrintWindows();
         return;
     }
-    if (line == QLatin1String("text-fit")) {
-        const QList<TextFit::Fault> faults = TextFit::CheckShownWindows();
+    if (line == QLatin1String("text-fit") || line == QLatin1String("text-fit tipped")) {
+        // "tipped" also finds the texts cut or elided that only their tool tips show whole.
+        const QList<TextFit::Fault> faults = TextFit::CheckShownWindows(
+            line.endsWith(QLatin1String("tipped")) ? TextFit::Tips::Find : TextFit::Tips::Pass);
         for (const TextFit::Fault& f : faults)
             printLine(f.Line());
         printLine(QStringLiteral("text-fit %1").arg(faults.size()));

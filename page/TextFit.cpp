@@ -197,6 +197,7 @@ QStringList sheetPictures(const QWidget* w)
 class Walker {
 public:
     QList<TextFit::Fault> faults;
+    TextFit::Tips tips = TextFit::Tips::Pass;
 
     void walk(QWidget* w)
     {
@@ -226,12 +227,13 @@ private:
              const QString& whole = QString())
     {
         key(w, whole.isEmpty() ? text : whole);
-        if (need > room + kSlack) {
-            if (!elidedWithTip(text, whole, tip))
-                fault(QStringLiteral("cut"), w, whole.isEmpty() ? text : whole, need, room);
-        } else if (looksElided(text) && !elidedWithTip(text, whole, tip)) {
-            fault(QStringLiteral("cut"), w, text, need, room);
-        }
+        const bool cut = need > room + kSlack;
+        if (!cut && !looksElided(text))
+            return;
+        if (!elidedWithTip(text, whole, tip))
+            fault(QStringLiteral("cut"), w, cut && !whole.isEmpty() ? whole : text, need, room);
+        else if (tips == TextFit::Tips::Find)
+            fault(QStringLiteral("tipped"), w, text, need, room);
     }
 
     void check(QWidget* w)
@@ -540,24 +542,25 @@ private:
 
 QString TextFit::Fault::Line() const
 {
-    if (kind != QLatin1String("cut"))
+    if (kind != QLatin1String("cut") && kind != QLatin1String("tipped"))
         return QStringLiteral("%1 %2 \"%3\"").arg(kind, where, text);
-    return QStringLiteral("cut %1 \"%2\" needs %3 has %4").arg(where, text).arg(need).arg(room);
+    return QStringLiteral("%1 %2 \"%3\" needs %4 has %5").arg(kind, where, text).arg(need).arg(room);
 }
 
-QList<TextFit::Fault> TextFit::CheckShownWindows()
+QList<TextFit::Fault> TextFit::CheckShownWindows(Tips tips)
 {
     QList<Fault> all;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && !w->inherits("QToolTip") && !w->inherits("QTipLabel"))
-            all += Check(w);
+            all += Check(w, tips);
     }
     return all;
 }
 
-QList<TextFit::Fault> TextFit::Check(QWidget* widget)
+QList<TextFit::Fault> TextFit::Check(QWidget* widget, Tips tips)
 {
     Walker walker;
+    walker.tips = tips;
     if (widget)
         walker.walk(widget);
     return walker.faults;

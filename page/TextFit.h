@@ -13,7 +13,8 @@ class QWidget;
 class TextFit {
 public:
     struct Fault {
-        QString kind;  // "cut", "key", "alike" (two elided items of one view that show the same) or
+        QString kind;  // "cut", "key", "alike" (two elided items of one view that show the same),
+                       // "tipped" (cut or elided with the whole text in the tool tip; asked for only) or
                        // "blank" (a button without text drawn in one flat colour, or a button whose
                        // picture, a style-sheet image or its icon, does not load: text names the file)
         QString where; // the widget's class and object names up to its window
@@ -23,10 +24,12 @@ public:
         QString Line() const;
     };
 
+    // Whether a text cut or elided with its whole text in the tool tip is let pass or found as "tipped".
+    enum class Tips { Pass, Find };
     // Every fault of the visible widgets of every shown window.
-    static QList<Fault> CheckShownWindows();
+    static QList<Fault> CheckShownWindows(Tips tips = Tips::Pass);
     // Every fault of widget and its visible children.
-    static QList<Fault> Check(QWidget* widget);
+    static QList<Fault> Check(QWidget* widget, Tips tips = Tips::Pass);
     // True when text reads like a text key rather than a text ("STR_...", "tooltip_...").
     static bool IsTextKey(const QString& text);
 };

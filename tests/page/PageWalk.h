@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QStringList>
 #include <QThread>
+#include <string>
+#include <vector>
 
 #include "tests/fakes/PageDriver.h"
 
@@ -47,11 +49,13 @@ const int kMenuWidth = 170;
 
 class PageWalk : public ::testing::TestWithParam<const char*> {
 protected:
-    // Logged in in the test's language, the first module shown.
-    void LogIn()
+    // Logged in in the test's language, the first module shown; more goes to tolva-sim.
+    void LogIn(const std::vector<std::string>& more = {})
     {
         ASSERT_TRUE(page.StartX());
-        ASSERT_TRUE(page.Sim().startDefault({"--demo-alarms", "--records-daily"}));
+        std::vector<std::string> args = {"--demo-alarms", "--records-daily"};
+        args.insert(args.end(), more.begin(), more.end());
+        ASSERT_TRUE(page.Sim().startDefault(args));
         ASSERT_TRUE(page.StartProcess());
         page.Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"%2\")")
                       .arg(page.Sim().port())

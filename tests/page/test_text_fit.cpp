@@ -24,7 +24,7 @@
 namespace {
 
 // The faults of a window holding one widget made by make, as "kind:text".
-QStringList FaultsOf(const std::function<QWidget*(QWidget*)>& make)
+QStringList FaultsOf(const std::function<QWidget*(QWidget*)>& make, TextFit::Tips tips = TextFit::Tips::Pass)
 {
     QWidget window;
     window.resize(400, 300);
@@ -33,7 +33,7 @@ QStringList FaultsOf(const std::function<QWidget*(QWidget*)>& make)
     w->show();
     QApplication::processEvents();
     QStringList out;
-    for (const TextFit::Fault& f : TextFit::Check(&window))
+    for (const TextFit::Fault& f : TextFit::Check(&window, tips))
         out << f.kind + QLatin1Char(':') + f.text;
     return out;
 }
@@ -206,6 +206,33 @@ TEST(TextFit, CutTextsAreFoundAndWholeOrTippedOnesAreNot)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FaultsOf(c.make), c.faults) << c.what;
+}
+
+// Asked for, a text that only its tool tip shows whole is found as "tipped" with what it shows;
+// a whole text, and a cut one without its tool tip, are judged as ever.
+TEST(TextFit, TextsWholeOnlyInTheirToolTipsAreFoundWhenAskedFor)
+{
+    const struct Case {
+        const char* what;
+        std::function<QWidget*(QWidget*)> make;
+        QStringList faults;
+    } cases[] = {
+        {"elided label with its tool tip",
+         [](QWidget* p) { return Label(p, QStringLiteral("Nigh\u2026unds"), 200, QStringLiteral("Night rounds")); },
+         {QStringLiteral("tipped:Nigh\u2026unds")}},
+        {"header section cut with its tool tip",
+         [](QWidget* p) { return Table(p, QStringLiteral("CarPlateColor"), 30, QStringLiteral("CarPlateColor")); },
+         {"tipped:CarPlateColor"}},
+        {"tree item cut with its tool tip",
+         [](QWidget* p) { return Tree(p, kLong, 80, kLong); },
+         {QStringLiteral("tipped:") + kLong}},
+        {"tree item that fits, with its tool tip", [](QWidget* p) { return Tree(p, kLong, 380, kLong); }, {}},
+        {"label too narrow, no tool tip",
+         [](QWidget* p) { return Label(p, QStringLiteral("AdvanceQuery"), 30); },
+         {"cut:AdvanceQuery"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FaultsOf(c.make, TextFit::Tips::Find), c.faults) << c.what;
 }
 
 TEST(TextFit, TextKeysShownInPlaceOfTextsAreFound)

@@ -11,7 +11,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QStyle>
 #include <QTimer>
+#include <iterator>
 #include <memory>
 
 #include "AlarmLinkFixture.h"
@@ -355,6 +357,45 @@ TEST_F(SourceList, ReportsOfUnknownSourcesAndCamerasAreIgnored)
     list->OnListAlarmLinkVideoClicked(QModelIndex());
     EXPECT_EQ(Journal(), QStringList());
     EXPECT_EQ(Videos()->item(0, 4)->text(), QStringLiteral("close"));
+}
+
+} // namespace
+
+namespace {
+
+// A source's name and its alarm type show whole in their cells, the list scrolling sideways
+// when the two need more than its width.
+TEST_F(SourceList, SourceAndTypeNamesShowWhole)
+{
+    const struct {
+        const char* name;
+        int type;
+    } cases[] = {
+        {"HQ Reception IPC", 3},
+        {"HQ Roof Encoder", 1},
+        {"\xe4\xb8\x80\xe5\x8f\xb7\xe6\xa5\xbc\xe5\xa4\xa7\xe5\x8e\x85\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba", 3},
+        {"S", 3},
+    };
+    int source = 1;
+    for (const auto& c : cases) {
+        auto a = Alarm(source++, c.type, {});
+        a->m_strSourceName = c.name;
+        list->AddAlarmLinkInfo(a.get());
+    }
+    list->resize(300, 600);
+    list->show();
+    QApplication::processEvents();
+    auto* table = list->findChild<QTableView*>(QStringLiteral("m_listAlarmSource"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(Sources()->rowCount(), int(std::size(cases)));
+    for (int row = 0; row < Sources()->rowCount(); ++row)
+        for (int column : {1, 2}) {
+            const QString text = Sources()->item(row, column)->text();
+            // The cell's text with the view's margins on either side.
+            const int need = table->fontMetrics().horizontalAdvance(text) +
+                             2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+            EXPECT_GE(table->columnWidth(column), need) << text.toStdString();
+        }
 }
 
 } // namespace

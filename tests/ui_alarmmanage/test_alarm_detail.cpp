@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QBuffer>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QStyle>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -35,6 +37,7 @@
 #include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
+#include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
@@ -202,6 +205,51 @@ TEST(AlarmDetailLive, DeviceStatusChangeOfTheDeviceNodeOnly)
     }
     record->Shutdown();
     record->release();
+}
+
+// In the detail window's column of 200, the alarm's values show whole: the column widens as far as
+// the widest value needs.
+TEST(AlarmDetailList, ValuesAndTitlesShowWhole)
+{
+    const struct {
+        const char* device;
+        const char* channel;
+    } cases[] = {
+        {"HQ Reception IPC", "Reception Dome"},
+        {"North Site NVR", "Warehouse Behaviour Camera"},
+        {"\u4e00\u53f7\u697c\u5927\u5385\u6444\u50cf\u673a", "\u4e00\u53f7\u697c\u5927\u5385"},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* page = new QAlarmManageDetailListDlg(&window);
+        page->setMinimumWidth(200);
+        page->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        layout->addWidget(page);
+        layout->addStretch(1);
+        window.resize(800, 500);
+        Alarm_Info alarm;
+        alarm.nLevel = 3;
+        alarm.nSequence = 1;
+        alarm.nAlarmType = 1;
+        alarm.strDevName = QString::fromUtf8(c.device);
+        alarm.strChannelName = QString::fromUtf8(c.channel);
+        alarm.tmAlarmTime = QNoDstDateTime::fromTime_t(1798500000);
+        page->SetAlarmInfo(&alarm);
+        window.show();
+        QApplication::processEvents();
+        QTableView* table = page->BaseTable();
+        const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int row = 0; row < page->BaseModel()->rowCount(); ++row) {
+            if (table->isRowHidden(row))
+                continue;
+            const QString text = page->BaseModel()->item(row, 1)->text();
+            const QRect cell = table->visualRect(page->BaseModel()->index(row, 1));
+            EXPECT_LE(table->fontMetrics().horizontalAdvance(text) + margin,
+                      qMin(cell.right() + 1, table->viewport()->width()) - cell.left())
+                << c.device << " / " << text.toStdString();
+        }
+    }
 }
 
 TEST(AlarmDetailList, BaseInfoAndRecordTypes)

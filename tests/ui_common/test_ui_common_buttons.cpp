@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
 
@@ -256,6 +258,47 @@ TEST(TextWidgets, LabelAndEditKeepTheFullTextAsToolTip)
 
 // Setting the same text again keeps the shortened form, but a change made in
 // between (typed text, a new width or font, a cleared tool tip) is undone.
+// The shortened text of an edit fits what its frame, padding and margins leave of the edit, and follows
+// the edit's width: set before a layout gave the edit its width, it is whole once the width holds it.
+TEST(TextWidgets, ElidedEditTextFitsTheRoomItIsGiven)
+{
+    const QString text = QStringLiteral("Control Room Wall");
+    const struct Case {
+        const char* what;
+        QString sheet;
+        int setAt;   // the width when the text is set
+        int shownAt; // the width it is shown at
+        bool whole;
+    } cases[] = {
+        {"set narrow, widened", QString(), 60, 400, true},
+        {"set and shown wide", QString(), 400, 400, true},
+        {"set wide, narrowed", QString(), 400, 60, false},
+        {"padded, the padding left out of the room", QStringLiteral("QLineEdit { padding: 0 12px; }"), 400, 0, false},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.setStyleSheet(c.sheet);
+        QZVLineEdit edit(&window);
+        edit.setReadOnly(true);
+        edit.ensurePolished();
+        // No width given: just under what the text needs with the frame alone.
+        const int shownAt = c.shownAt > 0 ? c.shownAt : edit.fontMetrics().horizontalAdvance(text) + 8;
+        edit.resize(c.setAt, 24);
+        edit.SetElidedText(text, true);
+        edit.resize(shownAt, 24);
+        window.show();
+        QApplication::processEvents();
+        QStyleOptionFrame opt;
+        opt.initFrom(&edit);
+        opt.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &edit);
+        const int room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &edit).width() - 4;
+        EXPECT_LE(edit.fontMetrics().horizontalAdvance(edit.text()), room) << c.what << ": " << edit.text().toStdString();
+        EXPECT_EQ(edit.text() == text, c.whole) << c.what << ": " << edit.text().toStdString();
+        EXPECT_EQ(edit.toolTip(), c.whole ? QString() : text) << c.what;
+        EXPECT_EQ(edit.GetFullText(), text) << c.what;
+    }
+}
+
 TEST(TextWidgets, RepeatedElidedTextFollowsChangesInBetween)
 {
     const QString text = QStringLiteral("A fairly long device name for a camera");

@@ -371,9 +371,9 @@ public:
     }
 };
 
-// The bar's combo boxes keep the form's sizes; a long task name is read whole
-// in the task box's tool tip. The title is the bar's own text.
-TEST(LiveBar, TheCombosKeepTheFormsSizesAndTheTipNamesTheTask)
+// The bar's combo boxes keep the form's heights and grow from its widths as far as
+// their texts need; the task box's tool tip names the task. The title is the bar's own text.
+TEST(LiveBar, TheCombosShowTheirTextsWholeAndTheTipNamesTheTask)
 {
     struct LongNames : FakeTask {
         int GetTaskList(std::map<int, std::string>& tasks) override
@@ -397,11 +397,26 @@ TEST(LiveBar, TheCombosKeepTheFormsSizesAndTheTipNamesTheTask)
     combo->setCurrentIndex(0);
     QApplication::processEvents();
     ASSERT_EQ(QStringLiteral("Night rounds of the yard"), combo->currentText());
-    EXPECT_EQ(QSize(100, 24), combo->size());
+    // The form's sizes, widened as far as the current text needs and no further.
+    const auto textRoom = [](QComboBox* box) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.currentText = box->currentText();
+        return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+    };
+    EXPECT_EQ(24, combo->height());
+    EXPECT_EQ(qMax(100, combo->sizeHint().width()), combo->width());
+    EXPECT_GE(textRoom(combo), combo->fontMetrics().horizontalAdvance(combo->currentText()));
     EXPECT_EQ(QStringLiteral("Night rounds of the yard"), combo->toolTip());
     QComboBox* scale = bar->findChild<QComboBox*>(QStringLiteral("pCmbScale"));
     ASSERT_NE(nullptr, scale);
-    EXPECT_EQ(QSize(65, 24), scale->size());
+    EXPECT_EQ(24, scale->height());
+    EXPECT_EQ(qMax(65, scale->sizeHint().width()), scale->width());
+    for (int i = 0; i < scale->count(); ++i) {
+        scale->setCurrentIndex(i);
+        EXPECT_GE(textRoom(scale), scale->fontMetrics().horizontalAdvance(scale->currentText()))
+            << scale->currentText().toStdString();
+    }
     module.UnInitModule();
 
     ContextTranslator translator;

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <utility>
 #include <QMenu>
 
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -91,6 +92,44 @@ TEST(TalkMediaDialog, TextsAreTranslatedInTheFormsContext)
                                   "QTalkMediaTranDlg|cancel", "QTalkMediaTranDlg|8K", "QTalkMediaTranDlg|PCM",
                                   "QTalkMediaTranDlg|sampling fre", "QTalkMediaTranDlg|sampling bite",
                                   "QTalkMediaTranDlg|Audio Type"}));
+}
+
+// A translator that answers every text with the one text given.
+class OneTextTranslator : public QTranslator {
+public:
+    explicit OneTextTranslator(QString text) : m_text(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char*, const char*, int) const override { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// The title, in the consoles' languages, shows whole beside the close button.
+TEST(TalkMediaDialog, TitleShowsWhole)
+{
+    const struct {
+        int mode;
+        const char* title;
+    } cases[] = {
+        {0, "Voice talk settings"},
+        {1, "Broadcast Setting"},
+        {0, "\u5bf9\u8bb2\u8bbe\u7f6e"},
+        {1, "\u5e7f\u64ad\u8bbe\u7f6e"},
+    };
+    for (const auto& c : cases) {
+        OneTextTranslator translator(QString::fromUtf8(c.title));
+        QCoreApplication::installTranslator(&translator);
+        QTalkMediaTranDlg dlg;
+        dlg.SetMediaParam(8000, 8, 1, c.mode);
+        dlg.show();
+        QApplication::processEvents();
+        QCoreApplication::removeTranslator(&translator);
+        const QLabel* title = dlg.m_labelTitle;
+        ASSERT_EQ(QString::fromUtf8(c.title), title->text());
+        EXPECT_GE(title->contentsRect().width(), title->fontMetrics().horizontalAdvance(title->text())) << c.title;
+        EXPECT_LE(title->geometry().right(), dlg.m_btnClose->geometry().left()) << c.title;
+    }
 }
 
 TEST(TalkMediaDialog, CancelAndCloseKeepTheValues)

@@ -116,6 +116,9 @@ QAlarmLinkListShowDlg::QAlarmLinkListShowDlg(QWidget* parent) : QWidget(parent)
     SetUp(m_listAlarmSource, m_pSourceModel, {tr("LockState"), tr("Alarmsource"), tr("AlarmType"), tr("times")},
           {60, 60, 60, 60});
     m_pSourceModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    // A source's and a type's names are read whole: their columns take their widths, the list scrolls.
+    for (int c : {1, 2})
+        m_listAlarmSource->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     SetUp(m_listOutCtrl, m_pOutModel, {tr("No"), tr("AlarmoutChnId"), tr("AlarmoutChnName")}, {40, 120, 120});
     m_listOutCtrl->setColumnHidden(1, true);
     SetUp(m_listLinkVideo, m_pVideoModel, {tr("No"), tr("WndNo"), tr("CameraId"), tr("CameraName"), tr("VideoState")},

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cstring>
@@ -139,7 +140,7 @@ void QAlarmManageDetailListDlg::SetAlarmInfo(const Alarm_Info* alarm)
 {
     if (!alarm)
         return;
-    // A value wider than the list's column is elided; its tool tip holds it whole.
+    // Each value is also its tool tip.
     auto set = [this](int row, const QString& text) {
         m_pBaseModel->item(row, 1)->setData(text, Qt::EditRole);
         m_pBaseModel->item(row, 1)->setData(text, Qt::ToolTipRole);
@@ -152,6 +153,15 @@ void QAlarmManageDetailListDlg::SetAlarmInfo(const Alarm_Info* alarm)
     set(ROW_EVENT, QCommon::GetAlarmStateText(alarm->nEventKind));
     set(ROW_DEVICE, alarm->strDevName);
     set(ROW_CHANNEL, alarm->strChannelName);
+    // The form's 200 holds the fields' names; the list widens as far as its widest value needs.
+    QHeaderView* header = m_listBaseInfo->horizontalHeader();
+    const int margin =
+        2 * (m_listBaseInfo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_listBaseInfo) + 1);
+    int values = header->sectionSizeHint(1);
+    for (int row = 0; row < BASE_ROWS; ++row)
+        values = qMax(values,
+                      m_listBaseInfo->fontMetrics().horizontalAdvance(m_pBaseModel->item(row, 1)->text()) + margin + 1);
+    m_listBaseInfo->setMinimumWidth(header->sectionSize(0) + values + 2 * m_listBaseInfo->frameWidth());
 }
 
 int QAlarmManageDetailListDlg::SetLinkCameras(const std::vector<std::string>& cameraIds)

@@ -90,7 +90,11 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     holderLayout->setContentsMargins(0, 0, 0, 0);
     m_pCombo = new QComboBox(holder);
     m_pCombo->setObjectName(QStringLiteral("comboBox"));
-    m_pCombo->setFixedSize(100, 24);
+    // 100 wide unless a tour's name needs more: the box follows its names as they are filled in.
+    m_pCombo->setFixedHeight(24);
+    m_pCombo->setMinimumWidth(100);
+    m_pCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     holderLayout->addWidget(m_pCombo);
     m_pBtnStart = Button(m_pGroupStart, "pBtnStart", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "start"));
     m_pBtnOverTask = Button(m_pGroupStart, "pbtnOverTask", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "stop"));
@@ -118,8 +122,9 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     h3->setContentsMargins(0, 0, 0, 0);
     m_pCmbScale = new QComboBox(holder3);
     m_pCmbScale->setObjectName(QStringLiteral("pCmbScale"));
-    m_pCmbScale->setFixedSize(65, 24);
-    TextWidth::TipFollowsText(m_pCmbScale);
+    // 65 wide unless its longest choice needs more ("Full screen" does).
+    m_pCmbScale->setFixedHeight(24);
+    TextWidth::AtLeast(m_pCmbScale, 65);
     h3->addWidget(m_pCmbScale);
     m_pBtnFullScreen =
         Button(m_pGroupSlip, "pBtnFullScreen", 31, 21, QT_TRANSLATE_NOOP("QRealMonitorBar", "Full screen of windows"));

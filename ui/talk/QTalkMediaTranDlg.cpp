@@ -105,6 +105,8 @@ void QTalkMediaTranDlg::SetMediaParam(int samPerSec, int bitsPerSam, int audioTy
     Fill(m_cmbAudioType, kTypes, audioType);
     m_labelTitle->setText(mode != 0 ? QCoreApplication::translate("QTalkMediaTranDlg", "Broadcast Setting")
                                     : QCoreApplication::translate("QTalkMediaTranDlg", "SoundTalk Setting"));
+    // The form's 91 pixels hold the Chinese title, not the English one.
+    TextWidth::GrowToText(m_labelTitle);
 }
 
 void QTalkMediaTranDlg::GetMediaParam(int* samPerSec, int* bitsPerSam, int* audioType) const

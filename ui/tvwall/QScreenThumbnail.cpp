@@ -112,6 +112,16 @@ void QScreenThumbnail::SetTitle(const QString& text)
     m_lineInfo->blockSignals(blocked);
 }
 
+void QScreenThumbnail::WidenToText()
+{
+    int need = m_lineInfo->WidthFor(m_lineInfo->GetFullText());
+    for (QWidget* w : {static_cast<QWidget*>(m_labStayTime), static_cast<QWidget*>(m_btnRemove)})
+        if (!w->isHidden())
+            need += w->sizeHint().width();
+    if (need > width())
+        setFixedWidth(need);
+}
+
 void QScreenThumbnail::GetScreenInfo(int* id, QString* text) const
 {
     *id = m_screenId;

@@ -24,6 +24,8 @@ public:
 
     void SetScreenInfo(int screenId, const QString& text, const QString& title);
     void SetTitle(const QString& text);
+    // Widens the tile (never narrows it) so that its text shows whole.
+    void WidenToText();
     void GetScreenInfo(int* id, QString* text) const;
     void RefreshScreenButton();
     void SetScreenLayout(TVWallScreenMap screens, TVWallScreenWndMap layout);

@@ -19,6 +19,9 @@ QScreenThumbnail* TVWallThumbs::Make(int kind, int id, const QString& title) con
         return nullptr;
     auto* t = new QScreenThumbnail(m_pArea->GetThumbWidget(), kind, 120, 120);
     t->SetScreenInfo(id, title, QString());
+    // A wall's name is not edited here: its tile is made wide enough for it.
+    if (kind == kWallThumb)
+        t->WidenToText();
     t->RefreshScreenButton();
     t->hide();
     if (m_pEditor)
