@@ -118,13 +118,7 @@ namespace {
 
 SharedTreeText Share(qbx::DStr& text)
 {
-    return std::make_shared<const std::string>(text.release());
-}
-
-const std::string& TextOf(const SharedTreeText& text)
-{
-    static const std::string none;
-    return text ? *text : none;
+    return TreeTextOf(text.release());
 }
 
 } // namespace
@@ -146,8 +140,8 @@ static void KeepReadTree(TreeCtrlMsg& m, SharedTreeText treeXml, SharedTreeText 
 static SharedTreeText TakeReadTree(TreeCtrlMsg& m, bool second)
 {
     SharedTreeText text = std::move(second ? m.tree2 : m.tree);
-    m.tree.reset();
-    m.tree2.reset();
+    m.tree.clear();
+    m.tree2.clear();
     return text;
 }
 
@@ -167,7 +161,7 @@ void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTree
 void QDeviceTreeCtrl::NotifyReCreateTreeShared(SharedTreeText treeXml, SharedTreeText secondTreeXml)
 {
     if (m_nTreeType != 1) {
-        NotifyReCreateTree(qbx::DStr(TextOf(treeXml)), qbx::DStr(TextOf(secondTreeXml)));
+        NotifyReCreateTree(qbx::DStr(JoinTreeText(treeXml)), qbx::DStr(JoinTreeText(secondTreeXml)));
         return;
     }
     TreeCtrlMsg m;

@@ -168,27 +168,38 @@ void TreeXmlTextWriter::NextPiece(size_t length)
     m_nextPieceBytes = std::min(m_pieceBytes, m_nextPieceBytes * 2);
 }
 
-std::string TreeXmlTextWriter::Take()
+std::string JoinTextPieces(std::vector<std::string>&& pieces)
 {
-    CloseTo(0);
-    if (m_pieces.empty()) {
-        std::string out = std::move(m_piece);
-        m_piece = std::string();
-        return out;
-    }
-    size_t total = m_piece.size();
-    for (const std::string& p : m_pieces)
+    size_t total = 0;
+    for (const std::string& p : pieces)
         total += p.size();
     std::string out;
-    out.reserve(total);
-    // Each piece goes as soon as it is copied.
-    for (std::string& p : m_pieces) {
-        out += p;
-        std::string().swap(p);
+    if (pieces.size() == 1) {
+        out = std::move(pieces[0]);
+    } else {
+        out.reserve(total);
+        for (std::string& p : pieces) {
+            out += p;
+            std::string().swap(p);
+        }
     }
-    out += m_piece;
-    m_pieces.clear();
+    pieces.clear();
+    return out;
+}
+
+std::string TreeXmlTextWriter::Take()
+{
+    return JoinTextPieces(TakePieces());
+}
+
+std::vector<std::string> TreeXmlTextWriter::TakePieces()
+{
+    CloseTo(0);
+    if (!m_piece.empty())
+        m_pieces.push_back(std::move(m_piece));
     std::string().swap(m_piece);
+    std::vector<std::string> out = std::move(m_pieces);
+    m_pieces.clear();
     return out;
 }
 
