@@ -724,6 +724,31 @@ TEST_F(Worker, OrganisationTreesShareOneTextOfEachTree)
     Idle();
 }
 
+// Given to the trees, the texts are held by them alone: a tree that lets a
+// piece go frees it, and a tree asking later is given the same text anew.
+TEST_F(Worker, AGivenOrganisationTextIsHeldByTheTreesAlone)
+{
+    SharedTextListener one;
+    worker->AddListener(&one, 1, "");
+    GroupLoaded();
+    ASSERT_FALSE(one.first.empty());
+    const std::string given = Wyn::JoinTreeText(one.first);
+    const Wyn::WatchedTreeText watched = Wyn::WatchTreeText(one.first);
+    one.first.clear();
+    one.second.clear();
+    for (const auto& piece : watched)
+        EXPECT_TRUE(piece.expired());
+    one.Take();
+    worker->RequestTree(&one);
+    Idle();
+    std::vector<ListenerCall> c = one.Take();
+    ASSERT_EQ(2u, c.size());
+    EXPECT_EQ("ReCreateTree", c[1].name);
+    EXPECT_EQ(given, c[1].text);
+    worker->RemoveListener(&one);
+    Idle();
+}
+
 // The status attribute of the element with the id in a tree text, "" when absent.
 std::string StatusIn(const std::string& text, const std::string& id)
 {
