@@ -26,10 +26,11 @@ namespace Wyn {
 
 namespace {
 
-// The largest piece, above the C library's largest threshold for mapping a
-// block of its own: it goes back to the system as soon as it is freed, and
-// its pages are taken only as they are written.
-const size_t kPieceBytes = size_t(64) << 20;
+// The largest piece, at the C library's largest threshold for mapping a
+// block of its own (with its terminating byte, above it): it goes back to the
+// system as soon as it is freed, and its pages are taken only as they are
+// written; a tree reading the text lets its pieces go one by one.
+const size_t kPieceBytes = size_t(32) << 20;
 // Pieces double from this size up to the largest: a small document reserves
 // no more than it needs.
 const size_t kFirstPieceBytes = size_t(64) << 10;
