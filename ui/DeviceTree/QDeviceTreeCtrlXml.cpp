@@ -761,6 +761,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
         ch->SetProvider(text("provider", &TreeItem::GetProvider, &TreeItem::GetProvider));
         ch->SetChnlIp(text("ip", &TreeItem::GetChnlIp, &TreeItem::GetIp));
         ch->SetChnlDevIp(text("chnl_dev_ip", &TreeItem::GetChnlDevIp, &TreeItem::GetIp));
+        ch->ShareTextsWith(sibling);
         ch->setData(0, ChannelLabel(ch, m_nNameMode, m_options.m_filter));
         ch->setIcon(0, GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags));
         // A channel that stands for its device counts as one.
