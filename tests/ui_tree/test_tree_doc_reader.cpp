@@ -251,6 +251,16 @@ TEST(TreeDocReader, ATextInPiecesIsReadAsTheWholeText)
             EXPECT_EQ(wholeReader.ErrorOffset(), reader.ErrorOffset());
             if (wholeRead)
                 EXPECT_EQ(whole.log, r.log);
+            // Empty and missing pieces read as nothing.
+            Wyn::SharedTreeText gaps = Pieces(text, size);
+            gaps.insert(gaps.begin() + gaps.size() / 2, std::make_shared<const std::string>());
+            gaps.insert(gaps.begin() + gaps.size() / 3, nullptr);
+            gaps.push_back(nullptr);
+            Recorder g;
+            TreeDocReader gapReader;
+            ASSERT_EQ(wholeRead, gapReader.Read(std::move(gaps), g));
+            EXPECT_EQ(wholeReader.ErrorOffset(), gapReader.ErrorOffset());
+            EXPECT_EQ(r.log, g.log);
         }
     }
 }

@@ -67,11 +67,10 @@ bool TreeDocReader::Read(SharedTreeText pieces, Visitor& visitor)
     // What a piece left unread (an element cut by its end), with the next piece after it.
     std::string carried;
     for (size_t i = 0; i < pieces.size(); ++i) {
+        // A missing piece reads as an empty one.
         std::shared_ptr<const std::string> piece = std::move(pieces[i]);
-        if (!piece)
-            continue;
         const bool last = i + 1 == pieces.size();
-        if (!carried.empty()) {
+        if (piece && !carried.empty()) {
             carried += *piece;
             piece.reset();
         }
