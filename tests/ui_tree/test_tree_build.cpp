@@ -66,7 +66,7 @@ const char* const kTree = "<?xml version=\"1.0\"?>\n"
 
 Wyn::SharedTreeText Text(const char* text)
 {
-    return std::make_shared<const std::string>(text);
+    return Wyn::TreeTextOf(std::string(text));
 }
 
 // OrgItems shown in a view-less model, indexed, counted and partly checked.
@@ -136,7 +136,7 @@ TEST(TreeBuild, AWholeTextIsLetGoOnceReadBeforeTheItemsAreShown)
         SCOPED_TRACE(text);
         Building b;
         Wyn::SharedTreeText held = Text(text);
-        const std::weak_ptr<const std::string> seen = held;
+        const std::weak_ptr<const std::string> seen = held.front();
         bool goneAtSwap = false;
         b.build.swapped = [&] { goneAtSwap = seen.expired(); };
         b.build.ReadWhole(std::move(held));
@@ -190,8 +190,9 @@ TEST(TreeBuild, ChangeElementsUnderAParentAreOneRowInsertionThenIndexedAndCounte
     TreeItem* east = b.Item("002");
     QSignalSpy inserted(&b.model, &QAbstractItemModel::rowsInserted);
     pugi::xml_document doc;
-    const auto added = Elements(doc, "<Device id=\"d3\" name=\"Dock\" status=\"1\"/><Note/>"
-                                     "<Department id=\"003\" name=\"Pier\"><Device id=\"d4\" status=\"1\"/></Department>");
+    const auto added =
+        Elements(doc, "<Device id=\"d3\" name=\"Dock\" status=\"1\"/><Note/>"
+                      "<Department id=\"003\" name=\"Pier\"><Device id=\"d4\" status=\"1\"/></Department>");
     EXPECT_EQ(2, b.build.ReadUnder(east, 1, added));
     ASSERT_EQ(1, inserted.count());
     EXPECT_EQ(b.model.IndexFromItem(east), inserted.at(0).at(0).value<QModelIndex>());

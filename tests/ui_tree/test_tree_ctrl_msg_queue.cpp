@@ -47,14 +47,14 @@ TEST(TreeCtrlMsgQueue, SharedTextsAndLongTextsAreMovedNotCopied)
     TreeCtrlMsgQueue q;
     auto tree = std::make_shared<const std::string>(4096, 'x');
     TreeCtrlMsg m = Msg(TreeCtrlMsg::GroupInfo, 0);
-    m.tree = tree;
+    m.tree = {tree};
     m.strData.assign(4096, 'y');
     const char* bytes = m.strData.data();
     q.PushMsg(std::move(m));
     EXPECT_EQ(2, tree.use_count()); // ours and the queued message's
     TreeCtrlMsg out;
     ASSERT_TRUE(q.TakeFirst(out));
-    EXPECT_EQ(tree, out.tree);
+    EXPECT_EQ(Wyn::SharedTreeText{tree}, out.tree);
     EXPECT_EQ(2, tree.use_count());
     EXPECT_EQ(bytes, out.strData.data()); // the same buffer, never copied
 }
@@ -65,7 +65,7 @@ TEST(TreeCtrlMsgQueue, ClearDropsEveryWaitingMessageAndTheirTexts)
     auto tree = std::make_shared<const std::string>("<Department/>");
     for (int i = 0; i < 3; ++i) {
         TreeCtrlMsg m = Msg(TreeCtrlMsg::ReCreateTree, i);
-        m.tree = tree;
+        m.tree = {tree};
         q.PushMsg(std::move(m));
     }
     EXPECT_EQ(3u, q.QueueSize());

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -208,6 +209,94 @@ TEST(TreeDocReader, BrokenTextFailsCleanly)
         TreeDocReader reader;
         EXPECT_EQ(bool(doc.load_string(cut.c_str())), reader.Read(cut.data(), cut.size(), r)) << n;
     }
+}
+
+// The text cut into pieces of the size (the last one shorter).
+Wyn::SharedTreeText Pieces(const std::string& text, size_t size)
+{
+    std::vector<std::string> pieces;
+    for (size_t at = 0; at < text.size(); at += size)
+        pieces.push_back(text.substr(at, size));
+    return Wyn::TreeTextOf(std::move(pieces));
+}
+
+TEST(TreeDocReader, ATextInPiecesIsReadAsTheWholeText)
+{
+    const std::string cases[] = {
+        WrittenTree(),
+        "\xEF\xBB\xBF<Department id=\"1\">text<![CDATA[<Device id=\"2\"/>]]><?pi <x>?><!-- c --><Unknown a=\"1\">"
+        "<Department id=\"3\"/></Unknown><Department id=\"skip\"><Device id=\"4\"><Channel/></Device></Department>"
+        "</Department>",
+        "<!DOCTYPE Department [<!ELEMENT Department ANY>]><Department id=\"1\"><Device/></Department>",
+        "<Department\n\tid = \"1\"\n\tname='a&apos;b'\n></Department\n>",
+        // Broken: the same failure at the same offset.
+        "<Department id=\"1\"><Device id=\"2\"></Department></Device>",
+        "<Department id=\"1\"><Device id=\"2\"><Channel id=3/></Device></Department>",
+        "<Department/><!-- not closed",
+        "<Department id=\"1\"></Departmen>",
+        "<Department id=\"1\"><Device a=\"x",
+        "<Department id=\"1\">",
+    };
+    for (const std::string& text : cases) {
+        Recorder whole;
+        TreeDocReader wholeReader;
+        const bool wholeRead = wholeReader.Read(text.data(), text.size(), whole);
+        for (size_t size = 1; size <= text.size(); ++size) {
+            SCOPED_TRACE(text + " in pieces of " + std::to_string(size));
+            Recorder r;
+            TreeDocReader reader;
+            ASSERT_EQ(wholeRead, reader.Read(Pieces(text, size), r))
+                << reader.Error() << " at " << reader.ErrorOffset();
+            EXPECT_EQ(wholeReader.Error(), reader.Error());
+            EXPECT_EQ(wholeReader.ErrorOffset(), reader.ErrorOffset());
+            if (wholeRead)
+                EXPECT_EQ(whole.log, r.log);
+            // Empty and missing pieces read as nothing.
+            Wyn::SharedTreeText gaps = Pieces(text, size);
+            gaps.insert(gaps.begin() + gaps.size() / 2, std::make_shared<const std::string>());
+            gaps.insert(gaps.begin() + gaps.size() / 3, nullptr);
+            gaps.push_back(nullptr);
+            Recorder g;
+            TreeDocReader gapReader;
+            ASSERT_EQ(wholeRead, gapReader.Read(std::move(gaps), g));
+            EXPECT_EQ(wholeReader.ErrorOffset(), gapReader.ErrorOffset());
+            EXPECT_EQ(r.log, g.log);
+        }
+    }
+}
+
+// Each piece goes once read: early pieces are gone while later ones are
+// still to be read, and at the last element only the last may be held.
+TEST(TreeDocReader, EachPieceIsLetGoOnceRead)
+{
+    const std::string text = WrittenTree();
+    Wyn::SharedTreeText pieces = Pieces(text, text.size() / 5 + 1);
+    ASSERT_GE(pieces.size(), 3u);
+    const Wyn::WatchedTreeText watched = Wyn::WatchTreeText(pieces);
+    class Watcher : public Recorder {
+    public:
+        explicit Watcher(const Wyn::WatchedTreeText& w) : watched(w) {}
+        void Element(pugi::xml_node e) override
+        {
+            Recorder::Element(e);
+            std::string held;
+            for (const auto& p : watched)
+                held += p.expired() ? '-' : 'h';
+            seen.push_back(held);
+        }
+        const Wyn::WatchedTreeText& watched;
+        std::vector<std::string> seen;
+    } r(watched);
+    TreeDocReader reader;
+    ASSERT_TRUE(reader.Read(std::move(pieces), r));
+    ASSERT_FALSE(r.seen.empty());
+    EXPECT_EQ(std::string(watched.size() - 1, '-'), r.seen.back().substr(0, watched.size() - 1));
+    // Midway: the first piece gone, the last one still held.
+    EXPECT_NE(r.seen.end(), std::find_if(r.seen.begin(), r.seen.end(), [](const std::string& held) {
+                  return held.front() == '-' && held.back() == 'h';
+              }));
+    for (const auto& p : watched)
+        EXPECT_TRUE(p.expired());
 }
 
 // ---- through the tree control ----

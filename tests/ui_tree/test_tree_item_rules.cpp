@@ -10,6 +10,43 @@ namespace {
 using Wyn::NodeTypeMask;
 using Wyn::TreeItem;
 
+// Items whose device texts are all the same share them; a change to one
+// item's text changes that item alone.
+TEST(TreeItemRules, SharedDeviceTextsChangeForOneItemAlone)
+{
+    TreeItem a(nullptr, nullptr), b(nullptr, nullptr), c(nullptr, nullptr);
+    for (TreeItem* i : {&a, &b, &c}) {
+        i->SetChnlDevId(QStringLiteral("10"));
+        i->SetIp(QStringLiteral("192.0.2.1"));
+        i->SetSn(QStringLiteral("SN1"));
+    }
+    c.SetUser(QStringLiteral("admin"));
+    b.ShareTextsWith(&a);
+    c.ShareTextsWith(&a); // one text differs: kept apart
+    b.SetIp(QStringLiteral("192.0.2.2"));
+    a.SetPassword(QStringLiteral("secret"));
+    EXPECT_EQ(QStringLiteral("192.0.2.1"), a.GetIp());
+    EXPECT_EQ(QStringLiteral("192.0.2.2"), b.GetIp());
+    EXPECT_EQ(QStringLiteral("secret"), a.GetPassword());
+    EXPECT_TRUE(b.GetPassword().isEmpty());
+    EXPECT_TRUE(c.GetPassword().isEmpty());
+    EXPECT_EQ(QStringLiteral("admin"), c.GetUser());
+    EXPECT_TRUE(a.GetUser().isEmpty());
+    for (TreeItem* i : {&a, &b, &c}) {
+        EXPECT_EQ(QStringLiteral("10"), i->GetChnlDevId());
+        EXPECT_EQ(QStringLiteral("SN1"), i->GetSn());
+        EXPECT_TRUE(i->GetModel().isEmpty());
+        EXPECT_TRUE(i->GetChnlIp().isEmpty());
+    }
+    // An item without texts shows them empty, and takes none by sharing.
+    TreeItem bare(nullptr, nullptr);
+    bare.ShareTextsWith(&a);
+    EXPECT_TRUE(bare.GetIp().isEmpty());
+    bare.SetProvider(QStringLiteral("P"));
+    EXPECT_EQ(QStringLiteral("P"), bare.GetProvider());
+    EXPECT_TRUE(a.GetProvider().isEmpty());
+}
+
 TEST(TreeItemRules, DevicesAndChannelsStandingForThemCountForTheirDepartment)
 {
     TreeItem dep(nullptr, nullptr);

@@ -215,9 +215,7 @@ TEST(TreeDocsFormat, WholeTreesAreTheTextPugixmlPrints)
         EXPECT_NE(std::string::npos, text.find("&#01;&#09;&#10;&#13;&#31;&amp;&lt;>&quot;'/=?\xc3\xa9\xe4\xb8\xad \""))
             << text;
         // Handed over once, the text leaves nothing behind.
-        qbx::DStr taken;
-        b.TakeString(taken);
-        EXPECT_EQ(text, taken.str());
+        EXPECT_EQ(text, Wyn::JoinTextPieces(b.TakePieces()));
         EXPECT_EQ(kDecl, Text(b));
     }
     Wyn::CTreeXmlBuilder b;
@@ -710,19 +708,44 @@ TEST_F(Worker, OrganisationTreesShareOneTextOfEachTree)
     worker->AddListener(&two, 1, "");
     worker->AddListener(&copying, 1, "");
     GroupLoaded();
-    ASSERT_TRUE(one.first && one.second);
-    EXPECT_EQ(one.first.get(), two.first.get());
-    EXPECT_EQ(one.second.get(), two.second.get());
+    ASSERT_TRUE(!one.first.empty() && !one.second.empty());
+    EXPECT_EQ(one.first, two.first);
+    EXPECT_EQ(one.second, two.second);
     // A listener of the texts alone gets them as they are.
     std::vector<ListenerCall> c = copying.Take();
     ASSERT_EQ(2u, c.size());
     EXPECT_EQ("GroupInfo", c[1].name);
-    EXPECT_EQ(*one.first, c[1].text);
-    EXPECT_EQ(*one.second, c[1].text2);
-    EXPECT_NE(std::string::npos, one.first->find("<Department id=\"001\""));
+    EXPECT_EQ(Wyn::JoinTreeText(one.first), c[1].text);
+    EXPECT_EQ(Wyn::JoinTreeText(one.second), c[1].text2);
+    EXPECT_NE(std::string::npos, Wyn::JoinTreeText(one.first).find("<Department id=\"001\""));
     for (RecordingListener* l :
          {static_cast<RecordingListener*>(&one), static_cast<RecordingListener*>(&two), &copying})
         worker->RemoveListener(l);
+    Idle();
+}
+
+// Given to the trees, the texts are held by them alone: a tree that lets a
+// piece go frees it, and a tree asking later is given the same text anew.
+TEST_F(Worker, AGivenOrganisationTextIsHeldByTheTreesAlone)
+{
+    SharedTextListener one;
+    worker->AddListener(&one, 1, "");
+    GroupLoaded();
+    ASSERT_FALSE(one.first.empty());
+    const std::string given = Wyn::JoinTreeText(one.first);
+    const Wyn::WatchedTreeText watched = Wyn::WatchTreeText(one.first);
+    one.first.clear();
+    one.second.clear();
+    for (const auto& piece : watched)
+        EXPECT_TRUE(piece.expired());
+    one.Take();
+    worker->RequestTree(&one);
+    Idle();
+    std::vector<ListenerCall> c = one.Take();
+    ASSERT_EQ(2u, c.size());
+    EXPECT_EQ("ReCreateTree", c[1].name);
+    EXPECT_EQ(given, c[1].text);
+    worker->RemoveListener(&one);
     Idle();
 }
 

@@ -83,7 +83,10 @@ bool CTreeXmlBuilder::LoadString(const char* text)
 void CTreeXmlBuilder::ToString(qbx::DStr& out) const
 {
     if (m_bText) {
-        out = qbx::DStr(m_text);
+        std::string text;
+        for (const std::string& p : m_pieces)
+            text += p;
+        out = qbx::DStr(std::move(text));
         return;
     }
     pugi::xml_string_writer w;
@@ -91,19 +94,24 @@ void CTreeXmlBuilder::ToString(qbx::DStr& out) const
     out = w.result;
 }
 
-void CTreeXmlBuilder::TakeString(qbx::DStr& out)
+std::vector<std::string> CTreeXmlBuilder::TakePieces()
 {
-    if (!m_bText)
-        return ToString(out);
-    out = qbx::DStr(std::move(m_text));
+    if (!m_bText) {
+        qbx::DStr text;
+        ToString(text);
+        return {text.release()};
+    }
+    std::vector<std::string> out = std::move(m_pieces);
     Reset();
+    return out;
 }
 
 pugi::xml_document& CTreeXmlBuilder::Document()
 {
     if (m_bText) {
         m_doc.reset();
-        m_doc.load_string(m_text.c_str(), pugi::parse_default | pugi::parse_declaration);
+        const std::string text = JoinTextPieces(std::move(m_pieces));
+        m_doc.load_string(text.c_str(), pugi::parse_default | pugi::parse_declaration);
         DropText();
     }
     return m_doc;
@@ -112,7 +120,7 @@ pugi::xml_document& CTreeXmlBuilder::Document()
 void CTreeXmlBuilder::DropText()
 {
     m_bText = false;
-    std::string().swap(m_text);
+    std::vector<std::string>().swap(m_pieces);
 }
 
 void CTreeXmlBuilder::Reset()
@@ -172,7 +180,7 @@ void CTreeXmlBuilder::BuildOrgTree(Zqo::DGroupParser* store, bool second)
         store->GetRootDepInfo(root);
         WriteDepartment(store, root, text.Document());
     }
-    m_text = text.Take();
+    m_pieces = text.TakePieces();
     m_bText = true;
 }
 

@@ -27,9 +27,9 @@ public:
 
     bool LoadString(const char* text);
     void ToString(qbx::DStr& out) const;
-    // ToString for a text wanted once: a whole tree's text is handed over,
-    // not copied, and the builder holds nothing of it afterwards.
-    void TakeString(qbx::DStr& out);
+    // ToString for a text wanted once, in pieces in order: a whole tree's
+    // text is handed over, not copied, and the builder holds nothing of it afterwards.
+    std::vector<std::string> TakePieces();
     // A whole tree is built as text: asked for, it is parsed into the document.
     pugi::xml_document& Document();
 
@@ -73,8 +73,8 @@ private:
     void WriteEncoderChannel2(Zqo::DGroupParser* store, const Zqo::EncChannelInfo& channel, Node element);
 
     pugi::xml_document m_doc;
-    // The text of a whole tree, which then stands for the document.
-    std::string m_text;
+    // The text of a whole tree in pieces, which then stands for the document.
+    std::vector<std::string> m_pieces;
     bool m_bText = false;
     CTreeMsgTransfer* m_pWorker;
     std::map<int, Zqo::EncChannelInfo> m_mapChannelOrder;

@@ -1,15 +1,10 @@
 #pragma once
 // What the tree message worker tells a tree: every call comes on the worker's
 // thread with copies of the texts; a listener only copies what it needs.
-#include <memory>
-#include <string>
-
 #include "qbx/DStr.h"
+#include "ui/DeviceTree/TreeText.h"
 
 namespace Wyn {
-
-// A whole tree's text, shared read-only by the listeners it is given to.
-typedef std::shared_ptr<const std::string> SharedTreeText;
 
 class ITreeMsgListener {
 public:
@@ -19,16 +14,14 @@ public:
     // The same with texts shared with other listeners: by default handed on as copies.
     virtual void NotifyReCreateTreeShared(SharedTreeText treeXml, SharedTreeText secondTreeXml)
     {
-        NotifyReCreateTree(treeXml ? qbx::DStr(*treeXml) : qbx::DStr(),
-                           secondTreeXml ? qbx::DStr(*secondTreeXml) : qbx::DStr());
+        NotifyReCreateTree(qbx::DStr(JoinTreeText(treeXml)), qbx::DStr(JoinTreeText(secondTreeXml)));
     }
     // The organisation arrived or was read again.
     virtual void NotifyGroupInfo(qbx::DStr /*treeXml*/, qbx::DStr /*secondTreeXml*/, bool /*hasSecondTree*/) {}
     // The same with one text for every listener: by default handed on as copies.
     virtual void NotifyGroupInfoShared(SharedTreeText treeXml, SharedTreeText secondTreeXml, bool hasSecondTree)
     {
-        NotifyGroupInfo(treeXml ? qbx::DStr(*treeXml) : qbx::DStr(),
-                        secondTreeXml ? qbx::DStr(*secondTreeXml) : qbx::DStr(), hasSecondTree);
+        NotifyGroupInfo(qbx::DStr(JoinTreeText(treeXml)), qbx::DStr(JoinTreeText(secondTreeXml)), hasSecondTree);
     }
     virtual void NotifyFavourite(qbx::DStr /*favouritesXml*/) {}
     // Another history tree of the same file saved it.

@@ -118,13 +118,7 @@ namespace {
 
 SharedTreeText Share(qbx::DStr& text)
 {
-    return std::make_shared<const std::string>(text.release());
-}
-
-const std::string& TextOf(const SharedTreeText& text)
-{
-    static const std::string none;
-    return text ? *text : none;
+    return TreeTextOf(text.release());
 }
 
 } // namespace
@@ -146,8 +140,8 @@ static void KeepReadTree(TreeCtrlMsg& m, SharedTreeText treeXml, SharedTreeText 
 static SharedTreeText TakeReadTree(TreeCtrlMsg& m, bool second)
 {
     SharedTreeText text = std::move(second ? m.tree2 : m.tree);
-    m.tree.reset();
-    m.tree2.reset();
+    m.tree.clear();
+    m.tree2.clear();
     return text;
 }
 
@@ -167,7 +161,7 @@ void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTree
 void QDeviceTreeCtrl::NotifyReCreateTreeShared(SharedTreeText treeXml, SharedTreeText secondTreeXml)
 {
     if (m_nTreeType != 1) {
-        NotifyReCreateTree(qbx::DStr(TextOf(treeXml)), qbx::DStr(TextOf(secondTreeXml)));
+        NotifyReCreateTree(qbx::DStr(JoinTreeText(treeXml)), qbx::DStr(JoinTreeText(secondTreeXml)));
         return;
     }
     TreeCtrlMsg m;
@@ -767,6 +761,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
         ch->SetProvider(text("provider", &TreeItem::GetProvider, &TreeItem::GetProvider));
         ch->SetChnlIp(text("ip", &TreeItem::GetChnlIp, &TreeItem::GetIp));
         ch->SetChnlDevIp(text("chnl_dev_ip", &TreeItem::GetChnlDevIp, &TreeItem::GetIp));
+        ch->ShareTextsWith(sibling);
         ch->setData(0, ChannelLabel(ch, m_nNameMode, m_options.m_filter));
         ch->setIcon(0, GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags));
         // A channel that stands for its device counts as one.

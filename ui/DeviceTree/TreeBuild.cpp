@@ -89,8 +89,6 @@ TreeBuild::~TreeBuild()
 
 bool TreeBuild::ReadWhole(SharedTreeText text)
 {
-    if (!text)
-        text = std::make_shared<const std::string>();
     QBX_TRACE(kLog, "Begin ReadNodeToTree");
     std::unique_ptr<Built> built(new Built);
     {
@@ -101,9 +99,8 @@ bool TreeBuild::ReadWhole(SharedTreeText text)
             return readNode(b, e, parent, prev);
         });
         TreeDocReader reader;
-        const bool read = reader.Read(text->data(), text->size(), visitor);
-        // A whole organisation's text is as large as its items: it goes before they are shown.
-        text.reset();
+        // A whole organisation's text is as large as its items: each piece goes once read.
+        const bool read = reader.Read(std::move(text), visitor);
         built->top = visitor.Top();
         if (!read) {
             QBX_ERROR(kLog, "organisation tree not readable, shown empty");

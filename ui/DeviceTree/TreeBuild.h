@@ -48,8 +48,8 @@ public:
     std::function<void()> swapped;
 
     // An organisation text read element by element (the text is only read: it
-    // may be shared, and this hold on it goes once it is read, before the
-    // swap), the first top-level element as the top department, its counts
+    // may be shared, and this hold on each piece goes once it is read, before
+    // the swap), the first top-level element as the top department, its counts
     // shown, and swapped in; an unreadable text shows an empty tree.
     // Whether a top item shows.
     bool ReadWhole(SharedTreeText text);

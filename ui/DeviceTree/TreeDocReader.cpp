@@ -1,7 +1,7 @@
 #include "ui/DeviceTree/TreeDocReader.h"
 
+#include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace Wyn {
 
@@ -33,20 +33,6 @@ const char* Find(const char* from, const char* end, const char* what)
     return nullptr;
 }
 
-enum class Mode {
-    Entered, // a department whose children are visited
-    Skipped, // a department whose children are not
-    Whole,   // an element handed over whole once closed
-    Inside   // below a skipped or whole element
-};
-
-struct Open {
-    const char* name;
-    size_t length;
-    Mode mode;
-    const char* start;
-};
-
 } // namespace
 
 bool TreeDocReader::Fail(const char* why, size_t at)
@@ -68,38 +54,101 @@ pugi::xml_node TreeDocReader::Parse(const char* text, size_t size)
 
 bool TreeDocReader::Read(const char* text, size_t size, Visitor& visitor)
 {
+    Begin();
+    size_t kept = 0;
+    if (!Scan(text, text + size, true, kept, visitor))
+        return false;
+    return Finish();
+}
+
+bool TreeDocReader::Read(SharedTreeText pieces, Visitor& visitor)
+{
+    Begin();
+    // What a piece left unread (an element cut by its end), with the next piece after it.
+    std::string carried;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        // A missing piece reads as an empty one.
+        std::shared_ptr<const std::string> piece = std::move(pieces[i]);
+        const bool last = i + 1 == pieces.size();
+        if (piece && !carried.empty()) {
+            carried += *piece;
+            piece.reset();
+        }
+        const std::string& text = piece ? *piece : carried;
+        size_t kept = 0;
+        if (!Scan(text.data(), text.data() + text.size(), last, kept, visitor))
+            return false;
+        std::string rest(text, text.size() - kept);
+        m_base += text.size() - kept;
+        carried.swap(rest);
+    }
+    return Finish();
+}
+
+void TreeDocReader::Begin()
+{
     m_error.clear();
     m_errorAt = 0;
-    const char* const begin = text;
-    const char* const end = text + size;
-    std::vector<Open> open;
-    size_t topElements = 0;
-    const char* p = begin;
-    auto at = [&](const char* q) { return size_t(q - begin); };
+    m_open.clear();
+    m_topElements = 0;
+    m_base = 0;
+    m_resume = 0;
+}
+
+bool TreeDocReader::Finish()
+{
+    if (!m_open.empty())
+        return Fail("element not closed", m_open.back().start);
+    if (m_topElements == 0)
+        return Fail("no element", 0);
+    return true;
+}
+
+bool TreeDocReader::Scan(const char* begin, const char* end, bool last, size_t& kept, Visitor& visitor)
+{
+    auto at = [&](const char* q) { return m_base + size_t(q - begin); };
+    auto from = [&](size_t offset) { return begin + (offset - m_base); };
+    // Where the text still needed begins: an element handed over whole is
+    // read from its start tag.
+    auto keepFrom = [&](const char* q) {
+        m_resume = at(q);
+        for (const Open& o : m_open)
+            if (o.mode == Mode::Whole) {
+                q = std::min(q, from(o.start));
+                break;
+            }
+        kept = size_t(end - q);
+        return true;
+    };
+    // The start of an element read whole is kept, the walk goes on where it stopped.
+    const char* p = from(std::max(m_resume, m_base));
     while (p < end) {
         p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
         if (!p)
             break;
         const char* const tag = p;
         const size_t left = size_t(end - p);
+        // A tag cut by the piece's end is read again with the next piece.
+        if (!last && left < 9)
+            return keepFrom(tag);
         if (left >= 2 && p[1] == '?') {
             const char* close = Find(p + 2, end, "?>");
             if (!close)
-                return Fail("processing instruction not closed", at(tag));
+                return last ? Fail("processing instruction not closed", at(tag)) : keepFrom(tag);
             p = close + 2;
             continue;
         }
         if (left >= 4 && std::memcmp(p, "<!--", 4) == 0) {
             const char* close = Find(p + 4, end, "-->");
             if (!close)
-                return Fail("comment not closed", at(tag));
+                return last ? Fail("comment not closed", at(tag)) : keepFrom(tag);
             p = close + 3;
             continue;
         }
         if (left >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
             const char* close = Find(p + 9, end, "]]>");
             if (!close)
-                return Fail("CDATA section not closed", at(tag));
+                return last ? Fail("CDATA section not closed", at(tag)) : keepFrom(tag);
             p = close + 3;
             continue;
         }
@@ -116,7 +165,7 @@ bool TreeDocReader::Read(const char* text, size_t size, Visitor& visitor)
                     break;
             }
             if (q >= end)
-                return Fail("declaration not closed", at(tag));
+                return last ? Fail("declaration not closed", at(tag)) : keepFrom(tag);
             p = q + 1;
             continue;
         }
@@ -128,19 +177,21 @@ bool TreeDocReader::Read(const char* text, size_t size, Visitor& visitor)
             const size_t length = size_t(q - name);
             while (q < end && IsBlank(*q))
                 ++q;
+            if (q >= end && !last)
+                return keepFrom(tag);
             if (q >= end || *q != '>')
                 return Fail("end tag not closed", at(tag));
-            if (open.empty() || open.back().length != length || std::memcmp(open.back().name, name, length) != 0)
+            if (m_open.empty() || m_open.back().name.compare(0, std::string::npos, name, length) != 0)
                 return Fail("end tag does not match its start tag", at(tag));
-            const Open e = open.back();
-            open.pop_back();
+            const Open e = std::move(m_open.back());
+            m_open.pop_back();
             p = q + 1;
             if (e.mode == Mode::Entered) {
                 visitor.Leave();
             } else if (e.mode == Mode::Whole) {
-                pugi::xml_node n = Parse(e.start, size_t(p - e.start));
+                pugi::xml_node n = Parse(from(e.start), size_t(p - from(e.start)));
                 if (!n)
-                    return Fail("element not readable", at(e.start));
+                    return Fail("element not readable", e.start);
                 visitor.Element(n);
             }
             continue;
@@ -156,21 +207,25 @@ bool TreeDocReader::Read(const char* text, size_t size, Visitor& visitor)
         for (; q < end && *q != '>'; ++q) {
             if (*q == '"' || *q == '\'') {
                 const char* quote = static_cast<const char*>(std::memchr(q + 1, *q, size_t(end - q - 1)));
+                if (!quote && !last)
+                    return keepFrom(tag);
                 if (!quote)
                     return Fail("attribute value not closed", at(tag));
                 q = quote;
             }
         }
+        if (q >= end && !last)
+            return keepFrom(tag);
         if (q >= end)
             return Fail("start tag not closed", at(tag));
         const bool empty = q[-1] == '/' && q - 1 >= name + length;
         p = q + 1;
-        if (open.empty())
-            ++topElements;
-        const bool visited = open.empty() || open.back().mode == Mode::Entered;
+        if (m_open.empty())
+            ++m_topElements;
+        const bool visited = m_open.empty() || m_open.back().mode == Mode::Entered;
         if (!visited) {
             if (!empty)
-                open.push_back({name, length, Mode::Inside, tag});
+                m_open.push_back({std::string(name, length), Mode::Inside, at(tag)});
             continue;
         }
         if (length == 10 && std::memcmp(name, "Department", 10) == 0) {
@@ -190,7 +245,7 @@ bool TreeDocReader::Read(const char* text, size_t size, Visitor& visitor)
                 if (enter)
                     visitor.Leave();
             } else {
-                open.push_back({name, length, enter ? Mode::Entered : Mode::Skipped, tag});
+                m_open.push_back({std::string(name, length), enter ? Mode::Entered : Mode::Skipped, at(tag)});
             }
             continue;
         }
@@ -201,13 +256,9 @@ bool TreeDocReader::Read(const char* text, size_t size, Visitor& visitor)
             visitor.Element(n);
             continue;
         }
-        open.push_back({name, length, Mode::Whole, tag});
+        m_open.push_back({std::string(name, length), Mode::Whole, at(tag)});
     }
-    if (!open.empty())
-        return Fail("element not closed", at(open.back().start));
-    if (topElements == 0)
-        return Fail("no element", 0);
-    return true;
+    return keepFrom(end);
 }
 
 } // namespace Wyn

@@ -15,6 +15,12 @@ NodeTypeMask Words(uint32_t w0, uint32_t w1, uint32_t w2)
 
 } // namespace
 
+bool TreeItemTexts::operator==(const TreeItemTexts& o) const
+{
+    return chnlDevId == o.chnlDevId && user == o.user && password == o.password && ip == o.ip && chnlIp == o.chnlIp &&
+           provider == o.provider && sn == o.sn && model == o.model && chnlDevIp == o.chnlDevIp;
+}
+
 TreeItem::TreeItem(QTreeCtrlEx* view, TreeItem* parent) : m_pParent(parent), m_pView(view) {}
 
 TreeItem::~TreeItem()
@@ -30,6 +36,25 @@ TreeItem::~TreeItem()
         c->m_pParent = nullptr;
         delete c;
     }
+}
+
+void TreeItem::SetText(QString TreeItemTexts::*field, const QString& text)
+{
+    if (!m_texts) {
+        if (text.isEmpty())
+            return;
+        m_texts = new TreeItemTexts;
+    }
+    // Copied first when shared.
+    (*m_texts).*field = text;
+}
+
+void TreeItem::ShareTextsWith(const TreeItem* other)
+{
+    if (!other || other == this || !other->m_texts || !m_texts || m_texts == other->m_texts)
+        return;
+    if (*m_texts.constData() == *other->m_texts.constData())
+        m_texts = other->m_texts;
 }
 
 TreeItem* TreeItem::child(int row) const

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QList>
 #include <QMetaType>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QVariant>
 
@@ -13,6 +15,21 @@ namespace Wyn {
 
 class QTreeCtrlEx;
 struct TreeDataNode;
+
+// The device texts of an item (a channel's are copies of its device's): one
+// block, shared by the items whose texts are all the same, copied on change.
+struct TreeItemTexts : public QSharedData {
+    QString chnlDevId;
+    QString user;
+    QString password;
+    QString ip;
+    QString chnlIp;
+    QString provider;
+    QString sn;
+    QString model;
+    QString chnlDevIp;
+    bool operator==(const TreeItemTexts& o) const;
+};
 
 class TreeItem {
 public:
@@ -56,28 +73,28 @@ public:
     void SetStatus(int s) { m_nStatus = s; }
     int GetChnlRight() const { return m_nChnlRight; }
     void SetChnlRight(int r) { m_nChnlRight = r; }
-    QString GetChnlDevId() const { return m_strChnlDevId; }
-    void SetChnlDevId(const QString& id) { m_strChnlDevId = id; }
+    QString GetChnlDevId() const { return Text(&TreeItemTexts::chnlDevId); }
+    void SetChnlDevId(const QString& id) { SetText(&TreeItemTexts::chnlDevId, id); }
     int GetDeviceType() const { return m_nDeviceType; }
     void SetDeviceType(int t) { m_nDeviceType = t; }
-    QString GetIp() const { return m_strIp; }
-    void SetIp(const QString& ip) { m_strIp = ip; }
-    QString GetSn() const { return m_strSn; }
-    void SetSn(const QString& sn) { m_strSn = sn; }
-    QString GetProvider() const { return m_strProvider; }
-    void SetProvider(const QString& p) { m_strProvider = p; }
-    QString GetChnlIp() const { return m_strChnlIp; }
-    void SetChnlIp(const QString& ip) { m_strChnlIp = ip; }
-    QString GetChnlDevIp() const { return m_strChnlDevIp; }
-    void SetChnlDevIp(const QString& ip) { m_strChnlDevIp = ip; }
+    QString GetIp() const { return Text(&TreeItemTexts::ip); }
+    void SetIp(const QString& ip) { SetText(&TreeItemTexts::ip, ip); }
+    QString GetSn() const { return Text(&TreeItemTexts::sn); }
+    void SetSn(const QString& sn) { SetText(&TreeItemTexts::sn, sn); }
+    QString GetProvider() const { return Text(&TreeItemTexts::provider); }
+    void SetProvider(const QString& p) { SetText(&TreeItemTexts::provider, p); }
+    QString GetChnlIp() const { return Text(&TreeItemTexts::chnlIp); }
+    void SetChnlIp(const QString& ip) { SetText(&TreeItemTexts::chnlIp, ip); }
+    QString GetChnlDevIp() const { return Text(&TreeItemTexts::chnlDevIp); }
+    void SetChnlDevIp(const QString& ip) { SetText(&TreeItemTexts::chnlDevIp, ip); }
     int GetPort() const { return m_nPort; }
     void SetPort(int port) { m_nPort = port; }
-    QString GetModel() const { return m_strModel; }
-    void SetModel(const QString& model) { m_strModel = model; }
-    QString GetUser() const { return m_strUser; }
-    void SetUser(const QString& user) { m_strUser = user; }
-    QString GetPassword() const { return m_strPassword; }
-    void SetPassword(const QString& password) { m_strPassword = password; }
+    QString GetModel() const { return Text(&TreeItemTexts::model); }
+    void SetModel(const QString& model) { SetText(&TreeItemTexts::model, model); }
+    QString GetUser() const { return Text(&TreeItemTexts::user); }
+    void SetUser(const QString& user) { SetText(&TreeItemTexts::user, user); }
+    QString GetPassword() const { return Text(&TreeItemTexts::password); }
+    void SetPassword(const QString& password) { SetText(&TreeItemTexts::password, password); }
     // The "type" of a channel element, its unit type, camera kind and number.
     int GetType() const { return m_nType; }
     void SetType(int t) { m_nType = t; }
@@ -101,6 +118,8 @@ public:
     bool IsTypeUnset() const { return IsMaskUnset(m_typeMask); }
     // Expands or collapses the item's row in its view.
     void setExpanded(bool expanded);
+    // Takes the other item's block of device texts when they are all the same as its own.
+    void ShareTextsWith(const TreeItem* other);
 
 private:
     // Column data. A label equal to the item's name is not stored again:
@@ -111,19 +130,14 @@ private:
     const QIcon* m_pIcon = nullptr;
     QTreeCtrlEx* m_pView;
     TreeDataNode* m_pNode = nullptr;
+    QString Text(QString TreeItemTexts::*field) const { return m_texts ? (*m_texts).*field : QString(); }
+    void SetText(QString TreeItemTexts::*field, const QString& text);
+
     QString m_strId;
-    QString m_strChnlDevId;
     QString m_strName;
-    // Device and channel attributes; a channel's copies of its device's
-    // values share the device's text.
-    QString m_strUser;
-    QString m_strPassword;
-    QString m_strIp;
-    QString m_strChnlIp;
-    QString m_strProvider;
-    QString m_strSn;
-    QString m_strModel;
-    QString m_strChnlDevIp;
+    // Device and channel attributes, null while all are empty; a channel's
+    // copies of its device's values share the device's text.
+    QSharedDataPointer<TreeItemTexts> m_texts;
     NodeTypeMask m_typeMask;
     NodeTypeMask m_kindMask;
     int m_nFlags = 61;

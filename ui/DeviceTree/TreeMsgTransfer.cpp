@@ -506,8 +506,8 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
                 return;
             OrgTexts texts = OrgTreeTexts(store);
             // From now on kept only while a tree holds them.
-            m_orgTexts.first.reset();
-            m_orgTexts.second.reset();
+            m_orgTexts.first.clear();
+            m_orgTexts.second.clear();
             std::lock_guard<std::recursive_mutex> g(m_listenerLock);
             if (!m_mapListener.count(m->pListener))
                 return;
@@ -639,18 +639,18 @@ void CTreeMsgTransfer::SendHistory(ITreeMsgListener* listener, const qbx::DStr& 
 
 CTreeMsgTransfer::OrgTexts CTreeMsgTransfer::OrgTreeTexts(Zqo::DGroupParser* store)
 {
-    if (m_orgTexts.first)
+    if (!m_orgTexts.first.empty())
         return m_orgTexts;
     OrgTexts held;
-    held.first = m_orgFirstHeld.lock();
-    held.second = m_orgSecondHeld.lock();
-    if (held.first && (held.second || !m_orgTexts.hasSecond)) {
-        if (!held.second)
-            held.second = std::make_shared<const std::string>();
+    held.first = HeldTreeText(m_orgFirstHeld);
+    held.second = HeldTreeText(m_orgSecondHeld);
+    if (!held.first.empty() && (!held.second.empty() || !m_orgTexts.hasSecond)) {
+        if (held.second.empty())
+            held.second = TreeTextOf(std::string());
         held.hasSecond = m_orgTexts.hasSecond;
         return held;
     }
-    qbx::DStr first, second;
+    std::vector<std::string> first, second;
     OrgTexts texts;
     {
         StoreLock lock(store);
@@ -658,26 +658,26 @@ CTreeMsgTransfer::OrgTexts CTreeMsgTransfer::OrgTreeTexts(Zqo::DGroupParser* sto
         if (texts.hasSecond) {
             CTreeXmlBuilder builder(this);
             builder.BuildOrgTree(store, true);
-            builder.TakeString(second);
+            second = builder.TakePieces();
         }
         CTreeXmlBuilder builder(this);
         builder.BuildOrgTree(store, false);
-        builder.TakeString(first);
+        first = builder.TakePieces();
     }
     // One text for every organisation tree, only read by them.
-    texts.first = std::make_shared<const std::string>(first.release());
-    texts.second = std::make_shared<const std::string>(second.release());
+    texts.first = TreeTextOf(std::move(first));
+    texts.second = TreeTextOf(std::move(second));
     m_orgTexts = texts;
-    m_orgFirstHeld = texts.first;
-    m_orgSecondHeld = texts.second;
+    m_orgFirstHeld = WatchTreeText(texts.first);
+    m_orgSecondHeld = WatchTreeText(texts.second);
     return texts;
 }
 
 void CTreeMsgTransfer::DropOrgTexts()
 {
     m_orgTexts = OrgTexts();
-    m_orgFirstHeld.reset();
-    m_orgSecondHeld.reset();
+    m_orgFirstHeld.clear();
+    m_orgSecondHeld.clear();
 }
 
 void CTreeMsgTransfer::OnTreeGroupMsg(qbx::DMessage* base)
@@ -750,18 +750,25 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
     // Dropped by OnTreeGroupMsg: built afresh here.
     const OrgTexts texts = OrgTreeTexts(store);
     QBX_INFO(kLog, "end zqo prase");
-    QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(*texts.first).c_str());
-    QBX_TRACE(kLog, "secondGroupParser = \r\n%s", WithoutPasswords(*texts.second).c_str());
+    QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(JoinTreeText(texts.first)).c_str());
+    QBX_TRACE(kLog, "secondGroupParser = \r\n%s", WithoutPasswords(JoinTreeText(texts.second)).c_str());
+    bool given = false;
     ForEachListener([&](ITreeMsgListener* l, int kind) {
         if (kind == 1) {
             l->NotifySecondTree(texts.hasSecond ? 1 : 0);
             l->NotifyGroupInfoShared(texts.first, texts.second, texts.hasSecond);
+            given = true;
         } else if (kind == 3 && m_bGroupLoaded) {
             auto path = m_mapListenerPath.find(l);
             if (path != m_mapListenerPath.end())
                 SendHistory(l, path->second);
         }
     });
+    // Given to a tree: from now on kept only while a tree holds them.
+    if (given) {
+        m_orgTexts.first.clear();
+        m_orgTexts.second.clear();
+    }
     Pavo::IPavoPec* pec = Pec();
     for (const auto& q : m_mapPendingQuery) {
         if (!pec)

@@ -204,11 +204,11 @@ private:
     std::map<qbx::DStr, int> m_mapPendingQuery;
     std::map<qbx::DStr, TreeItemStatus> m_mapItemStatus;
     std::map<int, qbx::DStr> m_mapSessionToID;
-    // What OrgTreeTexts built last: held until a tree has asked for it, then
-    // only while some tree still holds it.
+    // What OrgTreeTexts built last: held until a tree has asked for it or was
+    // given it, then only while some tree still holds it.
     OrgTexts m_orgTexts;
-    std::weak_ptr<const std::string> m_orgFirstHeld;
-    std::weak_ptr<const std::string> m_orgSecondHeld;
+    WatchedTreeText m_orgFirstHeld;
+    WatchedTreeText m_orgSecondHeld;
     std::mutex m_favLock;
     qbx::DStr m_strFavXml;
     qbx::DStr m_strFavTreeXml;

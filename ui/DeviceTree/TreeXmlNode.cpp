@@ -26,10 +26,11 @@ namespace Wyn {
 
 namespace {
 
-// The largest piece, above the C library's largest threshold for mapping a
-// block of its own: it goes back to the system as soon as it is freed, and
-// its pages are taken only as they are written.
-const size_t kPieceBytes = size_t(64) << 20;
+// The largest piece, at the C library's largest threshold for mapping a
+// block of its own (with its terminating byte, above it): it goes back to the
+// system as soon as it is freed, and its pages are taken only as they are
+// written; a tree reading the text lets its pieces go one by one.
+const size_t kPieceBytes = size_t(32) << 20;
 // Pieces double from this size up to the largest: a small document reserves
 // no more than it needs.
 const size_t kFirstPieceBytes = size_t(64) << 10;
@@ -168,27 +169,38 @@ void TreeXmlTextWriter::NextPiece(size_t length)
     m_nextPieceBytes = std::min(m_pieceBytes, m_nextPieceBytes * 2);
 }
 
-std::string TreeXmlTextWriter::Take()
+std::string JoinTextPieces(std::vector<std::string>&& pieces)
 {
-    CloseTo(0);
-    if (m_pieces.empty()) {
-        std::string out = std::move(m_piece);
-        m_piece = std::string();
-        return out;
-    }
-    size_t total = m_piece.size();
-    for (const std::string& p : m_pieces)
+    size_t total = 0;
+    for (const std::string& p : pieces)
         total += p.size();
     std::string out;
-    out.reserve(total);
-    // Each piece goes as soon as it is copied.
-    for (std::string& p : m_pieces) {
-        out += p;
-        std::string().swap(p);
+    if (pieces.size() == 1) {
+        out = std::move(pieces[0]);
+    } else {
+        out.reserve(total);
+        for (std::string& p : pieces) {
+            out += p;
+            std::string().swap(p);
+        }
     }
-    out += m_piece;
-    m_pieces.clear();
+    pieces.clear();
+    return out;
+}
+
+std::string TreeXmlTextWriter::Take()
+{
+    return JoinTextPieces(TakePieces());
+}
+
+std::vector<std::string> TreeXmlTextWriter::TakePieces()
+{
+    CloseTo(0);
+    if (!m_piece.empty())
+        m_pieces.push_back(std::move(m_piece));
     std::string().swap(m_piece);
+    std::vector<std::string> out = std::move(m_pieces);
+    m_pieces.clear();
     return out;
 }
 

@@ -62,6 +62,9 @@ namespace Wyn {
 // organisation never stands as nodes beside its text. An element takes its
 // attributes before its children, and appending a child under an element
 // closes the elements opened after it.
+// Pieces of a text joined, each let go once copied.
+std::string JoinTextPieces(std::vector<std::string>&& pieces);
+
 class TreeXmlTextWriter {
 public:
     class Attribute;
@@ -104,6 +107,8 @@ public:
     Element Document() { return Element(this, 0); }
     // Closes what is open and hands the text over; the writer is left empty.
     std::string Take();
+    // The same in its pieces, in order (none empty).
+    std::vector<std::string> TakePieces();
 
 private:
     struct Open {
