@@ -104,26 +104,34 @@ bool ReadLine(int fd, std::string& pending, std::string& line, int ms)
     }
 }
 
-// Whether a reply ends in a final reply line ("ddd text", not 1dd): the
-// client then sends its next command at once; after any other it waits for
-// more, so the server, having no more, soon hangs up.
-bool Final(const std::string& reply)
-{
-    size_t end = reply.size();
-    while (end > 0 && (reply[end - 1] == '\n' || reply[end - 1] == '\r'))
-        --end;
-    const size_t start = reply.rfind('\n', end == 0 ? 0 : end - 1);
-    const std::string line =
-        reply.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
-    return line.size() >= 3 && isdigit(static_cast<unsigned char>(line[0])) &&
-           isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
-           line[0] != '1' && (line.size() == 3 || line[3] == ' ');
-}
-
-// How long the server waits for the client's next command (ms), and how
-// long after a reply the client cannot take as final.
+// How long the server waits for the client's next command after a reply
+// (ms). libcurl ends a reply at its first line of three digits and a space:
+// after one that is not 1dd the client sends its next command at once; after
+// a reply without such a line it waits for more, so the server, having no
+// more, hangs up at once; after one that only holds 1dd lines the client may
+// wait or go on, and the server waits a little before it hangs up.
 const int kCommandWait = 60;
 const int kHangUpWait = 2;
+
+int WaitAfter(const std::string& reply)
+{
+    bool preliminary = false;
+    for (size_t at = 0; at < reply.size();) {
+        size_t end = reply.find('\n', at);
+        if (end == std::string::npos)
+            end = reply.size();
+        const char* line = reply.data() + at;
+        if (end - at >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
+            isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
+            line[3] == ' ') {
+            if (line[0] != '1')
+                return kCommandWait;
+            preliminary = true;
+        }
+        at = end + 1;
+    }
+    return preliminary ? kHangUpWait : 0;
+}
 
 struct Server {
     std::vector<std::string> script;
@@ -170,7 +178,7 @@ struct Server {
         const std::string greeting = Reply(next, "220 ready\r\n");
         if (!SendAll(control, greeting))
             return;
-        int wait = Final(greeting) ? kCommandWait : kHangUpWait;
+        int wait = WaitAfter(greeting);
         while (!stop && ReadLine(control, pending, line, wait)) {
             wait = kCommandWait;
             const std::string verb = line.substr(0, line.find(' '));
@@ -238,12 +246,12 @@ struct Server {
                 }
                 if (!SendAll(control, data >= 0 ? reply : "425 no data connection\r\n"))
                     break;
-                wait = data < 0 || Final(reply) ? kCommandWait : kHangUpWait;
+                wait = data < 0 ? kCommandWait : WaitAfter(reply);
                 continue;
             }
             if (!SendAll(control, reply))
                 break;
-            wait = Final(reply) ? kCommandWait : kHangUpWait;
+            wait = WaitAfter(reply);
             if (verb == "QUIT")
                 break;
         }
