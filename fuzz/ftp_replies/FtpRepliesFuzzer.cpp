@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -272,6 +274,52 @@ struct Server {
     }
 };
 
+// The thread the server of each input runs on, made once for the run (a new
+// thread for each input cost more than the transfer).
+class Peer {
+public:
+    static Peer& Instance()
+    {
+        static Peer* peer = new Peer; // never destroyed: its thread runs until the process ends
+        return *peer;
+    }
+    // Runs server.Run() on the thread; Finish waits until it returned.
+    void Serve(Server& server)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_job = &server;
+        m_done = false;
+        m_wake.notify_all();
+    }
+    void Finish()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_wake.wait(lock, [this] { return m_done; });
+    }
+
+private:
+    Peer() { std::thread(&Peer::Loop, this).detach(); }
+    void Loop()
+    {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_wake.wait(lock, [this] { return m_job != nullptr; });
+            Server* server = m_job;
+            lock.unlock();
+            server->Run();
+            lock.lock();
+            m_job = nullptr;
+            m_done = true;
+            m_wake.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    Server* m_job = nullptr;
+    bool m_done = true;
+};
+
 std::string ReadFile(const std::string& path, bool* exists)
 {
     FILE* f = fopen(path.c_str(), "rb");
@@ -327,7 +375,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fwrite(content.data(), 1, content.size(), f);
         fclose(f);
     }
-    std::thread peer(&Server::Run, &server);
+    Peer& peer = Peer::Instance();
+    peer.Serve(server);
     const std::string url = "ftp://127.0.0.1:" + std::to_string(server.port) + "/dir/file.bin";
     const auto started = std::chrono::steady_clock::now();
     int rc = 0;
@@ -344,7 +393,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     server.stop = true;
     shutdown(server.controlListener, SHUT_RDWR);
-    peer.join();
+    peer.Finish();
     close(server.controlListener);
     if (std::chrono::steady_clock::now() - started > std::chrono::seconds(9))
         Fail("a transfer held on");
