@@ -155,6 +155,15 @@ struct Server {
             long long n = -1;
             if (verb == "SIZE" && sscanf(line.c_str(), "213 %lld", &n) == 1)
                 largestClaim = std::max(largestClaim, n);
+            if (verb == "SIZE" && line.compare(0, 4, "213 ") == 0) {
+                // libcurl takes the digits that end the line as the size ("213 words 12112").
+                const size_t stop = std::min(line.find('\r'), line.size());
+                size_t start = stop;
+                while (start > 4 && isdigit(static_cast<unsigned char>(line[start - 1])))
+                    --start;
+                if (start < stop)
+                    largestClaim = std::max(largestClaim, strtoll(line.c_str() + start, nullptr, 10));
+            }
             if (sscanf(line.c_str(), "Content-Length: %lld", &n) == 1)
                 largestClaim = std::max(largestClaim, n);
             at = end + 1;
