@@ -145,23 +145,25 @@ struct Server {
     std::atomic<bool> stop{false};
     int controlListener = -1, port = 0;
 
-    void Claims(const std::string& verb, const std::string& reply)
+    void Claims(const std::string& reply)
     {
         for (size_t at = 0; at < reply.size();) {
             size_t end = reply.find('\n', at);
             if (end == std::string::npos)
                 end = reply.size();
             const std::string line = reply.substr(at, end - at);
+            // A size reply to any command: a reply of two final lines makes libcurl
+            // take each later reply as the answer to the command after its own.
             long long n = -1;
-            if (verb == "SIZE" && sscanf(line.c_str(), "213 %lld", &n) == 1)
+            if (sscanf(line.c_str(), "213 %lld", &n) == 1)
                 largestClaim = std::max(largestClaim, n);
-            if (verb == "SIZE" && line.compare(0, 4, "213 ") == 0) {
+            if (line.compare(0, 4, "213 ") == 0) {
                 // libcurl takes the digits that end the line as the size ("213 words 12112").
-                const size_t stop = std::min(line.find('\r'), line.size());
-                size_t start = stop;
+                const size_t cut = std::min(line.find('\r'), line.size());
+                size_t start = cut;
                 while (start > 4 && isdigit(static_cast<unsigned char>(line[start - 1])))
                     --start;
-                if (start < stop)
+                if (start < cut)
                     largestClaim = std::max(largestClaim, strtoll(line.c_str() + start, nullptr, 10));
             }
             if (sscanf(line.c_str(), "Content-Length: %lld", &n) == 1)
@@ -187,6 +189,7 @@ struct Server {
         std::string pending, line;
         int passive = -1, dataPort = 0;
         const std::string greeting = Reply(next, "220 ready\r\n");
+        Claims(greeting);
         if (!SendAll(control, greeting))
             return;
         int wait = WaitAfter(greeting);
@@ -226,7 +229,7 @@ struct Server {
             else if (verb == "QUIT")
                 plain = "221 bye\r\n";
             const std::string reply = Reply(next, plain);
-            Claims(verb, reply);
+            Claims(reply);
             if (verb == "RETR" || verb == "STOR" || verb == "APPE" || verb == "LIST" || verb == "NLST") {
                 if (!SendAll(control, verb == "RETR" || verb == "LIST" ? "150 sending\r\n" : "150 ready\r\n"))
                     break;
