@@ -20,6 +20,7 @@
 
 #include "axserver/QAxBindable.h"
 #include "axserver/QAxFactory.h"
+#include "fuzz/common/SettingsCache.h"
 
 class AxRegistryProbe : public QWidget, public QAxBindable {
     Q_OBJECT
@@ -48,14 +49,20 @@ bool Ours(const QString& key)
 // name of its own (QSettings keeps what it read of a path); empty when
 // QSettings takes the file as damaged. With rewritten, the keys QSettings
 // itself keeps when it writes a key of its own into the file (it renames the
-// keys of ill-formed sections).
+// keys of ill-formed sections), and sound tells whether QSettings took the
+// file as it stood.
 QMap<QString, QVariant> Keys(const QString& path, const QString& copy, bool* sound, bool rewritten = false)
 {
     QFile::remove(copy);
-    QFile::copy(path, copy);
+    {
+        QFile from(path), to(copy);
+        if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly))
+            to.write(from.readAll());
+    }
     if (rewritten) {
         QFile::rename(copy, copy + QStringLiteral(".0"));
         QSettings w(copy + QStringLiteral(".0"), QSettings::IniFormat);
+        *sound = w.status() == QSettings::NoError;
         w.setValue(QStringLiteral("FuzzRewrite/key"), 1);
         w.sync();
         QFile::rename(copy + QStringLiteral(".0"), copy);
@@ -63,7 +70,8 @@ QMap<QString, QVariant> Keys(const QString& path, const QString& copy, bool* sou
     QMap<QString, QVariant> keys;
     {
         QSettings s(copy, QSettings::IniFormat);
-        *sound = s.status() == QSettings::NoError;
+        if (!rewritten)
+            *sound = s.status() == QSettings::NoError;
         for (const QString& k : s.allKeys())
             if (k != QLatin1String("FuzzRewrite/key"))
                 keys.insert(k, s.value(k));
@@ -85,7 +93,11 @@ const QString& Home()
 {
     static const struct Folder {
         QString path = QStringLiteral("/dev/shm/tolva-fuzz-ax-%1").arg(getpid());
-        Folder() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(path)); }
+        Folder()
+        {
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
+            qputenv("TZ", "UTC"); // file times are read in local time: no zone file to read at each look
+        }
         ~Folder() { QDir(path).removeRecursively(); }
     } home;
     return home.path;
@@ -100,6 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static unsigned run = 0;
     ++run;
     const QString& home = Home();
+    // The server changes the file through temporary files of new names.
+    const struct Drop {
+        const QString& folder;
+        ~Drop() { fuzzkit::DropCachedSettings(folder); }
+    } drop{home};
     QDir(home + QStringLiteral("/tolva")).removeRecursively();
     if (!QDir().mkpath(home + QStringLiteral("/tolva")))
         return 0;
@@ -112,9 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A few names in turn, so that what QSettings keeps of them stays bounded.
     const QString copy = home + QStringLiteral("/copy-%1.ini").arg(run % 64);
     bool sound = false;
-    Keys(path, copy, &sound);
-    bool rewrote = false;
-    const QMap<QString, QVariant> before = Keys(path, copy, &rewrote, true);
+    const QMap<QString, QVariant> before = Keys(path, copy, &sound, true);
 
     const long registered = DllRegisterServer();
     if (registered != AX_OK && registered != AX_E_FAIL)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "fuzz/common/ScratchFolder.h"
 #include "qbx/DPrintLog.h"
 #include "ui/AlarmScheme/SchemeLocalConfig.h"
 #include "ui/common/QBtnMgr.h"
@@ -47,9 +48,8 @@ QApplication& App()
 QString Folder()
 {
     static QString folder = [] {
-        char tmpl[] = "/tmp/fuzz_readers_XXXXXX";
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
-        const QString f = QString::fromLocal8Bit(mkdtemp(tmpl));
+        const QString f = QString::fromStdString(fuzzkit::ScratchFolder("readers"));
         QDir::setCurrent(f);
         return f;
     }();

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <cstddef>
@@ -67,8 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray input(reinterpret_cast<const char*>(data), int(size));
     const QByteArray mark("\n--Config.xml--\n");
     const int at = input.indexOf(mark);
-    QFile::remove(path + QStringLiteral(".bad"));
-    (void)DamagedFiles::TakeNotes(); // what a damaged file told the operator before
+    // The copies a damaged file left aside go, so each input keeps its first free name.
+    for (const QString& name : QDir(Folder()).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(Folder() + QLatin1Char('/') + name);
+    // What a damaged file tells the operator goes with the input that made it.
+    const struct Notes {
+        ~Notes() { (void)DamagedFiles::TakeNotes(); }
+    } notes;
     Write(path, at < 0 ? QByteArray(kConfig) : input.mid(at + mark.size()));
     Write(secret, at < 0 ? input : input.left(at));
     Wyn::CConfigParser first;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,26 +106,34 @@ bool ReadLine(int fd, std::string& pending, std::string& line, int ms)
     }
 }
 
-// Whether a reply ends in a final reply line ("ddd text", not 1dd): the
-// client then sends its next command at once; after any other it waits for
-// more, so the server, having no more, soon hangs up.
-bool Final(const std::string& reply)
-{
-    size_t end = reply.size();
-    while (end > 0 && (reply[end - 1] == '\n' || reply[end - 1] == '\r'))
-        --end;
-    const size_t start = reply.rfind('\n', end == 0 ? 0 : end - 1);
-    const std::string line =
-        reply.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
-    return line.size() >= 3 && isdigit(static_cast<unsigned char>(line[0])) &&
-           isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
-           line[0] != '1' && (line.size() == 3 || line[3] == ' ');
-}
-
-// How long the server waits for the client's next command (ms), and how
-// long after a reply the client cannot take as final.
+// How long the server waits for the client's next command after a reply
+// (ms). libcurl ends a reply at its first line of three digits and a space:
+// after one that is not 1dd the client sends its next command at once; after
+// a reply without such a line it waits for more, so the server, having no
+// more, hangs up at once; after one that only holds 1dd lines the client may
+// wait or go on, and the server waits a little before it hangs up.
 const int kCommandWait = 60;
 const int kHangUpWait = 2;
+
+int WaitAfter(const std::string& reply)
+{
+    bool preliminary = false;
+    for (size_t at = 0; at < reply.size();) {
+        size_t end = reply.find('\n', at);
+        if (end == std::string::npos)
+            end = reply.size();
+        const char* line = reply.data() + at;
+        if (end - at >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
+            isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
+            line[3] == ' ') {
+            if (line[0] != '1')
+                return kCommandWait;
+            preliminary = true;
+        }
+        at = end + 1;
+    }
+    return preliminary ? kHangUpWait : 0;
+}
 
 struct Server {
     std::vector<std::string> script;
@@ -135,16 +145,27 @@ struct Server {
     std::atomic<bool> stop{false};
     int controlListener = -1, port = 0;
 
-    void Claims(const std::string& verb, const std::string& reply)
+    void Claims(const std::string& reply)
     {
         for (size_t at = 0; at < reply.size();) {
             size_t end = reply.find('\n', at);
             if (end == std::string::npos)
                 end = reply.size();
             const std::string line = reply.substr(at, end - at);
+            // A size reply to any command: a reply of two final lines makes libcurl
+            // take each later reply as the answer to the command after its own.
             long long n = -1;
-            if (verb == "SIZE" && sscanf(line.c_str(), "213 %lld", &n) == 1)
+            if (sscanf(line.c_str(), "213 %lld", &n) == 1)
                 largestClaim = std::max(largestClaim, n);
+            if (line.compare(0, 4, "213 ") == 0) {
+                // libcurl takes the digits that end the line as the size ("213 words 12112").
+                const size_t cut = std::min(line.find('\r'), line.size());
+                size_t start = cut;
+                while (start > 4 && isdigit(static_cast<unsigned char>(line[start - 1])))
+                    --start;
+                if (start < cut)
+                    largestClaim = std::max(largestClaim, strtoll(line.c_str() + start, nullptr, 10));
+            }
             if (sscanf(line.c_str(), "Content-Length: %lld", &n) == 1)
                 largestClaim = std::max(largestClaim, n);
             at = end + 1;
@@ -168,9 +189,10 @@ struct Server {
         std::string pending, line;
         int passive = -1, dataPort = 0;
         const std::string greeting = Reply(next, "220 ready\r\n");
+        Claims(greeting);
         if (!SendAll(control, greeting))
             return;
-        int wait = Final(greeting) ? kCommandWait : kHangUpWait;
+        int wait = WaitAfter(greeting);
         while (!stop && ReadLine(control, pending, line, wait)) {
             wait = kCommandWait;
             const std::string verb = line.substr(0, line.find(' '));
@@ -207,7 +229,7 @@ struct Server {
             else if (verb == "QUIT")
                 plain = "221 bye\r\n";
             const std::string reply = Reply(next, plain);
-            Claims(verb, reply);
+            Claims(reply);
             if (verb == "RETR" || verb == "STOR" || verb == "APPE" || verb == "LIST" || verb == "NLST") {
                 if (!SendAll(control, verb == "RETR" || verb == "LIST" ? "150 sending\r\n" : "150 ready\r\n"))
                     break;
@@ -238,12 +260,12 @@ struct Server {
                 }
                 if (!SendAll(control, data >= 0 ? reply : "425 no data connection\r\n"))
                     break;
-                wait = data < 0 || Final(reply) ? kCommandWait : kHangUpWait;
+                wait = data < 0 ? kCommandWait : WaitAfter(reply);
                 continue;
             }
             if (!SendAll(control, reply))
                 break;
-            wait = Final(reply) ? kCommandWait : kHangUpWait;
+            wait = WaitAfter(reply);
             if (verb == "QUIT")
                 break;
         }
@@ -262,6 +284,52 @@ struct Server {
             close(control);
         }
     }
+};
+
+// The thread the server of each input runs on, made once for the run (a new
+// thread for each input cost more than the transfer).
+class Peer {
+public:
+    static Peer& Instance()
+    {
+        static Peer* peer = new Peer; // never destroyed: its thread runs until the process ends
+        return *peer;
+    }
+    // Runs server.Run() on the thread; Finish waits until it returned.
+    void Serve(Server& server)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_job = &server;
+        m_done = false;
+        m_wake.notify_all();
+    }
+    void Finish()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_wake.wait(lock, [this] { return m_done; });
+    }
+
+private:
+    Peer() { std::thread(&Peer::Loop, this).detach(); }
+    void Loop()
+    {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_wake.wait(lock, [this] { return m_job != nullptr; });
+            Server* server = m_job;
+            lock.unlock();
+            server->Run();
+            lock.lock();
+            m_job = nullptr;
+            m_done = true;
+            m_wake.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    Server* m_job = nullptr;
+    bool m_done = true;
 };
 
 std::string ReadFile(const std::string& path, bool* exists)
@@ -319,7 +387,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fwrite(content.data(), 1, content.size(), f);
         fclose(f);
     }
-    std::thread peer(&Server::Run, &server);
+    Peer& peer = Peer::Instance();
+    peer.Serve(server);
     const std::string url = "ftp://127.0.0.1:" + std::to_string(server.port) + "/dir/file.bin";
     const auto started = std::chrono::steady_clock::now();
     int rc = 0;
@@ -336,7 +405,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     server.stop = true;
     shutdown(server.controlListener, SHUT_RDWR);
-    peer.join();
+    peer.Finish();
     close(server.controlListener);
     if (std::chrono::steady_clock::now() - started > std::chrono::seconds(9))
         Fail("a transfer held on");

@@ -3,8 +3,6 @@
 // written key reads back, and the file is byte for byte what QSettings itself
 // writes when it adds that key to the file (or to an empty one, when the
 // class took the file as damaged): nothing else is lost.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +13,8 @@
 #include <QString>
 #include <QTextCodec>
 
+#include "fuzz/common/ScratchFolder.h"
+#include "fuzz/common/SettingsCache.h"
 #include "ui/common/DamagedFiles.h"
 #include "ui/common/QLocalIni.h"
 
@@ -53,6 +53,7 @@ bool WriteFile(const QString& path, const uint8_t* data, size_t size)
 // operator's notices go, and QSettings forgets both paths, as it does a file
 // that is empty when its last reader closes.
 struct Reset {
+    const QString& folder;
     const QString& a;
     const QString& b;
     ~Reset()
@@ -63,6 +64,7 @@ struct Reset {
             QSettings forget(p, QSettings::IniFormat);
         }
         (void)DamagedFiles::TakeNotes();
+        fuzzkit::DropCachedSettings(folder); // the settings class writes through a temporary file
     }
 };
 
@@ -72,12 +74,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 16384)
         return 0;
+    // File times are read in local time: one without a zone file to read at each look.
+    static const bool utc = setenv("TZ", "UTC", 1) == 0;
+    (void)utc;
     // On memory, so the write's flush costs nothing. QSettings keeps what it
     // read of a path while the file keeps its size and time; the same two
     // names serve every input, their kept copies dropped when it ends.
-    static const QString path = QStringLiteral("/dev/shm/tolva-fuzz-%1.ini").arg(getpid());
-    static const QString reference = QStringLiteral("/dev/shm/tolva-fuzz-%1-ref.ini").arg(getpid());
-    const Reset reset{path, reference};
+    static const QString folder = QString::fromStdString(fuzzkit::ScratchFolder("local_ini"));
+    static const QString path = folder + QStringLiteral("/local.ini");
+    static const QString reference = folder + QStringLiteral("/reference.ini");
+    const Reset reset{folder, path, reference};
     if (!WriteFile(path, data, size) || !WriteFile(reference, data, size))
         return 0;
     const QString group = QStringLiteral("Fuzz"), key = QStringLiteral("Written"), value = QStringLiteral("value=1;x");

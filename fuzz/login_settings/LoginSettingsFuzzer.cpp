@@ -10,9 +10,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QSettings>
 
 #include "LoginForm.h"
+#include "fuzz/common/ScratchFolder.h"
 #include "qbx/DPrintLog.h"
 
 namespace {
@@ -33,18 +34,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app =
         new QApplication(argc, argv); // never destroyed: the platform plugin leaks its screens at exit
-    static QTemporaryDir dir;
-    static const bool quiet = [] {
+    static const QString dir = [] {
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
-        return true;
+        qputenv("TZ", "UTC"); // file times are read in local time: no zone file to read at each look
+        return QString::fromStdString(fuzzkit::ScratchFolder("login"));
     }();
     (void)offscreen;
     (void)app;
-    (void)quiet;
-    if (size > 65536 || !dir.isValid())
+    if (size > 65536)
         return 0;
-    const QString path = dir.filePath(QStringLiteral("login.ini"));
+    const QString path = dir + QStringLiteral("/login.ini");
     const QString kept = path + QStringLiteral(".bad");
+    // QSettings keeps what it read of a path while its size and time stay:
+    // each input ends with the file gone and forgotten.
+    const struct Forget {
+        const QString& path;
+        ~Forget()
+        {
+            QFile::remove(path);
+            QSettings forget(path, QSettings::IniFormat);
+        }
+    } forget{path};
     QFile::remove(kept);
     {
         QFile file(path);

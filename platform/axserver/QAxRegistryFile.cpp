@@ -27,19 +27,24 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
+QMap<QString, QVariant> Keys(const QSettings& s)
+{
+    QMap<QString, QVariant> keys;
+    for (const QString& k : s.allKeys())
+        keys.insert(k, s.value(k));
+    return keys;
+}
+
 // Every key of the INI text, read under a name of its own: QSettings keeps
 // what it read of a path and reads it again only when its size or time changed.
 QMap<QString, QVariant> Keys(const QString& copy, const QByteArray& bytes, bool* ok)
 {
-    QMap<QString, QVariant> keys;
     *ok = WriteAll(copy, bytes);
     if (!*ok)
-        return keys;
+        return QMap<QString, QVariant>();
     QSettings s(copy, QSettings::IniFormat);
     *ok = s.status() == QSettings::NoError;
-    for (const QString& k : s.allKeys())
-        keys.insert(k, s.value(k));
-    return keys;
+    return Keys(s);
 }
 
 bool Ours(const QString& key, const QStringList& ours)
@@ -68,16 +73,18 @@ bool Change(const QString& path, const QStringList& ours, const std::function<vo
         QBX_ERROR("axserver", "no work folder beside %s", qPrintable(path));
         return false;
     }
-    const QMap<QString, QVariant> before = Keys(work.filePath(QStringLiteral("before.ini")), was, &ok);
-    if (!ok) {
-        QBX_ERROR("axserver", "registration file %s is not a settings file: left as it is", qPrintable(path));
-        return false;
-    }
     const QString changed = work.filePath(QStringLiteral("changed.ini"));
     if (!WriteAll(changed, was))
         return false;
+    QMap<QString, QVariant> before;
     {
+        // The keys as they are, read by the settings that then make the change.
         QSettings s(changed, QSettings::IniFormat);
+        if (s.status() != QSettings::NoError) {
+            QBX_ERROR("axserver", "registration file %s is not a settings file: left as it is", qPrintable(path));
+            return false;
+        }
+        before = Keys(s);
         change(s);
         s.sync();
         if (s.status() != QSettings::NoError)

@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <sys/select.h>
 #include <unistd.h>
 
 namespace {
@@ -71,6 +72,20 @@ size_t ReadMemory(char* data, size_t size, size_t n, void* user)
     return len;
 }
 
+// How long a transfer waits for its sockets (ms). Each wait is short: libcurl
+// does not wake for a passive data connection whose connect ends after its
+// first look, and would sit out a second. It then waits on no socket at all,
+// and is looked at again after a millisecond.
+int WaitMs(CURLM* multi)
+{
+    fd_set read, write, error;
+    FD_ZERO(&read);
+    FD_ZERO(&write);
+    FD_ZERO(&error);
+    int most = -1;
+    return curl_multi_fdset(multi, &read, &write, &error, &most) == CURLM_OK && most < 0 ? 1 : 20;
+}
+
 // CR, LF and NUL have no place in an address handed to the server.
 bool CleanUrl(const char* url)
 {
@@ -135,16 +150,13 @@ int CFTPCurlOpt::Transfer()
 {
     if (!m_multi || curl_multi_add_handle(m_multi, m_curl) != CURLM_OK)
         return CURLE_FAILED_INIT;
-    // Each wait is short: libcurl does not wake for a passive data connection
-    // whose connect ends after its first look, and would sit out a second.
-    const int kWaitMs = 20;
     int running = 1;
     CURLMcode mc = CURLM_OK;
     while (mc == CURLM_OK) {
         mc = curl_multi_perform(m_multi, &running);
         if (mc != CURLM_OK || running == 0)
             break;
-        mc = curl_multi_poll(m_multi, nullptr, 0, kWaitMs, nullptr);
+        mc = curl_multi_poll(m_multi, nullptr, 0, WaitMs(m_multi), nullptr);
     }
     CURLcode rc = mc == CURLM_OK ? CURLE_OK : CURLE_FAILED_INIT;
     int left = 0;

@@ -147,25 +147,48 @@ void Visit(V& v, TaskConfig& r)
     v(CFG_LAST_TASK_ID, "LastTaskId", r.LastTaskId);
 }
 
-// A setting's value by key, as an int or a text, for comparing and reading by key.
+// A setting's value by key, a number or a text, for telling what a setter changes.
 struct Value {
     int key;
-    bool text;
     int number;
-    QByteArray bytes;
+    QString text;
 };
 
 struct Collect {
     std::vector<Value> values;
-    void operator()(int key, const char*, int& v, bool = true) { values.push_back({key, false, v, {}}); }
-    void operator()(int key, const char*, bool& v, bool = true) { values.push_back({key, false, v ? 1 : 0, {}}); }
-    void operator()(int key, const char*, QString& v, bool = true) { values.push_back({key, true, -1, v.toUtf8()}); }
+    void operator()(int key, const char*, int& v, bool = true) { values.push_back({key, v, {}}); }
+    void operator()(int key, const char*, bool& v, bool = true) { values.push_back({key, v ? 1 : 0, {}}); }
+    void operator()(int key, const char*, QString& v, bool = true) { values.push_back({key, -1, v}); }
+};
+
+// The number of the first setting with a key; -1 when it is a text or no setting has it.
+struct FindNumber {
+    int key;
+    bool found = false;
+    int number = -1;
+    void Take(int k, int v)
+    {
+        if (!found && k == key) {
+            found = true;
+            number = v;
+        }
+    }
+    void operator()(int k, const char*, int& v, bool = true) { Take(k, v); }
+    void operator()(int k, const char*, bool& v, bool = true) { Take(k, v ? 1 : 0); }
+    void operator()(int k, const char*, QString&, bool = true) { Take(k, -1); }
+    template <class R>
+    void In(R r)
+    {
+        if (!found)
+            Visit(*this, r);
+    }
 };
 
 template <class R>
 std::vector<Value> ValuesOf(R r)
 {
     Collect c;
+    c.values.reserve(32);
     Visit(c, r);
     return c.values;
 }
@@ -472,7 +495,7 @@ void StoreMarked(R& held, const R& next, const std::function<void(int, bool)>& m
     const std::vector<Value> after = ValuesOf(next);
     for (size_t i = 0; i < after.size(); ++i) {
         if (after[i].key)
-            mark(after[i].key, after[i].number != before[i].number || after[i].bytes != before[i].bytes);
+            mark(after[i].key, after[i].number != before[i].number || after[i].text != before[i].text);
     }
     held = next;
 }
@@ -507,30 +530,17 @@ int CConfigParser::GetIntConfigInfo(int nKey) const
         return m_loadedSplitNum;
     if (nKey < CFG_KEY_FIRST || nKey > CFG_KEY_LAST)
         return -1;
-    WndShowInfo wnd = m_wnd;
-    BaseSettingInfo base = m_base;
-    PicAccessInfo pic = m_pic;
-    RecordConfig record = m_record;
-    AlarmInfo alarm = m_alarm;
-    TalkConfInfo talk = m_talk;
-    ShowSetting show = m_show;
-    SMSConfig sms = m_sms;
-    TaskConfig task = m_task;
-    Collect c;
-    Visit(c, wnd);
-    Visit(c, base);
-    Visit(c, pic);
-    Visit(c, record);
-    Visit(c, alarm);
-    Visit(c, talk);
-    Visit(c, show);
-    Visit(c, sms);
-    Visit(c, task);
-    for (const Value& v : c.values) {
-        if (v.key == nKey)
-            return v.text ? -1 : v.number;
-    }
-    return -1; // DownLoadPath
+    FindNumber find{nKey};
+    find.In(m_wnd);
+    find.In(m_base);
+    find.In(m_pic);
+    find.In(m_record);
+    find.In(m_alarm);
+    find.In(m_talk);
+    find.In(m_show);
+    find.In(m_sms);
+    find.In(m_task);
+    return find.number;
 }
 
 QString CConfigParser::GetStrConfigInfo(int nKey) const

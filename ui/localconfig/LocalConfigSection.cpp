@@ -31,6 +31,27 @@ bool HasSection(const pugi::xml_node& parent)
     return false;
 }
 
+// An element name (UTF-8) compared with the names read, without making a
+// string of it when it is ASCII, as the settings' names are.
+class Name {
+public:
+    explicit Name(const char* name) : m_latin(name)
+    {
+        for (const char* p = name; p && *p; ++p)
+            if (static_cast<unsigned char>(*p) >= 0x80) {
+                m_utf8 = QString::fromUtf8(name);
+                m_ascii = false;
+                break;
+            }
+    }
+    bool Is(const QString& read) const { return m_ascii ? read == m_latin : read == m_utf8; }
+
+private:
+    QLatin1String m_latin;
+    QString m_utf8;
+    bool m_ascii = true;
+};
+
 } // namespace
 
 QString LocalConfigSection::DefaultPath()
@@ -111,9 +132,9 @@ LocalConfigSection LocalConfigSection::FromNode(const pugi::xml_node& section)
 
 const QString* LocalConfigSection::Find(const char* name) const
 {
-    const QString key = QString::fromUtf8(name);
+    const Name key(name);
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        if (it->first == key)
+        if (key.Is(it->first))
             return &it->second;
     }
     return nullptr;
@@ -121,9 +142,9 @@ const QString* LocalConfigSection::Find(const char* name) const
 
 const QString* LocalConfigSection::FindFirst(const char* name) const
 {
-    const QString key = QString::fromUtf8(name);
+    const Name key(name);
     for (const auto& item : m_items) {
-        if (item.first == key)
+        if (key.Is(item.first))
             return &item.second;
     }
     return nullptr;
