@@ -6,6 +6,19 @@
 
 namespace Lumo {
 
+namespace {
+
+// A worker taking a job hands the timers on only when the first would be
+// later than this if it waited for the job's slice (as long as its last one):
+// waking another worker costs more than such a wait.
+const auto kLateAtMost = std::chrono::milliseconds(1);
+// Queued work whose last slices, with the slice of the job taken, add up to
+// no more than this waits for the worker that took it: waking another costs
+// about as much as such slices.
+const auto kWaitBehind = std::chrono::microseconds(500);
+
+} // namespace
+
 struct DecodePool::Job {
     enum State { WAITING, TIMED, QUEUED, RUNNING, REMOVED };
     Slice slice;
@@ -13,6 +26,7 @@ struct DecodePool::Job {
     bool signalled = false; // a signal came while the slice ran
     Clock::time_point at{};
     std::thread::id runner;
+    Clock::duration lastSlice{}; // how long its last slice ran
 };
 
 DecodePool::DecodePool(int maxWorkers) : m_maxWorkers(maxWorkers > 0 ? maxWorkers : 1) {}
@@ -63,14 +77,46 @@ void DecodePool::startWorkerLocked()
     m_threads.emplace_back(&DecodePool::work, this);
 }
 
-void DecodePool::wakeLocked()
+void DecodePool::notify(const Wakes& wakes)
 {
-    if (m_idle > (m_keeper ? 1 : 0))
+    for (int i = 0; i < wakes.ready; ++i)
         m_ready.notify_one();
-    else if (m_keeper)
+    if (wakes.keeper)
         m_keeperWake.notify_one();
+}
+
+void DecodePool::wakeLocked(Wakes& wakes)
+{
+    if (m_idle - (m_keeper ? 1 : 0) > wakes.ready)
+        ++wakes.ready;
+    else if (m_keeper)
+        wakes.keeper = true;
     else
         startWorkerLocked();
+}
+
+bool DecodePool::waitsBehindLocked(const Job& job) const
+{
+    Clock::duration behind = job.lastSlice;
+    for (const JobRef& queued : m_queue) {
+        if (behind > kWaitBehind)
+            return false;
+        behind += queued->lastSlice;
+    }
+    return behind <= kWaitBehind;
+}
+
+void DecodePool::keepTimersLocked(const Job& job, Wakes& wakes)
+{
+    if (m_timers.empty())
+        return;
+    const Clock::time_point first = m_timers.begin()->first;
+    if ((m_keeper && m_keeperAt <= first) || first + kLateAtMost >= Clock::now() + job.lastSlice)
+        return;
+    if (m_idle - (m_keeper ? 1 : 0) > wakes.ready)
+        ++wakes.ready;
+    else if (m_keeper)
+        wakes.keeper = true;
 }
 
 void DecodePool::dropTimerLocked(const JobRef& job)
@@ -83,26 +129,30 @@ void DecodePool::dropTimerLocked(const JobRef& job)
         }
 }
 
-void DecodePool::queueLocked(const JobRef& job)
+void DecodePool::queueLocked(const JobRef& job, Wakes& wakes)
 {
     if (job->state == Job::TIMED)
         dropTimerLocked(job);
     job->state = Job::QUEUED;
     m_queue.push_back(job);
-    wakeLocked();
+    wakeLocked(wakes);
 }
 
 void DecodePool::signal(const JobRef& job)
 {
     if (!job)
         return;
-    std::lock_guard<std::mutex> g(m_mutex);
-    switch (job->state) {
-    case Job::WAITING:
-    case Job::TIMED: queueLocked(job); break;
-    case Job::RUNNING: job->signalled = true; break;
-    default: break;
+    Wakes wakes;
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        switch (job->state) {
+        case Job::WAITING:
+        case Job::TIMED: queueLocked(job, wakes); break;
+        case Job::RUNNING: job->signalled = true; break;
+        default: break;
+        }
     }
+    notify(wakes);
 }
 
 void DecodePool::remove(const JobRef& job)
@@ -158,6 +208,8 @@ void DecodePool::work()
                 m_keeperAt = m_timers.begin()->first;
                 m_keeperWake.wait_until(g, m_keeperAt);
                 m_keeper = false;
+            } else if (!m_timers.empty() && m_timers.begin()->first < m_keeperAt) {
+                m_ready.wait_until(g, m_timers.begin()->first);
             } else {
                 m_ready.wait(g);
             }
@@ -166,18 +218,22 @@ void DecodePool::work()
         }
         JobRef job = m_queue.front();
         m_queue.pop_front();
-        // More work waits: another worker takes it, and so on down the queue.
-        if (!m_queue.empty())
-            wakeLocked();
-        // Timers this worker kept go to an idle one.
-        if (!m_timers.empty() && !m_keeper && m_idle > 0)
-            m_ready.notify_one();
+        Wakes wakes;
+        // More work waits: another worker takes it, and so on down the queue,
+        // unless it is short enough to wait for this worker.
+        if (!m_queue.empty() && !waitsBehindLocked(*job))
+            wakeLocked(wakes);
+        keepTimersLocked(*job, wakes);
         job->state = Job::RUNNING;
         job->signalled = false;
         job->runner = std::this_thread::get_id();
         g.unlock();
+        notify(wakes);
+        const Clock::time_point started = Clock::now();
         const Next next = job->slice();
+        const Clock::time_point ended = Clock::now();
         g.lock();
+        job->lastSlice = ended - started;
         job->runner = std::thread::id();
         if (job->state == Job::REMOVED) {
             m_finished.notify_all();
@@ -194,10 +250,9 @@ void DecodePool::work()
         case Next::WAIT_UNTIL:
             job->state = Job::TIMED;
             job->at = next.at;
+            // This worker keeps it when nothing is queued, else it is handed on
+            // with the next job taken.
             m_timers.emplace(next.at, job);
-            // The keeper wakes sooner for it; without one this worker keeps it.
-            if (m_keeper && next.at < m_keeperAt)
-                m_keeperWake.notify_one();
             break;
         case Next::WAIT_SIGNAL:
         case Next::DONE: job->state = Job::WAITING; break;

@@ -61,19 +61,35 @@ public:
     size_t jobs() const;
 
 private:
+    // Idle workers to wake once m_mutex is let go: woken while it is held,
+    // they would at once wait for it again.
+    struct Wakes {
+        int ready = 0;
+        bool keeper = false;
+    };
+    void notify(const Wakes& wakes);
+
     void work();
     // Takes a timed job out of the timers.
     void dropTimerLocked(const JobRef& job);
-    void queueLocked(const JobRef& job);
+    void queueLocked(const JobRef& job, Wakes& wakes);
     // One more worker runs queued work: an idle one, else a new one.
-    void wakeLocked();
+    void wakeLocked(Wakes& wakes);
+    // Whether the queued jobs are short enough to wait for job's slice and
+    // each other's instead of waking a worker.
+    bool waitsBehindLocked(const Job& job) const;
+    // The first timer is kept by an idle worker when no one keeps it yet and
+    // the slice of job, about to run, would likely make it late.
+    void keepTimersLocked(const Job& job, Wakes& wakes);
     void startWorkerLocked();
 
     const int m_maxWorkers;
     mutable std::mutex m_mutex;
     // Idle workers wait on m_ready, except one (the keeper) that waits on
     // m_keeperWake until the first timed job is due, so a timer wakes one
-    // worker, not all of them.
+    // worker, not all of them. A worker going idle with a timer earlier than
+    // the keeper's waits on m_ready until that one instead of waking the
+    // keeper to wait less.
     std::condition_variable m_ready;
     std::condition_variable m_keeperWake;
     bool m_keeper = false;
