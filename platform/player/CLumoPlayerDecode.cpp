@@ -103,6 +103,9 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
     // Once all input is in, the end comes as soon as the queue is empty.
     if (!d->video->pop(frame, 0)) {
         std::unique_lock<std::mutex> lock(d->mutex);
+        // A seek since this slice began: its end is the new place's, told after the restart.
+        if (d->generation != w.generation)
+            return Next::Again();
         if (d->inputDone && !d->endReported && d->video->size() == 0) {
             d->endReported = true;
             lock.unlock();
