@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "components/AlarmAnalyse/SchemeTextReader.h"
@@ -12,8 +13,6 @@ namespace {
 
 namespace pugi = qbx::pugi;
 using alarmxml::ToInt32;
-
-const unsigned kFirstPrintBuffer = 2097152;
 
 using alarmxml::XmlOut;
 
@@ -430,17 +429,10 @@ int XMLAlarmParser::SaveBuffer(char* buffer, unsigned capacity, int& length, int
 
 bool XMLAlarmParser::Print(AlarmSchemeData* document, int sectionMask, std::string& text)
 {
-    XMLAlarmParser parser(document);
-    std::vector<char> buffer(kFirstPrintBuffer, '\0');
-    int length = 0;
-    int rc = parser.SaveBuffer(buffer.data(), unsigned(buffer.size()), length, sectionMask);
-    if (rc != 0 || length < 1) {
-        if (length < 1)
-            return false;
-        buffer.assign(size_t(length) + 1, '\0');
-        if (parser.SaveBuffer(buffer.data(), unsigned(buffer.size()), length, sectionMask) != 0)
-            return false;
-    }
-    text.assign(buffer.data(), size_t(length));
+    pugi::xml_string_writer out;
+    Write(document ? *document : AlarmSchemeData(), sectionMask, out);
+    if (out.result.empty())
+        return false;
+    text = std::move(out.result);
     return true;
 }

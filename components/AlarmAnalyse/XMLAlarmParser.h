@@ -27,12 +27,11 @@ public:
     int ParseBuffer(const char* text, int length, bool inPlace) override;
     int SaveBuffer(char* buffer, unsigned capacity, int& length, int sectionMask) override;
 
-    // Prints with a 2 MiB buffer first and once more with the exact size when
-    // that is too small; false when printing failed.
     // Reads the text with the full XML parser only, as ParseBuffer does for
     // the texts its quick reader leaves to it.
     static int ParseTree(AlarmSchemeData* document, const char* text, int length, bool inPlace);
 
+    // The document's text, written straight into text; false when nothing was written.
     static bool Print(AlarmSchemeData* document, int sectionMask, std::string& text);
 
 private:

@@ -38,7 +38,8 @@ namespace {
 std::string Saved(const std::string& text, int* result = nullptr)
 {
     Zqo::ZqoImp store;
-    std::string buffer(text);
+    static std::string buffer;
+    buffer.assign(text);
     const int rc = store.LoadBuffer(&buffer[0], int(buffer.size()), 0);
     if (result)
         *result = rc;
@@ -120,8 +121,11 @@ const std::string& DeviceTable()
 void Outer(const std::string& outer)
 {
     const size_t cut = std::min(outer.find('\0'), outer.size());
-    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Organization>" + outer.substr(0, cut) +
-                             DeviceTable() + outer.substr(std::min(cut + 1, outer.size())) + "</Organization>\n";
+    // Documents of a megabyte: one buffer kept from input to input, not fresh pages each time.
+    static std::string text;
+    text.assign("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Organization>");
+    text.append(outer, 0, cut).append(DeviceTable());
+    text.append(outer, std::min(cut + 1, outer.size())).append("</Organization>\n");
     pugi::xml_document doc;
     if (!Parses(text, doc) || !CodesAreUnique(doc))
         return;
@@ -136,16 +140,24 @@ void Outer(const std::string& outer)
 }
 
 struct Writer : pugi::xml_writer {
-    std::string text;
+    explicit Writer(std::string& out) : text(out) {}
+    std::string& text;
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
 };
 
-std::string Children(const pugi::xml_node& parent)
+// Appends the children of parent as text to out.
+void Children(const pugi::xml_node& parent, std::string& out)
 {
-    Writer w;
+    Writer w(out);
     for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling())
         n.print(w, "", pugi::format_raw);
-    return w.text;
+}
+
+std::string Children(const pugi::xml_node& parent)
+{
+    std::string out;
+    Children(parent, out);
+    return out;
 }
 
 // Every element below root with its attributes, one line each, by depth.
@@ -160,12 +172,18 @@ void Dump(const Zqo::ZqoElem& e, int depth, std::string& out)
     }
 }
 
-std::string Elements(const pugi::xml_node& root)
+void Elements(const pugi::xml_node& root, std::string& out)
 {
     Zqo::ZqoElemTree tree;
     tree.Build(root);
-    std::string out;
+    out.clear();
     Dump(tree.Root(), 0, out);
+}
+
+std::string Elements(const pugi::xml_node& root)
+{
+    std::string out;
+    Elements(root, out);
     return out;
 }
 
@@ -173,9 +191,10 @@ std::string Written(Zqo::ZqoDevMgr& devices)
 {
     pugi::xml_document doc;
     devices.WriteXml(doc);
-    Writer w;
+    std::string out;
+    Writer w(out);
     doc.print(w, "", pugi::format_raw);
-    return w.text;
+    return out;
 }
 
 void Scan(const std::string& run)
@@ -203,18 +222,21 @@ void Split(const std::string& part)
 {
     if (part.empty())
         return;
-    std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Organization><Department coding=\"001\"/><Devices>";
+    // The megabyte texts are kept from input to input: fresh pages for each
+    // cost more than the parses.
+    static std::string text, inTurn, scannedElements, devices, inPieces, wholeElements;
+    text.assign("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Organization><Department coding=\"001\"/><Devices>");
     while (text.size() < Zqo::ZqoSplitParse::MIN_SPLIT_BYTES + 64)
         text += part;
     text += "</Devices></Organization>\n";
     Zqo::ZqoSplitParse split, streamed, scanned;
     const bool pieces = split.Parse(text.data(), text.size(), 4);
-    std::string inTurn, scannedElements;
+    inTurn.clear();
+    scannedElements.clear();
     const bool runs = streamed.ParseOuter(text.data(), text.size()) &&
-                      streamed.ReadRuns([&inTurn](pugi::xml_node run) { inTurn += Children(run); });
+                      streamed.ReadRuns([](pugi::xml_node run) { Children(run, inTurn); });
     const bool scans = scanned.ParseOuter(text.data(), text.size()) &&
-                       scanned.ScanRuns([&scannedElements](const Zqo::ZqoElem& run) { Dump(run, 0, scannedElements); });
+                       scanned.ScanRuns([](const Zqo::ZqoElem& run) { Dump(run, 0, scannedElements); });
     if (runs != scans)
         abort();
     if (!pieces && !runs)
@@ -223,14 +245,18 @@ void Split(const std::string& part)
     if (!whole.load_buffer(text.data(), text.size()))
         abort();
     pugi::xml_node wholeDevices = whole.child("Organization").child("Devices");
-    const std::string devices = Children(wholeDevices);
+    devices.clear();
+    Children(wholeDevices, devices);
     if (runs && inTurn != devices)
         abort();
-    if (scans && scannedElements != Elements(wholeDevices))
-        abort();
-    std::string inPieces;
+    if (scans) {
+        Elements(wholeDevices, wholeElements);
+        if (scannedElements != wholeElements)
+            abort();
+    }
+    inPieces.clear();
     for (const pugi::xml_node& list : split.DeviceLists())
-        inPieces += Children(list);
+        Children(list, inPieces);
     if (pieces && inPieces != devices)
         abort();
     while (wholeDevices.first_child())

@@ -20,12 +20,21 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Lumo::MediaFrame;
 
+// No camera sends pictures larger than this on a side: a larger one comes of
+// a damaged parameter set.
+const int kMaxPictureSide = 16384;
+
 } // namespace
 
 // A picture out of the decoder waits in line with the times of its own packet.
 void CLumoPlayer::takePicture(VideoWork& w, AVFrame* picture)
 {
     ++d->decoded;
+    if (picture->width > kMaxPictureSide || picture->height > kMaxPictureSide) {
+        ++d->errors;
+        report(LUMO_EVENT_DECODE_ERROR);
+        return;
+    }
     if (picture->pts != AV_NOPTS_VALUE && picture->pts <= w.lastPreroll)
         return;
     const bool known =
@@ -103,6 +112,9 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
     // Once all input is in, the end comes as soon as the queue is empty.
     if (!d->video->pop(frame, 0)) {
         std::unique_lock<std::mutex> lock(d->mutex);
+        // A seek since this slice began: its end is the new place's, told after the restart.
+        if (d->generation != w.generation)
+            return Next::Again();
         if (d->inputDone && !d->endReported && d->video->size() == 0) {
             d->endReported = true;
             lock.unlock();

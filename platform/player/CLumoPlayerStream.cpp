@@ -80,8 +80,12 @@ bool CLumoPlayer::openEsParser()
         av_parser_close(d->esParser);
     avcodec_free_context(&d->esContext);
     d->esParser = av_parser_init(AV_CODEC_ID_H264);
-    d->esContext = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264));
+    // The splitter's context only: without the decoder's private state, which
+    // a splitter never reads and which costs a large zeroed block each time.
+    d->esContext = avcodec_alloc_context3(nullptr);
     if (d->esParser && d->esContext) {
+        d->esContext->codec_type = AVMEDIA_TYPE_VIDEO;
+        d->esContext->codec_id = AV_CODEC_ID_H264;
         // As the H.264 decoder sets it: two fields a frame, so the SPS timing gives frames.
         d->esContext->ticks_per_frame = 2;
         return true;

@@ -675,6 +675,9 @@ inline PlainXmlScanner::Kind PlainXmlScanner::Next(const View& open, Tag& tag, V
     if (m_p >= m_end)
         return kFail;
     if (*m_p != '<') {
+        // A text keeps the space before it, where XML readers make a '\r' a '\n'.
+        if (std::memchr(start, '\r', size_t(m_p - start)))
+            return kFail;
         {
             // The plain run first, then the bytes that need a look.
             const char* p = m_p;

@@ -272,6 +272,42 @@ TEST_F(PlayerTest, ABareH264FilePlaysSeeksAndEnds)
     EXPECT_GT(p.playPos(), 0.8);
 }
 
+// Seeks to the end, one after another as each end is told, on several players
+// at once (so that a seek often comes while a player's video work is between
+// its looks at the input): the end of each is told, never that of the place before.
+TEST_F(PlayerTest, EachSeekToTheEndIsToldItsEnd)
+{
+    const std::string path = Pattern("mpegts", 0.4);
+    const int players = 2 * int(std::max(2u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    std::atomic<int> missed{0};
+    for (int i = 0; i < players; ++i)
+        threads.emplace_back([&] {
+            std::atomic<int> ends{0};
+            const auto told = [&](int count) {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (ends < count && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::yield();
+                return ends >= count;
+            };
+            CLumoPlayer p;
+            p.setFileEndCallBack([](void* u) { ++*static_cast<std::atomic<int>*>(u); }, &ends);
+            if (p.openFile(path.c_str()) != LUMO_OK || p.play(nullptr) != LUMO_OK || !told(1)) {
+                ++missed;
+                return;
+            }
+            for (int round = 0; round < 150 && missed == 0; ++round) {
+                const int before = ends;
+                p.setPlayPos(round % 2 ? 1.0 : 0.97, round % 3 ? CLumoPlayer::SEEK_KEY_FRAME : CLumoPlayer::SEEK_EXACT);
+                if (!told(before + 1))
+                    ++missed;
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(missed, 0);
+}
+
 // Seeks one after another while the file plays and its reader keeps the queue
 // full: each shows a picture from its new place, nothing read before a seek
 // plays after it (one picture may already be on its way), and the file's end

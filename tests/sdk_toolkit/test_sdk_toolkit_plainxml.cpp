@@ -56,7 +56,43 @@ public:
     }
 };
 
+// Reads the root's text as ReadText gives it.
+class TextReader : PavoToolKit::PlainXmlScanner {
+public:
+    using PlainXmlScanner::PlainXmlScanner;
+
+    bool Read(std::string& out)
+    {
+        Tag root;
+        return ReadRoot(root) && ReadText(root, out);
+    }
+};
+
 } // namespace
+
+// A carriage return in a text is one XML readers turn into a line end: the
+// scanner leaves such a text to them, wherever in the text it stands; white
+// space alone, which no reader keeps, may hold one.
+TEST(PlainXmlScanner, TextsWithACarriageReturnAreLeftToTheXmlReader)
+{
+    const struct {
+        const char* xml;
+        bool taken;
+        const char* text;
+    } cases[] = {
+        {"<a>\r\nx</a>", false, ""},           {"<a> \rx</a>", false, ""},
+        {"<a>x\r\n</a>", false, ""},           {"<a>x\ry</a>", false, ""},
+        {"<a>\nx</a>", true, "\nx"},           {"<a> \r\n </a>", true, ""},
+        {"<a><![CDATA[\rx]]></a>", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        TextReader reader(c.xml, std::strlen(c.xml));
+        EXPECT_EQ(c.taken, reader.Read(out)) << c.xml;
+        if (c.taken)
+            EXPECT_EQ(c.text, out) << c.xml;
+    }
+}
 
 TEST(PlainXmlScanner, PlainRunStopsAtTheFirstByteAValueCannotHoldAsItIs)
 {
