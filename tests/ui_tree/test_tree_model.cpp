@@ -569,7 +569,7 @@ TEST_F(DemoTreeTest, ModuleRightsFilterDevicesAndChannels)
         {0, {"HQ Roof Encoder", "Roof North", "North Site NVR", "Gate In"}, {}},
         {1, {"HQ Roof Encoder", "Roof North", "North Site NVR", "Gate In"}, {}},
         {15, {"HQ Roof Encoder", "North Site NVR"}, {"Roof North", "Gate In"}},
-        {20, {"Headquarters"}, {"\xE5\x8D\x97\xE5\x8C\xBA\xE7\xBC\x96\xE7\xA0\x81\xE5\x99\xA8", "Roof North", "North Site NVR", "Gate In"}},
+        {20, {"Headquarters"}, {"HQ Roof Encoder", "Roof North", "North Site NVR", "Gate In"}},
     };
     for (const auto& c : cases) {
         Wyn::QDeviceTreeWndOrg org(nullptr);
