@@ -471,9 +471,8 @@ TEST_F(LoginSimFixture, TreeRightsFollowTheTreeKindAndTheShowMask)
         bool shown;
     } devices[] = {
         {0x4, 1, "1000001", true},   // encoder channels with live view
-        {0x4, 15, "1000010", false}, // kind 15 asks no encoder right; no alarm input, no output
-        {0x4, 15, "1000001", true},  // no alarm input right, but its roof siren has the output right
-        {0x0, 1, "1000010", false},  // channels not shown
+        {0x4, 15, "1000001", false}, // kind 15 asks no encoder right; no alarm input right, no output
+        {0x0, 1, "1000001", false},  // channels not shown
         {0x0, 12, "1000001", true},  // kind 12 shows every device
         {0x0, 1, "1000006", true},   // the alarm host's zone carries the alarm-input right
         {0x20, 1, "1000006", true},  // outputs shown: its siren

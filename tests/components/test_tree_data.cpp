@@ -153,7 +153,6 @@ const std::vector<std::string> kDemoTree = {
     "..44 Roof East 0",
     "..44 Roof South 0",
     "..44 Roof West 0",
-    "..36 Roof Siren 0",
 };
 
 bool Has(const std::vector<std::string>& lines, const std::string& line)

@@ -159,7 +159,7 @@ protected:
         if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Wizard") !=
             std::string::npos) {
             // The alarm host's smoke detector and siren and the roof hatch contact with
-            // every right (the roof encoder's siren has every right in the demo site).
+            // every right, and a siren with every right on the roof encoder.
             std::ifstream in(simtest::demoOrg(), std::ios::binary);
             std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             for (const char* id : {"1000006$3$0$1\"", "1000006$4$0$1\"", "1000001$3$0$1\""}) {
@@ -167,6 +167,16 @@ protected:
                 ASSERT_NE(at, std::string::npos);
                 org.insert(at + std::strlen(id), " rights=\"1111111111111111\"");
             }
+            const std::string hatch = "alarmType=\"1\" alarmLevel=\"2\"/>\n      </UnitNodes>";
+            const size_t roof = org.find("name=\"Roof Hatch Contact\"");
+            ASSERT_NE(roof, std::string::npos);
+            ASSERT_EQ(org.compare(org.find(hatch, roof), hatch.size(), hatch), 0);
+            org.insert(org.find(hatch, roof) + hatch.size(),
+                       "\n      <UnitNodes type=\"4\" index=\"0\"><Channel id=\"1000001$4$0$1\" name=\"Roof Siren\" "
+                       "status=\"1\" alarmType=\"1\" rights=\"1111111111111111\"/></UnitNodes>");
+            const size_t units = org.find("deviceSN=\"TE4104-0001\" unitnum=\"2\"");
+            ASSERT_NE(units, std::string::npos);
+            org.replace(org.find("unitnum=\"2\"", units), 11, "unitnum=\"3\"");
             const std::string path = config.filePath(QStringLiteral("org.xml")).toStdString();
             std::ofstream(path, std::ios::binary) << org;
             ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret"}) && sim.waitListening());
