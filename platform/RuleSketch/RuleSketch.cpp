@@ -1,9 +1,11 @@
 #include "RuleSketch/RuleSketch.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -192,6 +194,18 @@ QPoint ToWindow(const QPoint& p, int w, int h)
     return QPoint(int(int64_t(p.x()) * w / 8192), int(int64_t(p.y()) * h / 8192));
 }
 
+// Cameras write their on-screen texts (channel title, clock) in the picture's top band: a rule's name
+// keeps out of it, under its shape, or over the shape when there is no room under it.
+QPoint NamePlace(const QRect& shape, const QFontMetrics& fm, const QString& name, int w, int h)
+{
+    const int band = h / 5, gap = 4;
+    const int x = std::max(0, std::min(shape.left() + gap, w - fm.horizontalAdvance(name)));
+    const int under = std::max(shape.bottom() + gap, band) + fm.ascent();
+    if (under + fm.descent() <= h)
+        return QPoint(x, under);
+    return QPoint(x, std::max(shape.top() - gap - fm.descent(), fm.ascent()));
+}
+
 void PaintShape(QPainter* p, const Shape& s, const QColor& fallback, int width, int w, int h)
 {
     const QColor c = s.colour.isValid() ? s.colour : fallback;
@@ -205,7 +219,7 @@ void PaintShape(QPainter* p, const Shape& s, const QColor& fallback, int width, 
     else
         p->drawPolyline(poly);
     if (!s.name.isEmpty() && !poly.isEmpty())
-        p->drawText(poly.first() + QPoint(4, -4), s.name);
+        p->drawText(NamePlace(poly.boundingRect(), p->fontMetrics(), s.name, w, h), s.name);
 }
 
 } // namespace

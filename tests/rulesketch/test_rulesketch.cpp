@@ -244,3 +244,47 @@ TEST_F(RuleSketchTest, BadPacketsAreRefusedAndChangeNothing)
     EXPECT_EQ(DRAW_Open(RULESKETCH_MAX_PORT + 1), -1);
     EXPECT_EQ(DRAW_InputRuleData(999, reinterpret_cast<const char*>(kRules), int(sizeof kRules), 1), -1);
 }
+
+// The demo cameras write their channel title at the picture's top left (25 pixels in, a line of
+// 18-point text, in a 352 x 288 picture): in the 800 x 800 window that is this rectangle.
+TEST_F(RuleSketchTest, RuleNamesKeepOffTheChannelTitle)
+{
+    const QRect title(57, 69, 400, 90);
+    const struct {
+        const char* what;
+        int kind;
+        std::vector<QPoint> points;
+    } cases[] = {
+        {"region at the top left", 2, {{1024, 1024}, {3072, 1024}, {3072, 3072}, {1024, 3072}}},
+        {"line across the title", 1, {{512, 1024}, {7680, 1024}}},
+        {"line across the middle", 1, {{1024, 4096}, {7168, 4096}}},
+        {"region down to the bottom edge", 2, {{1024, 512}, {3072, 512}, {3072, 8192}, {1024, 8192}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<unsigned char> buffer(RULESKETCH_RULE_SIZE, 0);
+        unsigned char* r = buffer.data();
+        r[0] = uint8_t(c.kind);
+        r[5] = 0xFF; // green
+        r[8] = uint8_t(c.points.size());
+        for (size_t i = 0; i < c.points.size(); ++i)
+            for (int b = 0; b < 4; ++b) {
+                r[140 + 8 * i + b] = uint8_t(c.points[i].x() >> (8 * b));
+                r[144 + 8 * i + b] = uint8_t(c.points[i].y() >> (8 * b));
+            }
+        RuleSketchBuffer rules{1, buffer.data(), int32_t(buffer.size())};
+        ASSERT_EQ(DRAW_InputRuleConfig(kPort, 0, &rules, 0), 0);
+        const QImage bare = Draw(1);
+        std::strcpy(reinterpret_cast<char*>(r + 12), "Yard");
+        ASSERT_EQ(DRAW_InputRuleConfig(kPort, 0, &rules, 0), 0);
+        const QImage named = Draw(1);
+        int name = 0, overTitle = 0;
+        for (int y = 0; y < named.height(); ++y)
+            for (int x = 0; x < named.width(); ++x)
+                if (named.pixel(x, y) != bare.pixel(x, y)) {
+                    ++name;
+                    overTitle += title.contains(x, y) ? 1 : 0;
+                }
+        EXPECT_GT(name, 0) << c.what << ": the name is drawn";
+        EXPECT_EQ(overTitle, 0) << c.what;
+    }
+}

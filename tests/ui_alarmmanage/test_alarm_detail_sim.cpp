@@ -373,6 +373,25 @@ TEST_F(AlarmDetailSim, LinkedCameraPlaysLiveFollowsItsDeviceStatusAndReadsDevice
     EXPECT_TRUE(told);
 }
 
+// The live page plays the alarm's own channel (the reception dome's bars) as soon as it is chosen.
+TEST_F(AlarmDetailSim, LivePagePlaysTheAlarmsChannelWithoutAPick)
+{
+    QWidget* detail = OpenDetailOfNewAlarm("LNK3");
+    ASSERT_NE(detail, nullptr);
+    auto* realRadio = detail->findChild<QAbstractButton*>(QStringLiteral("m_pRadioRealVideo"));
+    QWidget* pane = detail->findChild<QWidget*>(QStringLiteral("m_pAlarmManageRealVideoDlg"));
+    ASSERT_TRUE(realRadio && pane);
+    ClickRadio(realRadio);
+    ASSERT_TRUE(WaitFor([&] { return pane->isVisible(); }, 10000));
+    QWidget* surface = pane->findChild<QWidget*>(QStringLiteral("surface"));
+    ASSERT_NE(surface, nullptr);
+    const QRect area(surface->mapTo(detail, QPoint(0, 0)), surface->size());
+    const bool drawn =
+        WaitFor([&] { return ShowsBars(detail->screen()->grabWindow(detail->winId()).toImage(), area); }, 60000);
+    Shot(detail, QStringLiteral("realvideo_alarm_channel.png"));
+    EXPECT_TRUE(drawn) << "the alarm's channel is not drawn";
+}
+
 TEST_F(AlarmDetailSim, HandlingPageDecisionReachesTheAlarmServerAndItsAnswerShows)
 {
     QWidget* detail = OpenDetailOfNewAlarm("DEAL1");

@@ -153,6 +153,14 @@ TEST_F(Preview, CaptionsAndValuesStandWholeUnderTheConsoleSheet)
             field->style()->subElementRect(QStyle::SE_LineEditContents, &opt, field).adjusted(2, 0, -2, 0);
         EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), text.width()) << field->text().toStdString();
     }
+    // The title band names the window: its title, whole, above the picture.
+    auto* title = preview.findChild<QLabel*>(QStringLiteral("labelCaption"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), preview.windowTitle());
+    EXPECT_FALSE(title->text().isEmpty());
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_LE(title->sizeHint().width(), title->width());
+    EXPECT_LT(title->geometry().bottom(), preview.InfoPanel()->mapTo(&preview, QPoint(0, 0)).y());
     preview.hide();
     preview.setParent(nullptr);
 }

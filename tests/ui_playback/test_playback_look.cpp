@@ -384,6 +384,14 @@ TEST_P(Look, LocalPlaybackWindowDrawsItsPicturesAndWholeTexts)
     }
     int checked = 0;
     EXPECT_EQ(CutTexts(&local, &checked), std::vector<std::string>());
+    // The title band names the window in the console's language.
+    const QString title = local.windowTitle();
+    EXPECT_FALSE(title.isEmpty());
+    auto* caption = local.findChild<QLabel*>(QStringLiteral("labelCaption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), title);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_LT(caption->geometry().bottom(), local.findChild<QWidget*>(QStringLiteral("groupRightBar"))->y());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Look, ::testing::Values("en", "zh"));

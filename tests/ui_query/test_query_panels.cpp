@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -615,6 +616,43 @@ TEST_F(LocalResPanel, FiftyChannelsHaveNoLimitAndDisablingEmptiesTheTree)
     base->SetCtrlEnabled(true);
     EXPECT_TRUE(Cond()->m_checkRecord->isEnabled());
     EXPECT_TRUE(panel->GetSearchButton()->isEnabled());
+}
+
+// In the local resources module the panel is 190 wide: the reason and remark radios stand apart,
+// side by side where both texts fit, one under the other where they do not, each text whole.
+TEST_F(LocalResPanel, TheAdvancedRadiosStandApartWholeInTheWindow)
+{
+    const struct {
+        int width;
+        const char *reason, *remark;
+        bool sideBySide;
+    } cases[] = {{190, "Snapshot reason", "Remark", false},
+                 {190, "\xE6\x8A\x93\xE5\x9B\xBE\xE5\x8E\x9F\xE5\x9B\xA0", "\xE5\xA4\x87\xE6\xB3\xA8", true},
+                 {400, "Snapshot reason", "Remark", true}};
+    QQueryLocResCondWnd* cond = Cond();
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(c.width) + " " + c.reason;
+        if (cond->wgtAdv->isVisible())
+            QTest::mouseClick(cond->m_btnAdv, Qt::LeftButton);
+        cond->m_radioCapReason->setText(QString::fromUtf8(c.reason));
+        cond->m_radioRemark->setText(QString::fromUtf8(c.remark));
+        panel->setFixedWidth(c.width);
+        QTest::mouseClick(cond->m_btnAdv, Qt::LeftButton);
+        const auto place = [cond](QWidget* w) { return QRect(w->mapTo(cond, QPoint(0, 0)), w->size()); };
+        ASSERT_TRUE(WaitUntil([&] { return cond->adanceStackedWidget->isVisible(); }, 5000)) << what;
+        WaitUntil([] { return false; }, 100);
+        const QRect reason = place(cond->m_radioCapReason), remark = place(cond->m_radioRemark);
+        const QRect stack = place(cond->adanceStackedWidget);
+        EXPECT_FALSE(reason.intersects(remark)) << what;
+        EXPECT_EQ(c.sideBySide, reason.top() == remark.top()) << what;
+        for (QRadioButton* r : {cond->m_radioCapReason, cond->m_radioRemark}) {
+            EXPECT_GE(r->width(), r->sizeHint().width()) << what << ": " << r->objectName().toStdString();
+            EXPECT_TRUE(cond->rect().contains(place(r))) << what << ": " << r->objectName().toStdString();
+        }
+        EXPECT_GE(stack.top(), std::max(reason.bottom(), remark.bottom())) << what;
+        EXPECT_LE(stack.top() + cond->reasonComboBox->height(), cond->height()) << what;
+        EXPECT_LE(cond->height(), cond->sizeHint().height()) << what << ": no taller than what it holds";
+    }
 }
 
 TEST(QueryCalendarRow, OneRowWithTimesAndTheTimeRange)

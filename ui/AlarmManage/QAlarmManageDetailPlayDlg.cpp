@@ -79,12 +79,23 @@ void QAlarmManageDetailPlayDlg::UnInit()
 void QAlarmManageDetailPlayDlg::SetAlarmInfo(const Alarm_Info* alarm)
 {
     m_pAlarmManagePicShowDlg->SetAlarmInfo(alarm);
+    m_strAlarmChannel = alarm ? alarm->strSourceId : QString();
+    if (m_pAlarmManageRealVideoDlg->isVisibleTo(this))
+        OpenAlarmChannel();
 }
 
 void QAlarmManageDetailPlayDlg::StopAll()
 {
     m_pAlarmManageRealVideoDlg->StopVideo();
     m_pAlarmManagePlaybackDlg->StopAllPlayback();
+    m_bLiveAsked = false;
+}
+
+void QAlarmManageDetailPlayDlg::OpenAlarmChannel()
+{
+    // The live page plays the alarm's own channel until the operator picks a linked camera.
+    if (!m_bLiveAsked && !m_strAlarmChannel.isEmpty())
+        OnOpenRealVideo(m_strAlarmChannel.toUtf8().constData(), 1);
 }
 
 void QAlarmManageDetailPlayDlg::QueryPicDataResultNotify(Pavo::QueryIvsbAlarmPicMsg* msg)
@@ -105,6 +116,7 @@ void QAlarmManageDetailPlayDlg::OnRadioClicked()
     if (sender() == m_pRadioRealVideo) {
         ShowPane(m_pAlarmManageRealVideoDlg);
         emit sgnShowTypeChanged(1);
+        OpenAlarmChannel();
     } else if (sender() == m_pRadioPictureShow) {
         ShowPane(m_pAlarmManagePicShowDlg);
         emit sgnShowTypeChanged(2);
@@ -119,6 +131,7 @@ void QAlarmManageDetailPlayDlg::OnOpenRealVideo(const char* szCameraID, int nStr
     if (!szCameraID)
         return;
     m_strCameraId = QString::fromUtf8(szCameraID);
+    m_bLiveAsked = true;
     m_pAlarmManageRealVideoDlg->OpenRealVideo(m_strCameraId.toStdString(), nStreamType);
 }
 

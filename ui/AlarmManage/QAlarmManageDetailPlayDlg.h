@@ -55,9 +55,12 @@ public slots:
 
 private:
     void ShowPane(QWidget* shown);
+    void OpenAlarmChannel();
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QString m_strCameraId = QStringLiteral(" ");
+    QString m_strAlarmChannel; // the source channel of the alarm shown
+    bool m_bLiveAsked = false; // a live video was asked for since the alarm was opened
     QNotifyDlg* m_pNotifyDlg;
     QRadioButton* m_pRadioRecordFile;
     QRadioButton* m_pRadioRealVideo;

@@ -65,6 +65,7 @@ void QPicPreviewCtrl::setupUi()
     resize(713, 648);
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("QPicPreviewCtrl"));
+    AddTitleCaption();
     auto* column = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;

@@ -137,6 +137,9 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(paren
     m_pVoiceTimer->start(kTickMs);
 
     setObjectName(QStringLiteral("QLocalPlayBackCtrl"));
+    // The form leaves the title empty: the title band carries the module's own name.
+    setWindowTitle(QCoreApplication::translate("QLocalPlayBackCtrl", "QLocalPlayBackCtrl"));
+    AddTitleCaption();
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/") + QStringLiteral("QPlayBackCtrl") +
                                       QStringLiteral("/") + objectName() + QStringLiteral(".qss"),

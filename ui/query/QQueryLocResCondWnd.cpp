@@ -34,6 +34,8 @@ const char kSheet[] =
     "QCheckBox#m_btnAdv::indicator:checked:hover { image: url(skin/theme/QQueryCtrl/advSeach_up_hover.png); }\n"
     "QCheckBox#m_btnAdv::indicator:checked:disabled { image: url(skin/theme/QQueryCtrl/advSeach_up_disable.png); }\n";
 
+const int kMaxHeight = 110, kRadioSpacing = 20, kStackedSpacing = 4;
+
 } // namespace
 
 QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* parent) : QQueryCondBaseWnd(parent)
@@ -42,7 +44,7 @@ QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* parent) : QQueryCondBaseWnd(pa
     setWindowTitle(QCoreApplication::translate("QQueryLocResCondWnd", "QQueryLocResCondWnd"));
     setStyleSheet(QLatin1String(kSheet));
     resize(200, 101);
-    setMaximumHeight(110);
+    setMaximumHeight(kMaxHeight);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     auto* kinds = new QHBoxLayout;
@@ -76,8 +78,8 @@ QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* parent) : QQueryCondBaseWnd(pa
     wgtAdv->setObjectName("wgtAdv");
     auto* advLayout = new QVBoxLayout(wgtAdv);
     advLayout->setContentsMargins(0, 0, 0, 0);
-    auto* radios = new QHBoxLayout;
-    radios->setSpacing(20);
+    m_radioRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_radioRow->setSpacing(kRadioSpacing);
     m_radioCapReason = new QRadioButton(tr("CaptureReason"), wgtAdv);
     m_radioCapReason->setObjectName("m_radioCapReason");
     m_radioCapReason->setFixedHeight(20);
@@ -87,9 +89,9 @@ QQueryLocResCondWnd::QQueryLocResCondWnd(QWidget* parent) : QQueryCondBaseWnd(pa
     m_radioRemark->setObjectName("m_radioRemark");
     m_radioRemark->setFixedHeight(20);
     TextWidth::AtLeast(m_radioRemark, 70);
-    radios->addWidget(m_radioCapReason);
-    radios->addWidget(m_radioRemark);
-    advLayout->addLayout(radios);
+    m_radioRow->addWidget(m_radioCapReason);
+    m_radioRow->addWidget(m_radioRemark);
+    advLayout->addLayout(m_radioRow);
     adanceStackedWidget = new QStackedWidget(wgtAdv);
     adanceStackedWidget->setObjectName("adanceStackedWidget");
     auto* reasonPage = new QWidget;
@@ -149,7 +151,22 @@ void QQueryLocResCondWnd::OnClickedBtnAdvance()
 {
     m_bAdvShown = !m_bAdvShown;
     wgtAdv->setVisible(m_bAdvShown);
+    FitRadios();
     emit SgnResizeParentWnd();
+}
+
+void QQueryLocResCondWnd::FitRadios()
+{
+    // Side by side when both texts fit the width, else one under the other, the window a row higher.
+    int row = kRadioSpacing;
+    for (QRadioButton* r : {m_radioCapReason, m_radioRemark}) {
+        r->ensurePolished();
+        row += r->sizeHint().width();
+    }
+    const bool apart = row > width();
+    m_radioRow->setDirection(apart ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_radioRow->setSpacing(apart ? kStackedSpacing : kRadioSpacing);
+    setMaximumHeight(kMaxHeight + (apart ? m_radioRemark->minimumHeight() + kStackedSpacing : 0));
 }
 
 void QQueryLocResCondWnd::OnClickedRadioCapReason()
@@ -168,6 +185,7 @@ void QQueryLocResCondWnd::resizeEvent(QResizeEvent* event)
 {
     QQueryCondBaseWnd::resizeEvent(event);
     wgtAdv->setVisible(m_bAdvShown);
+    FitRadios();
     emit SgnResizeParentWnd();
 }
 

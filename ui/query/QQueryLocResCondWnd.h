@@ -3,6 +3,7 @@
 // pictures a capture reason or a remark text.
 #include "ui/query/QQueryCondBaseWnd.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -47,6 +48,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitRadios();
+
+    QBoxLayout* m_radioRow = nullptr;
     bool m_bPicture = true;
     bool m_bRecord = true;
     bool m_bReasonMode = true;

@@ -22,6 +22,10 @@
 <context>
     <name>QLocalPlayBackCtrl</name>
     <message>
+        <source>QLocalPlayBackCtrl</source>
+        <translation>Local playback</translation>
+    </message>
+    <message>
         <source>the file is not existed!</source>
         <translation>The file does not exist.</translation>
     </message>

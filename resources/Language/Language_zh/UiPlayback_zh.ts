@@ -34,6 +34,10 @@
 <context>
     <name>QLocalPlayBackCtrl</name>
     <message>
+        <source>QLocalPlayBackCtrl</source>
+        <translation>本地回放</translation>
+    </message>
+    <message>
         <source>the file is not existed!</source>
         <translation>文件不存在！</translation>
     </message>
