@@ -521,6 +521,8 @@ TEST_F(AnprSimTest, TheMapServerAddressComesWithTheTypeZeroConfiguration)
 {
     // The answer to Init's own request, from tolva-sim.
     ASSERT_TRUE(listener.Wait([&] { return !listener.emaps.empty(); }));
+    // Listeners are told before the address is kept: a later message marks the keeping done.
+    ASSERT_NO_FATAL_FAILURE(Drain());
     char address[100] = {};
     int port = -1;
     EXPECT_EQ(0, anpr.GetEmapIpAddress(address, &port));
