@@ -24,6 +24,16 @@ const Place kPlaces[] = {
      nullptr,
      {QStringLiteral("QComboBox#comboBox"), QStringLiteral("QComboBox#pCmbScale")},
      "whole_liveview"},
+    {"live view's device tree", "Live view", nullptr, {QStringLiteral("QDeviceTreeCtrl")}, "whole_livetree"},
+    {"playback's device tree", "Playback", nullptr, {QStringLiteral("QDeviceTreeCtrl")}, "whole_playbacktree"},
+    {"plates' device tree", "Plates", nullptr, {QStringLiteral("QDeviceTreeCtrl")}, "whole_platestree"},
+    {"talk's device tree", "Talk", nullptr, {QStringLiteral("QDeviceTreeCtrl")}, "whole_talktree"},
+    {"people count's device tree", "People count", nullptr, {QStringLiteral("QDeviceTreeCtrl")}, "whole_pctree"},
+    {"local resources' device tree",
+     "Local resources",
+     nullptr,
+     {QStringLiteral("QDeviceTreeCtrl")},
+     "whole_localtree"},
     {"task tiles' names", "Tasks", nullptr, {QStringLiteral("#m_lineEditName")}, "whole_tasks"},
     {"TV-wall editor's wall picker",
      "TV wall",
@@ -53,8 +63,8 @@ TEST_P(PageWholeTexts, PickedNamesShowWhole)
         t.start();
         while (alike < 3 && t.elapsed() < 30000) {
             QStringList now;
-            for (const QString& f : page.Ask(QStringLiteral("text-fit tipped"),
-                                             {QStringLiteral("cut"), QStringLiteral("tipped")}))
+            for (const QString& f :
+                 page.Ask(QStringLiteral("text-fit tipped"), {QStringLiteral("cut"), QStringLiteral("tipped")}))
                 for (const QString& name : p.names)
                     if (f.contains(name) && !now.contains(f))
                         now << f;
