@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
@@ -493,6 +494,9 @@ private:
                                : QSize(v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v),
                                        v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v));
         const int check = v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) + 4;
+        QScrollBar* bar = v->horizontalScrollBar();
+        const int sideways =
+            v->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : bar->maximum() - bar->value();
         QSet<QModelIndex> seen;
         // Elided items by what they show: two of them alike can not be told apart, tool tips or not.
         QHash<QString, QString> elided;
@@ -513,13 +517,18 @@ private:
                 if (font.canConvert<QFont>())
                     fm = QFontMetrics(qvariant_cast<QFont>(font));
                 int need = widest(fm, text) + margin;
-                if (!index.data(Qt::DecorationRole).isNull())
+                // A picture smaller than the view's icon size is drawn at its own size.
+                const QVariant picture = index.data(Qt::DecorationRole);
+                if (picture.canConvert<QIcon>() && !qvariant_cast<QIcon>(picture).isNull())
+                    need += qvariant_cast<QIcon>(picture).actualSize(icon).width() + 4;
+                else if (!picture.isNull())
                     need += icon.width() + 4;
                 if (!index.data(Qt::CheckStateRole).isNull())
                     need += check;
-                // A tree's names end at the panel's edge; a table's columns, and a tree's columns after
-                // its names, scroll into view.
-                const int right = tree && index.column() == 0 ? qMin(r.right() + 1, port->width()) : r.right() + 1;
+                // A tree's names end where its horizontal scroll bar can bring the panel's edge; a table's
+                // columns, and a tree's columns after its names, scroll into view.
+                const int right =
+                    tree && index.column() == 0 ? qMin(r.right() + 1, port->width() + sideways) : r.right() + 1;
                 const QString tip = index.data(Qt::ToolTipRole).toString();
                 const int before = faults.size();
                 fit(v, text, need, right - r.left(), tip, text);

@@ -8,12 +8,13 @@
 
 namespace {
 
-// A widget as the operator reaches it: the module's menu entry, the button (by object
-// name) that shows it, if any, and the object names its text-fit place holds.
+// A widget as the operator reaches it: the module's menu entry, the steps that show it (a
+// button's object name to press, or "at:X,Y" for a point to click), and the object names
+// its text-fit place holds (an empty name: every text shown).
 struct Place {
     const char* what;
     const char* entry;
-    const char* button;
+    QStringList steps;
     QStringList names;
     const char* shot;
 };
@@ -21,13 +22,34 @@ struct Place {
 const Place kPlaces[] = {
     {"tour and aspect combo boxes",
      "Live view",
-     nullptr,
+     {},
      {QStringLiteral("QComboBox#comboBox"), QStringLiteral("QComboBox#pCmbScale")},
      "whole_liveview"},
-    {"task tiles' names", "Tasks", nullptr, {QStringLiteral("#m_lineEditName")}, "whole_tasks"},
+    {"live view's device tree", "Live view", {}, {QStringLiteral("QDeviceTreeCtrl")}, "whole_livetree"},
+    {"playback's device tree", "Playback", {}, {QStringLiteral("QDeviceTreeCtrl")}, "whole_playbacktree"},
+    {"plates' device tree", "Plates", {}, {QStringLiteral("QDeviceTreeCtrl")}, "whole_platestree"},
+    {"talk's device tree", "Talk", {}, {QStringLiteral("QDeviceTreeCtrl")}, "whole_talktree"},
+    {"people count's device tree", "People count", {}, {QStringLiteral("QDeviceTreeCtrl")}, "whole_pctree"},
+    {"local resources' device tree", "Local resources", {}, {QStringLiteral("QDeviceTreeCtrl")}, "whole_localtree"},
+    {"live view tree pane's radios",
+     "Live view",
+     {},
+     {QStringLiteral("#pOrgRadioBtn"), QStringLiteral("#pFavRadioBtn"), QStringLiteral("#pHisRadioBtn")},
+     "whole_liveradios"},
+    {"scheme wizard's alarm sources",
+     "Alarm schemes",
+     {QStringLiteral("at:520,87"), QStringLiteral("m_btnModify"), QStringLiteral("m_btnAlarmSource")},
+     {QString()},
+     "whole_schemesources"},
+    {"scheme wizard's linked videos, the same scheme's next page",
+     "Alarm schemes",
+     {QStringLiteral("m_btnLinkVideo")},
+     {QString()},
+     "whole_schemevideos"},
+    {"task tiles' names", "Tasks", {}, {QStringLiteral("#m_lineEditName")}, "whole_tasks"},
     {"TV-wall editor's wall picker",
      "TV wall",
-     "m_btnTVWallList",
+     {QStringLiteral("m_btnTVWallList")},
      {QStringLiteral("#m_btnTVWallList"), QStringLiteral("#m_lineInfo")},
      "whole_wallpicker"},
 };
@@ -44,8 +66,14 @@ TEST_P(PageWholeTexts, PickedNamesShowWhole)
         return;
     for (const Place& p : kPlaces) {
         ASSERT_TRUE(Show(p.entry)) << p.entry;
-        if (p.button)
-            ASSERT_TRUE(Press(p.button)) << p.what;
+        for (const QString& step : p.steps) {
+            if (step.startsWith(QLatin1String("at:"))) {
+                const QStringList xy = step.mid(3).split(QLatin1Char(','));
+                ASSERT_TRUE(page.Click(xy[0].toInt(), xy[1].toInt()) && page.Sync()) << p.what;
+            } else {
+                ASSERT_TRUE(Press(step.toUtf8().constData())) << p.what << ": " << step.toStdString();
+            }
+        }
         // Asked until three answers alike, a second apart: the names come in from the platform.
         QStringList last;
         int alike = 0;
@@ -53,8 +81,8 @@ TEST_P(PageWholeTexts, PickedNamesShowWhole)
         t.start();
         while (alike < 3 && t.elapsed() < 30000) {
             QStringList now;
-            for (const QString& f : page.Ask(QStringLiteral("text-fit tipped"),
-                                             {QStringLiteral("cut"), QStringLiteral("tipped")}))
+            for (const QString& f :
+                 page.Ask(QStringLiteral("text-fit tipped"), {QStringLiteral("cut"), QStringLiteral("tipped")}))
                 for (const QString& name : p.names)
                     if (f.contains(name) && !now.contains(f))
                         now << f;

@@ -76,9 +76,9 @@ QTreeView* Tree(QWidget* parent, const QString& text, int width, const QString& 
 
 const QString kLong = QStringLiteral("HQ Reception IPC-Reception Dome");
 
-// A tree of columns, as a folder list shows them, width wide: a first column of 360 (its
-// names end at the panel's edge), then two of 120 that scroll into view.
-QTreeView* ColumnTree(QWidget* parent, int width)
+// A tree of columns, as a folder list shows them, width wide: a first column of 360, then two
+// of 120, brought into view by the horizontal scroll bar unless policy turns it off.
+QTreeView* ColumnTree(QWidget* parent, int width, Qt::ScrollBarPolicy policy = Qt::ScrollBarAsNeeded)
 {
     auto* model = new QStandardItemModel(1, 3, parent);
     model->setItem(0, 0, new QStandardItem(kLong));
@@ -91,6 +91,27 @@ QTreeView* ColumnTree(QWidget* parent, int width)
     t->setColumnWidth(0, 360);
     t->setColumnWidth(1, 120);
     t->setColumnWidth(2, 120);
+    t->setHorizontalScrollBarPolicy(policy);
+    return t;
+}
+
+// A tree of one name at the depth of a camera under its site and device, its column sized to
+// its contents as the device trees are, width wide.
+QTreeView* DeepTree(QWidget* parent, int width)
+{
+    auto* model = new QStandardItemModel(parent);
+    auto* site = new QStandardItem(QStringLiteral("North Site"));
+    auto* device = new QStandardItem(QStringLiteral("North Site NVR"));
+    device->appendRow(new QStandardItem(kLong));
+    site->appendRow(device);
+    model->appendRow(site);
+    auto* t = new QTreeView(parent);
+    t->setHeaderHidden(true);
+    t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->header()->setStretchLastSection(false);
+    t->setModel(model);
+    t->expandAll();
+    t->setGeometry(0, 0, width, 200);
     return t;
 }
 
@@ -181,9 +202,13 @@ TEST(TextFit, CutTextsAreFoundAndWholeOrTippedOnesAreNot)
         {"tree's later columns past the panel's edge scroll into view",
          [](QWidget* p) { return ColumnTree(p, 390); },
          {}},
-        {"tree's first column cut at the panel's edge",
+        {"tree's first column past the panel's edge scrolls into view",
          [](QWidget* p) { return ColumnTree(p, 200); },
+         {}},
+        {"tree's first column cut at the panel's edge, no scroll bar to reach it",
+         [](QWidget* p) { return ColumnTree(p, 200, Qt::ScrollBarAlwaysOff); },
          {QStringLiteral("cut:") + kLong}},
+        {"deep tree sized to its names scrolls sideways", [](QWidget* p) { return DeepTree(p, 120); }, {}},
         {"tree items elided alike, tool tips or not",
          [](QWidget* p) { return RoofTree(p, Qt::ElideRight); },
          {QStringLiteral("alike:HQ Roof East / HQ Roof North")}},

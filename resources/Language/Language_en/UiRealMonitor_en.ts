@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>org</source>
-        <translation>Organisation</translation>
+        <translation>Org.</translation>
     </message>
     <message>
         <source>fav</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>history</source>
-        <translation>History</translation>
+        <translation>Hist.</translation>
     </message>
     <message>
         <source>Succeed to reconnect CMS</source>
