@@ -413,9 +413,15 @@ const char kBrokenLogin[] = "[login]\nserve\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\
 
 const char kNulLogin[] = "[login]\nserver=10.4.4.4\0\nport=5\nuser=u\n";
 
-// A damaged login.ini (broken UTF-8, NUL bytes, a folder in its place) is
-// not read: it is kept aside whole as login.ini.bad, the operator is told in
-// the form, and the next login that succeeds writes a sound file again.
+// Serialised values whose data asks for more memory than there is: as they
+// stand, and with the '@' given by its octal code inside quotes.
+const char kVariantLogin[] = "[General]\nserver=@Variant(\\0\\0\\0Ming(for ISO10646)rt=@ByteArray(9000)\n";
+const char kEscapedVariantLogin[] = "[login]\nuser=u\nserver=\"\\100Var\"iant(\\0\\0\\0Ming(for ISO10646)\n";
+
+// A damaged login.ini (broken UTF-8, NUL bytes, serialised values, a folder
+// in its place) is not read: it is kept aside whole as login.ini.bad, the
+// operator is told in the form, and the next login that succeeds writes a
+// sound file again.
 TEST_F(PageTest, ADamagedSettingsFileIsKeptAsideAndTold)
 {
     const struct {
@@ -424,6 +430,8 @@ TEST_F(PageTest, ADamagedSettingsFileIsKeptAsideAndTold)
     } cases[] = {
         {"broken UTF-8 and a second [login]", QByteArray(kBrokenLogin)},
         {"NUL bytes", QByteArray(kNulLogin, sizeof kNulLogin - 1)},
+        {"a serialised value", QByteArray(kVariantLogin)},
+        {"an escaped serialised value", QByteArray(kEscapedVariantLogin)},
         {"a folder", QByteArray()},
     };
     for (const auto& c : cases) {
