@@ -502,6 +502,36 @@ TEST_F(PageTest, ASectionBelowLoginHidesNoneOfItsKeys)
     EXPECT_TRUE(once.contains("server=10.6.6.6"));
 }
 
+// A form that loads its file again shows the file as it is now: the fields
+// the file leaves out are emptied and the language is the first again.
+TEST_F(PageTest, AFormLoadedAgainShowsTheFileAsItIsNow)
+{
+    const QString path = config.filePath(QStringLiteral("again.ini"));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile::remove(path);
+        QFile ini(path);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(bytes);
+    };
+    write("[login]\nserver=10.7.7.7\nport=7020\nuser=watch\nlanguage=zh\n");
+    LoginForm form(path);
+    const auto text = [&](const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(text("user"), QStringLiteral("watch"));
+    EXPECT_EQ(form.Language(), QStringLiteral("zh"));
+    write("[login]\nserver=10.8.8.8\nlanguage=xx\n");
+    form.Load();
+    EXPECT_EQ(text("server"), QStringLiteral("10.8.8.8"));
+    EXPECT_TRUE(text("port").isEmpty());
+    EXPECT_TRUE(text("user").isEmpty());
+    EXPECT_EQ(form.Language(), QStringLiteral("en"));
+    EXPECT_TRUE(form.Warning().isEmpty());
+    const char nul[] = "[login]\nserver=10.9.9.9\0\n";
+    write(QByteArray(nul, sizeof nul - 1));
+    form.Load();
+    EXPECT_TRUE(text("server").isEmpty());
+    EXPECT_FALSE(form.Warning().isEmpty());
+}
+
 TEST_F(PageTest, ChineseTextsFromThePagesTranslation)
 {
     window->Form()->Fill(QString(), QString(), QString(), QStringLiteral("zh"));
