@@ -24,10 +24,6 @@ QByteArray Read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace
-
-namespace {
-
 QString g_path;
 // Two forms, built once (their widgets and style cost far more than a read),
 // each loading the file again as a form does when it is built.
@@ -36,12 +32,15 @@ LoginForm* g_second;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
+    // Qt takes out the arguments it knows: it is given none of libFuzzer's.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TZ", "UTC"); // file times are read in local time: no zone file to read at each look
     // Never destroyed: the platform plugin leaks its screens at exit.
-    new QApplication(*argc, *argv);
+    new QApplication(qtArgc, qtArgv);
     qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
     g_path = QString::fromStdString(fuzzkit::ScratchFolder("login")) + QStringLiteral("/login.ini");
     g_first = new LoginForm(g_path);
