@@ -104,12 +104,21 @@ LoginForm::LoginForm(const QString& settingsFile, QWidget* parent) : QWidget(par
     connect(m_language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { emit languageChanged(Language()); });
 
-    QString damaged;
-    const LoginSettings last = LoginSettings::Read(m_settingsFile, &damaged);
-    Fill(last.server, last.port, last.user, last.language);
-    ShowWarning(damaged);
+    Load();
     retranslate();
     FocusFirstEmpty();
+}
+
+void LoginForm::Load()
+{
+    QString damaged;
+    const LoginSettings last = LoginSettings::Read(m_settingsFile, &damaged);
+    m_server->clear();
+    m_port->clear();
+    m_user->clear();
+    m_language->setCurrentIndex(0);
+    Fill(last.server, last.port, last.user, last.language);
+    ShowWarning(damaged);
 }
 
 void LoginForm::Fill(const QString& server, const QString& port, const QString& user, const QString& language)

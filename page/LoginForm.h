@@ -17,6 +17,10 @@ public:
     // settingsFile: where the last login's fields are kept (created when missing).
     explicit LoginForm(const QString& settingsFile, QWidget* parent = nullptr);
 
+    // Fills the address, port, user and language with those of the settings
+    // file (a field it leaves out is emptied, an unknown language is the
+    // first) and warns of a damaged file.
+    void Load();
     // Fills the fields; an empty value keeps what the field holds.
     void Fill(const QString& server, const QString& port, const QString& user, const QString& language);
     void SetPassword(const QString& password);

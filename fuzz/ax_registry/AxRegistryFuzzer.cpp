@@ -4,6 +4,8 @@
 // name, program id, type library and module, a removal that answered AX_OK
 // leaves none of them; every other key the file held keeps its value
 // through both.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -45,38 +47,39 @@ bool Ours(const QString& key)
     return key.startsWith(kClass + QLatin1Char('/')) || key.startsWith(kTypeLib + QLatin1Char('/'));
 }
 
-// Every key of the file at path with its value, read from a copy under a
-// name of its own (QSettings keeps what it read of a path); empty when
-// QSettings takes the file as damaged. With rewritten, the keys QSettings
-// itself keeps when it writes a key of its own into the file (it renames the
-// keys of ill-formed sections), and sound tells whether QSettings took the
-// file as it stood.
-QMap<QString, QVariant> Keys(const QString& path, const QString& copy, bool* sound, bool rewritten = false)
+// Gives the file a time of its own (seconds since 1970 that count up), so
+// that QSettings reads it again whatever it kept of its name.
+void Stamp(const QString& file)
 {
-    QFile::remove(copy);
-    {
-        QFile from(path), to(copy);
-        if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly))
-            to.write(from.readAll());
-    }
+    static time_t stamp = 0;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {++stamp, 0}};
+    utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0);
+}
+
+// Every key of the INI file with its value, whatever QSettings kept of its
+// name; empty when QSettings takes the file as damaged. With rewritten, the
+// keys QSettings itself keeps when it writes a key of its own into the file
+// (it renames the keys of ill-formed sections), and sound tells whether
+// QSettings took the file as it stood.
+QMap<QString, QVariant> Keys(const QString& file, bool* sound, bool rewritten = false)
+{
+    Stamp(file);
     if (rewritten) {
-        QFile::rename(copy, copy + QStringLiteral(".0"));
-        QSettings w(copy + QStringLiteral(".0"), QSettings::IniFormat);
-        *sound = w.status() == QSettings::NoError;
-        w.setValue(QStringLiteral("FuzzRewrite/key"), 1);
-        w.sync();
-        QFile::rename(copy + QStringLiteral(".0"), copy);
+        {
+            QSettings w(file, QSettings::IniFormat);
+            *sound = w.status() == QSettings::NoError;
+            w.setValue(QStringLiteral("FuzzRewrite/key"), 1);
+            w.sync();
+        }
+        Stamp(file);
     }
     QMap<QString, QVariant> keys;
-    {
-        QSettings s(copy, QSettings::IniFormat);
-        if (!rewritten)
-            *sound = s.status() == QSettings::NoError;
-        for (const QString& k : s.allKeys())
-            if (k != QLatin1String("FuzzRewrite/key"))
-                keys.insert(k, s.value(k));
-    }
-    QFile::remove(copy);
+    QSettings s(file, QSettings::IniFormat);
+    if (!rewritten)
+        *sound = s.status() == QSettings::NoError;
+    for (const QString& k : s.allKeys())
+        if (k != QLatin1String("FuzzRewrite/key"))
+            keys.insert(k, s.value(k));
     return keys;
 }
 
@@ -87,8 +90,9 @@ void Same(const QMap<QString, QVariant>& before, const QMap<QString, QVariant>& 
             abort();
 }
 
-// The user's configuration folder of the run, made once (the environment
-// is set once: each setenv keeps its string) and removed at exit.
+// The user's configuration folder of the run with the server's folder in
+// it, made once (the environment is set once: each setenv keeps its string)
+// and removed at exit.
 const QString& Home()
 {
     static const struct Folder {
@@ -97,6 +101,7 @@ const QString& Home()
         {
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
             qputenv("TZ", "UTC"); // file times are read in local time: no zone file to read at each look
+            QDir().mkpath(path + QStringLiteral("/tolva"));
         }
         ~Folder() { QDir(path).removeRecursively(); }
     } home;
@@ -109,34 +114,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 8192)
         return 0;
-    static unsigned run = 0;
-    ++run;
     const QString& home = Home();
     // The server changes the file through temporary files of new names.
     const struct Drop {
         const QString& folder;
         ~Drop() { fuzzkit::DropCachedSettings(folder); }
     } drop{home};
-    QDir(home + QStringLiteral("/tolva")).removeRecursively();
-    if (!QDir().mkpath(home + QStringLiteral("/tolva")))
-        return 0;
+    // The server leaves nothing else in its folder: the file alone is new.
     const QString path = home + QStringLiteral("/tolva/axserver.ini");
     {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
             return 0;
     }
-    // A few names in turn, so that what QSettings keeps of them stays bounded.
-    const QString copy = home + QStringLiteral("/copy-%1.ini").arg(run % 64);
-    bool sound = false;
-    const QMap<QString, QVariant> before = Keys(path, copy, &sound, true);
+    const QString copy = home + QStringLiteral("/copy.ini");
 
     const long registered = DllRegisterServer();
     if (registered != AX_OK && registered != AX_E_FAIL)
         abort();
-    bool soundAfter = false;
-    const QMap<QString, QVariant> after = Keys(path, copy, &soundAfter);
+    // The input's keys as QSettings keeps them, of use once registered.
+    bool sound = false;
+    QMap<QString, QVariant> before;
     if (registered == AX_OK) {
+        // Rewritten by QSettings in a copy: the file itself stays as the server left it.
+        QFile to(copy);
+        if (!to.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+            to.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+            return 0;
+        to.close();
+        before = Keys(copy, &sound, true);
+        bool soundAfter = false;
+        const QMap<QString, QVariant> after = Keys(path, &soundAfter);
         if (after.value(kClass + QStringLiteral("/Name")).toString() != QLatin1String("AxRegistryProbe") ||
             after.value(kClass + QStringLiteral("/ProgID")).toString() !=
                 QLatin1String("AxRegistryProbe.AxRegistryProbe") ||
@@ -151,9 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const long removed = DllUnregisterServer();
     if (removed != AX_OK && removed != AX_E_FAIL)
         abort();
-    bool soundEnd = false;
-    const QMap<QString, QVariant> end = Keys(path, copy, &soundEnd);
     if (removed == AX_OK) {
+        bool soundEnd = false;
+        const QMap<QString, QVariant> end = Keys(path, &soundEnd);
         for (auto it = end.begin(); it != end.end(); ++it)
             if (Ours(it.key()))
                 abort();

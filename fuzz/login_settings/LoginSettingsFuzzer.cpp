@@ -24,26 +24,35 @@ QByteArray Read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString g_path;
+// Two forms, built once (their widgets and style cost far more than a read),
+// each loading the file again as a form does when it is built.
+LoginForm* g_first;
+LoginForm* g_second;
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
+{
+    // Qt takes out the arguments it knows: it is given none of libFuzzer's.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "UTC"); // file times are read in local time: no zone file to read at each look
+    // Never destroyed: the platform plugin leaks its screens at exit.
+    new QApplication(qtArgc, qtArgv);
+    qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
+    g_path = QString::fromStdString(fuzzkit::ScratchFolder("login")) + QStringLiteral("/login.ini");
+    g_first = new LoginForm(g_path);
+    g_second = new LoginForm(g_path);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_login_settings";
-    static char* argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app =
-        new QApplication(argc, argv); // never destroyed: the platform plugin leaks its screens at exit
-    static const QString dir = [] {
-        qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
-        qputenv("TZ", "UTC"); // file times are read in local time: no zone file to read at each look
-        return QString::fromStdString(fuzzkit::ScratchFolder("login"));
-    }();
-    (void)offscreen;
-    (void)app;
     if (size > 65536)
         return 0;
-    const QString path = dir + QStringLiteral("/login.ini");
+    const QString& path = g_path;
     const QString kept = path + QStringLiteral(".bad");
     // QSettings keeps what it read of a path while its size and time stay:
     // each input ends with the file gone and forgotten.
@@ -62,20 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    {
-        LoginForm form(path);
-        if (!form.Warning().isEmpty() &&
-            Read(kept) != QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)))
-            abort();
-        if (form.Submit())
-            form.Remember();
-    }
+    g_first->Load();
+    if (!g_first->Warning().isEmpty() &&
+        Read(kept) != QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)))
+        abort();
+    if (g_first->Submit())
+        g_first->Remember();
     const QByteArray once = Read(path);
-    {
-        LoginForm form(path);
-        if (form.Submit())
-            form.Remember();
-    }
+    g_second->Load();
+    if (g_second->Submit())
+        g_second->Remember();
     if (Read(path) != once)
         abort();
     return 0;

@@ -35,14 +35,15 @@ QMap<QString, QVariant> Keys(const QSettings& s)
     return keys;
 }
 
-// Every key of the INI text, read under a name of its own: QSettings keeps
-// what it read of a path and reads it again only when its size or time changed.
-QMap<QString, QVariant> Keys(const QString& copy, const QByteArray& bytes, bool* ok)
+// Every key of the INI file at path, read after it is renamed to name:
+// QSettings keeps what it read of a path and reads it again only when its
+// size or time changed.
+QMap<QString, QVariant> KeysAs(const QString& path, const QString& name, bool* ok)
 {
-    *ok = WriteAll(copy, bytes);
+    *ok = QFile::rename(path, name);
     if (!*ok)
         return QMap<QString, QVariant>();
-    QSettings s(copy, QSettings::IniFormat);
+    QSettings s(name, QSettings::IniFormat);
     *ok = s.status() == QSettings::NoError;
     return Keys(s);
 }
@@ -93,7 +94,8 @@ bool Change(const QString& path, const QStringList& ours, const std::function<vo
     const QByteArray now = ReadAll(changed, &ok);
     if (ok && exists && now == was)
         return true;
-    const QMap<QString, QVariant> after = ok ? Keys(work.filePath(QStringLiteral("after.ini")), now, &ok) : before;
+    const QMap<QString, QVariant> after =
+        ok ? KeysAs(changed, work.filePath(QStringLiteral("after.ini")), &ok) : before;
     if (!ok)
         return false;
     for (auto it = before.begin(); it != before.end(); ++it) {

@@ -413,9 +413,15 @@ const char kBrokenLogin[] = "[login]\nserve\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3\
 
 const char kNulLogin[] = "[login]\nserver=10.4.4.4\0\nport=5\nuser=u\n";
 
-// A damaged login.ini (broken UTF-8, NUL bytes, a folder in its place) is
-// not read: it is kept aside whole as login.ini.bad, the operator is told in
-// the form, and the next login that succeeds writes a sound file again.
+// Serialised values whose data asks for more memory than there is: as they
+// stand, and with the '@' given by its octal code inside quotes.
+const char kVariantLogin[] = "[General]\nserver=@Variant(\\0\\0\\0Ming(for ISO10646)rt=@ByteArray(9000)\n";
+const char kEscapedVariantLogin[] = "[login]\nuser=u\nserver=\"\\100Var\"iant(\\0\\0\\0Ming(for ISO10646)\n";
+
+// A damaged login.ini (broken UTF-8, NUL bytes, serialised values, a folder
+// in its place) is not read: it is kept aside whole as login.ini.bad, the
+// operator is told in the form, and the next login that succeeds writes a
+// sound file again.
 TEST_F(PageTest, ADamagedSettingsFileIsKeptAsideAndTold)
 {
     const struct {
@@ -424,6 +430,8 @@ TEST_F(PageTest, ADamagedSettingsFileIsKeptAsideAndTold)
     } cases[] = {
         {"broken UTF-8 and a second [login]", QByteArray(kBrokenLogin)},
         {"NUL bytes", QByteArray(kNulLogin, sizeof kNulLogin - 1)},
+        {"a serialised value", QByteArray(kVariantLogin)},
+        {"an escaped serialised value", QByteArray(kEscapedVariantLogin)},
         {"a folder", QByteArray()},
     };
     for (const auto& c : cases) {
@@ -492,6 +500,36 @@ TEST_F(PageTest, ASectionBelowLoginHidesNoneOfItsKeys)
     const QByteArray once = remember();
     EXPECT_EQ(remember(), once);
     EXPECT_TRUE(once.contains("server=10.6.6.6"));
+}
+
+// A form that loads its file again shows the file as it is now: the fields
+// the file leaves out are emptied and the language is the first again.
+TEST_F(PageTest, AFormLoadedAgainShowsTheFileAsItIsNow)
+{
+    const QString path = config.filePath(QStringLiteral("again.ini"));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile::remove(path);
+        QFile ini(path);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(bytes);
+    };
+    write("[login]\nserver=10.7.7.7\nport=7020\nuser=watch\nlanguage=zh\n");
+    LoginForm form(path);
+    const auto text = [&](const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(text("user"), QStringLiteral("watch"));
+    EXPECT_EQ(form.Language(), QStringLiteral("zh"));
+    write("[login]\nserver=10.8.8.8\nlanguage=xx\n");
+    form.Load();
+    EXPECT_EQ(text("server"), QStringLiteral("10.8.8.8"));
+    EXPECT_TRUE(text("port").isEmpty());
+    EXPECT_TRUE(text("user").isEmpty());
+    EXPECT_EQ(form.Language(), QStringLiteral("en"));
+    EXPECT_TRUE(form.Warning().isEmpty());
+    const char nul[] = "[login]\nserver=10.9.9.9\0\n";
+    write(QByteArray(nul, sizeof nul - 1));
+    form.Load();
+    EXPECT_TRUE(text("server").isEmpty());
+    EXPECT_FALSE(form.Warning().isEmpty());
 }
 
 TEST_F(PageTest, ChineseTextsFromThePagesTranslation)
