@@ -116,6 +116,10 @@ bool PictureSizeProbe::read(int codecId, const uint8_t* data, int length, int* w
     const int w = parser->width > 0 ? parser->width : m_ctx->width;
     const int h = parser->height > 0 ? parser->height : m_ctx->height;
     av_parser_close(parser);
+    // Frames with parameter sets are read again only when the sets change:
+    // the copy of this one is not kept for that.
+    if (known)
+        std::vector<uint8_t>().swap(m_padded);
     if (w <= 0 || h <= 0)
         return false;
     *width = w;

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "player/PicturePool.h"
+#include "player/ScalerPool.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -123,10 +124,11 @@ bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, i
         if (target.isNull())
             return false;
     }
-    std::unique_ptr<PictureScaler>& used = first && threads > 1 ? firstScaler : scaler;
-    if (!used)
-        used.reset(new PictureScaler(first ? threads : 1));
-    if (!used->scale(picture, target)) {
+    // A first picture of several threads has a scaler of its own; the rest
+    // take one of the scalers every window shares.
+    if (first && threads > 1 && !firstScaler)
+        firstScaler.reset(new PictureScaler(threads));
+    if (!(first && threads > 1 ? firstScaler->scale(picture, target) : ScalerPool::Scale(picture, target))) {
         if (taken)
             giveBack(target);
         return false;

@@ -102,7 +102,7 @@ private:
     bool keptQueued = false;  // convertKept is due
 
     std::mutex converting; // one conversion at a time, of the members below
-    std::unique_ptr<PictureScaler> scaler, firstScaler;
+    std::unique_ptr<PictureScaler> firstScaler;
 };
 
 class PlayerSurface : public QWidget {

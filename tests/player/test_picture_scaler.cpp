@@ -1,7 +1,8 @@
 // Decoded pictures converted to the window's RGB: colours where they belong,
 // the same pixels whether a picture is converted in one band or in several
 // at once, a picture reduced before conversion as libswscale alone would draw
-// it, and clean refusals.
+// it, scalers shared by windows of other sizes drawing what their own would,
+// and clean refusals.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -12,6 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
 #include <cstring>
 
 extern "C" {
@@ -22,6 +26,7 @@ extern "C" {
 
 #include "player/PicturePool.h"
 #include "player/PictureScaler.h"
+#include "player/ScalerPool.h"
 
 namespace {
 
@@ -484,6 +489,41 @@ TEST(PictureScaler, NoiseConvertedInOnePassIsEachBlocksExactAverage)
                 ASSERT_EQ(image.pixel(x, y), want) << name << " at " << x << "," << y;
             }
     }
+}
+
+TEST(ScalerPool, WindowsOfOtherSizesSharingScalersDrawWhatTheirOwnWould)
+{
+    // Windows of two cameras and sizes, each converting on a thread of its
+    // own: a scaler is lent to one window at a time, set up for its sizes.
+    const struct {
+        int width, height, toWidth, toHeight;
+    } windows[] = {{352, 288, 240, 135}, {320, 240, 200, 150}, {352, 288, 240, 135}, {1920, 1080, 97, 61}};
+    std::vector<Frame> pictures;
+    std::vector<QImage> wanted;
+    for (const auto& c : windows) {
+        pictures.push_back(Quarters(c.width, c.height));
+        wanted.push_back(Lumo::PicturePool::Take(QSize(c.toWidth, c.toHeight)));
+        Lumo::PictureScaler own;
+        ASSERT_TRUE(own.scale(pictures.back().get(), wanted.back()));
+    }
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < 30; ++round) {
+                QImage shared = Lumo::PicturePool::Take(wanted[i].size());
+                if (!Lumo::ScalerPool::Scale(pictures[i].get(), shared) || !(shared == wanted[i]))
+                    ++wrong;
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LE(Lumo::ScalerPool::Kept(), Lumo::ScalerPool::kKeep);
+    Frame empty(av_frame_alloc());
+    QImage image(32, 24, QImage::Format_RGB32);
+    EXPECT_FALSE(Lumo::ScalerPool::Scale(nullptr, image));
+    EXPECT_FALSE(Lumo::ScalerPool::Scale(empty.get(), image));
 }
 
 } // namespace
