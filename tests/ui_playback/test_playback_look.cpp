@@ -464,7 +464,8 @@ TEST_F(ConsoleSheet, DownloadByTimeRowsShowTheirTickBox)
 
 // The local-file window under the console's sheet, as the local-resource manager holds it:
 // its frame runs round the whole window, so the progress slider and the control bar lie
-// inside the same body as the video and the side panel.
+// inside the same body as the video and the side panel, whose captions take no ground of
+// their own.
 TEST_F(ConsoleSheet, LocalPlaybackFrameEnclosesTheControlBar)
 {
     auto* local = new QLocalPlayBackCtrl(&host);
@@ -499,4 +500,15 @@ TEST_F(ConsoleSheet, LocalPlaybackFrameEnclosesTheControlBar)
         if (!near(image.pixelColor(x, image.height() - 1), frame))
             open.push_back(std::to_string(x) + "," + std::to_string(image.height() - 1));
     EXPECT_TRUE(open.empty()) << open.size() << " pixels off the frame, first " << (open.empty() ? "" : open.front());
+    // The side panel's captions stand on the panel's own ground (the console's is close to it).
+    QWidget* panel = local->findChild<QWidget*>(QStringLiteral("groupRecInfo"));
+    ASSERT_NE(panel, nullptr);
+    const QColor beside = image.pixelColor(panel->mapTo(local, QPoint(panel->width() - 4, 60)));
+    for (const char* name : {"labelRecInfo", "labelChnl", "labelDev", "labelTime"}) {
+        QWidget* caption = local->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(caption, nullptr) << name;
+        const QColor under = image.pixelColor(caption->mapTo(local, QPoint(1, 1)));
+        EXPECT_EQ(under, beside) << name << " " << under.name().toStdString() << " on "
+                                         << beside.name().toStdString();
+    }
 }
