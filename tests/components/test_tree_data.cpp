@@ -148,6 +148,7 @@ const std::vector<std::string> kDemoTree = {
     "..5 南区编码器 1",
     "...44 南门 0",
     "...44 停车场 0",
+    "...36 警笛 0",
     ".5 HQ Roof Encoder 1",
     "..44 Roof North 0",
     "..44 Roof East 0",

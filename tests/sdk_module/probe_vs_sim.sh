@@ -17,7 +17,7 @@ PORT=$(awk '/^listening/{print $2}' "$OUT")
 GOOD=$(TOLVA_PASSWORD=demo123 "$PROBE" --server 127.0.0.1 --port "$PORT" --user admin) || { echo "probe failed: $GOOD"; exit 1; }
 echo "$GOOD"
 echo "$GOOD" | grep -qx 'login ok user=[0-9]* level=[0-9]*' || { echo "no login line"; exit 1; }
-echo "$GOOD" | grep -qx 'org departments=9 devices=22 channels=54' || { echo "wrong organisation counts"; exit 1; }
+echo "$GOOD" | grep -qx 'org departments=9 devices=22 channels=55' || { echo "wrong organisation counts"; exit 1; }
 
 BAD=$(TOLVA_PASSWORD=wrong "$PROBE" --server 127.0.0.1 --port "$PORT" --user admin)
 [ $? -eq 1 ] || { echo "wrong password not refused"; exit 1; }

@@ -126,14 +126,14 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     Frame note;
     ASSERT_TRUE(client.next(note));
     EXPECT_NE(std::string::npos, note.body.find("code=7&"));
-    EXPECT_EQ("ok org departments=9 devices=20 channels=55", sim.command("org"));
+    EXPECT_EQ("ok org departments=9 devices=20 channels=56", sim.command("org"));
     // An unknown device or department changes nothing and sends nothing.
     EXPECT_EQ("error no such device or department in item 1000005$009",
               sim.command("notify org-change 1 1000001$001,1000005$009"));
     EXPECT_EQ("error no such device or department in item nosuch$001", sim.command("notify org-change 3 nosuch$001"));
     EXPECT_EQ("error no such device or department in item 1000004$001001001",
               sim.command("notify org-change 3 1000004$001001001"));
-    EXPECT_EQ("ok org departments=9 devices=20 channels=55", sim.command("org"));
+    EXPECT_EQ("ok org departments=9 devices=20 channels=56", sim.command("org"));
 
     Frame tree = ask(client, "cuGetOrgTree", 5, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0");
     Zqo::DGroupParser p;

@@ -49,7 +49,7 @@ TEST(SimulatorDemo, SchemesCoverEveryCameraAndAlarmInputOfTheDemoSite)
 {
     SimProcess sim;
     ASSERT_TRUE(sim.startDefault({"--demo-alarms"}));
-    EXPECT_EQ("ok org departments=9 devices=22 channels=58", sim.command("org"));
+    EXPECT_EQ("ok org departments=9 devices=22 channels=59", sim.command("org"));
     EXPECT_EQ("ok schemes=1:Night intrusion:1:1,2:Smoke:1:1,3:Holiday:0:1,4:Camera events:1:1",
               sim.command("schemes list"));
 

@@ -159,7 +159,7 @@ protected:
         if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Wizard") !=
             std::string::npos) {
             // The alarm host's smoke detector and siren and the roof hatch contact with
-            // every right, and a siren with every right on the roof encoder.
+            // every right.
             std::ifstream in(simtest::demoOrg(), std::ios::binary);
             std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             for (const char* id : {"1000006$3$0$1\"", "1000006$4$0$1\"", "1000001$3$0$1\""}) {
@@ -167,16 +167,6 @@ protected:
                 ASSERT_NE(at, std::string::npos);
                 org.insert(at + std::strlen(id), " rights=\"1111111111111111\"");
             }
-            const std::string hatch = "alarmType=\"1\" alarmLevel=\"2\"/>\n      </UnitNodes>";
-            const size_t roof = org.find("name=\"Roof Hatch Contact\"");
-            ASSERT_NE(roof, std::string::npos);
-            ASSERT_EQ(org.compare(org.find(hatch, roof), hatch.size(), hatch), 0);
-            org.insert(org.find(hatch, roof) + hatch.size(),
-                       "\n      <UnitNodes type=\"4\" index=\"0\"><Channel id=\"1000001$4$0$1\" name=\"Roof Siren\" "
-                       "status=\"1\" alarmType=\"1\" rights=\"1111111111111111\"/></UnitNodes>");
-            const size_t units = org.find("deviceSN=\"TE4104-0001\" unitnum=\"2\"");
-            ASSERT_NE(units, std::string::npos);
-            org.replace(org.find("unitnum=\"2\"", units), 11, "unitnum=\"3\"");
             const std::string path = config.filePath(QStringLiteral("org.xml")).toStdString();
             std::ofstream(path, std::ios::binary) << org;
             ASSERT_TRUE(sim.start({"--org", path, "--user", "admin", "--password", "s3cret"}) && sim.waitListening());
@@ -707,7 +697,8 @@ TEST_F(SchemeListSim, WizardSchemeWithLinksDrivesTheEngineLinkage)
     ClickAt(linkSources->viewport()->mapToGlobal(linkSources->visualRect(linkSources->model()->index(0, 1)).center()));
     QTest::qWait(300);
 
-    // Outputs: only devices with a linkable output are listed; the roof siren, auto start, 20 s.
+    // Outputs: only devices with a linkable output are listed; the south encoder's siren, auto
+    // start, 20 s.
     ClickWidget(link->findChild<QPushButton*>(QStringLiteral("m_btnAlarmOutput")));
     auto* action = link->findChild<QWidget*>(QStringLiteral("QAlarmSchemeLinkActionDlg"));
     QTreeView* outputs = nullptr;
@@ -716,21 +707,21 @@ TEST_F(SchemeListSim, WizardSchemeWithLinksDrivesTheEngineLinkage)
             if (!(outputs = TreeIn(action)))
                 return false;
             outputs->expandAll();
-            return FindText(outputs->model(), QStringLiteral("Roof Siren")).isValid();
+            return FindText(outputs->model(), QString::fromUtf8(u8"警笛")).isValid();
         },
         30000);
     ASSERT_TRUE(sirenListed) << (outputs ? AllTexts(outputs->model()).join('|').toStdString() : std::string());
     const QStringList outputTexts = AllTexts(outputs->model());
     for (const char* gone : {"Main Entrance IPC", "HQ Reception IPC", "North Site NVR", "Server Room Alarm Host"})
         EXPECT_FALSE(outputTexts.contains(QLatin1String(gone))) << outputTexts.join('|').toStdString();
-    ASSERT_TRUE(CheckTreeRow(outputs, QStringLiteral("Roof Siren")));
+    ASSERT_TRUE(CheckTreeRow(outputs, QString::fromUtf8(u8"警笛")));
     action->findChild<QCheckBox*>(QStringLiteral("m_checkBoxAutoStart"))->click();
     action->findChild<QWidget*>(QStringLiteral("widget_5"))
         ->findChild<QPushButton*>(QStringLiteral("m_btnAdd"))
         ->click();
     QAbstractItemModel* actions = action->findChild<QTableView*>(QStringLiteral("m_listCtrlLinkAction"))->model();
     ASSERT_TRUE(WaitFor([&] { return actions->rowCount() == 1; }, 10000)) << messages.join('|').toStdString();
-    EXPECT_EQ(actions->index(0, 1).data().toString(), QStringLiteral("HQ Roof Encoder-Roof Siren"));
+    EXPECT_EQ(actions->index(0, 1).data().toString(), QString::fromUtf8(u8"南区编码器-警笛"));
     EXPECT_EQ(actions->index(0, 2).data().toString(), QStringLiteral("Yes"));
     EXPECT_EQ(actions->index(0, 3).data().toString(), QStringLiteral("20"));
 
@@ -821,7 +812,7 @@ for e in root.findall('AlarmEnable'):
     ASSERT_TRUE(python.waitForFinished(30000));
     EXPECT_EQ(python.readAllStandardOutput().toStdString(), "name Roof watch\n"
                                                             "period 1 [('8', '12', '3')]\n"
-                                                            "action [('0', [('1000001$4$0$1', '1', '20')])]\n"
+                                                            "action [('0', [('1000010$4$0$1', '1', '20')])]\n"
                                                             "video [('0', [('1000002$1$0$1', '2', '30')])]\n"
                                                             "enable 0 81 1000006 ['1']\n")
         << python.readAllStandardError().toStdString();
@@ -883,11 +874,20 @@ for e in root.findall('AlarmEnable'):
             const std::string count = sim.command("ptz");
             const int n = std::atoi(count.c_str() + count.find("count=") + 6);
             for (int i = 0; i < n; ++i)
-                if (sim.command("ptz get " + std::to_string(i)).find("cuControlOut output=1000001$1 command=1") !=
+                if (sim.command("ptz get " + std::to_string(i)).find("cuControlOut output=1000010$1 command=1") !=
                     std::string::npos)
                     return true;
             return false;
         },
         20000))
         << "outputs listed: " << table("m_listOutCtrl")->rowCount();
+    // The window lists the linked output among its alarm outputs (name in column 2).
+    QAbstractItemModel* outs = table("m_listOutCtrl");
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return !outs->match(outs->index(0, 2), Qt::DisplayRole, QString::fromUtf8(u8"警笛"), 1, Qt::MatchExactly)
+                        .isEmpty();
+        },
+        10000))
+        << outs->rowCount();
 }

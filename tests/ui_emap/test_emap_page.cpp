@@ -18,7 +18,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QSet>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -62,12 +64,49 @@ bool Near(QRgb p, QRgb c)
     return qAbs(qRed(p) - qRed(c)) < 8 && qAbs(qGreen(p) - qGreen(c)) < 8 && qAbs(qBlue(p) - qBlue(c)) < 8;
 }
 
-// The plan draws ten icons per row, 120 pixels apart, from (20, 40) of the page,
-// which stands right of the 170-pixel module menu: the centre of icon i. Each
-// device of the demo organisation comes first, then its channels.
-// The page stands right of the menu (170 pixels), the plan right of its side panel (150).
-QPoint Icon(int i)
+// Where the plan puts an item without a layout file: its place in the demo organisation,
+// each device of a department followed by its channels, as the simulator serves them.
+int IconIndex(const QString& id)
 {
+    QFile file(QString::fromStdString(simtest::demoOrg()));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QXmlStreamReader xml(&file);
+    QSet<QString> members, seen;
+    bool inDevices = false, member = false;
+    int i = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("Devices"))
+            inDevices = false;
+        if (!xml.isStartElement())
+            continue;
+        const QString at = xml.attributes().value(QLatin1String("id")).toString();
+        if (xml.name() == QLatin1String("Devices")) {
+            inDevices = true;
+        } else if (xml.name() == QLatin1String("Device") && !inDevices) {
+            members.insert(at);
+        } else if (xml.name() == QLatin1String("Device")) {
+            member = members.contains(at);
+            seen.clear();
+            if (member && at == id)
+                return i;
+            i += member;
+        } else if (xml.name() == QLatin1String("Channel") && inDevices && member && !seen.contains(at)) {
+            seen.insert(at);
+            if (at == id)
+                return i;
+            ++i;
+        }
+    }
+    return -1;
+}
+// The plan draws ten icons per row, 100 pixels apart, from (20, 40) of the plan;
+// the page stands right of the menu (170 pixels), the plan right of its side panel (150):
+// the centre of the icon of an item.
+QPoint Icon(const char* id)
+{
+    const int i = IconIndex(QString::fromUtf8(id));
+    EXPECT_GE(i, 0) << id << " is not in the demo organisation";
     return QPoint(170 + 150 + 20 + (i % 10) * 100 + 20, 40 + (i / 10) * 60 + 13);
 }
 // The side panel's k-th button: Open twelve, Device records next, Pictures next, Lock all PTZ,
@@ -76,12 +115,13 @@ QPoint Button(int k)
 {
     return QPoint(170 + 75, 44 + k * 32 + 13);
 }
-const int kRoofEncoder = 0;   // 1000001, online
-const int kRoofNorth = 1;     // its first channel, online
-const int kAisle1 = 32;       // 1000008$1$0$1 "Aisle 1", status 2
-const int kWarehouseIpc = 31; // 1000008, offline
-const int kReceptionDome = 7; // 1000002$1$0$1, camera type 3
-const int kYardPtz = 29;      // 1000007$1$0$7
+const char* const kRoofEncoder = "1000001";         // online
+const char* const kRoofNorth = "1000001$1$0$1";     // its first channel, online
+const char* const kRoofEast = "1000001$1$0$2";      // its second channel
+const char* const kAisle1 = "1000008$1$0$1";        // "Aisle 1", status 2
+const char* const kWarehouseIpc = "1000008";        // offline
+const char* const kReceptionDome = "1000002$1$0$1"; // camera type 3
+const char* const kYardPtz = "1000007$1$0$7";
 
 // The simulator's test pattern (black and white rays) in the video of a pop-up at `at`.
 bool TestPattern(const QImage& shot, QPoint at)
@@ -467,7 +507,7 @@ TEST_F(EmapPage, PopupOfACameraWithoutPtzRightShowsItsPanelGreyed)
     // The live view PTZ panel's arrow colours: light when enabled, grey when disabled.
     const QRgb light = qRgb(0xc9, 0xd3, 0xe0), grey = qRgb(0x59, 0x61, 0x6d);
     struct Row {
-        int icon;
+        const char* icon;
         const char* shot;
         bool steers;
     } rows[] = {{kReceptionDome, "live_popup_fixed.png", false}, {kYardPtz, "live_popup_ptz.png", true}};
@@ -1027,7 +1067,7 @@ TEST_F(EmapPage, DeviceNoticesTouchOnlyTheWindowsOfTheirDevice)
     ASSERT_TRUE(WaitLog(QStringLiteral("map page reports initComplete"), 60000));
     QThread::msleep(1000);
     // Roof North (HQ Roof Encoder, a ball moving over black) and Yard PTZ (North Site NVR, rays).
-    const QPoint north = Icon(kRoofNorth), yard = Icon(29);
+    const QPoint north = Icon(kRoofNorth), yard = Icon(kYardPtz);
     Click(north.x(), north.y());
     Click(yard.x(), yard.y());
     const QString northStream = QStringLiteral("GetStream: 1000001$1$0$1 stream");
@@ -1124,7 +1164,7 @@ TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
     EXPECT_TRUE(WaitLog(QStringLiteral("message: Warehouse A IPC is offline: no playback."), 30000));
     Key("Return");
     // No playback right on the channel.
-    const QPoint roofEast = Icon(kRoofNorth + 1);
+    const QPoint roofEast = Icon(kRoofEast);
     Click(recordsNext.x(), recordsNext.y());
     Click(roofEast.x(), roofEast.y());
     EXPECT_TRUE(WaitLog(QStringLiteral("message: Roof East has no right to play back."), 30000));
@@ -1136,7 +1176,7 @@ TEST_F(EmapPage, RecordsRefusedForOfflineDevicesMissingRightsAndABusyQuery)
 
     // A query the simulator leaves unanswered, then another: the question, the running query
     // cancelled and the new one sent again, which is answered.
-    const QPoint yard = Icon(29);
+    const QPoint yard = Icon(kYardPtz);
     EXPECT_EQ(Sim().command("hold on"), "ok hold on");
     Click(recordsNext.x(), recordsNext.y());
     Click(yard.x(), yard.y());

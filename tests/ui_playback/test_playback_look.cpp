@@ -461,3 +461,54 @@ TEST_F(ConsoleSheet, DownloadByTimeRowsShowTheirTickBox)
     EXPECT_GT(inBox(w->tmChkBox[1], tick), 20) << "row 2 ticked";
     EXPECT_GT(inBox(dlg->findChild<QCheckBox*>(QStringLiteral("m_ckbtnAVI")), edge), 20);
 }
+
+// The local-file window under the console's sheet, as the local-resource manager holds it:
+// its frame runs round the whole window, so the progress slider and the control bar lie
+// inside the same body as the video and the side panel, whose captions take no ground of
+// their own.
+TEST_F(ConsoleSheet, LocalPlaybackFrameEnclosesTheControlBar)
+{
+    auto* local = new QLocalPlayBackCtrl(&host);
+    local->InitCtrl();
+    local->show();
+    QCoreApplication::processEvents();
+    const QImage image = local->grab().toImage();
+    const QString shot = ScreenFile(QStringLiteral("playback_local_console.png"));
+    if (!shot.isEmpty())
+        image.save(shot);
+    ASSERT_EQ(image.size(), QSize(850, 600));
+    QWidget* bar = local->CtrlBar();
+    QWidget* slider = local->findChild<QWidget*>(QStringLiteral("playSlider"));
+    ASSERT_TRUE(bar && slider);
+    const QRect controls = QRect(slider->mapTo(local, QPoint(0, 0)), slider->size())
+                               .united(QRect(bar->mapTo(local, QPoint(0, 0)), bar->size()));
+    ASSERT_TRUE(image.rect().adjusted(1, 1, -1, -1).contains(controls))
+        << controls.x() << "," << controls.y() << " " << controls.width() << "x" << controls.height();
+    // The frame's colour stands out from the console's ground, and the same line runs down
+    // both sides beside the controls and along the bottom under them.
+    const QColor frame = image.pixelColor(0, 300), ground(0x1f, 0x25, 0x2e);
+    auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 24;
+    };
+    EXPECT_FALSE(near(frame, ground)) << frame.name().toStdString();
+    std::vector<std::string> open;
+    for (int y = controls.top(); y < image.height(); ++y)
+        for (int x : {0, image.width() - 1})
+            if (!near(image.pixelColor(x, y), frame))
+                open.push_back(std::to_string(x) + "," + std::to_string(y));
+    for (int x = 0; x < image.width(); ++x)
+        if (!near(image.pixelColor(x, image.height() - 1), frame))
+            open.push_back(std::to_string(x) + "," + std::to_string(image.height() - 1));
+    EXPECT_TRUE(open.empty()) << open.size() << " pixels off the frame, first " << (open.empty() ? "" : open.front());
+    // The side panel's captions stand on the panel's own ground (the console's is close to it).
+    QWidget* panel = local->findChild<QWidget*>(QStringLiteral("groupRecInfo"));
+    ASSERT_NE(panel, nullptr);
+    const QColor beside = image.pixelColor(panel->mapTo(local, QPoint(panel->width() - 4, 60)));
+    for (const char* name : {"labelRecInfo", "labelChnl", "labelDev", "labelTime"}) {
+        QWidget* caption = local->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(caption, nullptr) << name;
+        const QColor under = image.pixelColor(caption->mapTo(local, QPoint(1, 1)));
+        EXPECT_EQ(under, beside) << name << " " << under.name().toStdString() << " on "
+                                         << beside.name().toStdString();
+    }
+}

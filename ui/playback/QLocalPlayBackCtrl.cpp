@@ -143,8 +143,14 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* parent) : QPlayBackBaseDlg(paren
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/") + QStringLiteral("QPlayBackCtrl") +
                                       QStringLiteral("/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+                                  sheet)) {
         setStyleSheet(sheet);
+        // The background child was polished before this sheet existed (under a parent's sheet).
+        if (m_pBgWidget) {
+            m_pBgWidget->style()->unpolish(m_pBgWidget);
+            m_pBgWidget->style()->polish(m_pBgWidget);
+        }
+    }
     m_ui.m_btnClose->raise();
     // The captions are 57 wide, or as wide as their text needs, up to the values beside them.
     for (QLabel* caption : {m_ui.labelChnl, m_ui.labelDev}) {
