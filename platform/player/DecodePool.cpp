@@ -85,13 +85,13 @@ void DecodePool::notify(const Wakes& wakes)
         m_keeperWake.notify_one();
 }
 
-void DecodePool::wakeLocked(Wakes& wakes)
+void DecodePool::wakeLocked(Wakes& wakes, bool mayStart)
 {
     if (m_idle - (m_keeper ? 1 : 0) > wakes.ready)
         ++wakes.ready;
     else if (m_keeper)
         wakes.keeper = true;
-    else
+    else if (mayStart)
         startWorkerLocked();
 }
 
@@ -113,10 +113,7 @@ void DecodePool::keepTimersLocked(const Job& job, Wakes& wakes)
     const Clock::time_point first = m_timers.begin()->first;
     if ((m_keeper && m_keeperAt <= first) || first + kLateAtMost >= Clock::now() + job.lastSlice)
         return;
-    if (m_idle - (m_keeper ? 1 : 0) > wakes.ready)
-        ++wakes.ready;
-    else if (m_keeper)
-        wakes.keeper = true;
+    wakeLocked(wakes, false);
 }
 
 void DecodePool::dropTimerLocked(const JobRef& job)

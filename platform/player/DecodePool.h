@@ -73,8 +73,9 @@ private:
     // Takes a timed job out of the timers.
     void dropTimerLocked(const JobRef& job);
     void queueLocked(const JobRef& job, Wakes& wakes);
-    // One more worker runs queued work: an idle one, else a new one.
-    void wakeLocked(Wakes& wakes);
+    // One more worker runs queued work: an idle one, else a new one (when
+    // mayStart).
+    void wakeLocked(Wakes& wakes, bool mayStart = true);
     // Whether the queued jobs are short enough to wait for job's slice and
     // each other's instead of waking a worker.
     bool waitsBehindLocked(const Job& job) const;
