@@ -36,6 +36,7 @@
 #include "ui/AlarmManage/IvsAlarmPicture.h"
 #include "ui/AlarmManage/QAlarmManageDetailDealWithDlg.h"
 #include "ui/AlarmManage/QAlarmManageDetailListDlg.h"
+#include "ui/common/TextWidth.h"
 #include "ui/AlarmManage/QAlarmManageDetailPlayDlg.h"
 #include "ui/common/QNoDstDateTime.h"
 #include "ui/common/QNotifyDlg.h"
@@ -219,12 +220,13 @@ TEST(AlarmDetailList, ValuesAndTitlesShowWhole)
         {"North Site NVR", "Warehouse Behaviour Camera"},
         {"\u4e00\u53f7\u697c\u5927\u5385\u6444\u50cf\u673a", "\u4e00\u53f7\u697c\u5927\u5385"},
     };
+    // The details window shows its page first and is given each alarm afterwards.
+    for (const bool shownFirst : {false, true})
     for (const auto& c : cases) {
         QWidget window;
         auto* layout = new QHBoxLayout(&window);
         auto* page = new QAlarmManageDetailListDlg(&window);
-        page->setMinimumWidth(200);
-        page->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        TextWidth::AtLeast(page, 200);
         layout->addWidget(page);
         layout->addStretch(1);
         window.resize(800, 500);
@@ -235,6 +237,10 @@ TEST(AlarmDetailList, ValuesAndTitlesShowWhole)
         alarm.strDevName = QString::fromUtf8(c.device);
         alarm.strChannelName = QString::fromUtf8(c.channel);
         alarm.tmAlarmTime = QNoDstDateTime::fromTime_t(1798500000);
+        if (shownFirst) {
+            window.show();
+            QApplication::processEvents();
+        }
         page->SetAlarmInfo(&alarm);
         window.show();
         QApplication::processEvents();
@@ -247,7 +253,7 @@ TEST(AlarmDetailList, ValuesAndTitlesShowWhole)
             const QRect cell = table->visualRect(page->BaseModel()->index(row, 1));
             EXPECT_LE(table->fontMetrics().horizontalAdvance(text) + margin,
                       qMin(cell.right() + 1, table->viewport()->width()) - cell.left())
-                << c.device << " / " << text.toStdString();
+                << c.device << " / " << text.toStdString() << (shownFirst ? " (shown first)" : "");
         }
     }
 }
