@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QStyle>
 #include <QLabel>
@@ -249,6 +250,34 @@ TEST(AlarmDetailList, ValuesAndTitlesShowWhole)
                       qMin(cell.right() + 1, table->viewport()->width()) - cell.left())
                 << c.device << " / " << text.toStdString();
         }
+    }
+}
+
+// The linked cameras' and record files' first columns keep their narrow widths: a title wider than
+// its column ("Sequence" in 30 pixels, shown as "ue") reads whole in its tool tip.
+TEST(AlarmDetailList, TitlesWiderThanTheirColumnsReadWholeInTheirToolTips)
+{
+    QAlarmManageDetailListDlg page;
+    page.resize(600, 400);
+    page.show();
+    QApplication::processEvents();
+    const struct {
+        QTableView* table;
+        int column;
+        const char* title;
+    } cases[] = {
+        {page.RealTable(), 0, "Sequence"},
+        {page.RealTable(), 1, "Channel name"},
+        {page.RecordTable(), 0, "Number"},
+        {page.RecordTable(), 1, "Channel Name"},
+    };
+    for (const auto& c : cases) {
+        QHeaderView* header = c.table->horizontalHeader();
+        const QString title = header->model()->headerData(c.column, Qt::Horizontal).toString();
+        ASSERT_EQ(title, QLatin1String(c.title));
+        ASSERT_GT(header->fontMetrics().horizontalAdvance(title), c.table->columnWidth(c.column)) << c.title;
+        EXPECT_EQ(c.title,
+                  header->model()->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString());
     }
 }
 
@@ -563,7 +592,8 @@ TEST_F(PlaybackPane, IntelligentFilesCarryTheOverlayThatTheCellSwitches)
     EXPECT_EQ(pane.SwitchIvsObjShow(0, 7), 0);
     EXPECT_EQ(pane.SetIvsObj(0), 0) << "a flag other than 1 becomes 1";
     const std::string flag = "flag " + port + " ";
-    EXPECT_EQ(ivs.calls, (std::vector<std::string>{flag + "1 0", flag + "1 1", flag + "2 0", flag + "2 7", flag + "2 1"}));
+    EXPECT_EQ(ivs.calls,
+              (std::vector<std::string>{flag + "1 0", flag + "1 1", flag + "2 0", flag + "2 7", flag + "2 1"}));
     ivs.calls.clear();
     pane.OnBtnStopPlayClicked();
     EXPECT_EQ(ivs.calls, (std::vector<std::string>{"RemovePort " + port}));

@@ -116,6 +116,10 @@ QAlarmManageDetailListDlg::QAlarmManageDetailListDlg(QWidget* parent)
     m_listRecordInfo->setColumnWidth(0, 30);
     m_listRecordInfo->setColumnWidth(1, 70);
     m_listRecordInfo->horizontalHeader()->setStretchLastSection(true);
+    // The narrow first columns keep their widths: their titles read whole in their tool tips.
+    for (QStandardItemModel* model : {m_pRealModel, m_pRecordModel})
+        for (int c = 0; c < model->columnCount(); ++c)
+            model->setHeaderData(c, Qt::Horizontal, model->headerData(c, Qt::Horizontal), Qt::ToolTipRole);
     connect(m_listRealInfo, &QTableView::doubleClicked, this, &QAlarmManageDetailListDlg::OnTableViewDbClicked);
     connect(m_listRecordInfo, &QTableView::doubleClicked, this, &QAlarmManageDetailListDlg::OnTableViewDbClicked);
 
