@@ -253,31 +253,41 @@ TEST(AlarmDetailList, ValuesAndTitlesShowWhole)
     }
 }
 
-// The linked cameras' and record files' first columns keep their narrow widths: a title wider than
-// its column ("Sequence" in 30 pixels, shown as "ue") reads whole in its tool tip.
-TEST(AlarmDetailList, TitlesWiderThanTheirColumnsReadWholeInTheirToolTips)
+// The linked cameras' and record files' columns keep their narrow widths: a title wider than its
+// column ("Sequence" in 30 pixels, shown as "ue") and the cells read whole in their tool tips.
+TEST(AlarmDetailList, TextsOfTheNarrowColumnsReadWholeInTheirToolTips)
 {
+    DetailDevices devices;
     QAlarmManageDetailListDlg page;
+    page.SetDeviceInfoComponent(&devices);
+    const RecordFile_t record = Entry("dev1", 305, 1700000000);
+    page.AddRecordFile(&record);
+    page.SetLinkCameras({"dev1$1$0$0"});
     page.resize(600, 400);
     page.show();
     QApplication::processEvents();
     const struct {
         QTableView* table;
+        int row; // -1: the title
         int column;
-        const char* title;
+        const char* text; // null: whatever it shows
     } cases[] = {
-        {page.RealTable(), 0, "Sequence"},
-        {page.RealTable(), 1, "Channel name"},
-        {page.RecordTable(), 0, "Number"},
-        {page.RecordTable(), 1, "Channel Name"},
+        {page.RealTable(), -1, 0, "Sequence"},   {page.RealTable(), -1, 1, "Channel name"},
+        {page.RecordTable(), -1, 0, "Number"},   {page.RecordTable(), -1, 1, "Channel Name"},
+        {page.RealTable(), 0, 1, "Gate"},        {page.RecordTable(), 0, 1, "Gate"},
+        {page.RecordTable(), 0, 2, nullptr}, // the begin time, in the local zone
+        {page.RecordTable(), 0, 4, "IVS Alarm"}, {page.RecordTable(), 0, 5, "2048"},
     };
     for (const auto& c : cases) {
-        QHeaderView* header = c.table->horizontalHeader();
-        const QString title = header->model()->headerData(c.column, Qt::Horizontal).toString();
-        ASSERT_EQ(title, QLatin1String(c.title));
-        ASSERT_GT(header->fontMetrics().horizontalAdvance(title), c.table->columnWidth(c.column)) << c.title;
-        EXPECT_EQ(c.title,
-                  header->model()->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString());
+        QAbstractItemModel* model = c.table->model();
+        const QVariant text =
+            c.row < 0 ? model->headerData(c.column, Qt::Horizontal) : model->index(c.row, c.column).data();
+        const QVariant tip = c.row < 0 ? model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole)
+                                       : model->index(c.row, c.column).data(Qt::ToolTipRole);
+        if (c.text)
+            ASSERT_EQ(text.toString().toStdString(), c.text);
+        ASSERT_FALSE(text.toString().isEmpty());
+        EXPECT_EQ(text.toString().toStdString(), tip.toString().toStdString()) << c.row << "," << c.column;
     }
 }
 
