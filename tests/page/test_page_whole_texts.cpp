@@ -9,14 +9,18 @@
 namespace {
 
 // A widget as the operator reaches it: the module's menu entry, the steps that show it (a
-// button's object name to press, or "at:X,Y" for a point to click), and the object names
-// its text-fit place holds (an empty name: every text shown).
+// button's object name to press, "at:X,Y" for a point to click, "dbl:NAME" for a tree item
+// to double click, "dblat:X,Y" for a point to double click, "sim:COMMAND" for a command to
+// tolva-sim, "log:TEXT" for a line of the control's log to wait for), and the object
+// names its text-fit place holds (an empty name: every text shown). Where the form fixes the
+// widths, a text cut with its whole text in the tool tip passes.
 struct Place {
     const char* what;
     const char* entry;
     QStringList steps;
     QStringList names;
     const char* shot;
+    bool fixedWidths = false;
 };
 
 const Place kPlaces[] = {
@@ -52,6 +56,25 @@ const Place kPlaces[] = {
      {QStringLiteral("m_btnTVWallList")},
      {QStringLiteral("#m_btnTVWallList"), QStringLiteral("#m_lineInfo")},
      "whole_wallpicker"},
+    {"plates table, with cars arriving at the access road",
+     "Plates",
+     {QStringLiteral("dbl:Access Road"), QStringLiteral("log:car list row 1 | ")},
+     {QStringLiteral("#picInfoTable")},
+     "whole_platestable",
+     true},
+    {"TV wall's bound videos, Roof North bound to the selected window",
+     "TV wall",
+     {QStringLiteral("dbl:Roof North")},
+     {QStringLiteral("#m_tableViewVideo")},
+     "whole_tvwallbound",
+     true},
+    {"alarm details' record files and live video, from the alarm centre",
+     "Alarm centre",
+     {QStringLiteral("sim:demo alarm"), QStringLiteral("QAlarmLinkCtrl/m_btnClose"), QStringLiteral("m_btnOk"),
+      QStringLiteral("dblat:700,110"), QStringLiteral("m_radioRecordInfo"), QStringLiteral("m_pRadioRealVideo")},
+     {QStringLiteral("QAlarmManageDetailInfoDlg")},
+     "whole_alarmdetail",
+     true},
 };
 
 class PageWholeTexts : public pagewalk::PageWalk {};
@@ -67,7 +90,21 @@ TEST_P(PageWholeTexts, PickedNamesShowWhole)
     for (const Place& p : kPlaces) {
         ASSERT_TRUE(Show(p.entry)) << p.entry;
         for (const QString& step : p.steps) {
-            if (step.startsWith(QLatin1String("at:"))) {
+            if (step.startsWith(QLatin1String("dbl:"))) {
+                ASSERT_FALSE(page.LocateItem(step.mid(4), 60000).isNull()) << p.what;
+                page.Line(QStringLiteral("dblclick-item %1").arg(step.mid(4)));
+                ASSERT_TRUE(page.Sync()) << p.what;
+            } else if (step.startsWith(QLatin1String("dblat:"))) {
+                const QStringList xy = step.mid(6).split(QLatin1Char(','));
+                ASSERT_TRUE(page.RunTool(QStringLiteral("xdotool"),
+                                         {"mousemove", xy[0], xy[1], "click", "--repeat", "2", "--delay", "80", "1"}) &&
+                            page.Sync())
+                    << p.what;
+            } else if (step.startsWith(QLatin1String("sim:"))) {
+                ASSERT_TRUE(page.Sim().send(step.mid(4).toStdString())) << p.what;
+            } else if (step.startsWith(QLatin1String("log:"))) {
+                ASSERT_TRUE(page.WaitLog(step.mid(4), 60000)) << p.what << ": " << step.toStdString();
+            } else if (step.startsWith(QLatin1String("at:"))) {
                 const QStringList xy = step.mid(3).split(QLatin1Char(','));
                 ASSERT_TRUE(page.Click(xy[0].toInt(), xy[1].toInt()) && page.Sync()) << p.what;
             } else {
@@ -82,7 +119,9 @@ TEST_P(PageWholeTexts, PickedNamesShowWhole)
         while (alike < 3 && t.elapsed() < 30000) {
             QStringList now;
             for (const QString& f :
-                 page.Ask(QStringLiteral("text-fit tipped"), {QStringLiteral("cut"), QStringLiteral("tipped")}))
+                 page.Ask(QStringLiteral("text-fit tipped"),
+                          p.fixedWidths ? QStringList{QStringLiteral("cut")}
+                                        : QStringList{QStringLiteral("cut"), QStringLiteral("tipped")}))
                 for (const QString& name : p.names)
                     if (f.contains(name) && !now.contains(f))
                         now << f;

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QStyle>
 #include <QLabel>
@@ -255,6 +256,44 @@ TEST(AlarmDetailList, ValuesAndTitlesShowWhole)
                       qMin(cell.right() + 1, table->viewport()->width()) - cell.left())
                 << c.device << " / " << text.toStdString() << (shownFirst ? " (shown first)" : "");
         }
+    }
+}
+
+// The linked cameras' and record files' columns keep their narrow widths: a title wider than its
+// column ("Sequence" in 30 pixels, shown as "ue") and the cells read whole in their tool tips.
+TEST(AlarmDetailList, TextsOfTheNarrowColumnsReadWholeInTheirToolTips)
+{
+    DetailDevices devices;
+    QAlarmManageDetailListDlg page;
+    page.SetDeviceInfoComponent(&devices);
+    const RecordFile_t record = Entry("dev1", 305, 1700000000);
+    page.AddRecordFile(&record);
+    page.SetLinkCameras({"dev1$1$0$0"});
+    page.resize(600, 400);
+    page.show();
+    QApplication::processEvents();
+    const struct {
+        QTableView* table;
+        int row; // -1: the title
+        int column;
+        const char* text; // null: whatever it shows
+    } cases[] = {
+        {page.RealTable(), -1, 0, "Sequence"},   {page.RealTable(), -1, 1, "Channel name"},
+        {page.RecordTable(), -1, 0, "Number"},   {page.RecordTable(), -1, 1, "Channel Name"},
+        {page.RealTable(), 0, 1, "Gate"},        {page.RecordTable(), 0, 1, "Gate"},
+        {page.RecordTable(), 0, 2, nullptr}, // the begin time, in the local zone
+        {page.RecordTable(), 0, 4, "IVS Alarm"}, {page.RecordTable(), 0, 5, "2048"},
+    };
+    for (const auto& c : cases) {
+        QAbstractItemModel* model = c.table->model();
+        const QVariant text =
+            c.row < 0 ? model->headerData(c.column, Qt::Horizontal) : model->index(c.row, c.column).data();
+        const QVariant tip = c.row < 0 ? model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole)
+                                       : model->index(c.row, c.column).data(Qt::ToolTipRole);
+        if (c.text)
+            ASSERT_EQ(text.toString().toStdString(), c.text);
+        ASSERT_FALSE(text.toString().isEmpty());
+        EXPECT_EQ(text.toString().toStdString(), tip.toString().toStdString()) << c.row << "," << c.column;
     }
 }
 
@@ -569,7 +608,8 @@ TEST_F(PlaybackPane, IntelligentFilesCarryTheOverlayThatTheCellSwitches)
     EXPECT_EQ(pane.SwitchIvsObjShow(0, 7), 0);
     EXPECT_EQ(pane.SetIvsObj(0), 0) << "a flag other than 1 becomes 1";
     const std::string flag = "flag " + port + " ";
-    EXPECT_EQ(ivs.calls, (std::vector<std::string>{flag + "1 0", flag + "1 1", flag + "2 0", flag + "2 7", flag + "2 1"}));
+    EXPECT_EQ(ivs.calls,
+              (std::vector<std::string>{flag + "1 0", flag + "1 1", flag + "2 0", flag + "2 7", flag + "2 1"}));
     ivs.calls.clear();
     pane.OnBtnStopPlayClicked();
     EXPECT_EQ(ivs.calls, (std::vector<std::string>{"RemovePort " + port}));

@@ -185,7 +185,8 @@ protected:
     QString Cell(int row, int column) { return module->CarModel()->index(row, column).data().toString(); }
     QString BayText(int cell) { return module->Grid()->Cells()->Cell(cell)->Text(); }
     // A car of the channel, pushed for the session through the grid's bridge.
-    void Car(int session, const char* channel, const char* plate, std::vector<QByteArray> jpegs = {})
+    void Car(int session, const char* channel, const char* plate, std::vector<QByteArray> jpegs = {},
+             const char* place = "Gate Lane In")
     {
         CCarPicInfo* r = pool.Take();
         r->SetPool(&pool, &poolLock);
@@ -196,7 +197,7 @@ protected:
         block.info.nSpeed = 80;
         block.info.nCapTime = 1767225600;
         block.info.nPicCount = int(jpegs.size());
-        std::strcpy(block.szChannelName, "Gate Lane In");
+        std::strncpy(block.szChannelName, place, sizeof block.szChannelName - 1);
         r->Fill(block, channel);
         for (size_t i = 0; i < jpegs.size(); ++i)
             r->AddPicture(jpegs[i].constData(), jpegs[i].size(), int(i));
@@ -342,6 +343,35 @@ TEST_F(MonitorTest, CarListKeepsOneHundredRowsAndNamesTheRegion)
     EXPECT_EQ(QStringLiteral("Unrecognized"), Cell(0, 8));
     EXPECT_EQ(0, module->CarModel()->index(0, 0).data(Qt::UserRole).toInt());
     EXPECT_EQ(0, module->CarList()->currentIndex().row());
+}
+
+TEST_F(MonitorTest, CarListTextsWiderThanTheirColumnsReadWholeInTheirToolTips)
+{
+    // Texts longer than the columns' widths: the place, the plate and the region's fallback text.
+    struct Case {
+        const char* place;
+        const char* plate;
+        int column;
+    };
+    const Case cases[] = {
+        {"North Gatehouse Entrance Lane Two Inbound", "\xE4\xBA\xAC"
+                                                      "A12345",
+         2},
+        {"Gate Lane In",
+         "\xE4\xBA\xAC"
+         "A123456789ABCDE",
+         3},
+    };
+    ASSERT_GE(OpenChannel("D1$1$0$1"), 0);
+    QTableView* list = module->CarList();
+    int row = 0;
+    for (const Case& c : cases) {
+        Car(anpr.session, "D1$1$0$1", c.plate, {}, c.place);
+        const QModelIndex cell = module->CarModel()->index(row++, c.column);
+        const QString text = cell.data().toString();
+        ASSERT_GT(list->fontMetrics().horizontalAdvance(text), list->columnWidth(c.column)) << c.place;
+        EXPECT_EQ(text.toStdString(), cell.data(Qt::ToolTipRole).toString().toStdString()) << c.place;
+    }
 }
 
 TEST_F(MonitorTest, DoubleClickedRowOpensTheDetailDialog)

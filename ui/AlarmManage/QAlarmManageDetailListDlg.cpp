@@ -44,6 +44,14 @@ QString Text(const std::string& s)
     return QString::fromLocal8Bit(s.c_str());
 }
 
+// A cell of the narrow tables: its whole text in its tool tip, for when the column cuts it.
+QStandardItem* TippedItem(const QString& text)
+{
+    auto* item = new QStandardItem(text);
+    item->setToolTip(text);
+    return item;
+}
+
 QString TimeText(uint32_t seconds)
 {
     return QNoDstDateTime::fromTime_t(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -116,6 +124,10 @@ QAlarmManageDetailListDlg::QAlarmManageDetailListDlg(QWidget* parent)
     m_listRecordInfo->setColumnWidth(0, 30);
     m_listRecordInfo->setColumnWidth(1, 70);
     m_listRecordInfo->horizontalHeader()->setStretchLastSection(true);
+    // The narrow first columns keep their widths: their titles read whole in their tool tips.
+    for (QStandardItemModel* model : {m_pRealModel, m_pRecordModel})
+        for (int c = 0; c < model->columnCount(); ++c)
+            model->setHeaderData(c, Qt::Horizontal, model->headerData(c, Qt::Horizontal), Qt::ToolTipRole);
     connect(m_listRealInfo, &QTableView::doubleClicked, this, &QAlarmManageDetailListDlg::OnTableViewDbClicked);
     connect(m_listRecordInfo, &QTableView::doubleClicked, this, &QAlarmManageDetailListDlg::OnTableViewDbClicked);
 
@@ -171,9 +183,9 @@ int QAlarmManageDetailListDlg::SetLinkCameras(const std::vector<std::string>& ca
         ChannelInfo channel;
         if (m_pDeviceInfo && m_pDeviceInfo->GetChannelInfo(id.c_str(), &channel) != 0)
             continue;
-        m_pRealModel->insertRow(inserted, {new QStandardItem(QString::number(inserted + 1)),
-                                           new QStandardItem(Text(channel.strName)),
-                                           new QStandardItem(Text(channel.strChannelId))});
+        m_pRealModel->insertRow(inserted,
+                                {new QStandardItem(QString::number(inserted + 1)), TippedItem(Text(channel.strName)),
+                                 new QStandardItem(Text(channel.strChannelId))});
         ++inserted;
     }
     return int(cameraIds.size());
@@ -220,10 +232,9 @@ void QAlarmManageDetailListDlg::AddRecordFile(const RecordFile_t* entry)
             break;
         }
     }
-    m_pRecordModel->appendRow({number, new QStandardItem(channelName), new QStandardItem(TimeText(entry->nBeginTime)),
-                               new QStandardItem(TimeText(entry->nEndTime)),
-                               new QStandardItem(RecordTypeText(entry->nValue2)),
-                               new QStandardItem(QString::number(entry->nFileLength))});
+    m_pRecordModel->appendRow({number, TippedItem(channelName), TippedItem(TimeText(entry->nBeginTime)),
+                               TippedItem(TimeText(entry->nEndTime)), TippedItem(RecordTypeText(entry->nValue2)),
+                               TippedItem(QString::number(entry->nFileLength))});
 }
 
 RecordFile_t* QAlarmManageDetailListDlg::EntryOfRow(int row) const

@@ -108,6 +108,8 @@ void QANPRMonitorCtrl::OnUpdateList(int iPicIndex)
     for (int c = 1; c < kColumnCount; ++c) {
         texts << GetCarInfoText(c, *block);
         m_model->setData(m_model->index(row, c), texts.last());
+        // The columns keep their widths: a longer text reads whole in its tool tip.
+        m_model->setData(m_model->index(row, c), texts.last(), Qt::ToolTipRole);
     }
     m_table->selectRow(row);
     QBX_INFO("QANPRMonitorCtrl", "car list row %s", texts.join(QStringLiteral(" | ")).toUtf8().constData());
