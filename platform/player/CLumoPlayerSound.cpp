@@ -23,6 +23,15 @@ namespace {
 
 using Lumo::MediaFrame;
 
+// A float sample as 16 bits: out-of-range values are clipped, not converted (that is undefined).
+int FloatSample(double s)
+{
+    if (!(s == s))
+        return 0;
+    s *= 32767.0;
+    return s <= -32768.0 ? -32768 : s >= 32767.0 ? 32767 : int(s);
+}
+
 // 16-bit interleaved copy of a decoded sound block.
 QByteArray ToS16(const AVFrame* f)
 {
@@ -40,13 +49,11 @@ QByteArray ToS16(const AVFrame* f)
             case AV_SAMPLE_FMT_S16: v = reinterpret_cast<const int16_t*>(f->extended_data[plane])[index]; break;
             case AV_SAMPLE_FMT_U8: v = (int(f->extended_data[plane][index]) - 128) * 256; break;
             case AV_SAMPLE_FMT_S32: v = reinterpret_cast<const int32_t*>(f->extended_data[plane])[index] >> 16; break;
-            case AV_SAMPLE_FMT_FLT: {
-                float s = reinterpret_cast<const float*>(f->extended_data[plane])[index];
-                v = int(s * 32767.0f);
+            case AV_SAMPLE_FMT_FLT:
+                v = FloatSample(reinterpret_cast<const float*>(f->extended_data[plane])[index]);
                 break;
-            }
             case AV_SAMPLE_FMT_DBL:
-                v = int(reinterpret_cast<const double*>(f->extended_data[plane])[index] * 32767.0);
+                v = FloatSample(reinterpret_cast<const double*>(f->extended_data[plane])[index]);
                 break;
             default: break;
             }
