@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -693,4 +697,52 @@ TEST_F(AlarmCentre, DeletedDeviceClosesItsVideosWithTheKeptDeviceInformation)
 }
 
 } // namespace
+// The details' base information keeps its panel's width: each value shows whole once the list is
+// scrolled to it, however long the names.
+TEST_F(AlarmCentre, DetailWindowShowsTheBaseValuesWhole)
+{
+    const char* const channels[] = {"Gate", "Warehouse Behaviour Camera by the North Loading Bay"};
+    int panel = 0;
+    for (const char* channel : channels) {
+        Wyn::Alarm_Info alarm;
+        alarm.strAlarmId = QStringLiteral("A1");
+        alarm.strSourceId = QStringLiteral("dev1$1$0$0");
+        alarm.nAlarmType = 100;
+        alarm.nLevel = 3;
+        alarm.strDevName = QStringLiteral("HQ Reception IPC");
+        alarm.strChannelName = QLatin1String(channel);
+        alarm.tmAlarmTime = QDateTime(QDate(2027, 1, 2), QTime(11, 44, 12));
+        centre.OnDbClickedAlarmInfo(&alarm);
+        Wyn::QAlarmManageDetailInfoDlg* detail = centre.DetailWindow();
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(detail));
+        QApplication::processEvents();
+        Wyn::QAlarmManageDetailListDlg* page = detail->ListPage();
+        if (!panel)
+            panel = page->width();
+        EXPECT_EQ(page->width(), panel) << channel;
+        QTableView* table = page->BaseTable();
+        const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex index = table->model()->index(row, 1);
+            if (table->isRowHidden(row) || index.data().toString().isEmpty())
+                continue;
+            const QString text = index.data().toString();
+            const int need = table->fontMetrics().horizontalAdvance(text) + margin;
+            EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), text);
+            // What the list cannot show in its width reads whole in its tool tip.
+            if (need > table->viewport()->width()) {
+                EXPECT_NE(text, QStringLiteral("HQ Reception IPC"));
+                continue;
+            }
+            // The values start at their column's left edge: scrolled as far as that edge.
+            table->horizontalScrollBar()->setValue(table->horizontalHeader()->sectionPosition(1));
+            QApplication::processEvents();
+            const QRect cell = table->visualRect(index);
+            EXPECT_GE(cell.left(), 0) << text.toStdString();
+            EXPECT_LE(need, qMin(cell.right() + 1, table->viewport()->width()) - cell.left()) << text.toStdString();
+        }
+    }
+}
+
 } // namespace alarmtest

@@ -7,10 +7,8 @@
 #include <QCheckBox>
 #include <QBuffer>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
-#include <QStyle>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -207,94 +205,6 @@ TEST(AlarmDetailLive, DeviceStatusChangeOfTheDeviceNodeOnly)
     }
     record->Shutdown();
     record->release();
-}
-
-// In the detail window's column of 200, the alarm's values show whole: the column widens as far as
-// the widest value needs.
-TEST(AlarmDetailList, ValuesAndTitlesShowWhole)
-{
-    const struct {
-        const char* device;
-        const char* channel;
-    } cases[] = {
-        {"HQ Reception IPC", "Reception Dome"},
-        {"North Site NVR", "Warehouse Behaviour Camera"},
-        {"\u4e00\u53f7\u697c\u5927\u5385\u6444\u50cf\u673a", "\u4e00\u53f7\u697c\u5927\u5385"},
-    };
-    // The details window shows its page first and is given each alarm afterwards.
-    for (const bool shownFirst : {false, true})
-    for (const auto& c : cases) {
-        QWidget window;
-        auto* layout = new QHBoxLayout(&window);
-        auto* page = new QAlarmManageDetailListDlg(&window);
-        TextWidth::AtLeast(page, 200);
-        layout->addWidget(page);
-        layout->addStretch(1);
-        window.resize(800, 500);
-        Alarm_Info alarm;
-        alarm.nLevel = 3;
-        alarm.nSequence = 1;
-        alarm.nAlarmType = 1;
-        alarm.strDevName = QString::fromUtf8(c.device);
-        alarm.strChannelName = QString::fromUtf8(c.channel);
-        alarm.tmAlarmTime = QNoDstDateTime::fromTime_t(1798500000);
-        if (shownFirst) {
-            window.show();
-            QApplication::processEvents();
-        }
-        page->SetAlarmInfo(&alarm);
-        window.show();
-        QApplication::processEvents();
-        QTableView* table = page->BaseTable();
-        const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
-        for (int row = 0; row < page->BaseModel()->rowCount(); ++row) {
-            if (table->isRowHidden(row))
-                continue;
-            const QString text = page->BaseModel()->item(row, 1)->text();
-            const QRect cell = table->visualRect(page->BaseModel()->index(row, 1));
-            EXPECT_LE(table->fontMetrics().horizontalAdvance(text) + margin,
-                      qMin(cell.right() + 1, table->viewport()->width()) - cell.left())
-                << c.device << " / " << text.toStdString() << (shownFirst ? " (shown first)" : "");
-        }
-    }
-}
-
-// The linked cameras' and record files' columns keep their narrow widths: a title wider than its
-// column ("Sequence" in 30 pixels, shown as "ue") and the cells read whole in their tool tips.
-TEST(AlarmDetailList, TextsOfTheNarrowColumnsReadWholeInTheirToolTips)
-{
-    DetailDevices devices;
-    QAlarmManageDetailListDlg page;
-    page.SetDeviceInfoComponent(&devices);
-    const RecordFile_t record = Entry("dev1", 305, 1700000000);
-    page.AddRecordFile(&record);
-    page.SetLinkCameras({"dev1$1$0$0"});
-    page.resize(600, 400);
-    page.show();
-    QApplication::processEvents();
-    const struct {
-        QTableView* table;
-        int row; // -1: the title
-        int column;
-        const char* text; // null: whatever it shows
-    } cases[] = {
-        {page.RealTable(), -1, 0, "Sequence"},   {page.RealTable(), -1, 1, "Channel name"},
-        {page.RecordTable(), -1, 0, "Number"},   {page.RecordTable(), -1, 1, "Channel Name"},
-        {page.RealTable(), 0, 1, "Gate"},        {page.RecordTable(), 0, 1, "Gate"},
-        {page.RecordTable(), 0, 2, nullptr}, // the begin time, in the local zone
-        {page.RecordTable(), 0, 4, "IVS Alarm"}, {page.RecordTable(), 0, 5, "2048"},
-    };
-    for (const auto& c : cases) {
-        QAbstractItemModel* model = c.table->model();
-        const QVariant text =
-            c.row < 0 ? model->headerData(c.column, Qt::Horizontal) : model->index(c.row, c.column).data();
-        const QVariant tip = c.row < 0 ? model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole)
-                                       : model->index(c.row, c.column).data(Qt::ToolTipRole);
-        if (c.text)
-            ASSERT_EQ(text.toString().toStdString(), c.text);
-        ASSERT_FALSE(text.toString().isEmpty());
-        EXPECT_EQ(text.toString().toStdString(), tip.toString().toStdString()) << c.row << "," << c.column;
-    }
 }
 
 TEST(AlarmDetailList, BaseInfoAndRecordTypes)

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QStandardItemModel>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cstring>
@@ -16,7 +15,6 @@
 #include "ui/common/QCommonNames.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
-#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -111,9 +109,9 @@ QAlarmManageDetailListDlg::QAlarmManageDetailListDlg(QWidget* parent)
     m_listBaseInfo->setColumnWidth(0, 90);
     m_listBaseInfo->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_listBaseInfo->setColumnWidth(1, 150);
-    // The values take the room the list has, not more: no scrolling to read them.
-    m_listBaseInfo->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    TextWidth::ViewHoldsSections(m_listBaseInfo, m_listBaseInfo->horizontalHeader());
+    // The panel keeps its width: the values take what they need and the list scrolls sideways.
+    m_listBaseInfo->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_listBaseInfo->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_pRealModel->setHorizontalHeaderLabels({tr("Sequence"), tr("Channel name"), tr("Channel ID")});
     m_listRealInfo->setColumnWidth(0, 30);
     m_listRealInfo->setColumnWidth(1, 60);
@@ -165,15 +163,6 @@ void QAlarmManageDetailListDlg::SetAlarmInfo(const Alarm_Info* alarm)
     set(ROW_EVENT, QCommon::GetAlarmStateText(alarm->nEventKind));
     set(ROW_DEVICE, alarm->strDevName);
     set(ROW_CHANNEL, alarm->strChannelName);
-    // The form's 200 holds the fields' names; the list widens as far as its widest value needs.
-    QHeaderView* header = m_listBaseInfo->horizontalHeader();
-    const int margin =
-        2 * (m_listBaseInfo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_listBaseInfo) + 1);
-    int values = header->sectionSizeHint(1);
-    for (int row = 0; row < BASE_ROWS; ++row)
-        values = qMax(values,
-                      m_listBaseInfo->fontMetrics().horizontalAdvance(m_pBaseModel->item(row, 1)->text()) + margin + 1);
-    m_listBaseInfo->setMinimumWidth(header->sectionSize(0) + values + 2 * m_listBaseInfo->frameWidth());
 }
 
 int QAlarmManageDetailListDlg::SetLinkCameras(const std::vector<std::string>& cameraIds)
