@@ -1148,6 +1148,8 @@ TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndPlaysOne)
     EXPECT_EQ(Cell(records, 0, 4), QStringLiteral("Alarm Record"));
     EXPECT_EQ(Cell(records, 1, 0), QStringLiteral("2"));
 
+    records->scrollTo(records->model()->index(0, 2));
+    QApplication::processEvents();
     const QPoint file = records->viewport()->mapToGlobal(records->visualRect(records->model()->index(0, 2)).center());
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("mousemove"), QString::number(file.x()), QString::number(file.y()),

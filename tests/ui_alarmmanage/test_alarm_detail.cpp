@@ -207,6 +207,49 @@ TEST(AlarmDetailLive, DeviceStatusChangeOfTheDeviceNodeOnly)
     record->release();
 }
 
+// The linked cameras' and record files' narrow columns widen to their titles ("Sequence" was cut to
+// "ue" in 30 pixels), and titles and cells read whole in their tool tips too.
+TEST(AlarmDetailList, TextsOfTheNarrowColumnsShowWhole)
+{
+    DetailDevices devices;
+    QAlarmManageDetailListDlg page;
+    page.SetDeviceInfoComponent(&devices);
+    const RecordFile_t record = Entry("dev1", 305, 1700000000);
+    page.AddRecordFile(&record);
+    page.SetLinkCameras({"dev1$1$0$0"});
+    page.resize(600, 400);
+    page.show();
+    QApplication::processEvents();
+    const struct {
+        QTableView* table;
+        int row; // -1: the title
+        int column;
+        const char* text; // null: whatever it shows
+    } cases[] = {
+        {page.RealTable(), -1, 0, "Sequence"},   {page.RealTable(), -1, 1, "Channel name"},
+        {page.RecordTable(), -1, 0, "Number"},   {page.RecordTable(), -1, 1, "Channel Name"},
+        {page.RealTable(), 0, 1, "Gate"},        {page.RecordTable(), 0, 1, "Gate"},
+        {page.RecordTable(), 0, 2, nullptr}, // the begin time, in the local zone
+        {page.RecordTable(), 0, 4, "IVS Alarm"}, {page.RecordTable(), 0, 5, "2048"},
+    };
+    for (const auto& c : cases) {
+        QAbstractItemModel* model = c.table->model();
+        const QVariant text =
+            c.row < 0 ? model->headerData(c.column, Qt::Horizontal) : model->index(c.row, c.column).data();
+        const QVariant tip = c.row < 0 ? model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole)
+                                       : model->index(c.row, c.column).data(Qt::ToolTipRole);
+        if (c.text)
+            ASSERT_EQ(text.toString().toStdString(), c.text);
+        ASSERT_FALSE(text.toString().isEmpty());
+        EXPECT_EQ(text.toString().toStdString(), tip.toString().toStdString()) << c.row << "," << c.column;
+        if (c.row < 0)
+            EXPECT_GE(c.table->columnWidth(c.column), c.table->horizontalHeader()->sectionSizeHint(c.column))
+                << c.text;
+    }
+    EXPECT_GE(page.RealTable()->columnWidth(0), 30);
+    EXPECT_GE(page.RecordTable()->columnWidth(1), 70);
+}
+
 TEST(AlarmDetailList, BaseInfoAndRecordTypes)
 {
     QAlarmManageDetailListDlg page;

@@ -15,6 +15,7 @@
 #include "ui/common/QCommonNames.h"
 #include "ui/common/QCommonSkin.h"
 #include "ui/common/QNoDstDateTime.h"
+#include "ui/common/TextWidth.h"
 
 namespace Wyn {
 
@@ -122,10 +123,14 @@ QAlarmManageDetailListDlg::QAlarmManageDetailListDlg(QWidget* parent)
     m_listRecordInfo->setColumnWidth(0, 30);
     m_listRecordInfo->setColumnWidth(1, 70);
     m_listRecordInfo->horizontalHeader()->setStretchLastSection(true);
-    // The narrow first columns keep their widths: their titles read whole in their tool tips.
+    // The narrow first columns widen as far as their titles need; titles read whole in their tool tips too.
     for (QStandardItemModel* model : {m_pRealModel, m_pRecordModel})
         for (int c = 0; c < model->columnCount(); ++c)
             model->setHeaderData(c, Qt::Horizontal, model->headerData(c, Qt::Horizontal), Qt::ToolTipRole);
+    for (QTableView* table : {m_listRealInfo, m_listRecordInfo}) {
+        table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        TextWidth::KeepSectionsReadable(table->horizontalHeader());
+    }
     connect(m_listRealInfo, &QTableView::doubleClicked, this, &QAlarmManageDetailListDlg::OnTableViewDbClicked);
     connect(m_listRecordInfo, &QTableView::doubleClicked, this, &QAlarmManageDetailListDlg::OnTableViewDbClicked);
 
