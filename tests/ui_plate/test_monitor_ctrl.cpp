@@ -374,6 +374,20 @@ TEST_F(MonitorTest, CarListTextsWiderThanTheirColumnsReadWholeInTheirToolTips)
     }
 }
 
+// The capture time is never cut: its column widens to the time the first car brings.
+TEST_F(MonitorTest, CarListShowsTheCaptureTimeWhole)
+{
+    ASSERT_GE(OpenChannel("D1$1$0$1"), 0);
+    QTableView* list = module->CarList();
+    list->setStyleSheet(QStringLiteral("QTableView { font-size: 16px; }"));
+    Car(anpr.session, "D1$1$0$1", "\xE4\xBA\xAC" "A12345");
+    const QModelIndex cell = module->CarModel()->index(0, 1);
+    ASSERT_EQ(cell.data().toString().size(), 19);
+    EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(cell.data().toString()));
+    EXPECT_GE(list->columnWidth(1), list->sizeHintForIndex(cell).width());
+    EXPECT_GE(list->columnWidth(1), 130);
+}
+
 TEST_F(MonitorTest, DoubleClickedRowOpensTheDetailDialog)
 {
     ASSERT_GE(OpenChannel("D1$1$0$1"), 0);
