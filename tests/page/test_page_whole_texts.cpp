@@ -60,8 +60,7 @@ const Place kPlaces[] = {
      "Plates",
      {QStringLiteral("dbl:Access Road"), QStringLiteral("log:car list row 1 | ")},
      {QStringLiteral("#picInfoTable")},
-     "whole_platestable",
-     true},
+     "whole_platestable"},
     {"TV wall's bound videos, Roof North bound to the selected window",
      "TV wall",
      {QStringLiteral("dbl:Roof North")},
@@ -73,8 +72,7 @@ const Place kPlaces[] = {
      {QStringLiteral("sim:demo alarm"), QStringLiteral("QAlarmLinkCtrl/m_btnClose"), QStringLiteral("m_btnOk"),
       QStringLiteral("dblat:700,110"), QStringLiteral("m_radioRecordInfo"), QStringLiteral("m_pRadioRealVideo")},
      {QStringLiteral("QAlarmManageDetailInfoDlg")},
-     "whole_alarmdetail",
-     true},
+     "whole_alarmdetail"},
 };
 
 class PageWholeTexts : public pagewalk::PageWalk {};

@@ -383,8 +383,8 @@ TEST_F(MonitorTest, CarListShowsTheCaptureTimeWhole)
     Car(anpr.session, "D1$1$0$1", "\xE4\xBA\xAC" "A12345");
     const QModelIndex cell = module->CarModel()->index(0, 1);
     ASSERT_EQ(cell.data().toString().size(), 19);
-    EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(cell.data().toString()));
-    EXPECT_GE(list->columnWidth(1), list->sizeHintForIndex(cell).width());
+    // The cell draws inside the grid line, with the item's margins.
+    EXPECT_GE(list->visualRect(cell).width(), list->sizeHintForIndex(cell).width());
     EXPECT_GE(list->columnWidth(1), 130);
 }
 
