@@ -55,6 +55,10 @@ TEST_P(PageAlarmLinkage, OpensWithItsOutputsAndItsButtonsWhole)
     for (const QString& f : SettledFaults())
         if (f.contains(QLatin1String("QAlarmLink")))
             report << f;
+    // Whole, not elided with only its tool tip to show it whole.
+    for (const QString& f : page.Ask(QStringLiteral("text-fit tipped"), {QStringLiteral("tipped")}))
+        if (f.contains(QLatin1String("QAlarmLink")))
+            report << f;
     const QImage shot = page.Shot(QStringLiteral("alarmlinkage_%1.png").arg(Language()));
     ASSERT_FALSE(shot.isNull());
     shot.copy(window).save(testkit::ScreenPath(QStringLiteral("alarmlinkage_window_%1.png").arg(Language())));

@@ -376,14 +376,16 @@ TEST_F(SourceList, SourceAndTypeNamesShowWhole)
         {"\xe4\xb8\x80\xe5\x8f\xb7\xe6\xa5\xbc\xe5\xa4\xa7\xe5\x8e\x85\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba", 3},
         {"S", 3},
     };
+    // The window is up when the alarms come, as it is when a second alarm arrives.
+    list->resize(300, 600);
+    list->show();
+    QApplication::processEvents();
     int source = 1;
     for (const auto& c : cases) {
         auto a = Alarm(source++, c.type, {});
         a->m_strSourceName = c.name;
         list->AddAlarmLinkInfo(a.get());
     }
-    list->resize(300, 600);
-    list->show();
     QApplication::processEvents();
     auto* table = list->findChild<QTableView*>(QStringLiteral("m_listAlarmSource"));
     ASSERT_NE(table, nullptr);

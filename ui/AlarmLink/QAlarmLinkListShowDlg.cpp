@@ -116,9 +116,7 @@ QAlarmLinkListShowDlg::QAlarmLinkListShowDlg(QWidget* parent) : QWidget(parent)
     SetUp(m_listAlarmSource, m_pSourceModel, {tr("LockState"), tr("Alarmsource"), tr("AlarmType"), tr("times")},
           {60, 60, 60, 60});
     m_pSourceModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    // A source's and a type's names are read whole: their columns take their widths, the list scrolls.
-    for (int c : {1, 2})
-        m_listAlarmSource->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    m_listAlarmSource->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     SetUp(m_listOutCtrl, m_pOutModel, {tr("No"), tr("AlarmoutChnId"), tr("AlarmoutChnName")}, {40, 120, 120});
     m_listOutCtrl->setColumnHidden(1, true);
     SetUp(m_listLinkVideo, m_pVideoModel, {tr("No"), tr("WndNo"), tr("CameraId"), tr("CameraName"), tr("VideoState")},
@@ -246,6 +244,21 @@ void QAlarmLinkListShowDlg::UpdateSourceRow(AlarmLinkInfo* s, bool isNew, int ro
     lock->setText(QString());
     lock->setData(Handle(s), Qt::UserRole);
     m_rowItems[AlarmSource_t::Of(s)] = lock;
+    FitSourceColumns();
+}
+
+void QAlarmLinkListShowDlg::FitSourceColumns()
+{
+    // A source's and a type's names are read whole: their columns widen to the widest, the list scrolls.
+    m_listAlarmSource->ensurePolished();
+    const int grid = m_listAlarmSource->showGrid() ? 1 : 0;
+    for (int c : {1, 2}) {
+        int need = m_listAlarmSource->horizontalHeader()->sectionSizeHint(c);
+        for (int row = 0; row < m_pSourceModel->rowCount(); ++row)
+            need = qMax(need, m_listAlarmSource->sizeHintForIndex(m_pSourceModel->index(row, c)).width() + grid);
+        if (m_listAlarmSource->columnWidth(c) < need)
+            m_listAlarmSource->setColumnWidth(c, need);
+    }
 }
 
 int QAlarmLinkListShowDlg::UpdateAlarmSource(AlarmLinkInfo* s, const AlarmLinkInfo* r)
