@@ -229,6 +229,20 @@ TEST(RuleDrawer, TypesOutsideTheTableDrawNothing)
     }
 }
 
+// A parser type past the alarm-type numbers (a damaged file) names no alarm type.
+TEST(RuleDrawer, TypesPastTheAlarmNumbersNameNone)
+{
+    const struct {
+        int parserType;
+        int eventType;
+    } cases[] = {{2147483647 - 300, 2147483647}, {2147483647 - 299, 0}, {2147483647, 0}};
+    for (const auto& c : cases) {
+        QIvsPicRuleDrawer d;
+        ASSERT_EQ(Load(d, QStringLiteral("far.jpg"), PictureFile(c.parserType, Record().Name("X"), 2432)), 0);
+        EXPECT_EQ(d.EventType(), c.eventType) << c.parserType;
+    }
+}
+
 TEST(RuleDrawer, TrailerAndSizesAtTheirEdges)
 {
     QIvsPicRuleDrawer d;

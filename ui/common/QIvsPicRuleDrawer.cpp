@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -135,7 +136,8 @@ int QIvsPicRuleDrawer::OnEventInfo(int type, const unsigned char* data, int leng
     delete[] self->m_pEventData;
     self->m_pEventData = new unsigned char[kEventDataSize]();
     std::memcpy(self->m_pEventData, data, size_t(qMin(length, int(kEventDataSize))));
-    self->m_nEventType = type + 300;
+    // A type past the alarm-type numbers (a damaged file) names none.
+    self->m_nEventType = type <= std::numeric_limits<int>::max() - 300 ? type + 300 : 0;
     return 0;
 }
 
