@@ -117,7 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     Setup& s = Get();
     std::string camera = "cam";
-    for (size_t at = 0; at + 2 <= size;) {
+    // The component's queue holds kQueueLimit answers and refuses more: an input stays below it with
+    // its closing answer, so that answer is never the one refused.
+    int answers = 0;
+    for (size_t at = 0; at + 2 <= size && answers < Wyn::CPtz::kQueueLimit - 1; ++answers) {
         const int kind = data[at] % 5;
         size_t length = data[at + 1];
         at += 2;
