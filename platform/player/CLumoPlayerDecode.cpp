@@ -58,6 +58,7 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
 {
     using Next = Lumo::DecodePool::Next;
     VideoWork& w = *d->work;
+    d->pictureWaits = false;
     // Without news the work looks again after this long.
     const auto idle = [] { return Next::WaitUntil(Clock::now() + std::chrono::milliseconds(100)); };
     bool ending;
@@ -71,8 +72,11 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
     }
     if (!w.pictures.empty()) {
         Next wait;
-        if (!showPicture(w, wait))
+        if (!showPicture(w, wait)) {
+            // Until its time only a stop, a seek or a change of pace wakes the work.
+            d->pictureWaits = wait.kind == Next::WAIT_UNTIL;
             return wait;
+        }
         av_frame_free(&w.pictures.front().frame);
         w.pictures.pop_front();
         return Next::Again();

@@ -125,6 +125,9 @@ struct CLumoPlayer::Impl {
     std::mutex jobMutex;
     Lumo::DecodePool::JobRef job;
     std::unique_ptr<VideoWork> work;
+    // The video work waits for the time of a picture in hand: frames queued
+    // meanwhile are decoded after it is shown, so they need not wake it.
+    std::atomic<bool> pictureWaits{false};
 
     // File mode.
     std::string path;

@@ -59,7 +59,10 @@ int CLumoPlayer::openStream(int mode)
     d->rawCodec = 0;
     m_isFile = false;
     d->video.reset(new Lumo::FrameQueue("video", d->maxFrames, d->maxBytes));
-    d->video->setPushCallback([this] { wakeVideo(); });
+    d->video->setPushCallback([this] {
+        if (!d->pictureWaits)
+            wakeVideo();
+    });
     d->video->setLevelCallback([this](bool high) {
         std::lock_guard<std::mutex> lock(d->callbackMutex);
         if (d->levelCb)

@@ -690,3 +690,38 @@ TEST_F(PlayerTest, PlayDelayHoldsLivePicturesUntilTheirBufferTimeIsOver)
     ASSERT_EQ(p.setPlayDelay(0), LUMO_OK);
     ASSERT_TRUE(WaitFor([&] { return probe.decoded > 10; }));
 }
+
+// A live stream coming a little faster than its rate (not so far ahead that it
+// catches up) is shown at its own pace, and the frames queued while a picture
+// waits for its time are all shown after it without any further input.
+TEST_F(PlayerTest, LivePicturesComingAheadOfTheirTimeAreAllShownAtTheirPace)
+{
+    CLumoPlayer p;
+    probe.attach(p);
+    ASSERT_EQ(p.openStream(), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    const std::vector<unsigned char> bytes = Bytes(Pattern("mpegts", 2)); // 50 pictures, 25 a second
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto feedTime = std::chrono::milliseconds(1600);
+    std::atomic<bool> fed{false};
+    std::thread feeder([&] {
+        const size_t chunk = 188 * 7;
+        for (size_t off = 0; off < bytes.size(); off += chunk) {
+            std::this_thread::sleep_until(start + feedTime * off / bytes.size());
+            p.inputData(bytes.data() + off, int(std::min(chunk, bytes.size() - off)));
+        }
+        fed = true;
+    });
+    EXPECT_TRUE(WaitFor([&] { return probe.decoded > 0; }));
+    const auto first = Clock::now();
+    EXPECT_TRUE(WaitFor([&] { return fed.load(); }));
+    feeder.join();
+    // Every picture but the last two, which the stream parser and the decoder
+    // keep until more data comes.
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded == 48; })) << probe.decoded;
+    // 47 intervals of 40 ms after the first.
+    EXPECT_GE(Clock::now() - first, std::chrono::milliseconds(47 * 40 - 60));
+    EXPECT_EQ(p.stats().framesDecoded, 48u);
+    EXPECT_EQ(probe.errors, 0);
+}
