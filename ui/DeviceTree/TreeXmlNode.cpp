@@ -44,6 +44,16 @@ const FieldName kT[] = {{"type", TreeXmlNode::TYPE}, {nullptr, TreeXmlNode::FIEL
 const FieldName kU[] = {
     {"user", TreeXmlNode::USER}, {"unit_type", TreeXmlNode::UNIT_TYPE}, {nullptr, TreeXmlNode::FIELD_COUNT}};
 
+// Whether the texts are the same; inline, as the names are short.
+bool Same(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 TreeXmlNode::Field FieldOf(const char* name)
 {
     const FieldName* names = nullptr;
@@ -60,7 +70,7 @@ TreeXmlNode::Field FieldOf(const char* name)
     default: return TreeXmlNode::FIELD_COUNT;
     }
     for (; names->name; ++names)
-        if (std::strcmp(name + 1, names->name + 1) == 0)
+        if (Same(name + 1, names->name + 1))
             return names->field;
     return TreeXmlNode::FIELD_COUNT;
 }
