@@ -139,11 +139,13 @@ bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std
         ReleaseGrownBuffers();
         return false;
     }
-    // Inflate into the kept buffer, growing it with the tree up to the bound
-    // (one byte over it tells a tree that does not fit).
+    // Inflated straight into out, which grows with the tree up to the bound
+    // (one byte over it tells a tree that does not fit): the tree is not
+    // copied out of a buffer of its own. Its room is taken at once for a tree
+    // that packs as trees do, its pages only as they are written.
     const size_t bound = m_inflateBound.load();
     z_stream zs{};
-    if (!m_treeBuf.Reserve(size_t(kInflateBufSize), 0) || inflateInit(&zs) != Z_OK) {
+    if (inflateInit(&zs) != Z_OK) {
         ReleaseGrownBuffers();
         return false;
     }
@@ -151,40 +153,40 @@ bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std
     zs.avail_in = uInt(got);
     size_t used = 0;
     int rc = Z_OK;
-    while (rc == Z_OK) {
-        size_t room = std::min(m_treeBuf.size, bound + 1);
-        if (used == room) {
-            if (room > bound || !m_treeBuf.Reserve(std::min(m_treeBuf.size * 2, bound + 1), used)) {
-                rc = Z_BUF_ERROR;
+    try {
+        out.reserve(std::min(bound + 1, std::max(size_t(kInflateBufSize), size_t(got) * kTreePackRatio)));
+        while (rc == Z_OK && used <= bound) {
+            // Each step's bytes are cleared before zlib writes them: steps
+            // double from a small one, so a small tree clears little.
+            const size_t step = std::min({std::max(used, size_t(64) << 10), size_t(kInflateStep), bound + 1 - used});
+            out.resize(used + step);
+            zs.next_out = reinterpret_cast<Bytef*>(&out[used]);
+            zs.avail_out = uInt(step);
+            rc = inflate(&zs, Z_NO_FLUSH);
+            used += step - zs.avail_out;
+            if (rc == Z_BUF_ERROR && zs.avail_in == 0)
                 break;
-            }
-            room = std::min(m_treeBuf.size, bound + 1);
         }
-        const size_t step = std::min(room - used, size_t(1) << 30);
-        zs.next_out = reinterpret_cast<Bytef*>(m_treeBuf.bytes.get() + used);
-        zs.avail_out = uInt(step);
-        rc = inflate(&zs, Z_NO_FLUSH);
-        used += step - zs.avail_out;
-        if (rc == Z_BUF_ERROR && zs.avail_in == 0)
-            break;
+    } catch (const std::bad_alloc&) {
+        rc = Z_MEM_ERROR;
     }
     inflateEnd(&zs);
     if (rc != Z_STREAM_END || used > bound) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body does not inflate within %zu bytes (zlib %d)", bound, rc);
+        std::string().swap(out);
         ReleaseGrownBuffers();
         return false;
     }
+    out.resize(used);
     QBX_INFO("sdk", "UncompressData Len:%d", int(used));
-    out.assign(m_treeBuf.bytes.get(), used);
     ReleaseGrownBuffers();
     return true;
 }
 
 void CMSClientMdl::ReleaseGrownBuffers()
 {
-    // Kept at their first sizes (what a large tree added goes), their pages given back.
+    // Kept at its first size (what a large tree added goes), its pages given back.
     m_packedBuf.Shrink(size_t(kBase64BufSize));
-    m_treeBuf.Shrink(size_t(kInflateBufSize));
 }
 
 bool CMSClientMdl::FindServerAddr(int serverType, ServerAddr& out) const

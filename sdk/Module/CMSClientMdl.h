@@ -30,11 +30,15 @@ public:
     static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kReconnectPeriodMs = 10000;
     static const int kDevIdsPerRequest = 300;
-    // The tree's unpack buffers are made at these sizes and kept; a larger
-    // body grows them for its own unpacking, up to bounds that hold an
-    // organisation of a million channels.
+    // The packed tree's buffer is made at this size and kept; a larger body
+    // grows it for its own unpacking. A tree is unpacked into room for
+    // kTreePackRatio times its packed size (trees pack to about a fortieth),
+    // at least kInflateBufSize, filled in steps of at most kInflateStep bytes. The
+    // bounds hold an organisation of a million channels.
     static const int kBase64BufSize = 6291456;
     static const int kInflateBufSize = 36700160;
+    static const size_t kTreePackRatio = 64;
+    static const size_t kInflateStep = size_t(4) << 20;
     static const size_t kPackedBound = size_t(64) << 20;
     static const size_t kInflateBound = size_t(512) << 20;
 
@@ -130,11 +134,10 @@ protected:
 
 private:
     std::atomic<size_t> m_inflateBound{kInflateBound};
-    // Unpack buffers of compressed trees: made at the first one, kept. Between
-    // trees their pages are given back, so they are resident only while a tree
-    // is unpacked.
+    // Unpack buffer of packed trees: made at the first one, kept. Between
+    // trees its pages are given back, so it is resident only while a tree is
+    // unpacked.
     KeptBuffer m_packedBuf;
-    KeptBuffer m_treeBuf;
     void ReleaseGrownBuffers();
     friend void RegisterCmsModule();
     static void RegisterLoginGroup(CmsHandlerTable& table);

@@ -1235,6 +1235,61 @@ TEST_F(CmsFixture, PackedTreesWithLongChineseNamesAndEmptyLists)
     EXPECT_NE(0, entity->GetGroupParser(4)->GetDeviceInfo(&info, "D1"));
 }
 
+// A packed tree unpacks whole up to the unpack bound and not a byte beyond;
+// a packed body cut short is refused.
+TEST_F(CmsFixture, PackedTreesUnpackWithinTheBoundOnly)
+{
+    entity->SetDevInfoCompress(1);
+    auto* cms = dynamic_cast<CMSClientMdl*>(entity->GetServerModule(PAVO_MDL_CMS));
+    ASSERT_NE(nullptr, cms);
+    const std::string small = kOrgTree;
+    // Padded with a comment to a given length; "001001" is in every one.
+    auto sized = [&](size_t length) {
+        std::string t = small;
+        t.insert(t.find("<Organization>"), "<!--" + std::string(length - small.size() - 7, 'x') + "-->");
+        return t;
+    };
+    const size_t bound = 3 * 1024 * 1024 + 5;
+    const std::string whole = ScriptedCms::ZipBase64(sized(bound));
+    struct Case {
+        std::string body;
+        bool loads;
+    } cases[] = {
+        {whole, true},
+        {ScriptedCms::ZipBase64(sized(bound + 1)), false},
+        {ScriptedCms::ZipBase64(sized(200000)), true},
+        {whole.substr(0, whole.size() / 2 / 4 * 4), false},
+    };
+    std::string body;
+    server.script = [&](const Request& r, int& status, std::string& answer, std::string& type) {
+        if (r.operation != "cuGetOrgTree")
+            return false;
+        status = 200;
+        answer = body;
+        type = "application/octet-stream";
+        return true;
+    };
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    cms->SetInflateBound(bound);
+    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k) {
+        entity->GetGroupParser(2)->Clear();
+        body = cases[k].body;
+        ASSERT_TRUE(Ask<GetGroupMsg>(
+            7,
+            [](GetGroupMsg& r) {
+                strcpy(r.orgCode, "001");
+                r.subType = -1;
+            },
+            a))
+            << k;
+        Zqo::DepInfo dep;
+        EXPECT_EQ(cases[k].loads ? 0 : PAVO_RET_SERIALIZE_XML_FAILED, a.result) << k;
+        EXPECT_EQ(cases[k].loads ? 0 : -1, entity->GetGroupParser(2)->GetDepInfo("001001", dep)) << k;
+    }
+}
+
 // A tree larger than the first unpack buffer grows it for that answer; the
 // next, small tree unpacks into the buffer of the first size again.
 TEST_F(CmsFixture, CompressedTreeLargerThanTheFirstBufferIsInflatedWhole)

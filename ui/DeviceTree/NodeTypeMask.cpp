@@ -21,12 +21,12 @@ uint32_t NodeTypeMask::Word(int i) const
 
 bool NodeTypeMask::operator<(const NodeTypeMask& o) const
 {
-    for (int i = 2; i >= 0; --i) {
-        const uint32_t a = Word(i), b = o.Word(i);
-        if (a != b)
-            return a < b;
-    }
-    return false;
+    // Word 2, then words 1 and 0 as one number: the order of the words from the top.
+    static const std::bitset<96> kLow(~0ull);
+    const unsigned long long a = (m_bits >> 64).to_ullong(), b = (o.m_bits >> 64).to_ullong();
+    if (a != b)
+        return a < b;
+    return (m_bits & kLow).to_ullong() < (o.m_bits & kLow).to_ullong();
 }
 
 std::string NodeTypeMask::ToText() const

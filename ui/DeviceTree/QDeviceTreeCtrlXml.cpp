@@ -28,20 +28,20 @@ bool IsDepartment(const TreeItem* item)
 
 // The fields a device item takes from its element; texts equal to those of
 // before (another device item, or null) are its strings.
-void ReadDeviceFields(TreeItem* dev, const TreeXmlNode& x, pugi::xml_node element, const TreeItem* before)
+void ReadDeviceFields(TreeItem* dev, const TreeXmlNode& x, const TreeItem* before)
 {
-    auto text = [&](const char* name, QString (TreeItem::*get)() const) {
+    auto text = [&](TreeXmlNode::Field field, QString (TreeItem::*get)() const) {
         const QString same = before ? (before->*get)() : QString();
-        return SharedText(element.attribute(name).as_string(""), {&same});
+        return SharedText(x.Chars(field), {&same});
     };
     dev->SetDeviceType(x.GetType());
-    dev->SetIp(text("ip", &TreeItem::GetIp));
+    dev->SetIp(text(TreeXmlNode::IP, &TreeItem::GetIp));
     dev->SetPort(x.GetPort());
-    dev->SetSn(text("sn", &TreeItem::GetSn));
-    dev->SetProvider(text("provider", &TreeItem::GetProvider));
-    dev->SetModel(text("model", &TreeItem::GetModel));
-    dev->SetUser(text("user", &TreeItem::GetUser));
-    dev->SetPassword(text("password", &TreeItem::GetPassword));
+    dev->SetSn(text(TreeXmlNode::SN, &TreeItem::GetSn));
+    dev->SetProvider(text(TreeXmlNode::PROVIDER, &TreeItem::GetProvider));
+    dev->SetModel(text(TreeXmlNode::MODEL, &TreeItem::GetModel));
+    dev->SetUser(text(TreeXmlNode::USER, &TreeItem::GetUser));
+    dev->SetPassword(text(TreeXmlNode::PASSWORD, &TreeItem::GetPassword));
 }
 
 // What the rights tests read of a channel element.
@@ -442,7 +442,7 @@ void QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& m)
             const int old = dev->GetStatus();
             dev->SetTypeMask(kind);
             dev->SetName(QString::fromStdString(x.GetName()));
-            ReadDeviceFields(dev, x, dv, nullptr);
+            ReadDeviceFields(dev, x, nullptr);
             dev->setData(0, DeviceLabel(dev, m_nNameMode));
             dev->SetStatus(x.GetStatus());
             dev->setIcon(0, GetTreeIcon(kind, x.GetStatus(), m_nIconFlags));
@@ -634,8 +634,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
     auto make = [&](const NodeTypeMask& kind, TreeItem* under, TreeItem* after) {
         auto* item = new TreeItem(this, under);
         item->SetTypeMask(kind);
-        item->SetId(QString::fromStdString(x.GetId()));
-        item->SetName(QString::fromStdString(x.GetName()));
+        item->SetId(QString::fromUtf8(x.Chars(TreeXmlNode::ID)));
+        item->SetName(QString::fromUtf8(x.Chars(TreeXmlNode::NAME)));
         item->setData(0, item->GetName());
         if (m_options.m_bCheckable)
             item->setCheckState(0, Qt::Unchecked);
@@ -704,7 +704,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
         TreeItem* dev = make(kind, parent, prev);
         dev->SetStatus(x.GetStatus());
         // Texts equal to the device before's are shared with it.
-        ReadDeviceFields(dev, x, element, prev && prev->IsDevice() ? prev : nullptr);
+        ReadDeviceFields(dev, x, prev && prev->IsDevice() ? prev : nullptr);
         dev->setData(0, DeviceLabel(dev, m_nNameMode));
         dev->setIcon(0, GetTreeIcon(kind, dev->GetStatus(), m_nIconFlags));
         TreeDepCounts::CountInBuild(built->counts, dev, dev->GetStatus(), +1);
@@ -751,16 +751,16 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
         // The device's values are its device item's texts, or the channel before's.
         const TreeItem* device = parent && parent->IsDevice() ? parent : nullptr;
         const TreeItem* sibling = prev && prev->IsChannel() ? prev : nullptr;
-        auto text = [&](const char* name, QString (TreeItem::*own)() const, QString (TreeItem::*dev)() const) {
+        auto text = [&](TreeXmlNode::Field field, QString (TreeItem::*own)() const, QString (TreeItem::*dev)() const) {
             const QString a = device ? (device->*dev)() : QString();
             const QString b = sibling ? (sibling->*own)() : QString();
-            return SharedText(element.attribute(name).as_string(""), {&a, &b});
+            return SharedText(x.Chars(field), {&a, &b});
         };
-        ch->SetChnlDevId(text("chnl_dev_id", &TreeItem::GetChnlDevId, &TreeItem::GetId));
-        ch->SetSn(text("sn", &TreeItem::GetSn, &TreeItem::GetSn));
-        ch->SetProvider(text("provider", &TreeItem::GetProvider, &TreeItem::GetProvider));
-        ch->SetChnlIp(text("ip", &TreeItem::GetChnlIp, &TreeItem::GetIp));
-        ch->SetChnlDevIp(text("chnl_dev_ip", &TreeItem::GetChnlDevIp, &TreeItem::GetIp));
+        ch->SetChnlDevId(text(TreeXmlNode::CHNL_DEV_ID, &TreeItem::GetChnlDevId, &TreeItem::GetId));
+        ch->SetSn(text(TreeXmlNode::SN, &TreeItem::GetSn, &TreeItem::GetSn));
+        ch->SetProvider(text(TreeXmlNode::PROVIDER, &TreeItem::GetProvider, &TreeItem::GetProvider));
+        ch->SetChnlIp(text(TreeXmlNode::IP, &TreeItem::GetChnlIp, &TreeItem::GetIp));
+        ch->SetChnlDevIp(text(TreeXmlNode::CHNL_DEV_IP, &TreeItem::GetChnlDevIp, &TreeItem::GetIp));
         ch->ShareTextsWith(sibling);
         ch->setData(0, ChannelLabel(ch, m_nNameMode, m_options.m_filter));
         ch->setIcon(0, GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags));

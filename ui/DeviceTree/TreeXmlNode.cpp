@@ -20,6 +20,81 @@ int TreeXmlNode::GetNodeKind() const
     return -1;
 }
 
+namespace {
+
+struct FieldName {
+    const char* name;
+    TreeXmlNode::Field field;
+};
+
+// The fields by the first letter of their names.
+const FieldName kC[] = {{"chnl_dev_id", TreeXmlNode::CHNL_DEV_ID}, {"chnl_dev_ip", TreeXmlNode::CHNL_DEV_IP},
+                        {"camera_type", TreeXmlNode::CAMERA_TYPE}, {"chnl_no", TreeXmlNode::CHNL_NO},
+                        {"chnl_right", TreeXmlNode::CHNL_RIGHT},   {nullptr, TreeXmlNode::FIELD_COUNT}};
+const FieldName kD[] = {{"device_type", TreeXmlNode::DEVICE_TYPE}, {nullptr, TreeXmlNode::FIELD_COUNT}};
+const FieldName kI[] = {{"id", TreeXmlNode::ID}, {"ip", TreeXmlNode::IP}, {nullptr, TreeXmlNode::FIELD_COUNT}};
+const FieldName kM[] = {{"model", TreeXmlNode::MODEL}, {nullptr, TreeXmlNode::FIELD_COUNT}};
+const FieldName kN[] = {{"name", TreeXmlNode::NAME}, {nullptr, TreeXmlNode::FIELD_COUNT}};
+const FieldName kP[] = {{"password", TreeXmlNode::PASSWORD},
+                        {"provider", TreeXmlNode::PROVIDER},
+                        {"port", TreeXmlNode::PORT},
+                        {nullptr, TreeXmlNode::FIELD_COUNT}};
+const FieldName kS[] = {{"sn", TreeXmlNode::SN}, {"status", TreeXmlNode::STATUS}, {nullptr, TreeXmlNode::FIELD_COUNT}};
+const FieldName kT[] = {{"type", TreeXmlNode::TYPE}, {nullptr, TreeXmlNode::FIELD_COUNT}};
+const FieldName kU[] = {
+    {"user", TreeXmlNode::USER}, {"unit_type", TreeXmlNode::UNIT_TYPE}, {nullptr, TreeXmlNode::FIELD_COUNT}};
+
+// Whether the texts are the same; inline, as the names are short.
+bool Same(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+TreeXmlNode::Field FieldOf(const char* name)
+{
+    const FieldName* names = nullptr;
+    switch (name[0]) {
+    case 'c': names = kC; break;
+    case 'd': names = kD; break;
+    case 'i': names = kI; break;
+    case 'm': names = kM; break;
+    case 'n': names = kN; break;
+    case 'p': names = kP; break;
+    case 's': names = kS; break;
+    case 't': names = kT; break;
+    case 'u': names = kU; break;
+    default: return TreeXmlNode::FIELD_COUNT;
+    }
+    for (; names->name; ++names)
+        if (Same(name + 1, names->name + 1))
+            return names->field;
+    return TreeXmlNode::FIELD_COUNT;
+}
+
+} // namespace
+
+pugi::xml_attribute TreeXmlNode::Attribute(Field f) const
+{
+    if (!m_indexed)
+        Index();
+    return f < FIELD_COUNT ? m_fields[f] : pugi::xml_attribute();
+}
+
+void TreeXmlNode::Index() const
+{
+    m_indexed = true;
+    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute()) {
+        const Field f = FieldOf(a.name());
+        // The first of a name counts, as for a lookup by name.
+        if (f < FIELD_COUNT && !m_fields[f])
+            m_fields[f] = a;
+    }
+}
+
 } // namespace Wyn
 
 namespace Wyn {

@@ -12,6 +12,29 @@ namespace Wyn {
 
 class TreeXmlNode {
 public:
+    // The attributes the getters read.
+    enum Field {
+        ID,
+        NAME,
+        IP,
+        USER,
+        PASSWORD,
+        PROVIDER,
+        SN,
+        MODEL,
+        CHNL_DEV_ID,
+        CHNL_DEV_IP,
+        TYPE,
+        PORT,
+        CAMERA_TYPE,
+        CHNL_NO,
+        UNIT_TYPE,
+        DEVICE_TYPE,
+        STATUS,
+        CHNL_RIGHT,
+        FIELD_COUNT
+    };
+
     TreeXmlNode() = default;
     explicit TreeXmlNode(pugi::xml_node node) : m_node(node) {}
 
@@ -20,24 +43,29 @@ public:
     // 0 Department, 1 Device, 2 Channel, -1 any other element.
     int GetNodeKind() const;
 
-    std::string GetId() const { return Text("id"); }
-    std::string GetName() const { return Text("name"); }
-    std::string GetIp() const { return Text("ip"); }
-    std::string GetUser() const { return Text("user"); }
-    std::string GetPassword() const { return Text("password"); }
-    std::string GetProvider() const { return Text("provider"); }
-    std::string GetSn() const { return Text("sn"); }
-    std::string GetModel() const { return Text("model"); }
-    std::string GetChnlDevId() const { return Text("chnl_dev_id"); }
-    std::string GetChnlDevIp() const { return Text("chnl_dev_ip"); }
-    int GetType() const { return Int("type"); }
-    int GetPort() const { return Int("port"); }
-    int GetCameraType() const { return Int("camera_type"); }
-    int GetChnlNo() const { return Int("chnl_no"); }
-    int GetUnitType() const { return Int("unit_type"); }
-    int GetDeviceType() const { return Int("device_type"); }
-    int GetStatus() const { return Int("status"); }
-    uint64_t GetChnlRight() const { return m_node.attribute("chnl_right").as_ullong(0); }
+    // The field's first attribute (null when absent); the element's
+    // attributes are walked once, at the first field asked for.
+    pugi::xml_attribute Attribute(Field f) const;
+    const char* Chars(Field f) const { return Attribute(f).as_string(""); }
+
+    std::string GetId() const { return Chars(ID); }
+    std::string GetName() const { return Chars(NAME); }
+    std::string GetIp() const { return Chars(IP); }
+    std::string GetUser() const { return Chars(USER); }
+    std::string GetPassword() const { return Chars(PASSWORD); }
+    std::string GetProvider() const { return Chars(PROVIDER); }
+    std::string GetSn() const { return Chars(SN); }
+    std::string GetModel() const { return Chars(MODEL); }
+    std::string GetChnlDevId() const { return Chars(CHNL_DEV_ID); }
+    std::string GetChnlDevIp() const { return Chars(CHNL_DEV_IP); }
+    int GetType() const { return Int(TYPE); }
+    int GetPort() const { return Int(PORT); }
+    int GetCameraType() const { return Int(CAMERA_TYPE); }
+    int GetChnlNo() const { return Int(CHNL_NO); }
+    int GetUnitType() const { return Int(UNIT_TYPE); }
+    int GetDeviceType() const { return Int(DEVICE_TYPE); }
+    int GetStatus() const { return Int(STATUS); }
+    uint64_t GetChnlRight() const { return Attribute(CHNL_RIGHT).as_ullong(0); }
 
     TreeXmlNode FirstChild() const { return TreeXmlNode(m_node.first_child()); }
     TreeXmlNode LastChild() const { return TreeXmlNode(m_node.last_child()); }
@@ -46,10 +74,12 @@ public:
     TreeXmlNode Parent() const { return TreeXmlNode(m_node.parent()); }
 
 private:
-    std::string Text(const char* name) const { return m_node.attribute(name).as_string(""); }
-    int Int(const char* name) const { return m_node.attribute(name).as_int(0); }
+    int Int(Field f) const { return Attribute(f).as_int(0); }
+    void Index() const;
 
     pugi::xml_node m_node;
+    mutable bool m_indexed = false;
+    mutable pugi::xml_attribute m_fields[FIELD_COUNT];
 };
 
 } // namespace Wyn
