@@ -54,7 +54,7 @@ function(tolva_add_bench name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOLVA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TOLVA_WORK_DIR=${dir};TOLVA_SOAK_SECONDS=5;TOLVA_RECORD_SECONDS=3;TOLVA_STORM_SECONDS=3;TOLVA_GRID_SECONDS=2")
 endfunction()
 
-# tolva_add_fuzzer(NAME SOURCES a.cpp LIBS lib1 [DICT keys.dict] [MAX_LEN n])
+# tolva_add_fuzzer(NAME SOURCES a.cpp LIBS lib1 [DICT keys.dict] [MAX_LEN n] [ARGS -flag=v ...])
 # A libFuzzer program named NAME in build/fuzz/, part of the target tolva_fuzz,
 # with two tests: NAME_corpus replays the folder's corpus/ once, NAME_timed
 # fuzzes from it (new inputs go to a scratch folder) for TOLVA_FUZZ_SECONDS or
@@ -62,9 +62,9 @@ endfunction()
 # TOLVA_FUZZ_SEED: a run tries the same inputs on every machine, so a test run
 # repeats what was checked. Longer searches set other values (seed 0 picks a
 # new seed each run, runs 0 takes no count). DICT (a file of the folder) gives
-# the search the format's words, MAX_LEN bounds the inputs it makes; both are
-# arguments of the timed test, which longer searches (scripts/fuzz-long.sh)
-# run with their own time.
+# the search the format's words, MAX_LEN bounds the inputs it makes, ARGS are
+# other libFuzzer options of the search; all are arguments of the timed test,
+# which longer searches (scripts/fuzz-long.sh) run with their own time.
 set(TOLVA_FUZZ_SECONDS 20 CACHE STRING "Length of each fuzz target's timed test")
 set(TOLVA_FUZZ_RUNS 20000 CACHE STRING "Most inputs of each fuzz target's timed test, 0 for no bound")
 set(TOLVA_FUZZ_SEED 1 CACHE STRING "Seed of the timed fuzz tests, 0 for a new one each run")
@@ -74,7 +74,7 @@ if(TOLVA_FUZZ_RUNS EQUAL 0)
   set(TOLVA_FUZZ_RUNS_ARG -1)
 endif()
 function(tolva_add_fuzzer name)
-  cmake_parse_arguments(F "" "DICT;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "DICT;MAX_LEN" "SOURCES;LIBS;ARGS" ${ARGN})
   set(search)
   if(F_DICT)
     list(APPEND search -dict=${CMAKE_CURRENT_SOURCE_DIR}/${F_DICT})
@@ -82,6 +82,7 @@ function(tolva_add_fuzzer name)
   if(F_MAX_LEN)
     list(APPEND search -max_len=${F_MAX_LEN})
   endif()
+  list(APPEND search ${F_ARGS})
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)

@@ -32,10 +32,13 @@
 #include "model/ZqoParallel.h"
 #include "model/ZqoRunScanner.h"
 #include "model/ZqoSplitParse.h"
+#include "qbx/DStr.h"
 
 namespace {
 
-std::string Saved(const std::string& text, int* result = nullptr)
+// The text as the store writes it (kept as written: a megabyte copied out
+// of it costs fresh pages), empty when the store does not load it.
+qbx::DStr Saved(const std::string& text, int* result = nullptr)
 {
     Zqo::ZqoImp store;
     static std::string buffer;
@@ -43,11 +46,10 @@ std::string Saved(const std::string& text, int* result = nullptr)
     const int rc = store.LoadBuffer(&buffer[0], int(buffer.size()), 0);
     if (result)
         *result = rc;
-    if (rc != 0)
-        return std::string();
     qbx::DStr out;
-    store.SaveToString(out);
-    return out.str();
+    if (rc == 0)
+        store.SaveToString(out);
+    return out;
 }
 
 // Departments are looked up by code when read, so a document that holds one
@@ -84,21 +86,25 @@ bool IdsAreDistinct(const pugi::xml_document& doc)
     return true;
 }
 
+// Parsed in place in a copy kept from input to input (fresh pages for a
+// megabyte cost more than the parse): doc holds until the next call.
 bool Parses(const std::string& text, pugi::xml_document& doc)
 {
-    return bool(doc.load_buffer(text.data(), text.size()));
+    static std::string copy;
+    copy.assign(text);
+    return bool(doc.load_buffer_inplace(&copy[0], copy.size()));
 }
 
 // A written document may change once more when read (a missing device
 // status is written as 0 and read back as offline); after that it stays.
 void RoundTrip(const std::string& text)
 {
-    const std::string once = Saved(text);
+    const qbx::DStr once = Saved(text);
     pugi::xml_document doc;
-    if (once.empty() || !Parses(once, doc) || !CodesAreUnique(doc) || !IdsAreDistinct(doc))
+    if (once.empty() || !Parses(once.str(), doc) || !CodesAreUnique(doc) || !IdsAreDistinct(doc))
         return;
-    const std::string twice = Saved(once);
-    if (twice.empty() || Saved(twice) != twice)
+    const qbx::DStr twice = Saved(once.str());
+    if (twice.empty() || !(Saved(twice.str()) == twice))
         abort();
 }
 
@@ -131,11 +137,11 @@ void Outer(const std::string& outer)
         return;
     int scannedRc = 0, piecesRc = 0;
     Zqo::SetLoadThreadLimit(1);
-    const std::string scanned = Saved(text, &scannedRc);
+    const qbx::DStr scanned = Saved(text, &scannedRc);
     Zqo::SetLoadThreadLimit(4);
-    const std::string pieces = Saved(text, &piecesRc);
+    const qbx::DStr pieces = Saved(text, &piecesRc);
     Zqo::SetLoadThreadLimit(0);
-    if (scannedRc != piecesRc || scanned != pieces)
+    if (scannedRc != piecesRc || !(scanned == pieces))
         abort();
 }
 
@@ -242,7 +248,7 @@ void Split(const std::string& part)
     if (!pieces && !runs)
         return;
     pugi::xml_document whole;
-    if (!whole.load_buffer(text.data(), text.size()))
+    if (!Parses(text, whole))
         abort();
     pugi::xml_node wholeDevices = whole.child("Organization").child("Devices");
     devices.clear();

@@ -5,7 +5,8 @@
 //   pieces: larger ones for a long stream);
 //   2 a local recording opened from disk, read to its end, then sought to
 //   the place the setting gives (exact or to a key frame) and read again;
-//   3 bare sound of the form the setting picks (a talk's voice);
+//   3 bare sound of the form the setting picks (a talk's voice), in pieces
+//   of the sizes the setting gives (at most 256 pieces);
 //   4 the frame queue alone: each byte a push (key or not, of a size), a pop
 //   or a clear, with bounds from the setting.
 // Pictures are stepped through one by one, so the frame rate the stream
@@ -138,7 +139,9 @@ void RawSound(uint8_t setting, const uint8_t* data, size_t size)
     player.setFileEndCallBack(&OnEnd, &watch);
     player.setAudioCallBack(&OnSound, &watch);
     CheckCode(player.play(nullptr));
-    const size_t piece = 1 + size_t(setting >> 5) * 101;
+    // Each piece is a sound block of its own: a long one comes in no more than
+    // so many, as more would only repeat the same path block after block.
+    const size_t piece = std::max(1 + size_t(setting >> 5) * 101, (size + kMaxPieces - 1) / kMaxPieces);
     for (size_t done = 0; done < size; done += piece) {
         const size_t n = size - done < piece ? size - done : piece;
         if (player.inputData(data + done, int(n)) != LUMO_OK)

@@ -9,10 +9,16 @@
 // Oracle: the worker finishes each input (no hang); a printed document (of
 // input in well-formed UTF-8) parses again, or is the declaration alone;
 // the rest is the sanitizers'.
+#include <dirent.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +108,36 @@ void Reparse(Wyn::CTreeXmlBuilder& built, bool check)
         abort();
 }
 
+// Ids of the process's threads.
+std::set<long> Threads()
+{
+    std::set<long> ids;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (const dirent* e = readdir(dir))
+            if (e->d_name[0] != '.')
+                ids.insert(std::strtol(e->d_name, nullptr, 10));
+        closedir(dir);
+    }
+    return ids;
+}
+
+// The control frees the tree it replaced on a thread of its own. Waiting for
+// the threads started since before to end frees within the input what it
+// made: libFuzzer takes an input that ends with more blocks than it began
+// with for a leak, and looks for one at a great cost. (A thread that stays
+// holds the input no longer than the bound.)
+void AwaitThreadsSince(const std::set<long>& before)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        const std::set<long> now = Threads();
+        if (std::includes(before.begin(), before.end(), now.begin(), now.end()) ||
+            std::chrono::steady_clock::now() > until)
+            return;
+        sched_yield();
+    }
+}
+
 // Every document of the builder from the same parts.
 void Build(Zqo::DGroupParser* store, const std::string& list, const std::string& favourites, const std::string& id,
            bool check)
@@ -184,6 +220,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto none = Record<Pavo::GetOwnerFileMsg>();
     std::strcpy(none->fileName, "favorite.xml");
     Deliver(s, none.get());
+    const std::set<long> threads = Threads();
     Reload(s);
+    AwaitThreadsSince(threads);
     return 0;
 }
