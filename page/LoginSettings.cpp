@@ -1,14 +1,12 @@
 #include "LoginSettings.h"
 
-#include <cctype>
-#include <cstring>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextCodec>
 
+#include "qbx/DIniText.h"
 #include "qbx/DPrintLog.h"
 #include "ui/common/DamagedFiles.h"
 
@@ -18,61 +16,6 @@ const char* const kServerKey = "login/server";
 const char* const kPortKey = "login/port";
 const char* const kUserKey = "login/user";
 const char* const kLanguageKey = "login/language";
-
-// Whether the INI text holds a value QSettings takes for serialised data
-// ("@Variant(...)", "@DateTime(...)"): the page never writes one, and one of
-// any bytes may ask for any amount of memory. Quotes and escapes are taken
-// out first, as QSettings takes them out of a value; an escape of no known
-// meaning is tried both as its character and as none.
-bool HoldsSerialisedValue(const QByteArray& bytes)
-{
-    QByteArray kept, skipped;
-    const auto add = [&](char c) {
-        kept += c;
-        skipped += c;
-    };
-    for (int i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (c == '"')
-            continue;
-        if (c != '\\' || i + 1 == bytes.size()) {
-            add(c);
-            continue;
-        }
-        const char next = bytes.at(++i);
-        const bool hex = next == 'x';
-        if (hex || (next >= '0' && next <= '7')) {
-            // A character by its code, of as many digits as follow.
-            uint code = hex ? 0 : uint(next - '0');
-            for (; i + 1 < bytes.size(); ++i) {
-                const char d = bytes.at(i + 1);
-                int digit = -1;
-                if (d >= '0' && d <= (hex ? '9' : '7'))
-                    digit = d - '0';
-                else if (hex && std::isxdigit(uchar(d)))
-                    digit = std::tolower(uchar(d)) - 'a' + 10;
-                if (digit < 0)
-                    break;
-                code = qMin(code * (hex ? 16 : 8) + uint(digit), 0x110000u);
-            }
-            add(code < 0x80 ? char(code) : '\x01');
-        } else if (next == '\r' || next == '\n') {
-            // A line carried on, over \r\n or \n\r too.
-            if (i + 1 < bytes.size() && (bytes.at(i + 1) == '\r' || bytes.at(i + 1) == '\n') && bytes.at(i + 1) != next)
-                ++i;
-        } else if (next != '\0' && std::strchr("abfnrtv", next)) {
-            add('\x01'); // a control character
-        } else if (next != '\0' && std::strchr("\"?'\\", next)) {
-            add(next);
-        } else {
-            kept += next;
-        }
-    }
-    for (const char* word : {"@Variant(", "@DateTime("})
-        if (kept.contains(word) || skipped.contains(word))
-            return true;
-    return false;
-}
 
 // Why the file at path cannot be read as the page wrote it; empty when it can.
 QString Damage(const QString& path)
@@ -90,7 +33,7 @@ QString Damage(const QString& path)
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars > 0)
         return QStringLiteral("is not UTF-8 text");
-    if (HoldsSerialisedValue(bytes))
+    if (qbx::DIniText::HoldsSerialisedValue(bytes.constData(), size_t(bytes.size())))
         return QStringLiteral("holds serialised values");
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)

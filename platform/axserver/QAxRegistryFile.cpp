@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include "qbx/DIniText.h"
 #include "qbx/DPrintLog.h"
 
 namespace QAxRegistryFile {
@@ -67,6 +68,11 @@ bool Change(const QString& path, const QStringList& ours, const std::function<vo
     const QByteArray was = exists ? ReadAll(path, &ok) : QByteArray();
     if (!ok) {
         QBX_ERROR("axserver", "registration file %s cannot be read", qPrintable(path));
+        return false;
+    }
+    // Such values are no registration's: reading them may ask for any memory or a GUI type.
+    if (qbx::DIniText::HoldsSerialisedValue(was.constData(), size_t(was.size()))) {
+        QBX_ERROR("axserver", "registration file %s holds serialised values: left as it is", qPrintable(path));
         return false;
     }
     QTemporaryDir work(info.absolutePath() + QStringLiteral("/.axserver-XXXXXX"));

@@ -13,8 +13,8 @@ namespace QAxRegistryFile {
 
 // Applies change to the file at path (created when missing). The keys under
 // the groups named in ours are the change's own; every other key must read
-// back with its value, else the file is left as it was. Whether the change
-// was kept.
+// back with its value, else the file is left as it was; so is a file holding
+// serialised values ("@Variant(...)"). Whether the change was kept.
 bool Change(const QString& path, const QStringList& ours, const std::function<void(QSettings&)>& change);
 
 } // namespace QAxRegistryFile

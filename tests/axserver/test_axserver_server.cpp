@@ -251,6 +251,39 @@ TEST(AxServer, RegistrationKeepsEveryOtherKeyOrLeavesTheFile)
     }
 }
 
+// A file holding serialised values (of any type, a GUI type too) is no registration's: every
+// change is refused and the file stays as it is.
+TEST(AxServer, RegistrationLeavesAFileOfSerialisedValues)
+{
+    const char* const files[] = {
+        "[G]\nv=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQPixmap\\0\\0\\0\\0)\n",
+        "[G]\nwhen=@DateTime(\\0\\0\\0\\x10\\0)\n",
+        "[G]\nv=\"@Var\\x69\\x61nt(\\0\\0\\0\\x45\\0)\"\n",
+    };
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/tolva")));
+        const QString path = home.path() + QStringLiteral("/tolva/axserver.ini");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        EXPECT_EQ(DllRegisterServer(), AX_E_FAIL);
+        EXPECT_EQ(DllUnregisterServer(), AX_E_FAIL);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(file));
+        EXPECT_EQ(QDir(home.path() + QStringLiteral("/tolva"))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("axserver.ini")});
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+}
+
 TEST(AxServer, InterfaceDescriptionListsOwnMembersWithPrefixedNames)
 {
     QTemporaryDir dir;
