@@ -198,9 +198,14 @@ TEST(AxServer, RegistrationKeepsEveryOtherKeyOrLeavesTheFile)
     const struct {
         const char* file;
         bool kept;
+        int unregistered = AX_OK; // nothing of the server's to remove, unless the file is refused whole
     } cases[] = {
         {"[G0]\nk=0\n[G1[G0]\nk=1\n[G5[G21]\nk=21\n", true},
         {"[G0]\nk=0\n[G1[G0]\nk=1\n[]\nk=15\n[G5[G21]\nk=21\n", false},
+        // Serialised values, of a GUI type too, are no registration's: the file is refused whole.
+        {"[G]\nv=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQPixmap\\0\\0\\0\\0)\n", false, AX_E_FAIL},
+        {"[G]\nwhen=@DateTime(\\0\\0\\0\\x10\\0)\n", false, AX_E_FAIL},
+        {"[G]\nv=\"@Var\\x69\\x61nt(\\0\\0\\0\\x45\\0)\"\n", false, AX_E_FAIL},
     };
     const QString ours = QStringLiteral("CLSID/{11111111-2222-3333-4444-555555555501}/Name");
     for (const auto& c : cases) {
@@ -233,7 +238,7 @@ TEST(AxServer, RegistrationKeepsEveryOtherKeyOrLeavesTheFile)
         if (!c.kept) {
             EXPECT_EQ(DllRegisterServer(), AX_E_FAIL);
             EXPECT_EQ(bytes(), QByteArray(c.file));
-            EXPECT_EQ(DllUnregisterServer(), AX_OK); // nothing of the server's to remove
+            EXPECT_EQ(DllUnregisterServer(), c.unregistered);
             EXPECT_EQ(bytes(), QByteArray(c.file));
         } else {
             ASSERT_EQ(DllRegisterServer(), AX_OK);
@@ -247,39 +252,6 @@ TEST(AxServer, RegistrationKeepsEveryOtherKeyOrLeavesTheFile)
         EXPECT_EQ(QDir(home.path() + QStringLiteral("/tolva"))
                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{QStringLiteral("axserver.ini")}); // no work files left
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-}
-
-// A file holding serialised values (of any type, a GUI type too) is no registration's: every
-// change is refused and the file stays as it is.
-TEST(AxServer, RegistrationLeavesAFileOfSerialisedValues)
-{
-    const char* const files[] = {
-        "[G]\nv=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQPixmap\\0\\0\\0\\0)\n",
-        "[G]\nwhen=@DateTime(\\0\\0\\0\\x10\\0)\n",
-        "[G]\nv=\"@Var\\x69\\x61nt(\\0\\0\\0\\x45\\0)\"\n",
-    };
-    for (const char* file : files) {
-        SCOPED_TRACE(file);
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/tolva")));
-        const QString path = home.path() + QStringLiteral("/tolva/axserver.ini");
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(file);
-        }
-        EXPECT_EQ(DllRegisterServer(), AX_E_FAIL);
-        EXPECT_EQ(DllUnregisterServer(), AX_E_FAIL);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArray(file));
-        EXPECT_EQ(QDir(home.path() + QStringLiteral("/tolva"))
-                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  QStringList{QStringLiteral("axserver.ini")});
         qunsetenv("XDG_CONFIG_HOME");
     }
 }
