@@ -214,6 +214,9 @@ void FaceAlarm(const uint8_t* data, size_t size)
         return;
     const std::string camera(reinterpret_cast<const char*>(data + at), cameraLength);
     at += cameraLength;
+    // The marker's camera is the harness's own: an alarm of it would be counted as the marker.
+    if (std::strcmp(camera.c_str(), "marker") == 0)
+        return;
     const bool tagged = (data[at++] & 1) == 0;
     std::fill(block.begin(), block.end(), 0);
     std::vector<std::pair<int64_t, int64_t>> places;
