@@ -244,21 +244,9 @@ void QAlarmLinkListShowDlg::UpdateSourceRow(AlarmLinkInfo* s, bool isNew, int ro
     lock->setText(QString());
     lock->setData(Handle(s), Qt::UserRole);
     m_rowItems[AlarmSource_t::Of(s)] = lock;
-    FitSourceColumns();
-}
-
-void QAlarmLinkListShowDlg::FitSourceColumns()
-{
-    // A source's and a type's names are read whole: their columns widen to the widest, the list scrolls.
-    m_listAlarmSource->ensurePolished();
-    const int grid = m_listAlarmSource->showGrid() ? 1 : 0;
-    for (int c : {1, 2}) {
-        int need = m_listAlarmSource->horizontalHeader()->sectionSizeHint(c);
-        for (int row = 0; row < m_pSourceModel->rowCount(); ++row)
-            need = qMax(need, m_listAlarmSource->sizeHintForIndex(m_pSourceModel->index(row, c)).width() + grid);
-        if (m_listAlarmSource->columnWidth(c) < need)
-            m_listAlarmSource->setColumnWidth(c, need);
-    }
+    // A source's and a type's names are read whole: their columns widen to each row's, the list scrolls.
+    for (int c : {1, 2})
+        TextWidth::ColumnHoldsCell(m_listAlarmSource, lock->index().siblingAtColumn(c));
 }
 
 int QAlarmLinkListShowDlg::UpdateAlarmSource(AlarmLinkInfo* s, const AlarmLinkInfo* r)

@@ -84,7 +84,6 @@ private:
     typedef qbx::DRef<AlarmLinkInfo> Record;
 
     void UpdateSourceRow(AlarmLinkInfo* s, bool isNew, int row);
-    void FitSourceColumns();
     int UpdateAlarmSource(AlarmLinkInfo* s, const AlarmLinkInfo* r);
     void ShowAlarmSourceInfo(AlarmLinkInfo* s);
     // Beyond the limit the bottom row's source goes again: videos closed, outputs off.

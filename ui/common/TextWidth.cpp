@@ -237,6 +237,16 @@ void TextWidth::FitNameColumn(QTableView* view, int column)
         header->resizeSection(column, wanted);
 }
 
+void TextWidth::ColumnHoldsCell(QTableView* view, const QModelIndex& cell)
+{
+    if (!view || !cell.isValid())
+        return;
+    view->ensurePolished();
+    const int need = view->sizeHintForIndex(cell).width() + (view->showGrid() ? 1 : 0);
+    if (view->columnWidth(cell.column()) < need)
+        view->setColumnWidth(cell.column(), need);
+}
+
 void TextWidth::TipFollowsText(QComboBox* box)
 {
     box->setToolTip(box->currentText());

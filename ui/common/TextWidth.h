@@ -6,6 +6,7 @@ class QAbstractScrollArea;
 class QComboBox;
 class QHeaderView;
 class QLineEdit;
+class QModelIndex;
 class QString;
 class QStringList;
 class QTableView;
@@ -39,6 +40,8 @@ public:
     // view leaves beside its other sections once shown, and never less than it has), and each name
     // carries its whole text as tool tip for when it is cut.
     static void FitNameColumn(QTableView* view, int column);
+    // The column of cell in view widens, never narrows, to show the cell whole beside the grid line.
+    static void ColumnHoldsCell(QTableView* view, const QModelIndex& cell);
     // A box of fixed width carries its current text as tool tip, for when the text is cut.
     static void TipFollowsText(QComboBox* box);
     // view (a tree or a list) is at least as wide as its widest item needs at its depth, beside the

@@ -111,11 +111,8 @@ void QANPRMonitorCtrl::OnUpdateList(int iPicIndex)
         // The columns keep their widths: a longer text reads whole in its tool tip.
         m_model->setData(m_model->index(row, c), texts.last(), Qt::ToolTipRole);
     }
-    // Capture times are all one length: their column widens once to show them whole (beside the grid line).
-    m_table->ensurePolished();
-    const int time = m_table->sizeHintForIndex(m_model->index(row, 1)).width() + (m_table->showGrid() ? 1 : 0);
-    if (m_table->columnWidth(1) < time)
-        m_table->setColumnWidth(1, time);
+    // Capture times are all one length: their column widens once to show them whole.
+    TextWidth::ColumnHoldsCell(m_table, m_model->index(row, 1));
     m_table->selectRow(row);
     QBX_INFO("QANPRMonitorCtrl", "car list row %s", texts.join(QStringLiteral(" | ")).toUtf8().constData());
 }
