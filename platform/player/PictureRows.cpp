@@ -1,5 +1,12 @@
 #include "player/PictureRows.h"
 
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ROWS_AVX2 1
+#endif
+
 // The loops below also get an AVX2 form where the processor has it, picked
 // when the program loads.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -32,6 +39,76 @@ void AddPairs(const uint16_t* in, uint16_t* out, int n)
     for (int x = 0; x < n; ++x)
         out[x] = uint16_t(in[2 * x] + in[2 * x + 1]);
 }
+
+// BT.601 for 16-bit lanes: products rounded to 15 bits (the blue one of
+// half the weight, doubled), sums in 64ths.
+int Mulhrs(int a, int b)
+{
+    return (a * b + 16384) >> 15;
+}
+
+int Saturate16(int v)
+{
+    return std::min(std::max(v, -32768), 32767);
+}
+
+// Row of Y samples and colour samples each for two pixels across to
+// Format_RGB32 pixels, from pixel from (even) on.
+void ConvertPairsPlain(const uint8_t* ys, const uint8_t* us, const uint8_t* vs, int from, int width, const Matrix& m,
+                       uint32_t* out)
+{
+    for (int x = from; x < width; ++x) {
+        const int l = Mulhrs((int(ys[x]) - m.offset) * 128, m.y);
+        const int d = (int(us[x / 2]) - 128) * 128, e = (int(vs[x / 2]) - 128) * 128;
+        const int r = Clamp8(Saturate16(Saturate16(l + Mulhrs(e, m.rv)) + 32) >> 6);
+        const int g = Clamp8(Saturate16(Saturate16(l - Mulhrs(d, m.gu) - Mulhrs(e, m.gv)) + 32) >> 6);
+        const int b = Clamp8(Saturate16(Saturate16(l + 2 * Mulhrs(d, m.bu / 2)) + 32) >> 6);
+        out[x] = 0xff000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+    }
+}
+
+#ifdef ROWS_AVX2
+__attribute__((target("avx2"))) void ConvertPairsAvx2(const uint8_t* ys, const uint8_t* us, const uint8_t* vs,
+                                                      int width, const Matrix& m, uint32_t* out)
+{
+    const __m256i offset = _mm256_set1_epi16(int16_t(m.offset)), middle = _mm256_set1_epi16(128);
+    const __m256i ym = _mm256_set1_epi16(int16_t(m.y)), rv = _mm256_set1_epi16(int16_t(m.rv));
+    const __m256i gu = _mm256_set1_epi16(int16_t(m.gu)), gv = _mm256_set1_epi16(int16_t(m.gv));
+    const __m256i bu = _mm256_set1_epi16(int16_t(m.bu / 2)), half = _mm256_set1_epi16(32);
+    const __m256i opaque = _mm256_set1_epi16(255);
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const __m256i y = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ys + x)));
+        const __m128i u8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(us + x / 2));
+        const __m128i v8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vs + x / 2));
+        const __m256i u = _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(u8, u8));
+        const __m256i v = _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v8, v8));
+        const __m256i l = _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_sub_epi16(y, offset), 7), ym);
+        const __m256i d = _mm256_slli_epi16(_mm256_sub_epi16(u, middle), 7);
+        const __m256i e = _mm256_slli_epi16(_mm256_sub_epi16(v, middle), 7);
+        const __m256i r =
+            _mm256_srai_epi16(_mm256_adds_epi16(_mm256_adds_epi16(l, _mm256_mulhrs_epi16(e, rv)), half), 6);
+        const __m256i g = _mm256_srai_epi16(
+            _mm256_adds_epi16(_mm256_adds_epi16(_mm256_sub_epi16(l, _mm256_mulhrs_epi16(d, gu)),
+                                                _mm256_sub_epi16(_mm256_setzero_si256(), _mm256_mulhrs_epi16(e, gv))),
+                              half),
+            6);
+        const __m256i bt = _mm256_mulhrs_epi16(d, bu);
+        const __m256i b = _mm256_srai_epi16(_mm256_adds_epi16(_mm256_adds_epi16(l, _mm256_add_epi16(bt, bt)), half), 6);
+        const __m256i br = _mm256_packus_epi16(b, r), ga = _mm256_packus_epi16(g, opaque);
+        const __m256i bg = _mm256_unpacklo_epi8(br, ga), ra = _mm256_unpackhi_epi8(br, ga);
+        const __m256i first = _mm256_unpacklo_epi16(bg, ra), second = _mm256_unpackhi_epi16(bg, ra);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_permute2x128_si256(first, second, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8), _mm256_permute2x128_si256(first, second, 0x31));
+    }
+    if (x < width) {
+        // The samples have room for a whole sixteen, the image's row not.
+        uint32_t last[16];
+        ConvertPairsAvx2(ys + x, us + x / 2, vs + x / 2, 16, m, last);
+        memcpy(out + x, last, size_t(width - x) * 4);
+    }
+}
+#endif
 
 } // namespace
 
@@ -98,6 +175,28 @@ WIDE_VECTORS void ConvertRow(const uint8_t* ys, const uint8_t* us, const uint8_t
         const int b = Clamp8((l + m.bu * d) >> 14);
         out[x] = 0xff000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
     }
+}
+
+WIDE_VECTORS void FilterRow(const uint8_t* src, const int* first, const int16_t* weights, int size, int width,
+                            uint16_t* out)
+{
+    for (int x = 0; x < width; ++x) {
+        const uint8_t* s = src + first[x];
+        const int16_t* w = weights + x * size;
+        int sum = 0;
+        for (int k = 0; k < size; ++k)
+            sum += s[k] * w[k];
+        out[x] = uint16_t(std::min(sum >> 7, 32767));
+    }
+}
+
+void ConvertPairs(const uint8_t* ys, const uint8_t* us, const uint8_t* vs, int width, const Matrix& m, uint32_t* out)
+{
+#ifdef ROWS_AVX2
+    if (HasAvx2())
+        return ConvertPairsAvx2(ys, us, vs, width, m, out);
+#endif
+    ConvertPairsPlain(ys, us, vs, 0, width, m, out);
 }
 
 } // namespace Lumo

@@ -68,6 +68,16 @@ inline int Clamp8(int v)
 // One row of Y, U and V samples of the same width to Format_RGB32 pixels.
 void ConvertRow(const uint8_t* ys, const uint8_t* us, const uint8_t* vs, int width, const Matrix& m, uint32_t* out);
 
+// One row of Y samples and a colour sample of each plane for each two pixels
+// across to width Format_RGB32 pixels, as libswscale's RGB output takes its
+// colour. The samples have room for a whole sixteen past width.
+void ConvertPairs(const uint8_t* ys, const uint8_t* us, const uint8_t* vs, int width, const Matrix& m, uint32_t* out);
+
+// A row of 8-bit samples filtered across into width samples of 15 bits:
+// sample x sums size samples from first[x] on, by weights (of 1 << 14) size
+// to a sample, as libswscale's horizontal filter sums them.
+void FilterRow(const uint8_t* src, const int* first, const int16_t* weights, int size, int width, uint16_t* out);
+
 #if defined(__x86_64__) && defined(__GNUC__)
 // Whether the processor has AVX2, for the loops written for it.
 inline bool HasAvx2()

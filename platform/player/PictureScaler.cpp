@@ -2,6 +2,7 @@
 
 #include "player/PictureEnlarger.h"
 #include "player/PicturePool.h"
+#include "player/PictureResampler.h"
 #include "player/PictureRows.h"
 
 #include <algorithm>
@@ -237,6 +238,13 @@ bool PictureScaler::Enlarged(const AVFrame* picture, const QSize& size)
            size != QSize(picture->width, picture->height);
 }
 
+bool PictureScaler::Resampled(const AVFrame* picture, const QSize& size)
+{
+    return Reducible(picture->format) && picture->data[1] && picture->data[2] && size.width() > 0 &&
+           size.height() > 0 && size.width() * size.height() < kBandedPixels && !Averaged(picture, size) &&
+           !Enlarged(picture, size);
+}
+
 void PictureScaler::release()
 {
     for (SwsContext*& sws : m_sws) {
@@ -282,6 +290,18 @@ bool PictureScaler::scale(const AVFrame* original, QImage& image)
         if (!m_enlarge)
             m_enlarge.reset(new PictureEnlarger);
         m_enlarge->convert(original, image, int(m_sws.size()));
+        return true;
+    }
+    if (Resampled(original, image.size())) {
+        image.detach();
+        if (image.isNull())
+            return false;
+        if (!m_resample)
+            m_resample.reset(new PictureResampler);
+        const QSize block = Reduces(original, image.size())
+                                ? BlockOf(QSize(original->width, original->height), image.size())
+                                : QSize(1, 1);
+        m_resample->convert(original, block, image);
         return true;
     }
     const bool oneThread = m_sws.size() == 1 || image.width() * image.height() < kBandedPixels;

@@ -13,6 +13,9 @@
 // A 4:2:0 picture enlarged is widened, mixed and converted in one pass too
 // (bilinear, placed as libswscale places its samples); a scaler of more than
 // one thread shares a large one out in bands with helper threads kept for it.
+// Any other 4:2:0 picture into an image smaller than 1280x720 (a live tile)
+// is resampled in one pass as well, its blocks averaged on the way, so
+// libswscale is not set up for it.
 #include <QImage>
 
 #include <cstdint>
@@ -27,6 +30,7 @@ struct SwsContext;
 namespace Lumo {
 
 class PictureEnlarger;
+class PictureResampler;
 
 class PictureScaler {
 public:
@@ -54,6 +58,12 @@ public:
     // Whether a picture is converted to a larger image of size in one pass
     // without libswscale: a 4:2:0 picture no larger either way.
     static bool Enlarged(const AVFrame* picture, const QSize& size);
+
+    // Whether a picture is converted to an image of size in one pass that
+    // averages its blocks (where it Reduces) and resamples and converts them,
+    // without libswscale: a 4:2:0 picture neither Averaged nor Enlarged into
+    // an image of fewer pixels than 1280x720.
+    static bool Resampled(const AVFrame* picture, const QSize& size);
 
     // A picture that is Averaged into image, rows [from, to) of the image
     // only; the same pixels scale writes there. False for any other case.
@@ -83,6 +93,8 @@ private:
     std::vector<uint8_t> m_rows;  // a row's averaged Y, U and V
     // Made with the first picture enlarged.
     std::unique_ptr<PictureEnlarger> m_enlarge;
+    // Made with the first picture resampled.
+    std::unique_ptr<PictureResampler> m_resample;
     // What the contexts convert: the picture's size and form, the image's size.
     int m_width = 0, m_height = 0, m_format = -1;
     QSize m_to;

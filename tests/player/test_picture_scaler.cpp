@@ -25,6 +25,7 @@ extern "C" {
 }
 
 #include "player/PicturePool.h"
+#include "player/PictureRows.h"
 #include "player/PictureScaler.h"
 #include "player/ScalerPool.h"
 
@@ -340,6 +341,95 @@ TEST(PictureScaler, AnEnlargedPictureConvertedInOnePassMatchesLibswscale)
     // Not enlarged: libswscale or the block averaging converts.
     EXPECT_FALSE(Lumo::PictureScaler::Enlarged(quarters.get(), QSize(320, 240)));
     EXPECT_FALSE(Lumo::PictureScaler::Enlarged(quarters.get(), QSize(319, 480)));
+}
+
+// A picture's planes averaged over blocks of block pixels, as libswscale
+// was handed them to convert a picture that Reduces.
+Frame Averages(const AVFrame* f, const QSize& block)
+{
+    const int fx = block.width(), fy = block.height();
+    Frame out(av_frame_alloc());
+    out->width = (f->width + fx - 1) / fx;
+    out->height = (f->height + fy - 1) / fy;
+    out->format = f->format;
+    EXPECT_EQ(av_frame_get_buffer(out.get(), 0), 0);
+    std::vector<uint16_t> sums(2 * size_t(f->width + fx) + 64);
+    for (int p = 0; p < 3; ++p)
+        Lumo::ReducePlane(f->data[p], f->linesize[p], p ? (f->width + 1) / 2 : f->width,
+                          p ? (f->height + 1) / 2 : f->height, out->data[p], out->linesize[p], fx, fy, sums.data());
+    return out;
+}
+
+// Other 4:2:0 pictures into a tile smaller than 1280x720 are resampled in
+// one pass, their blocks averaged on the way: the pixels libswscale's
+// bilinear conversion gives of the averaged planes it was handed before, kept, enlarged one way and reduced the
+// other, at odd sizes, padded rows and both ranges, with no byte written past
+// a row and the same pixels from a scaler of more threads.
+TEST(PictureScaler, OtherPicturesIntoATileResampledInOnePassMatchLibswscale)
+{
+    const struct {
+        int width, height, toWidth, toHeight, padding, format;
+    } cases[] = {
+        {352, 288, 240, 135, 0, AV_PIX_FMT_YUV420P},    // a camera in a 64-tile grid
+        {352, 288, 352, 288, 16, AV_PIX_FMT_YUV420P},   // one to one
+        {586, 497, 586, 497, 3, AV_PIX_FMT_YUV420P},    // one to one, an odd height
+        {704, 576, 300, 700, 0, AV_PIX_FMT_YUV420P},    // narrower, taller
+        {1280, 720, 1000, 700, 8, AV_PIX_FMT_YUVJ420P}, // a little smaller, full range
+        {1921, 1081, 640, 360, 5, AV_PIX_FMT_YUV420P},  // blocks of 3 x 3 over the edges
+        {3840, 2160, 200, 120, 0, AV_PIX_FMT_YUV420P},  // the largest blocks, then reduced
+        {176, 144, 97, 61, 1, AV_PIX_FMT_YUVJ420P},     // a small picture, a small tile
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
+                                 std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight);
+        const Frame picture = Ramps(c.width, c.height, c.padding);
+        picture->format = c.format;
+        const QSize size(c.toWidth, c.toHeight);
+        ASSERT_TRUE(Lumo::PictureScaler::Resampled(picture.get(), size)) << name;
+        const QSize block = Lumo::PictureScaler::BlockOf(QSize(c.width, c.height), size);
+        const QImage want =
+            Reference(block == QSize(1, 1) ? picture.get() : Averages(picture.get(), block).get(), size);
+        QImage single;
+        for (int threads : {1, 3}) {
+            Lumo::PictureScaler scaler(threads);
+            QImage pooled = Lumo::PicturePool::Take(size), plain(size, QImage::Format_RGB32);
+            for (QImage* got : {&pooled, &plain}) {
+                got->fill(Qt::black);
+                ASSERT_TRUE(scaler.scale(picture.get(), *got)) << name;
+                QPoint at;
+                EXPECT_LE(Worst(*got, want, &at), 6) << name << " at " << at.x() << "," << at.y();
+                double total = 0;
+                for (int y = 0; y < size.height(); ++y)
+                    for (int x = 0; x < size.width(); ++x) {
+                        const QRgb a = got->pixel(x, y), b = want.pixel(x, y);
+                        total += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b))});
+                    }
+                EXPECT_LE(total / (size.width() * size.height()), 2.0) << name;
+                EXPECT_EQ(qAlpha(got->pixel(size.width() - 1, size.height() - 1)), 255) << name;
+            }
+            EXPECT_TRUE(pooled == plain) << name;
+            if (single.isNull())
+                single = plain;
+            EXPECT_TRUE(plain == single) << name << " threads " << threads;
+        }
+    }
+    // Quarters keep their colours and their places.
+    const Frame quarters = Quarters(352, 288);
+    Lumo::PictureScaler scaler;
+    QImage image(240, 135, QImage::Format_RGB32);
+    ASSERT_TRUE(scaler.scale(quarters.get(), image));
+    EXPECT_TRUE(Near(image.pixel(60, 34), Qt::red));
+    EXPECT_TRUE(Near(image.pixel(180, 34), Qt::green));
+    EXPECT_TRUE(Near(image.pixel(60, 101), Qt::blue));
+    EXPECT_TRUE(Near(image.pixel(180, 101), Qt::yellow));
+    // Large images, other forms and what the other passes take are not resampled.
+    EXPECT_FALSE(Lumo::PictureScaler::Resampled(quarters.get(), QSize(1280, 720)));
+    EXPECT_FALSE(Lumo::PictureScaler::Resampled(quarters.get(), QSize(704, 576)));
+    EXPECT_FALSE(Lumo::PictureScaler::Resampled(quarters.get(), QSize(176, 144)));
+    const Frame other = Quarters(352, 288);
+    other->format = AV_PIX_FMT_YUV422P;
+    EXPECT_FALSE(Lumo::PictureScaler::Resampled(other.get(), QSize(240, 135)));
 }
 
 // The RGB the BT.601 equations give for Y, U and V, limited or full range.
