@@ -9,10 +9,6 @@
 
 namespace Zqo {
 
-namespace {
-enum { A_ID, A_NAME, A_DESC, A_STATUS, A_TYPE, A_SN, A_RIGHTS, A_EXT, A_COUNT };
-}
-
 const ZqoAttrTable& ZqoChnl::BaseAttrs()
 {
     static const ZqoAttrTable t{"id", "name", "desc", "status", "channelType", "channelSN", "rights", "cmsXmlExt"};
@@ -66,30 +62,6 @@ int ZqoChnl::ReadXml(pugi::xml_node element)
     ZqoElemTree tree;
     tree.Build(element);
     return Read(tree.Root());
-}
-
-int ZqoChnl::Read(const ZqoElem& element)
-{
-    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const ZqoElemAttr& a) {
-        switch (i) {
-        case A_ID: m_id = a.Text(); break;
-        case A_NAME: m_name = a.Text(); break;
-        case A_DESC: m_desc = a.Text(); break;
-        case A_STATUS: m_status = AttrInt(a.value); break;
-        case A_TYPE: m_channelType = AttrInt(a.value); break;
-        case A_SN: m_channelSN = a.Text(); break;
-        case A_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(a.value)); break;
-        case A_EXT:
-            if (a.valueSize)
-                m_extension = ExtDecode(a.Text());
-            break;
-        default: ReadOwn(i, a); break;
-        }
-    });
-    if (element.FirstChild())
-        ReadSortChildren(element);
-    ReadOwnDone(seen);
-    return 0;
 }
 
 void ZqoChnl::ReadSortChildren(const ZqoElem& element)

@@ -10,6 +10,7 @@
 #include "model/ZqoAttrTable.h"
 #include "model/ZqoBase.h"
 #include "model/ZqoElem.h"
+#include "model/ZqoExtCodec.h"
 #include "model/ZqoFieldTable.h"
 #include "model/ZqoRights.h"
 #include "model/ZqoSlab.h"
@@ -28,7 +29,7 @@ public:
     int CopyFrom(const ZqoBase& other) override;
     // Reads a "Channel" element: base attributes, "sortInfo" children, the kind's attributes.
     int ReadXml(pugi::xml_node element) override;
-    int Read(const ZqoElem& element);
+    int Read(const ZqoElem& element) { return ReadElement(element); }
     // Fills the given "Channel" element.
     int WriteXml(pugi::xml_node element) override;
     // Copy into / from a shared record; false for a null record.
@@ -54,6 +55,14 @@ public:
     static const ZqoAttrTable& BaseAttrs();
 
 protected:
+    // Reads element with own(index, attribute) called for the kind's names;
+    // a kind reads its element through its own call, made inline.
+    virtual int ReadElement(const ZqoElem& element)
+    {
+        return ReadWith(element, [this](int i, const ZqoElemAttr& a) { ReadOwn(i, a); });
+    }
+    template <class Own>
+    int ReadWith(const ZqoElem& element, Own&& own);
     // Base names followed by the kind's names.
     virtual const ZqoAttrTable& Attrs() const { return BaseAttrs(); }
     // i indexes Attrs(); called for the kind's names only.
@@ -81,6 +90,32 @@ private:
     // Most channels have no sort numbers: the map exists once one is read.
     std::unique_ptr<std::map<qbx::DStr, int>> m_sort;
 };
+
+template <class Own>
+int ZqoChnl::ReadWith(const ZqoElem& element, Own&& own)
+{
+    enum { A_ID, A_NAME, A_DESC, A_STATUS, A_TYPE, A_SN, A_RIGHTS, A_EXT };
+    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const ZqoElemAttr& a) {
+        switch (i) {
+        case A_ID: m_id = a.Text(); break;
+        case A_NAME: m_name = a.Text(); break;
+        case A_DESC: m_desc = a.Text(); break;
+        case A_STATUS: m_status = AttrInt(a.value); break;
+        case A_TYPE: m_channelType = AttrInt(a.value); break;
+        case A_SN: m_channelSN = a.Text(); break;
+        case A_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(a.value)); break;
+        case A_EXT:
+            if (a.valueSize)
+                m_extension = ExtDecode(a.Text());
+            break;
+        default: own(i, a); break;
+        }
+    });
+    if (element.FirstChild())
+        ReadSortChildren(element);
+    ReadOwnDone(seen);
+    return 0;
+}
 
 typedef qbx::DRef<ZqoChnl> ZqoChnlRef;
 

@@ -118,6 +118,7 @@ int ZqoDep::ReadElement(const ZqoElem& element, int depth)
         SettleMembers();
         return 0;
     }
+    ReserveMembers(element);
     for (ZqoElem c = element.FirstChild(); c; c = c.Next()) {
         if (SameName(c.Name(), "Department"))
             ReadSubDep(c, depth);
@@ -126,6 +127,20 @@ int ZqoDep::ReadElement(const ZqoElem& element, int depth)
     }
     SettleMembers();
     return 0;
+}
+
+void ZqoDep::ReserveMembers(const ZqoElem& element)
+{
+    // A department lists its members once: the lists are sized for them
+    // rather than grown through.
+    size_t devices = 0, channels = 0;
+    for (ZqoElem c = element.FirstChild(); c; c = c.Next()) {
+        const char* n = c.Name();
+        channels += SameName(n, "Channel");
+        devices += SameName(n, "Device");
+    }
+    m_devices.Reserve(m_devices.size() + devices);
+    m_channels.Reserve(m_channels.size() + channels);
 }
 
 void ZqoDep::SettleMembers()

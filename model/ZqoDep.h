@@ -87,6 +87,8 @@ private:
     // (nothing read) when the element does not allow it.
     bool ReadSubtreesInParallel(const ZqoElem& element);
     void SetIndex(ZqoDevIdIndex* index);
+    // Room in the member lists for the members element lists.
+    void ReserveMembers(const ZqoElem& element);
     void ReadCustomer(const ZqoElem& e);
     void ReadNet(const ZqoElem& e);
 

@@ -14,13 +14,12 @@ void ZqoDevIdIndex::Insert(std::string_view id)
     if (id.size() == m_last.size() && SameBytes(id.data(), m_last.data(), id.size()))
         return;
     m_last.assign(id.data(), id.size());
-    if (m_present.Find(id))
-        return;
     if (!m_keepOrder) {
-        m_pending.emplace_back(id);
-        m_present.Insert(m_pending.back(), true);
+        m_present.InsertWith(id, true, [&] { return std::string_view(m_pending.emplace_back(id)); });
         return;
     }
+    if (m_present.Find(id))
+        return;
     if (const std::string* filed = File(std::string(id))) {
         m_present.Insert(*filed, true);
         m_order.push_back(*filed);

@@ -125,9 +125,11 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
             d->Read(tree.Root());
         }
     });
-    for (Item& it : work)
+    for (Item& it : work) {
         if (it.created)
             Insert(it.id, ZqoDeviceRef::adopt(it.created));
+        NoteRead(it.created ? it.created : it.device);
+    }
     return 0;
 }
 
@@ -168,14 +170,25 @@ int ZqoDevMgr::ReadDevice(const ZqoElem& element)
 {
     ZqoDevice* d = Lookup(element.Attr("id", ""), true);
     d->Read(element);
+    NoteRead(d);
     return 0;
+}
+
+void ZqoDevMgr::NoteRead(ZqoDevice* d)
+{
+    // Loads without rights start the list again rather than grow it.
+    if (m_readOrder.size() >= m_devices.size())
+        m_readOrder.clear();
+    m_readOrder.push_back(d);
 }
 
 int ZqoDevMgr::ReadChannelRight(const ZqoElem& rights)
 {
-    // Device entries usually follow the table's order: the device after the
-    // one last named is tried first.
-    Table::iterator next = m_devices.begin();
+    const size_t kRightsAhead = 8;
+    // Device entries usually follow the order the devices were read in: the
+    // device read after the one last named is tried first. That list is
+    // read in turn, where the table's nodes would be chased one by one.
+    size_t next = 0;
     for (ZqoElem c = rights.FirstChild(); c; c = c.Next()) {
         const std::string_view id = AttrText(c.FindAttr("id"));
         const ZqoElemAttr* right = c.FindAttr("right");
@@ -185,15 +198,19 @@ int ZqoDevMgr::ReadChannelRight(const ZqoElem& rights)
             if (d && right)
                 d->SetChnlRights(id, ZqoRights::FromBin(right->value));
         } else {
+            // The devices a few entries on are fetched while this one is read.
+            if (next + kRightsAhead < m_readOrder.size())
+                __builtin_prefetch(&m_readOrder[next + kRightsAhead]->Id());
             ZqoDevice* d;
-            if (next != m_devices.end() && next->first == id)
-                d = (next++)->second.get();
+            if (next < m_readOrder.size() && m_readOrder[next]->Id() == id)
+                d = m_readOrder[next++];
             else
                 d = Lookup(id, true);
             if (right)
                 d->SetRights(ZqoRights::FromBin(right->value));
         }
     }
+    std::vector<ZqoDevice*>().swap(m_readOrder);
     return 0;
 }
 
@@ -221,6 +238,7 @@ int ZqoDevMgr::RemoveDevice(std::string_view id)
         return -1;
     m_byId.Erase(it->first);
     m_devices.erase(it);
+    m_readOrder.clear();
     return 0;
 }
 
@@ -238,6 +256,7 @@ int ZqoDevMgr::AddDevice(const DeviceInfo* record, std::string& outId)
 
 void ZqoDevMgr::Clear()
 {
+    m_readOrder.clear();
     m_byId.Clear();
     Table gone;
     gone.swap(m_devices);

@@ -49,12 +49,17 @@ private:
     // Reads every element of lists as a device, in order.
     int ReadEach(const std::vector<pugi::xml_node>& lists);
     ZqoDevice* Lookup(std::string_view id, bool create);
+    // Adds d to the devices read in order.
+    void NoteRead(ZqoDevice* d);
     // Adds a device under an id the table lacks.
     ZqoDevice* Insert(std::string_view id, ZqoDeviceRef device);
 
     Table m_devices;
     // Hashed lookups by id; the views point at the table's own keys.
     ZqoIdHash<ZqoDevice*> m_byId;
+    // The devices read since the rights were last read, in the order read:
+    // rights entries usually follow it. Emptied whenever a device goes.
+    std::vector<ZqoDevice*> m_readOrder;
     int m_maxDevID = 1000;
 };
 

@@ -31,13 +31,27 @@ public:
     // False, with the value left, when key is there.
     bool Insert(std::string_view key, V value)
     {
-        Reserve(m_size + 1);
+        return InsertWith(key, value, [key] { return key; });
+    }
+    // The same with one search where the key is looked up first: a new
+    // entry's key is keep(), the lasting text of key's bytes, made only then.
+    template <class Keep>
+    bool InsertWith(std::string_view key, V value, Keep keep)
+    {
         const size_t h = Hash(key);
-        size_t i = h & Mask();
-        for (; m_slots[i].hash; i = (i + 1) & Mask())
-            if (m_slots[i].hash == h && m_slots[i].key == key)
-                return false;
-        m_slots[i] = Slot{key, value, h};
+        size_t i = 0;
+        if (!m_slots.empty()) {
+            for (i = h & Mask(); m_slots[i].hash; i = (i + 1) & Mask())
+                if (m_slots[i].hash == h && m_slots[i].key == key)
+                    return false;
+        }
+        if ((m_size + 1) * 2 > m_slots.size()) {
+            // Grown: the free slot is searched again.
+            Reserve(m_size + 1);
+            for (i = h & Mask(); m_slots[i].hash; i = (i + 1) & Mask()) {
+            }
+        }
+        m_slots[i] = Slot{keep(), value, h};
         ++m_size;
         return true;
     }

@@ -54,6 +54,12 @@ public:
     bool RecordFits(const ChannelInfo&, bool /*get*/) const { return true; }
 
 protected:
+    // The kind's names read inline, by this kind's rows and then its base's.
+    int ReadElement(const ZqoElem& element) override
+    {
+        return this->ReadWith(element,
+                              [this](int i, const ZqoElemAttr& a) { ZqoKind<Node, Record, Base>::ReadOwn(i, a); });
+    }
     void GetOwn(ChannelInfo* record) const override
     {
         Base::GetOwn(record);

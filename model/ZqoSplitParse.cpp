@@ -54,15 +54,33 @@ bool DeclaredUtf8(std::string_view text)
     return name.size() == 5 && !strncasecmp(name.data(), "utf-8", 5);
 }
 
-// Position of tag in text from 'from' on, or npos. The library's search
-// skips through the text faster than a search for the tag's first byte,
-// which stops at every '<'.
+// Position of tag (two bytes or more) in text from 'from' on, or npos. The
+// places where both its first and its last byte stand are found 16 at a
+// time: few of them in an organisation's text start another tag.
 size_t Find(std::string_view text, std::string_view tag, size_t from)
 {
-    if (from > text.size())
+    if (from > text.size() || tag.size() > text.size() - from)
         return std::string_view::npos;
-    const void* p = memmem(text.data() + from, text.size() - from, tag.data(), tag.size());
-    return p ? static_cast<size_t>(static_cast<const char*>(p) - text.data()) : std::string_view::npos;
+    const size_t n = tag.size();
+    const char* p = text.data() + from;
+    // The last place tag may start.
+    const char* const last = text.data() + (text.size() - n);
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(tag[0]), end = _mm_set1_epi8(tag[n - 1]);
+    for (; last - p >= 15; p += 16) {
+        const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), first);
+        const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 1)), end);
+        for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(a, b))); m; m &= m - 1) {
+            const char* at = p + __builtin_ctz(m);
+            if (!memcmp(at + 1, tag.data() + 1, n - 2))
+                return static_cast<size_t>(at - text.data());
+        }
+    }
+#endif
+    for (; p <= last; ++p)
+        if (*p == tag[0] && !memcmp(p, tag.data(), n))
+            return static_cast<size_t>(p - text.data());
+    return std::string_view::npos;
 }
 
 // Position of the first "<tag" followed by a space, '>' or '/', from 'from' on.

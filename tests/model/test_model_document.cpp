@@ -567,6 +567,35 @@ TEST(DocumentLoad, ChannelRightEntries)
     EXPECT_EQ(0u, d.nRights);
 }
 
+// Rights entries read into a store that earlier loads (without rights) and
+// removals have changed: each lands on the device of its id.
+TEST(DocumentLoad, ChannelRightAfterEarlierLoadsAndRemovals)
+{
+    const std::string first = "<Organization><Devices><Device id=\"a\"/><Device id=\"b\"/><Device id=\"c\"/>"
+                              "</Devices></Organization>";
+    const std::string later =
+        "<Organization><Devices><Device id=\"d\"/><Device id=\"a\"/></Devices><ChannelRight>"
+        "<R id=\"d\" right=\"1\"/><R id=\"c\" right=\"10\"/><R id=\"a\" right=\"11\"/><R id=\"b\" right=\"100\"/>"
+        "</ChannelRight></Organization>";
+    for (bool remove : {false, true}) {
+        DGroupParser p;
+        ASSERT_EQ(0, Load(p, first));
+        ASSERT_EQ(0, Load(p, first));
+        if (remove)
+            ASSERT_EQ(0, p.RemoveDevice("b"));
+        ASSERT_EQ(0, Load(p, later));
+        const struct {
+            const char* id;
+            uint64_t rights;
+        } want[] = {{"a", 3}, {"b", 4}, {"c", 2}, {"d", 1}};
+        for (const auto& w : want) {
+            DeviceInfo d;
+            ASSERT_EQ(0, p.GetDeviceInfo(&d, w.id)) << w.id << remove;
+            EXPECT_EQ(w.rights, d.nRights) << w.id << remove;
+        }
+    }
+}
+
 TEST(DocumentLoad, DeepNestingIsCutNotFatal)
 {
     // 100000 nested departments: reading stops at a fixed depth, the store stays usable.

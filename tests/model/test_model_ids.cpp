@@ -311,6 +311,39 @@ TEST(IdHash, FindsWhatStaysAfterErases)
     EXPECT_EQ(nullptr, h.Find(keys[1]));
 }
 
+// A table emptied by erases keeps its slots: keys inserted again, each way,
+// land where lookups look for them, and a repeat is refused.
+TEST(IdHash, InsertsIntoAnEmptiedTable)
+{
+    std::vector<std::string> keys;
+    for (int i = 0; i < 100; ++i)
+        keys.push_back(std::to_string(2000000 + i));
+    for (bool with : {false, true}) {
+        ZqoIdHash<int> h;
+        for (const std::string& k : keys)
+            ASSERT_TRUE(h.Insert(k, 0));
+        for (const std::string& k : keys)
+            ASSERT_TRUE(h.Erase(k));
+        ASSERT_EQ(0u, h.Size());
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const bool added =
+                with ? h.InsertWith(keys[i], int(i), [&] { return std::string_view(keys[i]); }) : h.Insert(keys[i], int(i));
+            ASSERT_TRUE(added) << keys[i];
+        }
+        int made = 0;
+        EXPECT_FALSE(h.InsertWith(keys[7], -1, [&] {
+            ++made;
+            return std::string_view(keys[7]);
+        }));
+        EXPECT_EQ(0, made);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const int* v = h.Find(keys[i]);
+            ASSERT_NE(nullptr, v) << keys[i] << with;
+            EXPECT_EQ(int(i), *v) << keys[i];
+        }
+    }
+}
+
 // Ids given out of order and repeated, equivalent ones among them: the index
 // holds each once in node-id order, the first given of equivalent ones, also
 // across reads in between and after an erase.

@@ -119,6 +119,30 @@ TEST(SplitParse, OneThreadReadsThePiecesInTurn)
     }
 }
 
+TEST(SplitParse, TheDevicePartIsFoundWhereverItsTagStarts)
+{
+    // Near misses of the tag before it ("<Devicesx" starts with the tag,
+    // "<Dabcdes" has its first two bytes and its last),
+    // and the tag at every place of a 16-byte stretch.
+    for (size_t pad = 0; pad < 32; ++pad) {
+        std::string text = Org(3000);
+        text.insert(text.find("\t<Devices"), "<!-- <Devic <Devicesx <Dabcdes <Devicess" + std::string(pad, ' ') + "-->");
+        ZqoSplitParse split;
+        ASSERT_TRUE(split.ParseOuter(text.data(), text.size())) << pad;
+        size_t devices = 0;
+        ASSERT_TRUE(split.ReadRuns([&](pugi::xml_node run) {
+            for (pugi::xml_node d = run.child("Device"); d; d = d.next_sibling("Device"))
+                ++devices;
+        })) << pad;
+        EXPECT_EQ(3000u, devices) << pad;
+
+        OneThread one;
+        DGroupParser p;
+        ASSERT_EQ(0, Load(p, text)) << pad;
+        EXPECT_EQ(WholeParse(text), Save(p)) << pad;
+    }
+}
+
 TEST(SplitParse, TextAtTheEndOfTheLastRunIsReadWhole)
 {
     std::string text = Org(3000);
