@@ -8,6 +8,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <chrono>
 #include <string>
 
 namespace benchlavf {
@@ -16,8 +17,10 @@ namespace benchlavf {
 // video packet) or with libavformat's default probe of the stream first.
 enum class Open { NoProbe, DefaultProbe };
 
-// True once a picture was decoded; packets, when given, counts the packets read until then.
-inline bool FirstPicture(const std::string& url, int* packets = nullptr, Open open = Open::NoProbe)
+// True once a picture was decoded; packets, when given, counts the packets read until then,
+// and decodedAt, when given, is the moment the picture was there (before the stream is closed).
+inline bool FirstPicture(const std::string& url, int* packets = nullptr, Open open = Open::NoProbe,
+                         std::chrono::steady_clock::time_point* decodedAt = nullptr)
 {
     AVFormatContext* format = nullptr;
     AVDictionary* options = nullptr;
@@ -43,6 +46,8 @@ inline bool FirstPicture(const std::string& url, int* packets = nullptr, Open op
             }
             if (context && packet->stream_index == video && avcodec_send_packet(context, packet) >= 0)
                 decoded = avcodec_receive_frame(context, frame) == 0;
+            if (decoded && decodedAt)
+                *decodedAt = std::chrono::steady_clock::now();
             av_packet_unref(packet);
         }
         av_frame_free(&frame);
