@@ -14,7 +14,6 @@
 namespace Wyn {
 
 class QTreeCtrlEx;
-struct TreeDataNode;
 
 // The device texts of an item (a channel's are copies of its device's): one
 // block, shared by the items whose texts are all the same, copied on change.
@@ -106,9 +105,6 @@ public:
     void SetChnlNo(int n) { m_nChnlNo = n; }
     int GetItemType() const { return m_nItemType; }
     void SetItemType(int t) { m_nItemType = t; }
-    // The tree data manager's node this item shows (a key only, never read here).
-    TreeDataNode* GetNode() const { return m_pNode; }
-    void SetNode(TreeDataNode* n) { m_pNode = n; }
 
     bool IsDepartment() const { return m_typeMask.Test(KIND_DEPARTMENT); }
     bool IsDepartment2() const { return m_typeMask.Test(KIND_TOP_DEPARTMENT); }
@@ -129,7 +125,6 @@ private:
     TreeItem* m_pParent;
     const QIcon* m_pIcon = nullptr;
     QTreeCtrlEx* m_pView;
-    TreeDataNode* m_pNode = nullptr;
     QString Text(QString TreeItemTexts::*field) const { return m_texts ? (*m_texts).*field : QString(); }
     void SetText(QString TreeItemTexts::*field, const QString& text);
 
