@@ -124,6 +124,18 @@ void ZqoImp::ReadTrees(ZqoElemTree& tree1, const ZqoElem& dep1, const ZqoElem& d
 
 int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
 {
+    return Load(buffer, length, forceRoot, nullptr);
+}
+
+int ZqoImp::LoadText(std::string& text, int forceRoot)
+{
+    const int rc = Load(&text[0], int(text.size()), forceRoot, [&text] { std::string().swap(text); });
+    std::string().swap(text);
+    return rc;
+}
+
+int ZqoImp::Load(char* buffer, int length, int forceRoot, const std::function<void()>& done)
+{
     qbx::DMutexGuard guard(m_mutex);
     if ((!buffer && length != 0) || length < 0)
         return ZQO_ERR_PARAM;
@@ -136,7 +148,7 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
     auto split = std::make_unique<ZqoSplitParse>();
     const int threads = LoadThreads();
     if (threads == 1 || static_cast<size_t>(length) >= kStreamedLoadBytes) {
-        if (LoadStreamed(*split, buffer, static_cast<size_t>(length), forceRoot))
+        if (LoadStreamed(*split, buffer, static_cast<size_t>(length), forceRoot, done))
             return 0;
     } else if (split->Parse(buffer, static_cast<size_t>(length), threads)) {
         const int rc = ReadDocument(split->Outer(), forceRoot, true, &split->DeviceLists());
@@ -155,7 +167,8 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
     return ReadDocument(doc, forceRoot, true);
 }
 
-bool ZqoImp::LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot)
+bool ZqoImp::LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot,
+                          const std::function<void()>& done)
 {
     // The devices are read run by run before anything else, each run while
     // its parse is in cache. A run that fails to parse leaves the table as
@@ -166,6 +179,9 @@ bool ZqoImp::LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t lengt
         m_devMgr.Clear();
         return false;
     }
+    // What follows reads the split's own copy of the text around the devices.
+    if (done)
+        done();
     // The trees, "MaxDevID" and the rights, as one whole parse reads them.
     const ZqoElem org = Named(split.OuterRoot().FirstChild(), "Organization");
     const ZqoElem dep1 = Named(org.FirstChild(), "Department");

@@ -85,12 +85,13 @@ bool IsXmlText(const char* body, int length)
     return i < length && body[i] == '<';
 }
 
-// Loads text into the store parsing it in place: the text is not to be read afterwards.
+// Loads text into the store parsing it in place: the text is emptied, a
+// large one as soon as the store no longer reads it.
 int LoadStoreInPlace(Zqo::DGroupParser* parser, std::string& text, int forceRoot)
 {
     if (!parser)
         return -1;
-    return parser->LoadBuffer(&text[0], int(text.size()), forceRoot);
+    return parser->LoadText(text, forceRoot);
 }
 
 // The same for a text that is read again: the store parses a copy.

@@ -168,3 +168,31 @@ TEST(SplitParse, MalformedPiecesFailAndLeaveTheStore)
     }
     SetLoadThreadLimit(0);
 }
+
+// A text handed over whole loads as the same text in a buffer, streamed or
+// not, into an empty store or one holding devices (read whole, the text still
+// there for it), good or malformed, and is left empty.
+TEST(SplitParse, AHandedOverTextLoadsAsItsBufferAndIsEmptied)
+{
+    const std::string texts[] = {
+        Org(3000), fixture::kOrgDoc, Org(3000, "</Devices>", 2000), Org(3000, std::string(1, '\0'), 2000),
+        "<x",      std::string()};
+    for (int threads : {0, 1}) {
+        SetLoadThreadLimit(threads);
+        for (bool filled : {false, true}) {
+            for (const std::string& text : texts) {
+                DGroupParser byBuffer, byText;
+                if (filled) {
+                    ASSERT_EQ(0, Load(byBuffer, fixture::kOrgDoc));
+                    ASSERT_EQ(0, Load(byText, fixture::kOrgDoc));
+                }
+                std::string handed = text;
+                const int expected = Load(byBuffer, text);
+                EXPECT_EQ(expected, byText.LoadText(handed, 0)) << threads << filled << text.size();
+                EXPECT_TRUE(handed.empty());
+                EXPECT_EQ(Save(byBuffer), Save(byText)) << threads << filled << text.size();
+            }
+        }
+    }
+    SetLoadThreadLimit(0);
+}
