@@ -47,6 +47,43 @@ TEST(TreeItemRules, SharedDeviceTextsChangeForOneItemAlone)
     EXPECT_TRUE(a.GetProvider().isEmpty());
 }
 
+// A channel's kind numbers are shared with its texts: channels of one
+// device that differ in one number keep their own, and a change of one
+// shared number reaches only the item changed.
+TEST(TreeItemRules, ChannelNumbersAreSharedOnlyWhereAllAreTheSame)
+{
+    TreeItem a(nullptr, nullptr), b(nullptr, nullptr), c(nullptr, nullptr), bare(nullptr, nullptr);
+    for (TreeItem* i : {&a, &b, &c}) {
+        i->SetSn(QStringLiteral("SN1"));
+        i->SetType(1);
+        i->SetUnitType(1);
+        i->SetCameraType(2);
+        i->SetChnlRight(int(0xFFFFFFFFu));
+    }
+    c.SetType(0);
+    b.ShareTextsWith(&a);
+    c.ShareTextsWith(&a); // one number differs: kept apart
+    b.SetCameraType(3);
+    a.SetChnlRight(7);
+    EXPECT_EQ(2, a.GetCameraType());
+    EXPECT_EQ(3, b.GetCameraType());
+    EXPECT_EQ(7, a.GetChnlRight());
+    EXPECT_EQ(-1, b.GetChnlRight());
+    EXPECT_EQ(0, c.GetType());
+    EXPECT_EQ(1, a.GetType());
+    EXPECT_EQ(1, b.GetType());
+    for (TreeItem* i : {&a, &b, &c})
+        EXPECT_EQ(1, i->GetUnitType());
+    // An item without them reads 0; a 0 set makes nothing, another number does.
+    bare.SetType(0);
+    EXPECT_EQ(0, bare.GetType());
+    EXPECT_TRUE(bare.GetSn().isEmpty());
+    bare.SetUnitType(-5);
+    EXPECT_EQ(-5, bare.GetUnitType());
+    EXPECT_EQ(0, bare.GetCameraType());
+    EXPECT_EQ(0, bare.GetChnlRight());
+}
+
 TEST(TreeItemRules, DevicesAndChannelsStandingForThemCountForTheirDepartment)
 {
     TreeItem dep(nullptr, nullptr);
