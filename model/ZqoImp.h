@@ -39,8 +39,12 @@ public:
     int LoadBuffer(char* buffer, int length, int forceRoot);
     // The same for a text of the caller's that is not read afterwards: it is
     // emptied, its memory given back, once the load no longer reads it (a
-    // large one as soon as its devices are in the store), at the latest on return.
-    int LoadText(std::string& text, int forceRoot);
+    // large one as soon as its devices are in the store), at the latest on
+    // return. Given again, which fills the text anew as it came, a large
+    // text's pages also go as its devices are read; should it then have to
+    // be parsed whole after all, again fills it first (false: the load fails
+    // as an unreadable text does).
+    int LoadText(std::string& text, int forceRoot, const std::function<bool(std::string&)>& again = nullptr);
     int LoadFile(const char* path);
     int SaveFile(const char* path);
     int SaveToString(qbx::DStr& out);
@@ -150,10 +154,14 @@ private:
     // One-thread load of a large document whose device elements are read
     // piece by piece (see ZqoSplitParse); false, with the store unchanged,
     // when the document is to be parsed whole.
-    // done (when set) is called once buffer is no longer read.
-    int Load(char* buffer, int length, int forceRoot, const std::function<void()>& done);
-    bool LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot,
-                      const std::function<void()>& done);
+    // What a load may do with a text of the caller's; each is optional.
+    struct TextHooks {
+        std::function<void()> done;              // the text is read no more
+        std::function<void(size_t)> readTo;      // nor its bytes before the offset, unless parsed whole after all
+        std::function<bool(char*&, int&)> whole; // the text whole again for a whole parse; false when it is not
+    };
+    int Load(char* buffer, int length, int forceRoot, const TextHooks* hooks);
+    bool LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot, const TextHooks* hooks);
 
     ZqoDevIdIndex m_index1;
     ZqoDevIdIndex m_index2;
