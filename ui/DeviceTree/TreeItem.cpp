@@ -19,7 +19,8 @@ bool TreeItemTexts::operator==(const TreeItemTexts& o) const
 {
     return chnlDevId == o.chnlDevId && user == o.user && password == o.password && ip == o.ip && chnlIp == o.chnlIp &&
            provider == o.provider && sn == o.sn && model == o.model && chnlDevIp == o.chnlDevIp && type == o.type &&
-           unitType == o.unitType && cameraType == o.cameraType && chnlRight == o.chnlRight;
+           unitType == o.unitType && cameraType == o.cameraType && chnlRight == o.chnlRight &&
+           deviceType == o.deviceType && kindMask == o.kindMask;
 }
 
 TreeItem::TreeItem(QTreeCtrlEx* view, TreeItem* parent) : m_pParent(parent), m_pView(view) {}
@@ -59,6 +60,16 @@ void TreeItem::SetNumber(int TreeItemTexts::*field, int value)
     }
     // Copied first when shared.
     (*m_texts).*field = value;
+}
+
+void TreeItem::SetKindMask(const NodeTypeMask& m)
+{
+    if (!m_texts) {
+        if (!m.Any())
+            return;
+        m_texts = new TreeItemTexts;
+    }
+    m_texts->kindMask = m;
 }
 
 void TreeItem::ShareTextsWith(const TreeItem* other)

@@ -15,9 +15,10 @@ namespace Wyn {
 
 class QTreeCtrlEx;
 
-// The device texts of an item (a channel's are copies of its device's) and
-// the kind numbers of a channel, which its device's channels mostly share:
-// one block, shared by the items whose values are all the same, copied on change.
+// The device texts of an item (a channel's are copies of its device's), its
+// device's type and kinds and the kind numbers of a channel, which its
+// device's channels mostly share: one block, shared by the items whose values
+// are all the same, copied on change.
 struct TreeItemTexts : public QSharedData {
     QString chnlDevId;
     QString user;
@@ -32,6 +33,8 @@ struct TreeItemTexts : public QSharedData {
     int unitType = 0;
     int cameraType = 0;
     int chnlRight = 0;
+    int deviceType = 0;
+    NodeTypeMask kindMask;
     bool operator==(const TreeItemTexts& o) const;
 };
 
@@ -71,16 +74,16 @@ public:
     void SetName(const QString& name);
     NodeTypeMask GetTypeMask() const { return m_typeMask; }
     void SetTypeMask(const NodeTypeMask& m) { m_typeMask = m; }
-    NodeTypeMask GetKindMask() const { return m_kindMask; }
-    void SetKindMask(const NodeTypeMask& m) { m_kindMask = m; }
+    NodeTypeMask GetKindMask() const { return m_texts ? m_texts->kindMask : NodeTypeMask(); }
+    void SetKindMask(const NodeTypeMask& m);
     int GetStatus() const { return m_nStatus; }
     void SetStatus(int s) { m_nStatus = s; }
     int GetChnlRight() const { return Number(&TreeItemTexts::chnlRight); }
     void SetChnlRight(int r) { SetNumber(&TreeItemTexts::chnlRight, r); }
     QString GetChnlDevId() const { return Text(&TreeItemTexts::chnlDevId); }
     void SetChnlDevId(const QString& id) { SetText(&TreeItemTexts::chnlDevId, id); }
-    int GetDeviceType() const { return m_nDeviceType; }
-    void SetDeviceType(int t) { m_nDeviceType = t; }
+    int GetDeviceType() const { return Number(&TreeItemTexts::deviceType); }
+    void SetDeviceType(int t) { SetNumber(&TreeItemTexts::deviceType, t); }
     QString GetIp() const { return Text(&TreeItemTexts::ip); }
     void SetIp(const QString& ip) { SetText(&TreeItemTexts::ip, ip); }
     QString GetSn() const { return Text(&TreeItemTexts::sn); }
@@ -137,15 +140,13 @@ private:
 
     QString m_strId;
     QString m_strName;
-    // Device and channel attributes, null while all are empty or 0; a
+    // Device and channel attributes, null while all are empty, 0 or unset; a
     // channel's copies of its device's values share the device's text.
     QSharedDataPointer<TreeItemTexts> m_texts;
     NodeTypeMask m_typeMask;
-    NodeTypeMask m_kindMask;
     int m_nFlags = 61;
     int m_nCheckState = -1;
     int m_nStatus = 0;
-    int m_nDeviceType = 0;
     int m_nPort = 0;
     int m_nChnlNo = 0;
     int m_nItemType = 0;
