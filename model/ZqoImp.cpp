@@ -1,8 +1,11 @@
 #include "model/ZqoImp.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -124,6 +127,50 @@ void ZqoImp::ReadTrees(ZqoElemTree& tree1, const ZqoElem& dep1, const ZqoElem& d
 
 int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
 {
+    return Load(buffer, length, forceRoot, nullptr);
+}
+
+namespace {
+
+// Gives the whole pages of [from, to) of the text back to the system (they
+// read as zeros afterwards); the offset up to which the text is given back.
+size_t GiveBack(char* text, size_t from, size_t to)
+{
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(text) + from + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(text) + to) & ~(page - 1);
+    if (end <= start || madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) != 0)
+        return from;
+    return end - reinterpret_cast<uintptr_t>(text);
+}
+
+} // namespace
+
+int ZqoImp::LoadText(std::string& text, int forceRoot, const std::function<bool(std::string&)>& again)
+{
+    size_t given = 0;
+    TextHooks hooks;
+    hooks.done = [&text] { std::string().swap(text); };
+    if (again) {
+        hooks.readTo = [&](size_t offset) { given = GiveBack(&text[0], given, offset); };
+        hooks.whole = [&](char*& buffer, int& length) {
+            if (given > 0) {
+                given = 0;
+                if (!again(text))
+                    return false;
+            }
+            buffer = &text[0];
+            length = int(text.size());
+            return true;
+        };
+    }
+    const int rc = Load(&text[0], int(text.size()), forceRoot, &hooks);
+    std::string().swap(text);
+    return rc;
+}
+
+int ZqoImp::Load(char* buffer, int length, int forceRoot, const TextHooks* hooks)
+{
     qbx::DMutexGuard guard(m_mutex);
     if ((!buffer && length != 0) || length < 0)
         return ZQO_ERR_PARAM;
@@ -136,7 +183,7 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
     auto split = std::make_unique<ZqoSplitParse>();
     const int threads = LoadThreads();
     if (threads == 1 || static_cast<size_t>(length) >= kStreamedLoadBytes) {
-        if (LoadStreamed(*split, buffer, static_cast<size_t>(length), forceRoot))
+        if (LoadStreamed(*split, buffer, static_cast<size_t>(length), forceRoot, hooks))
             return 0;
     } else if (split->Parse(buffer, static_cast<size_t>(length), threads)) {
         const int rc = ReadDocument(split->Outer(), forceRoot, true, &split->DeviceLists());
@@ -147,6 +194,8 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
         return rc;
     }
     split.reset();
+    if (hooks && hooks->whole && !hooks->whole(buffer, length))
+        return ZQO_ERR_XML;
     pugi::xml_document doc;
     pugi::xml_parse_result r =
         doc.load_buffer_inplace(buffer, static_cast<size_t>(length), pugi::parse_default, pugi::encoding_auto);
@@ -155,17 +204,22 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
     return ReadDocument(doc, forceRoot, true);
 }
 
-bool ZqoImp::LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot)
+bool ZqoImp::LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot,
+                          const TextHooks* hooks)
 {
     // The devices are read run by run before anything else, each run while
     // its parse is in cache. A run that fails to parse leaves the table as
     // it was only when it was empty: a table with devices is read whole.
     if (!m_devMgr.Devices().empty() || !split.ScanOuter(buffer, length))
         return false;
-    if (!split.ScanRuns([this](const ZqoElem& run) { m_devMgr.ReadDevices(run); })) {
+    const std::function<void(size_t)> none;
+    if (!split.ScanRuns([this](const ZqoElem& run) { m_devMgr.ReadDevices(run); }, hooks ? hooks->readTo : none)) {
         m_devMgr.Clear();
         return false;
     }
+    // What follows reads the split's own copy of the text around the devices.
+    if (hooks && hooks->done)
+        hooks->done();
     // The trees, "MaxDevID" and the rights, as one whole parse reads them.
     const ZqoElem org = Named(split.OuterRoot().FirstChild(), "Organization");
     const ZqoElem dep1 = Named(org.FirstChild(), "Department");

@@ -3,6 +3,8 @@
 // channels, and the device-id indexes, all under one re-entrant mutex.
 // Every operation returns 0 (or a count) on success and -1 for "not found",
 // and hands out copies only.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "model/ChannelInfo.h"
@@ -35,6 +37,14 @@ public:
     // Parses buffer (in place: it may be modified); forceRoot 1 files the first
     // department under "001" whatever its code.
     int LoadBuffer(char* buffer, int length, int forceRoot);
+    // The same for a text of the caller's that is not read afterwards: it is
+    // emptied, its memory given back, once the load no longer reads it (a
+    // large one as soon as its devices are in the store), at the latest on
+    // return. Given again, which fills the text anew as it came, a large
+    // text's pages also go as its devices are read; should it then have to
+    // be parsed whole after all, again fills it first (false: the load fails
+    // as an unreadable text does).
+    int LoadText(std::string& text, int forceRoot, const std::function<bool(std::string&)>& again = nullptr);
     int LoadFile(const char* path);
     int SaveFile(const char* path);
     int SaveToString(qbx::DStr& out);
@@ -144,7 +154,14 @@ private:
     // One-thread load of a large document whose device elements are read
     // piece by piece (see ZqoSplitParse); false, with the store unchanged,
     // when the document is to be parsed whole.
-    bool LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot);
+    // What a load may do with a text of the caller's; each is optional.
+    struct TextHooks {
+        std::function<void()> done;              // the text is read no more
+        std::function<void(size_t)> readTo;      // nor its bytes before the offset, unless parsed whole after all
+        std::function<bool(char*&, int&)> whole; // the text whole again for a whole parse; false when it is not
+    };
+    int Load(char* buffer, int length, int forceRoot, const TextHooks* hooks);
+    bool LoadStreamed(ZqoSplitParse& split, const char* buffer, size_t length, int forceRoot, const TextHooks* hooks);
 
     ZqoDevIdIndex m_index1;
     ZqoDevIdIndex m_index2;

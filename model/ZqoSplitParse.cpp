@@ -331,7 +331,7 @@ bool ZqoSplitParse::ReadRuns(const std::function<void(pugi::xml_node)>& read)
     return true;
 }
 
-bool ZqoSplitParse::ScanRuns(const std::function<void(const ZqoElem&)>& read)
+bool ZqoSplitParse::ScanRuns(const std::function<void(const ZqoElem&)>& read, const std::function<void(size_t)>& readTo)
 {
     ZqoRunScanner scanner;
     pugi::xml_document doc;
@@ -341,13 +341,15 @@ bool ZqoSplitParse::ScanRuns(const std::function<void(const ZqoElem&)>& read)
         CopyRun(k, copy);
         if (scanner.Scan(copy.data(), copy.size() - ZqoRunScanner::PADDING)) {
             read(scanner.Root());
-            continue;
+        } else {
+            // What the scanner does not take pugixml parses, from a fresh copy.
+            if (!ParseRun(k, doc, &copy))
+                return false;
+            tree.Build(doc);
+            read(tree.Root());
         }
-        // What the scanner does not take pugixml parses, from a fresh copy.
-        if (!ParseRun(k, doc, &copy))
-            return false;
-        tree.Build(doc);
-        read(tree.Root());
+        if (readTo)
+            readTo(m_starts[k + 1]);
     }
     return true;
 }

@@ -36,8 +36,9 @@ public:
     bool ReadRuns(const std::function<void(pugi::xml_node)>& read);
     // The same with the runs read by the scanner where it takes them, by
     // pugixml where it does not: read gets a root whose children are the
-    // run's elements.
-    bool ScanRuns(const std::function<void(const ZqoElem&)>& read);
+    // run's elements. readTo, when set, hears after each run the offset
+    // before which the runs read the text no more.
+    bool ScanRuns(const std::function<void(const ZqoElem&)>& read, const std::function<void(size_t)>& readTo = nullptr);
     // ParseOuter with the outer document read by the scanner where it takes
     // it, by pugixml (and then copied into a tree) where it does not.
     bool ScanOuter(const char* text, size_t length);

@@ -16,6 +16,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -85,19 +86,25 @@ bool IsXmlText(const char* body, int length)
     return i < length && body[i] == '<';
 }
 
-// Loads text into the store parsing it in place: the text is not to be read afterwards.
-int LoadStoreInPlace(Zqo::DGroupParser* parser, std::string& text, int forceRoot)
+// Loads text into the store parsing it in place: the text is emptied, a
+// large one as the store takes its devices; again fills it anew as it came,
+// should the store have to parse it whole after all.
+int LoadStoreInPlace(Zqo::DGroupParser* parser, std::string& text, int forceRoot,
+                     const std::function<bool(std::string&)>& again)
 {
     if (!parser)
         return -1;
-    return parser->LoadBuffer(&text[0], int(text.size()), forceRoot);
+    return parser->LoadText(text, forceRoot, again);
 }
 
 // The same for a text that is read again: the store parses a copy.
 int LoadStore(Zqo::DGroupParser* parser, const std::string& body, int forceRoot)
 {
     std::string copy(body);
-    return LoadStoreInPlace(parser, copy, forceRoot);
+    return LoadStoreInPlace(parser, copy, forceRoot, [&body](std::string& text) {
+        text = body;
+        return true;
+    });
 }
 
 } // namespace
@@ -298,16 +305,19 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
         return 0;
     }
     PavoEntityImpl* entity = GetEntity();
+    const bool compressed = entity && entity->GetDevInfoCompress() == 1;
     std::string tree;
-    if (!UnpackBody(body, length, entity && entity->GetDevInfoCompress() == 1, tree)) {
+    if (!UnpackBody(body, length, compressed, tree)) {
         parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
+    // The body stays while it is loaded: the tree can be had from it again.
+    auto unpackAgain = [&](std::string& text) { return UnpackBody(body, length, compressed, text); };
     if (record && record->nCmd == PAVO_CMD_GET_DEVICE_LIST) {
         Zqo::DGroupParser* list = Parser(kStoreDeviceList);
         if (list)
             list->Clear();
-        parked->Reply(LoadStoreInPlace(list, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
+        parked->Reply(LoadStoreInPlace(list, tree, 0, unpackAgain) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
     if (change && (change->changeKind == 9 || change->changeKind == 14)) {
@@ -320,7 +330,7 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
         changeSet->Clear();
         LoadStore(changeSet, tree, 1);
     }
-    if (LoadStoreInPlace(Parser(kStoreOrg), tree, 0) != 0) {
+    if (LoadStoreInPlace(Parser(kStoreOrg), tree, 0, unpackAgain) != 0) {
         parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
@@ -400,13 +410,15 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
     // packed form, whether or not its request asked for it.
     const bool compressed = entity && entity->GetDevInfoCompress() == 1 &&
                             (answer->operation() == OP_cuGetDevTreeEx || !IsXmlText(body, length));
+    // The body stays while it is loaded: the tree can be had from it again.
+    auto unpackAgain = [&](std::string& tree) { return UnpackBody(body, length, compressed, tree); };
     if (record && record->nCmd == PAVO_CMD_GET_DEVICES_INFO) {
         Zqo::DGroupParser* info = Parser(kStoreDevicesInfo);
         if (info)
             info->Clear();
         std::string tree;
         bool ok = UnpackBody(body, length, compressed, tree);
-        parked->Reply(ok && LoadStoreInPlace(info, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
+        parked->Reply(ok && LoadStoreInPlace(info, tree, 0, unpackAgain) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
     GetGroupMsg* group = dynamic_cast<GetGroupMsg*>(record);
@@ -420,7 +432,8 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
     }
     {
         std::string tree;
-        if (!UnpackBody(body, length, compressed, tree) || LoadStoreInPlace(Parser(kStoreOrg), tree, 0) != 0) {
+        if (!UnpackBody(body, length, compressed, tree) ||
+            LoadStoreInPlace(Parser(kStoreOrg), tree, 0, unpackAgain) != 0) {
             parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
             return 0;
         }
@@ -570,7 +583,11 @@ int CMSClientMdl::OnTreeNotify(CFLMessage*, const char* body, int length)
     if (length <= 0)
         return 0;
     std::string text(body, size_t(length));
-    if (LoadStoreInPlace(Parser(kStoreOrg), text, 0) != 0)
+    auto copyAgain = [&](std::string& again) {
+        again.assign(body, size_t(length));
+        return true;
+    };
+    if (LoadStoreInPlace(Parser(kStoreOrg), text, 0, copyAgain) != 0)
         return 0;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ORG_CHANGE);
     OrgChangeMsg* change = RecordOf<OrgChangeMsg>(note.get());

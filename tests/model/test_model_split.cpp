@@ -192,3 +192,79 @@ TEST(SplitParse, MalformedPiecesFailAndLeaveTheStore)
     }
     SetLoadThreadLimit(0);
 }
+
+// A text handed over whole loads as the same text in a buffer, streamed or
+// not, into an empty store or one holding devices (read whole, the text still
+// there for it), good or malformed, and is left empty.
+TEST(SplitParse, AHandedOverTextLoadsAsItsBufferAndIsEmptied)
+{
+    const std::string texts[] = {
+        Org(3000), fixture::kOrgDoc, Org(3000, "</Devices>", 2000), Org(3000, std::string(1, '\0'), 2000),
+        "<x",      std::string()};
+    for (int threads : {0, 1}) {
+        SetLoadThreadLimit(threads);
+        for (bool filled : {false, true}) {
+            for (const std::string& text : texts) {
+                DGroupParser byBuffer, byText;
+                if (filled) {
+                    ASSERT_EQ(0, Load(byBuffer, fixture::kOrgDoc));
+                    ASSERT_EQ(0, Load(byText, fixture::kOrgDoc));
+                }
+                std::string handed = text;
+                const int expected = Load(byBuffer, text);
+                EXPECT_EQ(expected, byText.LoadText(handed, 0)) << threads << filled << text.size();
+                EXPECT_TRUE(handed.empty());
+                EXPECT_EQ(Save(byBuffer), Save(byText)) << threads << filled << text.size();
+            }
+        }
+    }
+    SetLoadThreadLimit(0);
+}
+
+// Given a way to have the text again, a streamed load lets the pages of the
+// devices it has read go; when a later run does not parse (a device tag in
+// a comment splits it) and the text is parsed whole after all, it is had
+// again first: the store is what the whole text in a buffer gives. Had again
+// and failing, the load fails and leaves the store.
+TEST(SplitParse, ATextWhoseRunsFailIsHadAgainForTheWholeParse)
+{
+    std::string comment = "<!--";
+    for (int d = 0; d < 300; ++d)
+        comment += Device(9000 + d);
+    comment += "-->\n";
+    const std::string cases[] = {Org(3000), Org(3000, comment, 2500), Org(3000, "</Devices>", 2500)};
+    OneThread one;
+    for (const std::string& text : cases) {
+        DGroupParser byBuffer;
+        const int expected = Load(byBuffer, text);
+        ASSERT_EQ(text == cases[2] ? -102 : 0, expected);
+        ZqoSplitParse split;
+        ASSERT_TRUE(split.ScanOuter(text.data(), text.size()));
+        size_t runs = 0, lastTo = 0;
+        const bool scanned = split.ScanRuns([&](const ZqoElem&) { ++runs; }, [&](size_t to) { lastTo = to; });
+        EXPECT_EQ(text == cases[0], scanned);
+        EXPECT_LT(10u, runs);
+        EXPECT_LT(text.size() / 2, lastTo);
+
+        for (bool refills : {true, false}) {
+            DGroupParser byText;
+            std::string handed = text;
+            int asked = 0;
+            const int rc = byText.LoadText(handed, 0, [&](std::string& again) {
+                ++asked;
+                again = text;
+                return refills;
+            });
+            EXPECT_TRUE(handed.empty());
+            EXPECT_EQ(text == cases[0] ? 0 : 1, asked);
+            if (refills || text == cases[0]) {
+                EXPECT_EQ(expected, rc);
+                EXPECT_TRUE(Save(byBuffer) == Save(byText));
+            } else {
+                DGroupParser empty;
+                EXPECT_EQ(-102, rc);
+                EXPECT_TRUE(Save(empty) == Save(byText));
+            }
+        }
+    }
+}

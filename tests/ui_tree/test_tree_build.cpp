@@ -41,7 +41,7 @@ TreeItem* ReadPlain(TreeBuild::Built* built, pugi::xml_node e, TreeItem* parent,
     item->SetStatus(e.attribute("status").as_int(0));
     if (parent)
         parent->insertChild(prev && prev->parent() == parent ? prev->row() + 1 : 0, item);
-    built->idItem.insert(item->GetId(), item);
+    built->idItem.insert(item);
     if (dep) {
         built->counts[item];
         TreeItem* after = nullptr;
@@ -96,7 +96,7 @@ struct Building {
         counts.SetInvisibleRoot(model.RootItem());
         checked.SetInvisibleRoot(model.RootItem());
         for (TreeItem* i : {org.top, org.north, org.n1, org.n2, org.yard, org.y1, org.y1c, org.cam})
-            ids.insert(i->GetId(), i);
+            ids.insert(i);
         checked.Mark(org.n1, true);
     }
     TreeItem* Item(const char* id) const { return ids.FirstItemOfId(QString::fromUtf8(id)); }

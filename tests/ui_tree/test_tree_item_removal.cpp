@@ -35,7 +35,7 @@ struct Removing {
         model.SetTopItem(org.top);
         counts.SetInvisibleRoot(model.RootItem());
         for (TreeItem* i : {org.top, org.north, org.n1, org.n2, org.yard, org.y1, org.y1c, org.cam}) {
-            ids.insert(i->GetId(), i);
+            ids.insert(i);
             if (i->GetTypeMask().Test(0) || i->GetTypeMask().Test(52))
                 counts.Add(i);
         }

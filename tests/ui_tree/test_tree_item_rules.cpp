@@ -47,6 +47,66 @@ TEST(TreeItemRules, SharedDeviceTextsChangeForOneItemAlone)
     EXPECT_TRUE(a.GetProvider().isEmpty());
 }
 
+// A channel's kind numbers and its device's type and kinds are shared with
+// its texts: channels of one device that differ in one of them keep their
+// own, and a change of one shared value reaches only the item changed.
+TEST(TreeItemRules, ChannelNumbersAreSharedOnlyWhereAllAreTheSame)
+{
+    TreeItem a(nullptr, nullptr), b(nullptr, nullptr), c(nullptr, nullptr), bare(nullptr, nullptr);
+    for (TreeItem* i : {&a, &b, &c}) {
+        i->SetSn(QStringLiteral("SN1"));
+        i->SetType(1);
+        i->SetUnitType(1);
+        i->SetCameraType(2);
+        i->SetChnlRight(int(0xFFFFFFFFu));
+        i->SetDeviceType(65538);
+        i->SetKindMask(NodeTypeMask::Bit(19));
+    }
+    c.SetType(0);
+    b.ShareTextsWith(&a);
+    c.ShareTextsWith(&a); // one number differs: kept apart
+    b.SetCameraType(3);
+    a.SetChnlRight(7);
+    EXPECT_EQ(2, a.GetCameraType());
+    EXPECT_EQ(3, b.GetCameraType());
+    EXPECT_EQ(7, a.GetChnlRight());
+    EXPECT_EQ(-1, b.GetChnlRight());
+    EXPECT_EQ(0, c.GetType());
+    EXPECT_EQ(1, a.GetType());
+    EXPECT_EQ(1, b.GetType());
+    b.SetKindMask(NodeTypeMask::Bits({19, 20}));
+    a.SetDeviceType(1);
+    EXPECT_EQ(NodeTypeMask::Bit(19), a.GetKindMask());
+    EXPECT_EQ(NodeTypeMask::Bits({19, 20}), b.GetKindMask());
+    EXPECT_EQ(NodeTypeMask::Bit(19), c.GetKindMask());
+    EXPECT_EQ(1, a.GetDeviceType());
+    EXPECT_EQ(65538, b.GetDeviceType());
+    EXPECT_EQ(65538, c.GetDeviceType());
+    for (TreeItem* i : {&a, &b, &c})
+        EXPECT_EQ(1, i->GetUnitType());
+    // Two items that differ in their device's kinds alone keep them apart.
+    TreeItem d(nullptr, nullptr), e(nullptr, nullptr);
+    d.SetSn(QStringLiteral("SN1"));
+    e.SetSn(QStringLiteral("SN1"));
+    e.SetKindMask(NodeTypeMask::Bit(5));
+    e.ShareTextsWith(&d);
+    d.SetSn(QStringLiteral("SN2"));
+    EXPECT_EQ(QStringLiteral("SN1"), e.GetSn());
+    EXPECT_EQ(NodeTypeMask::Bit(5), e.GetKindMask());
+    EXPECT_FALSE(d.GetKindMask().Any());
+    // An item without them reads 0; a 0 set makes nothing, another number does.
+    bare.SetType(0);
+    EXPECT_EQ(0, bare.GetType());
+    EXPECT_TRUE(bare.GetSn().isEmpty());
+    bare.SetUnitType(-5);
+    EXPECT_EQ(-5, bare.GetUnitType());
+    EXPECT_EQ(0, bare.GetCameraType());
+    EXPECT_EQ(0, bare.GetChnlRight());
+    bare.SetKindMask(NodeTypeMask());
+    EXPECT_FALSE(bare.GetKindMask().Any());
+    EXPECT_EQ(0, bare.GetDeviceType());
+}
+
 TEST(TreeItemRules, DevicesAndChannelsStandingForThemCountForTheirDepartment)
 {
     TreeItem dep(nullptr, nullptr);

@@ -36,7 +36,7 @@ struct Kept {
         model.SetTopItem(top);
         counts.SetInvisibleRoot(model.RootItem());
         for (TreeItem* i : {top, north, n1, yard, shed, east}) {
-            ids.insert(i->GetId(), i);
+            ids.insert(i);
             if (!i->IsDevice())
                 counts.Add(i);
         }

@@ -59,7 +59,7 @@ TreeItem* FavouriteHistoryEntries::InsertFirst(TreeItem* root, int most, const N
     m_model->BeginInsertRows(root, 0, 0);
     root->insertChild(0, item);
     m_model->EndInsertRows();
-    m_ids.insert(id, item);
+    m_ids.insert(item);
     while (remove && root->childCount() > std::max(1, most))
         remove(root->child(root->childCount() - 1));
     return item;

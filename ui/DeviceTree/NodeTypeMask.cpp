@@ -1,32 +1,26 @@
 #include "ui/DeviceTree/NodeTypeMask.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "components/TreeDataManager/TreeItems.h"
 #include "model/ChannelInfo.h"
 
 namespace Wyn {
 
-void NodeTypeMask::SetWords(uint32_t w0, uint32_t w1, uint32_t w2)
+void NodeTypeMask::CheckBit(int k)
 {
-    m_bits = std::bitset<96>(w0) | std::bitset<96>(w1) << 32 | std::bitset<96>(w2) << 64;
-}
-
-uint32_t NodeTypeMask::Word(int i) const
-{
-    // Shifted and masked whole: the icon and filter tables compare masks for every tree item.
-    static const std::bitset<96> kLow(0xffffffffu);
-    return uint32_t((m_bits >> size_t(32 * i) & kLow).to_ulong());
+    if (k < 0 || k >= 96)
+        throw std::out_of_range("node type bit out of range");
 }
 
 bool NodeTypeMask::operator<(const NodeTypeMask& o) const
 {
-    // Word 2, then words 1 and 0 as one number: the order of the words from the top.
-    static const std::bitset<96> kLow(~0ull);
-    const unsigned long long a = (m_bits >> 64).to_ullong(), b = (o.m_bits >> 64).to_ullong();
-    if (a != b)
-        return a < b;
-    return (m_bits & kLow).to_ullong() < (o.m_bits & kLow).to_ullong();
+    // The words from the top: word 2, then word 1, then word 0.
+    for (int i = 2; i >= 0; --i)
+        if (m_w[i] != o.m_w[i])
+            return m_w[i] < o.m_w[i];
+    return false;
 }
 
 std::string NodeTypeMask::ToText() const

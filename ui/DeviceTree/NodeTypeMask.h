@@ -1,6 +1,5 @@
 #pragma once
 // Node kinds of tree items: 96 bits in three 32-bit words, word 0 first.
-#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -14,39 +13,63 @@ public:
     static NodeTypeMask Bit(int k)
     {
         NodeTypeMask m;
-        m.m_bits.set(size_t(k));
+        m.Set(k);
         return m;
     }
     static NodeTypeMask Bits(std::initializer_list<int> bits)
     {
         NodeTypeMask m;
         for (int b : bits)
-            m.m_bits.set(size_t(b));
+            m.Set(b);
         return m;
     }
-    void SetWords(uint32_t w0, uint32_t w1, uint32_t w2);
-    uint32_t Word(int i) const;
-    bool Test(int k) const { return k >= 0 && k < 96 && m_bits.test(size_t(k)); }
+    void SetWords(uint32_t w0, uint32_t w1, uint32_t w2)
+    {
+        m_w[0] = w0;
+        m_w[1] = w1;
+        m_w[2] = w2;
+    }
+    uint32_t Word(int i) const { return i >= 0 && i < 3 ? m_w[i] : 0; }
+    bool Test(int k) const { return k >= 0 && k < 96 && (m_w[k >> 5] >> (k & 31) & 1u); }
+    // A bit outside the 96 throws std::out_of_range.
     NodeTypeMask& Set(int k, bool on = true)
     {
-        m_bits.set(size_t(k), on);
+        CheckBit(k);
+        const uint32_t b = 1u << (k & 31);
+        m_w[k >> 5] = on ? m_w[k >> 5] | b : m_w[k >> 5] & ~b;
         return *this;
     }
-    bool Any() const { return m_bits.any(); }
-    bool Meets(const NodeTypeMask& o) const { return (m_bits & o.m_bits).any(); }
-    NodeTypeMask operator|(const NodeTypeMask& o) const { return NodeTypeMask(m_bits | o.m_bits); }
-    NodeTypeMask operator&(const NodeTypeMask& o) const { return NodeTypeMask(m_bits & o.m_bits); }
+    bool Any() const { return (m_w[0] | m_w[1] | m_w[2]) != 0; }
+    bool Meets(const NodeTypeMask& o) const { return (*this & o).Any(); }
+    NodeTypeMask operator|(const NodeTypeMask& o) const
+    {
+        return Words(m_w[0] | o.m_w[0], m_w[1] | o.m_w[1], m_w[2] | o.m_w[2]);
+    }
+    NodeTypeMask operator&(const NodeTypeMask& o) const
+    {
+        return Words(m_w[0] & o.m_w[0], m_w[1] & o.m_w[1], m_w[2] & o.m_w[2]);
+    }
     // All 96 bits inverted.
-    NodeTypeMask operator~() const { return NodeTypeMask(~m_bits); }
-    bool operator==(const NodeTypeMask& o) const { return m_bits == o.m_bits; }
-    bool operator!=(const NodeTypeMask& o) const { return m_bits != o.m_bits; }
+    NodeTypeMask operator~() const { return Words(~m_w[0], ~m_w[1], ~m_w[2]); }
+    bool operator==(const NodeTypeMask& o) const
+    {
+        return m_w[0] == o.m_w[0] && m_w[1] == o.m_w[1] && m_w[2] == o.m_w[2];
+    }
+    bool operator!=(const NodeTypeMask& o) const { return !(*this == o); }
     bool operator<(const NodeTypeMask& o) const;
     // "0x%08x" of the words, most significant first, joined by ",".
     std::string ToText() const;
 
 private:
-    explicit NodeTypeMask(const std::bitset<96>& b) : m_bits(b) {}
-    std::bitset<96> m_bits;
+    static NodeTypeMask Words(uint32_t w0, uint32_t w1, uint32_t w2)
+    {
+        NodeTypeMask m;
+        m.SetWords(w0, w1, w2);
+        return m;
+    }
+    static void CheckBit(int k);
+    // Three words rather than a bitset of two 64-bit words: 12 bytes in every tree item.
+    uint32_t m_w[3] = {0, 0, 0};
 };
 
 enum NodeKindBit {

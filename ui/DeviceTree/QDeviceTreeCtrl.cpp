@@ -119,7 +119,7 @@ int QDeviceTreeCtrl::SetNameMode(int mode)
         return mode;
     m_nNameMode = mode;
     // Modes other than 0 (names) and 1 (addresses) relabel nothing.
-    for (TreeItem* item : m_mapIdItem) {
+    m_mapIdItem.ForEach([this, mode](TreeItem* item) {
         if (mode == 0 || mode == 1) {
             const QString label = item->IsDevice()    ? DeviceLabel(item, m_nNameMode)
                                   : item->IsChannel() ? ChannelLabel(item, m_nNameMode, m_options.m_filter)
@@ -127,7 +127,7 @@ int QDeviceTreeCtrl::SetNameMode(int mode)
             if (item->setData(0, label))
                 RefreshItem(item);
         }
-    }
+    });
     // A sorted tree is sorted again by its new labels.
     if (m_nSortMode != 0) {
         const int sort = m_nSortMode;

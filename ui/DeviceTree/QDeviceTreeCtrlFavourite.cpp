@@ -57,7 +57,7 @@ TreeItem* QDeviceTreeCtrl::AddToFavourite(const NodeTypeMask& kind, const QStrin
     Model()->BeginInsertRows(c, c->childCount(), c->childCount());
     c->appendChild(item);
     Model()->EndInsertRows();
-    m_mapIdItem.insert(item->GetId(), item);
+    m_mapIdItem.insert(item);
     m_bFavModified = true;
     SetCurrentItem(item);
     if (folder) {
@@ -243,7 +243,7 @@ void QDeviceTreeCtrl::CopyItemTree(TreeItem* source, TreeItem* parent)
     if (m_options.m_bCheckable)
         copy->setCheckState(0, Qt::Unchecked);
     parent->appendChild(copy);
-    m_mapIdItem.insert(copy->GetId(), copy);
+    m_mapIdItem.insert(copy);
     for (TreeItem* c : source->children())
         CopyItemTree(c, copy);
 }
@@ -287,7 +287,7 @@ void QDeviceTreeCtrl::HandleFavourite(const TreeCtrlMsg& m)
     // The items read are indexed with the build, which replaces the tree whole.
     m_mapIdItem.swap(built->idItem);
     if (!root->GetId().isEmpty())
-        m_mapIdItem.insert(root->GetId(), root);
+        m_mapIdItem.insert(root);
     TreeItem* prev = nullptr;
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
         if (TreeItem* made = ReadFavouriteNode(n, root, prev))
@@ -325,7 +325,7 @@ TreeItem* QDeviceTreeCtrl::ReadFavouriteNode(pugi::xml_node node, TreeItem* pare
     if (m_options.m_bCheckable)
         item->setCheckState(0, Qt::Unchecked);
     item->SetId(QString::fromUtf8(node.attribute("id").as_string("")));
-    m_mapIdItem.insert(item->GetId(), item);
+    m_mapIdItem.insert(item);
     const int id = node.attribute("id").as_int(0);
     if (m_nNextFolderId <= id)
         m_nNextFolderId = id + 1;

@@ -71,7 +71,7 @@ void QDeviceTreeCtrl::HandleHistory(const TreeCtrlMsg& m)
     built->top = root;
     // The items read are indexed with the build, which replaces the tree whole.
     m_mapIdItem.swap(built->idItem);
-    m_mapIdItem.insert(root->GetId(), root);
+    m_mapIdItem.insert(root);
     TreeItem* prev = nullptr;
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
         if (TreeItem* made = ReadHistoryNode(n, root, prev))
@@ -106,7 +106,7 @@ TreeItem* QDeviceTreeCtrl::ReadHistoryNode(pugi::xml_node node, TreeItem* parent
     if (m_options.m_bCheckable)
         item->setCheckState(0, Qt::Unchecked);
     item->SetId(QString::fromStdString(id));
-    m_mapIdItem.insert(item->GetId(), item);
+    m_mapIdItem.insert(item);
     parent->insertChild(after && after->parent() == parent ? after->row() + 1 : 0, item);
     return item;
 }
@@ -143,7 +143,7 @@ void QDeviceTreeCtrl::AddHistory(const NodeTypeMask& kind, const QString& name, 
     Model()->BeginInsertRows(top, top->childCount(), top->childCount());
     top->appendChild(item);
     Model()->EndInsertRows();
-    m_mapIdItem.insert(id, item);
+    m_mapIdItem.insert(item);
     SaveHistory();
 }
 
@@ -178,7 +178,7 @@ int QDeviceTreeCtrl::UpdateHistory(const std::vector<TreeItem*>& items)
         Model()->BeginInsertRows(top, top->childCount(), top->childCount());
         top->appendChild(item);
         Model()->EndInsertRows();
-        m_mapIdItem.insert(item->GetId(), item);
+        m_mapIdItem.insert(item);
     }
     SaveHistory();
     return 0;

@@ -646,7 +646,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
         else if (under)
             under->insertChild(after && after->parent() == under ? after->row() + 1 : 0, item);
         if (!item->GetId().isEmpty())
-            built->idItem.insert(item->GetId(), item);
+            built->idItem.insert(item);
         return item;
     };
     auto readChildren = [&](TreeItem* under, TreeItem* after) {
@@ -717,7 +717,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
         if (dev->childCount() == 0 && IsNotKind42(kind) && !KeepsEmptyDevices(m_options.m_filter.m_nModuleType)) {
             // Nothing of it is shown: the device goes again with its counts.
             TreeDepCounts::CountInBuild(built->counts, dev, dev->GetStatus(), -1);
-            built->idItem.remove(dev->GetId(), dev);
+            built->idItem.remove(dev);
             if (parent)
                 parent->removeChild(dev);
             delete dev;

@@ -173,7 +173,7 @@ int TreeBuild::ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_
         TreeItem* i = stack.back();
         stack.pop_back();
         if (!i->GetId().isEmpty())
-            m_ids.insert(i->GetId(), i);
+            m_ids.insert(i);
         if (IsDepartmentKindItem(i))
             m_counts.Add(i);
         for (TreeItem* c : i->children())

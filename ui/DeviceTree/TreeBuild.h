@@ -1,7 +1,6 @@
 #pragma once
 // Items read beside the model and then put in place: a whole tree swapped in (the tree it replaces freed on a thread of its own), or change elements read under a parent.
 #include <QHash>
-#include <QMultiHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,11 +11,11 @@
 #include "qbx/DXml.h"
 #include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/TreeDepCounts.h"
+#include "ui/DeviceTree/TreeIdIndex.h"
 
 namespace Wyn {
 
 class TreeCheckSpread;
-class TreeIdIndex;
 class TreeItem;
 class TreeModel;
 
@@ -25,7 +24,7 @@ public:
     // A tree read beside the model, swapped in whole.
     struct Built {
         TreeItem* top = nullptr;
-        QMultiHash<QString, TreeItem*> idItem;
+        TreeIdIndex idItem;
         QHash<TreeItem*, TreeDepCounts::DepCount> counts;
         // The device element whose module rights were judged last, and the answer.
         pugi::xml_node moduleDevice;

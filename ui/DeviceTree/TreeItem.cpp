@@ -18,7 +18,9 @@ NodeTypeMask Words(uint32_t w0, uint32_t w1, uint32_t w2)
 bool TreeItemTexts::operator==(const TreeItemTexts& o) const
 {
     return chnlDevId == o.chnlDevId && user == o.user && password == o.password && ip == o.ip && chnlIp == o.chnlIp &&
-           provider == o.provider && sn == o.sn && model == o.model && chnlDevIp == o.chnlDevIp;
+           provider == o.provider && sn == o.sn && model == o.model && chnlDevIp == o.chnlDevIp && type == o.type &&
+           unitType == o.unitType && cameraType == o.cameraType && chnlRight == o.chnlRight &&
+           deviceType == o.deviceType && kindMask == o.kindMask;
 }
 
 TreeItem::TreeItem(QTreeCtrlEx* view, TreeItem* parent) : m_pParent(parent), m_pView(view) {}
@@ -47,6 +49,27 @@ void TreeItem::SetText(QString TreeItemTexts::*field, const QString& text)
     }
     // Copied first when shared.
     (*m_texts).*field = text;
+}
+
+void TreeItem::SetNumber(int TreeItemTexts::*field, int value)
+{
+    if (!m_texts) {
+        if (value == 0)
+            return;
+        m_texts = new TreeItemTexts;
+    }
+    // Copied first when shared.
+    (*m_texts).*field = value;
+}
+
+void TreeItem::SetKindMask(const NodeTypeMask& m)
+{
+    if (!m_texts) {
+        if (!m.Any())
+            return;
+        m_texts = new TreeItemTexts;
+    }
+    m_texts->kindMask = m;
 }
 
 void TreeItem::ShareTextsWith(const TreeItem* other)

@@ -14,10 +14,11 @@
 namespace Wyn {
 
 class QTreeCtrlEx;
-struct TreeDataNode;
 
-// The device texts of an item (a channel's are copies of its device's): one
-// block, shared by the items whose texts are all the same, copied on change.
+// The device texts of an item (a channel's are copies of its device's), its
+// device's type and kinds and the kind numbers of a channel, which its
+// device's channels mostly share: one block, shared by the items whose values
+// are all the same, copied on change.
 struct TreeItemTexts : public QSharedData {
     QString chnlDevId;
     QString user;
@@ -28,6 +29,12 @@ struct TreeItemTexts : public QSharedData {
     QString sn;
     QString model;
     QString chnlDevIp;
+    int type = 0;
+    int unitType = 0;
+    int cameraType = 0;
+    int chnlRight = 0;
+    int deviceType = 0;
+    NodeTypeMask kindMask;
     bool operator==(const TreeItemTexts& o) const;
 };
 
@@ -67,16 +74,16 @@ public:
     void SetName(const QString& name);
     NodeTypeMask GetTypeMask() const { return m_typeMask; }
     void SetTypeMask(const NodeTypeMask& m) { m_typeMask = m; }
-    NodeTypeMask GetKindMask() const { return m_kindMask; }
-    void SetKindMask(const NodeTypeMask& m) { m_kindMask = m; }
+    NodeTypeMask GetKindMask() const { return m_texts ? m_texts->kindMask : NodeTypeMask(); }
+    void SetKindMask(const NodeTypeMask& m);
     int GetStatus() const { return m_nStatus; }
     void SetStatus(int s) { m_nStatus = s; }
-    int GetChnlRight() const { return m_nChnlRight; }
-    void SetChnlRight(int r) { m_nChnlRight = r; }
+    int GetChnlRight() const { return Number(&TreeItemTexts::chnlRight); }
+    void SetChnlRight(int r) { SetNumber(&TreeItemTexts::chnlRight, r); }
     QString GetChnlDevId() const { return Text(&TreeItemTexts::chnlDevId); }
     void SetChnlDevId(const QString& id) { SetText(&TreeItemTexts::chnlDevId, id); }
-    int GetDeviceType() const { return m_nDeviceType; }
-    void SetDeviceType(int t) { m_nDeviceType = t; }
+    int GetDeviceType() const { return Number(&TreeItemTexts::deviceType); }
+    void SetDeviceType(int t) { SetNumber(&TreeItemTexts::deviceType, t); }
     QString GetIp() const { return Text(&TreeItemTexts::ip); }
     void SetIp(const QString& ip) { SetText(&TreeItemTexts::ip, ip); }
     QString GetSn() const { return Text(&TreeItemTexts::sn); }
@@ -96,19 +103,16 @@ public:
     QString GetPassword() const { return Text(&TreeItemTexts::password); }
     void SetPassword(const QString& password) { SetText(&TreeItemTexts::password, password); }
     // The "type" of a channel element, its unit type, camera kind and number.
-    int GetType() const { return m_nType; }
-    void SetType(int t) { m_nType = t; }
-    int GetUnitType() const { return m_nUnitType; }
-    void SetUnitType(int t) { m_nUnitType = t; }
-    int GetCameraType() const { return m_nCameraType; }
-    void SetCameraType(int t) { m_nCameraType = t; }
+    int GetType() const { return Number(&TreeItemTexts::type); }
+    void SetType(int t) { SetNumber(&TreeItemTexts::type, t); }
+    int GetUnitType() const { return Number(&TreeItemTexts::unitType); }
+    void SetUnitType(int t) { SetNumber(&TreeItemTexts::unitType, t); }
+    int GetCameraType() const { return Number(&TreeItemTexts::cameraType); }
+    void SetCameraType(int t) { SetNumber(&TreeItemTexts::cameraType, t); }
     int GetChnlNo() const { return m_nChnlNo; }
     void SetChnlNo(int n) { m_nChnlNo = n; }
     int GetItemType() const { return m_nItemType; }
     void SetItemType(int t) { m_nItemType = t; }
-    // The tree data manager's node this item shows (a key only, never read here).
-    TreeDataNode* GetNode() const { return m_pNode; }
-    void SetNode(TreeDataNode* n) { m_pNode = n; }
 
     bool IsDepartment() const { return m_typeMask.Test(KIND_DEPARTMENT); }
     bool IsDepartment2() const { return m_typeMask.Test(KIND_TOP_DEPARTMENT); }
@@ -129,26 +133,21 @@ private:
     TreeItem* m_pParent;
     const QIcon* m_pIcon = nullptr;
     QTreeCtrlEx* m_pView;
-    TreeDataNode* m_pNode = nullptr;
     QString Text(QString TreeItemTexts::*field) const { return m_texts ? (*m_texts).*field : QString(); }
     void SetText(QString TreeItemTexts::*field, const QString& text);
+    int Number(int TreeItemTexts::*field) const { return m_texts ? (*m_texts).*field : 0; }
+    void SetNumber(int TreeItemTexts::*field, int value);
 
     QString m_strId;
     QString m_strName;
-    // Device and channel attributes, null while all are empty; a channel's
-    // copies of its device's values share the device's text.
+    // Device and channel attributes, null while all are empty, 0 or unset; a
+    // channel's copies of its device's values share the device's text.
     QSharedDataPointer<TreeItemTexts> m_texts;
     NodeTypeMask m_typeMask;
-    NodeTypeMask m_kindMask;
     int m_nFlags = 61;
     int m_nCheckState = -1;
-    int m_nChnlRight = 0;
     int m_nStatus = 0;
-    int m_nDeviceType = 0;
     int m_nPort = 0;
-    int m_nType = 0;
-    int m_nUnitType = 0;
-    int m_nCameraType = 0;
     int m_nChnlNo = 0;
     int m_nItemType = 0;
     bool m_bHasCheck = false;

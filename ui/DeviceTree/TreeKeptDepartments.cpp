@@ -167,7 +167,7 @@ TreeItem* TreeKeptDepartments::NewDepItem(pugi::xml_node element, TreeItem* pare
     const int row = AfterLeadingDepartments(parent);
     m_model->BeginInsertRows(parent, row, row);
     parent->insertChild(row, item);
-    m_ids.insert(item->GetId(), item);
+    m_ids.insert(item);
     m_counts.Add(item);
     QBX_TRACE(kLog, "add %s:%s after %s:%s", item->GetName().toUtf8().constData(), IdOf(item).c_str(),
               parent->GetName().toUtf8().constData(), IdOf(parent).c_str());
