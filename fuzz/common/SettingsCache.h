@@ -16,7 +16,13 @@ namespace fuzzkit {
 inline void DropCachedSettings(const QString& folder)
 {
     const int kFiles = 10; // what the cache holds: each file costs it a tenth
-    for (int i = 0; i < kFiles; ++i) {
+    // The cache drops its oldest first, so the files of ours the input left
+    // there are the last opened: opened again first, newest first, they stay
+    // without being read again, and only the dropped ones push the input's
+    // out. Each pass thus runs the other way round from the one before.
+    static bool backwards = false;
+    for (int n = 0; n < kFiles; ++n) {
+        const int i = backwards ? kFiles - 1 - n : n;
         const QString path = folder + QStringLiteral("/cache-%1.ini").arg(i);
         if (!QFile::exists(path)) {
             QFile f(path);
@@ -26,6 +32,7 @@ inline void DropCachedSettings(const QString& folder)
         QSettings s(path, QSettings::IniFormat);
         (void)s.status();
     }
+    backwards = !backwards;
 }
 
 } // namespace fuzzkit

@@ -28,6 +28,13 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
+// A copy in the change's own folder, removed with it: no file to keep whole, nothing to sync to disk.
+bool WriteCopy(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
+
 QMap<QString, QVariant> Keys(const QSettings& s)
 {
     QMap<QString, QVariant> keys;
@@ -81,7 +88,7 @@ bool Change(const QString& path, const QStringList& ours, const std::function<vo
         return false;
     }
     const QString changed = work.filePath(QStringLiteral("changed.ini"));
-    if (!WriteAll(changed, was))
+    if (!WriteCopy(changed, was))
         return false;
     QMap<QString, QVariant> before;
     {

@@ -133,14 +133,17 @@ void TreeBuild::Swap(std::unique_ptr<Built> b)
         m_model->SetTopItem(top);
         m_model->EndInsertRows();
     }
-    // The old tree and maps are freed off the user-interface thread.
+    // The old tree and maps are freed off the user-interface thread (an empty
+    // build, here: no thread and no trim for nothing).
     b->top = old;
-    if (m_reaper.joinable())
-        m_reaper.join();
-    m_reaper = std::thread([dead = b.release()] {
-        delete dead;
-        malloc_trim(0);
-    });
+    if (old || !b->idItem.isEmpty() || !b->counts.isEmpty()) {
+        if (m_reaper.joinable())
+            m_reaper.join();
+        m_reaper = std::thread([dead = b.release()] {
+            delete dead;
+            malloc_trim(0);
+        });
+    }
     if (swapped)
         swapped();
 }
