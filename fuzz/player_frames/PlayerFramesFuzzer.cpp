@@ -10,8 +10,8 @@
 //   4 the frame queue alone: each byte a push (key or not, of a size), a pop
 //   or a clear, with bounds from the setting.
 // Pictures are stepped through one by one, so the frame rate the stream
-// claims costs no time: a few steps are given ahead and each picture shown
-// gives one more. Oracle: every call answers a documented code; the
+// claims costs no time: steps are given ahead, and more each time a batch
+// of them was used. Oracle: every call answers a documented code; the
 // end of the data is reported within a bounded time (no hang); pictures
 // and sound blocks handed out have sane sizes and planes; a file's position
 // stays within 0 and 1; the queue keeps its bounds and its order, and after
@@ -54,7 +54,8 @@ void CheckCode(int rc)
         Fail("undocumented result");
 }
 
-const int kStepsAhead = 64;
+// Steps are given in batches of this many, two batches ahead.
+const int kStepBatch = 32;
 
 struct Watch {
     CLumoPlayer* player = nullptr;
@@ -84,9 +85,11 @@ void OnPicture(const LumoFrameInfo* f, void* user)
         f->stride[0] < f->width / 2)
         Fail("picture of no sane size or plane");
     Watch* w = static_cast<Watch*>(user);
-    ++w->pictures;
-    // A step pauses; playing on keeps the sound going as before the step.
-    CheckCode(w->player->stepForward());
+    if (++w->pictures % kStepBatch != 0)
+        return;
+    for (int i = 0; i < kStepBatch; ++i)
+        CheckCode(w->player->stepForward());
+    // A step pauses; playing on keeps the sound going as before the steps.
     CheckCode(w->player->play(nullptr));
 }
 
@@ -103,7 +106,7 @@ void Prepare(CLumoPlayer& player, Watch& watch)
     player.setFileEndCallBack(&OnEnd, &watch);
     player.setDecodeCallBack(&OnPicture, &watch);
     player.setAudioCallBack(&OnSound, &watch);
-    for (int i = 0; i < kStepsAhead; ++i)
+    for (int i = 0; i < 2 * kStepBatch; ++i)
         CheckCode(player.stepForward());
 }
 
