@@ -10,7 +10,8 @@
 //   4 the frame queue alone: each byte a push (key or not, of a size), a pop
 //   or a clear, with bounds from the setting.
 // Pictures are stepped through one by one, so the frame rate the stream
-// claims costs no time. Oracle: every call answers a documented code; the
+// claims costs no time: steps are given ahead, and more each time a batch
+// of them was used. Oracle: every call answers a documented code; the
 // end of the data is reported within a bounded time (no hang); pictures
 // and sound blocks handed out have sane sizes and planes; a file's position
 // stays within 0 and 1; the queue keeps its bounds and its order, and after
@@ -53,7 +54,11 @@ void CheckCode(int rc)
         Fail("undocumented result");
 }
 
+// Steps are given in batches of this many, two batches ahead.
+const int kStepBatch = 32;
+
 struct Watch {
+    CLumoPlayer* player = nullptr;
     std::mutex mutex;
     std::condition_variable changed;
     int ends = 0;
@@ -79,7 +84,13 @@ void OnPicture(const LumoFrameInfo* f, void* user)
     if (!f || f->width <= 0 || f->height <= 0 || f->width > 16384 || f->height > 16384 || !f->plane[0] ||
         f->stride[0] < f->width / 2)
         Fail("picture of no sane size or plane");
-    ++static_cast<Watch*>(user)->pictures;
+    Watch* w = static_cast<Watch*>(user);
+    if (++w->pictures % kStepBatch != 0)
+        return;
+    for (int i = 0; i < kStepBatch; ++i)
+        CheckCode(w->player->stepForward());
+    // A step pauses; playing on keeps the sound going as before the steps.
+    CheckCode(w->player->play(nullptr));
 }
 
 void OnSound(const int16_t* samples, int frames, int rate, int channels, void* user)
@@ -89,13 +100,13 @@ void OnSound(const int16_t* samples, int frames, int rate, int channels, void* u
     ++static_cast<Watch*>(user)->blocks;
 }
 
-void Prepare(CLumoPlayer& player, Watch& watch, size_t size)
+void Prepare(CLumoPlayer& player, Watch& watch)
 {
+    watch.player = &player;
     player.setFileEndCallBack(&OnEnd, &watch);
     player.setDecodeCallBack(&OnPicture, &watch);
     player.setAudioCallBack(&OnSound, &watch);
-    // One step per picture the data could hold, each shown without pacing.
-    for (size_t i = 0; i < size + 64; ++i)
+    for (int i = 0; i < 2 * kStepBatch; ++i)
         CheckCode(player.stepForward());
 }
 
@@ -113,7 +124,7 @@ void Stream(int mode, uint8_t setting, const uint8_t* data, size_t size)
     CheckCode(rc);
     if (rc != LUMO_OK)
         Fail("a stream does not open");
-    Prepare(player, watch, size);
+    Prepare(player, watch);
     CheckCode(player.play(nullptr));
     for (size_t done = 0; done < size; done += piece) {
         const size_t n = size - done < piece ? size - done : piece;
@@ -173,7 +184,7 @@ void File(uint8_t setting, const uint8_t* data, size_t size)
             Fail("a file with data does not open");
         return;
     }
-    Prepare(player, watch, 2 * size);
+    Prepare(player, watch);
     CheckCode(player.play(nullptr));
     if (!watch.WaitEnds(1))
         Fail("no end of a file");
