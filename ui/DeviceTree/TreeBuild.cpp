@@ -136,7 +136,7 @@ void TreeBuild::Swap(std::unique_ptr<Built> b)
     // The old tree and maps are freed off the user-interface thread (an empty
     // build, here: no thread and no trim for nothing).
     b->top = old;
-    if (old || !b->idItem.isEmpty() || !b->counts.isEmpty()) {
+    if (old || b->idItem.size() > 0 || !b->counts.isEmpty()) {
         if (m_reaper.joinable())
             m_reaper.join();
         m_reaper = std::thread([dead = b.release()] {
