@@ -107,8 +107,9 @@ bool ReadLine(int fd, std::string& pending, std::string& line, int ms)
 }
 
 // How long the server waits for the client's next command after a reply
-// (ms). libcurl ends a reply at its first line of three digits and a space:
-// after one that is not 1dd the client sends its next command at once; after
+// (ms). libcurl ends a reply at its first line of three digits and a space,
+// but takes code 000 as no answer and reads on: after a final line of
+// another code than 1dd the client sends its next command at once; after
 // a reply without such a line it waits for more, so the server, having no
 // more, hangs up at once; after one that only holds 1dd lines the client may
 // wait or go on, and the server waits a little before it hangs up.
@@ -125,7 +126,7 @@ int WaitAfter(const std::string& reply)
         const char* line = reply.data() + at;
         if (end - at >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
             isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
-            line[3] == ' ') {
+            line[3] == ' ' && memcmp(line, "000", 3) != 0) {
             if (line[0] != '1')
                 return kCommandWait;
             preliminary = true;
