@@ -16,6 +16,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -301,6 +302,21 @@ struct Server {
     }
 };
 
+// Keeps the calling thread, and the threads it makes from now on, on the CPU
+// it runs on: each command and each reply then passes that CPU between the
+// client and the server. With the two on different CPUs, each of them woke a
+// sleeping CPU, which cost more than the transfer's own work.
+void StayOnThisCpu()
+{
+    cpu_set_t set;
+    const int cpu = sched_getcpu();
+    if (cpu < 0 || cpu >= CPU_SETSIZE || sched_getaffinity(0, sizeof set, &set) != 0 || !CPU_ISSET(cpu, &set))
+        return;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    sched_setaffinity(0, sizeof set, &set);
+}
+
 // The thread and the listeners the server of each input runs on, made once
 // for the run: a new thread for each input cost more than the transfer, and
 // binding a new listener's port too, since the kernel's search for a free
@@ -351,6 +367,7 @@ private:
             m_wakeRead = ends[0];
             m_wakeWrite = ends[1];
         }
+        StayOnThisCpu();
         std::thread(&Peer::Loop, this).detach();
     }
     void Loop()
