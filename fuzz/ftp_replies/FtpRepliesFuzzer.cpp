@@ -2,8 +2,9 @@
 // byte picks the operation (upload with resume, upload, download, deletion),
 // the second the local file's size; the rest, split at NUL bytes, are the
 // server's replies in turn: the first to the greeting, then one to each
-// command, each sent as it stands (multi-line replies included); past the
-// script the server answers as a plain server would. The last part is also
+// command, each sent as it stands (multi-line replies included, up to
+// kMostEndingLines lines that end a reply); past the script the server
+// answers as a plain server would. The last part is also
 // what a download's data connection carries. Passive-mode replies are always
 // the server's own, so the transfer only ever connects to loopback.
 // Oracle: every call answers 0 or a documented error code, within a bounded
@@ -122,6 +123,34 @@ bool ReadLine(int fd, std::string& pending, std::string& line, int ms)
     }
 }
 
+// A line libcurl ends a reply at: three digits and a space.
+bool EndsReply(const char* line, size_t length)
+{
+    return length >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
+           isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
+           line[3] == ' ';
+}
+
+// How many lines of reply end one (see EndsReply).
+size_t EndingLines(const std::string& reply)
+{
+    size_t count = 0;
+    for (size_t at = 0; at < reply.size();) {
+        size_t end = reply.find('\n', at);
+        if (end == std::string::npos)
+            end = reply.size();
+        count += EndsReply(reply.data() + at, end - at);
+        at = end + 1;
+    }
+    return count;
+}
+
+// libcurl takes one such line each time it looks at what it has read, and
+// looks again only after a wait of its own when nothing new comes: each line
+// past the first costs the client a wait, and with many the server's wait
+// for the next command would run out first. A reply holds at most this many.
+const size_t kMostEndingLines = 4;
+
 // How long the server waits for the client's next command after a reply
 // (ms). libcurl ends a reply at its first line of three digits and a space,
 // but takes code 000 as no answer and reads on: after a final line of
@@ -140,9 +169,7 @@ int WaitAfter(const std::string& reply)
         if (end == std::string::npos)
             end = reply.size();
         const char* line = reply.data() + at;
-        if (end - at >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
-            isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
-            line[3] == ' ' && memcmp(line, "000", 3) != 0) {
+        if (EndsReply(line, end - at) && memcmp(line, "000", 3) != 0) {
             if (line[0] != '1')
                 return kCommandWait;
             preliminary = true;
@@ -427,6 +454,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const void* nul = memchr(data + at, 0, size - at);
         const size_t end = nul ? size_t(static_cast<const uint8_t*>(nul) - data) : size;
         server.script.emplace_back(reinterpret_cast<const char*>(data + at), end - at);
+        if (EndingLines(server.script.back()) > kMostEndingLines)
+            return 0;
         at = end + 1;
         if (server.script.size() > 64)
             break;
