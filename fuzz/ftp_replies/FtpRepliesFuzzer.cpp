@@ -146,10 +146,11 @@ size_t EndingLines(const std::string& reply)
 }
 
 // libcurl takes one such line each time it looks at what it has read, and
-// looks again only after a wait of its own when nothing new comes: each line
-// past the first costs the client a wait, and with many the server's wait
-// for the next command would run out first. A reply holds at most this many.
-const size_t kMostEndingLines = 4;
+// looks again only after a wait of its own (20 ms at most) when nothing new
+// comes: each line past the first costs the client a wait, and with many the
+// server's wait for the next command (kCommandWait) would run out first. A
+// reply holds at most this many.
+const size_t kMostEndingLines = 3;
 
 // How long the server waits for the client's next command after a reply
 // (ms). libcurl ends a reply at its first line of three digits and a space,
