@@ -77,9 +77,9 @@ size_t ReadMemory(char* data, size_t size, size_t n, void* user)
 // first look, and would sit out a second. It then waits on no socket at all,
 // and is looked at again after a millisecond. Nor does it wake for a reply it
 // has already read along with the one before (a server that sends two at
-// once): after a wait that ended on a socket, the next lasts a millisecond,
-// and the waits double from there while nothing comes. idle is the length of
-// the wait before (0 when it ended on a socket).
+// once): after a wait that ended on a socket it is looked at again at once,
+// then after waits of 1 ms doubling while nothing comes. idle counts the
+// waits since one ended on a socket.
 int WaitMs(CURLM* multi, int idle)
 {
     fd_set read, write, error;
@@ -89,7 +89,7 @@ int WaitMs(CURLM* multi, int idle)
     int most = -1;
     if (curl_multi_fdset(multi, &read, &write, &error, &most) == CURLM_OK && most < 0)
         return 1;
-    return std::min(std::max(1, idle * 2), 20);
+    return idle == 0 ? 0 : std::min(1 << std::min(idle - 1, 5), 20);
 }
 
 // CR, LF and NUL have no place in an address handed to the server.
@@ -166,7 +166,7 @@ int CFTPCurlOpt::Transfer()
         const int wait = WaitMs(m_multi, idle);
         int ready = 0;
         mc = curl_multi_poll(m_multi, nullptr, 0, wait, &ready);
-        idle = ready > 0 ? 0 : wait;
+        idle = ready > 0 ? 0 : std::min(idle + 1, 6);
     }
     CURLcode rc = mc == CURLM_OK ? CURLE_OK : CURLE_FAILED_INIT;
     int left = 0;
