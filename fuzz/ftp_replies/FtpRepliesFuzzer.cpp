@@ -2,8 +2,9 @@
 // byte picks the operation (upload with resume, upload, download, deletion),
 // the second the local file's size; the rest, split at NUL bytes, are the
 // server's replies in turn: the first to the greeting, then one to each
-// command, each sent as it stands (multi-line replies included); past the
-// script the server answers as a plain server would. The last part is also
+// command, each sent as it stands (multi-line replies included, up to
+// kMostEndingLines lines that end a reply); past the script the server
+// answers as a plain server would. The last part is also
 // what a download's data connection carries. Passive-mode replies are always
 // the server's own, so the transfer only ever connects to loopback.
 // Oracle: every call answers 0 or a documented error code, within a bounded
@@ -12,9 +13,11 @@
 // and answers 0 without sending only when the server claimed a file at least
 // as large as the local one.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -61,14 +64,28 @@ int ListenLoopback(int* port)
     return fd;
 }
 
-int AcceptWithin(int fd, int ms)
+// A connection to listener fd within ms, -1 when none came or wake was set.
+int AcceptWithin(int fd, int wake, int ms)
 {
-    pollfd p{fd, POLLIN, 0};
-    const int c = poll(&p, 1, ms) > 0 ? accept4(fd, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+    pollfd p[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
+    if (poll(p, 2, ms) <= 0 || (p[1].revents & POLLIN) || !(p[0].revents & POLLIN))
+        return -1;
+    const int c = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
     const int on = 1;
     if (c >= 0)
         setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return c;
+}
+
+// Closes the connections waiting on listener fd, so none is left for later.
+void DropWaiting(int fd)
+{
+    for (pollfd p{fd, POLLIN, 0}; poll(&p, 1, 0) > 0;) {
+        const int c = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c < 0)
+            return;
+        close(c);
+    }
 }
 
 bool SendAll(int fd, const std::string& bytes)
@@ -106,9 +123,39 @@ bool ReadLine(int fd, std::string& pending, std::string& line, int ms)
     }
 }
 
+// A line libcurl ends a reply at: three digits and a space.
+bool EndsReply(const char* line, size_t length)
+{
+    return length >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
+           isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
+           line[3] == ' ';
+}
+
+// How many lines of reply end one (see EndsReply).
+size_t EndingLines(const std::string& reply)
+{
+    size_t count = 0;
+    for (size_t at = 0; at < reply.size();) {
+        size_t end = reply.find('\n', at);
+        if (end == std::string::npos)
+            end = reply.size();
+        count += EndsReply(reply.data() + at, end - at);
+        at = end + 1;
+    }
+    return count;
+}
+
+// libcurl takes one such line each time it looks at what it has read, and
+// looks again only after a wait of its own (20 ms at most) when nothing new
+// comes: each line past the first costs the client a wait, and with many the
+// server's wait for the next command (kCommandWait) would run out first. A
+// reply holds at most this many.
+const size_t kMostEndingLines = 3;
+
 // How long the server waits for the client's next command after a reply
-// (ms). libcurl ends a reply at its first line of three digits and a space:
-// after one that is not 1dd the client sends its next command at once; after
+// (ms). libcurl ends a reply at its first line of three digits and a space,
+// but takes code 000 as no answer and reads on: after a final line of
+// another code than 1dd the client sends its next command at once; after
 // a reply without such a line it waits for more, so the server, having no
 // more, hangs up at once; after one that only holds 1dd lines the client may
 // wait or go on, and the server waits a little before it hangs up.
@@ -123,9 +170,7 @@ int WaitAfter(const std::string& reply)
         if (end == std::string::npos)
             end = reply.size();
         const char* line = reply.data() + at;
-        if (end - at >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
-            isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
-            line[3] == ' ') {
+        if (EndsReply(line, end - at) && memcmp(line, "000", 3) != 0) {
             if (line[0] != '1')
                 return kCommandWait;
             preliminary = true;
@@ -143,7 +188,8 @@ struct Server {
     long long remoteSize = -1;
     long long largestClaim = -1; // the largest size any reply claimed (a size reply, a Content-Length line)
     std::atomic<bool> stop{false};
-    int controlListener = -1, port = 0;
+    // The run's listeners, and what is readable once the input is done.
+    int controlListener = -1, dataListener = -1, dataPort = 0, wake = -1;
 
     void Claims(const std::string& reply)
     {
@@ -187,7 +233,7 @@ struct Server {
     {
         size_t next = 0;
         std::string pending, line;
-        int passive = -1, dataPort = 0;
+        bool passive = false; // a passive-mode reply went and no transfer took it
         const std::string greeting = Reply(next, "220 ready\r\n");
         Claims(greeting);
         if (!SendAll(control, greeting))
@@ -199,9 +245,10 @@ struct Server {
             const std::string argument = line.size() > verb.size() + 1 ? line.substr(verb.size() + 1) : "";
             std::string plain = "200 ok\r\n";
             if (verb == "EPSV" || verb == "PASV") {
-                // Always the server's own data port on loopback.
-                if (passive < 0)
-                    passive = ListenLoopback(&dataPort);
+                // Always the server's own data port on loopback; the data
+                // connection is the first made after this reply.
+                DropWaiting(dataListener);
+                passive = true;
                 char r[128];
                 if (verb == "EPSV")
                     snprintf(r, sizeof r, "229 Entering Extended Passive Mode (|||%d|)\r\n", dataPort);
@@ -233,7 +280,7 @@ struct Server {
             if (verb == "RETR" || verb == "STOR" || verb == "APPE" || verb == "LIST" || verb == "NLST") {
                 if (!SendAll(control, verb == "RETR" || verb == "LIST" ? "150 sending\r\n" : "150 ready\r\n"))
                     break;
-                const int data = passive >= 0 ? AcceptWithin(passive, 200) : -1;
+                const int data = passive ? AcceptWithin(dataListener, wake, 200) : -1;
                 if (data >= 0) {
                     if (verb == "STOR" || verb == "APPE") {
                         storedAny = true;
@@ -254,10 +301,7 @@ struct Server {
                     }
                     close(data);
                 }
-                if (passive >= 0) {
-                    close(passive);
-                    passive = -1;
-                }
+                passive = false;
                 if (!SendAll(control, data >= 0 ? reply : "425 no data connection\r\n"))
                     break;
                 wait = data < 0 ? kCommandWait : WaitAfter(reply);
@@ -269,25 +313,44 @@ struct Server {
             if (verb == "QUIT")
                 break;
         }
-        if (passive >= 0)
-            close(passive);
     }
 
-    // Until stop: the listener is shut down then, which wakes the wait at once.
+    // Until stop: wake is readable then, which ends the wait at once.
     void Run()
     {
         while (!stop) {
-            const int control = AcceptWithin(controlListener, 1000);
+            const int control = AcceptWithin(controlListener, wake, 1000);
             if (control < 0)
                 continue;
             Session(control);
             close(control);
         }
+        DropWaiting(controlListener);
+        DropWaiting(dataListener);
     }
 };
 
-// The thread the server of each input runs on, made once for the run (a new
-// thread for each input cost more than the transfer).
+// Keeps the calling thread, and the threads it makes from now on, on the CPU
+// it runs on: each command and each reply then passes that CPU between the
+// client and the server. With the two on different CPUs, each of them woke a
+// sleeping CPU, which cost more than the transfer's own work.
+void StayOnThisCpu()
+{
+    cpu_set_t set;
+    const int cpu = sched_getcpu();
+    if (cpu < 0 || cpu >= CPU_SETSIZE || sched_getaffinity(0, sizeof set, &set) != 0 || !CPU_ISSET(cpu, &set))
+        return;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    sched_setaffinity(0, sizeof set, &set);
+}
+
+// The thread and the listeners the server of each input runs on, made once
+// for the run: a new thread for each input cost more than the transfer, and
+// binding a new listener's port too, since the kernel's search for a free
+// port passes every closed connection still waiting out its time. Nothing
+// is carried from one input to the next: no connection is left waiting on a
+// listener once an input is done.
 class Peer {
 public:
     static Peer& Instance()
@@ -295,22 +358,46 @@ public:
         static Peer* peer = new Peer; // never destroyed: its thread runs until the process ends
         return *peer;
     }
-    // Runs server.Run() on the thread; Finish waits until it returned.
+    bool Ready() const { return m_control >= 0 && m_data >= 0 && m_wakeRead >= 0; }
+    int ControlPort() const { return m_controlPort; }
+    // Runs server.Run() on the thread; Finish stops it and waits until it returned.
     void Serve(Server& server)
     {
+        server.controlListener = m_control;
+        server.dataListener = m_data;
+        server.dataPort = m_dataPort;
+        server.wake = m_wakeRead;
         std::lock_guard<std::mutex> lock(m_lock);
         m_job = &server;
         m_done = false;
         m_wake.notify_all();
     }
-    void Finish()
+    void Finish(Server& server)
     {
+        server.stop = true;
+        const char one = 1;
+        if (write(m_wakeWrite, &one, 1) != 1)
+            Fail("the server cannot be stopped");
         std::unique_lock<std::mutex> lock(m_lock);
         m_wake.wait(lock, [this] { return m_done; });
+        char byte;
+        if (read(m_wakeRead, &byte, 1) != 1)
+            Fail("the server's stop was lost");
     }
 
 private:
-    Peer() { std::thread(&Peer::Loop, this).detach(); }
+    Peer()
+    {
+        m_control = ListenLoopback(&m_controlPort);
+        m_data = ListenLoopback(&m_dataPort);
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) == 0) {
+            m_wakeRead = ends[0];
+            m_wakeWrite = ends[1];
+        }
+        StayOnThisCpu();
+        std::thread(&Peer::Loop, this).detach();
+    }
     void Loop()
     {
         for (;;) {
@@ -326,6 +413,9 @@ private:
         }
     }
 
+    int m_control = -1, m_controlPort = 0;
+    int m_data = -1, m_dataPort = 0;
+    int m_wakeRead = -1, m_wakeWrite = -1;
     std::mutex m_lock;
     std::condition_variable m_wake;
     Server* m_job = nullptr;
@@ -365,6 +455,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const void* nul = memchr(data + at, 0, size - at);
         const size_t end = nul ? size_t(static_cast<const uint8_t*>(nul) - data) : size;
         server.script.emplace_back(reinterpret_cast<const char*>(data + at), end - at);
+        if (EndingLines(server.script.back()) > kMostEndingLines)
+            return 0;
         at = end + 1;
         if (server.script.size() > 64)
             break;
@@ -372,9 +464,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     server.fileBytes = server.script.back();
     if (operation == 0)
         server.remoteSize = static_cast<long long>(localSize / 2);
-    server.controlListener = ListenLoopback(&server.port);
-    if (server.controlListener < 0)
-        return 0;
+    Peer& peer = Peer::Instance();
+    if (!peer.Ready())
+        Fail("no loopback listener");
     const std::string& dir = fuzzkit::ScratchFolder("ftp_replies");
     const std::string local = dir + "/local.bin";
     std::string content(localSize, '\0');
@@ -387,9 +479,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fwrite(content.data(), 1, content.size(), f);
         fclose(f);
     }
-    Peer& peer = Peer::Instance();
     peer.Serve(server);
-    const std::string url = "ftp://127.0.0.1:" + std::to_string(server.port) + "/dir/file.bin";
+    const std::string url = "ftp://127.0.0.1:" + std::to_string(peer.ControlPort()) + "/dir/file.bin";
     const auto started = std::chrono::steady_clock::now();
     int rc = 0;
     {
@@ -403,10 +494,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         default: rc = ftp.Delete(url.c_str()); break;
         }
     }
-    server.stop = true;
-    shutdown(server.controlListener, SHUT_RDWR);
-    peer.Finish();
-    close(server.controlListener);
+    peer.Finish(server);
     if (std::chrono::steady_clock::now() - started > std::chrono::seconds(9))
         Fail("a transfer held on");
     if (!Documented(rc))

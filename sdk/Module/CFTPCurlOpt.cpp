@@ -75,15 +75,21 @@ size_t ReadMemory(char* data, size_t size, size_t n, void* user)
 // How long a transfer waits for its sockets (ms). Each wait is short: libcurl
 // does not wake for a passive data connection whose connect ends after its
 // first look, and would sit out a second. It then waits on no socket at all,
-// and is looked at again after a millisecond.
-int WaitMs(CURLM* multi)
+// and is looked at again after a millisecond. Nor does it wake for a reply it
+// has already read along with the one before (a server that sends two at
+// once): after a wait that ended on a socket it is looked at again at once,
+// then after waits of 1 ms doubling while nothing comes. idle counts the
+// waits since one ended on a socket.
+int WaitMs(CURLM* multi, int idle)
 {
     fd_set read, write, error;
     FD_ZERO(&read);
     FD_ZERO(&write);
     FD_ZERO(&error);
     int most = -1;
-    return curl_multi_fdset(multi, &read, &write, &error, &most) == CURLM_OK && most < 0 ? 1 : 20;
+    if (curl_multi_fdset(multi, &read, &write, &error, &most) == CURLM_OK && most < 0)
+        return 1;
+    return idle == 0 ? 0 : std::min(1 << std::min(idle - 1, 5), 20);
 }
 
 // CR, LF and NUL have no place in an address handed to the server.
@@ -151,12 +157,16 @@ int CFTPCurlOpt::Transfer()
     if (!m_multi || curl_multi_add_handle(m_multi, m_curl) != CURLM_OK)
         return CURLE_FAILED_INIT;
     int running = 1;
+    int idle = 0;
     CURLMcode mc = CURLM_OK;
     while (mc == CURLM_OK) {
         mc = curl_multi_perform(m_multi, &running);
         if (mc != CURLM_OK || running == 0)
             break;
-        mc = curl_multi_poll(m_multi, nullptr, 0, WaitMs(m_multi), nullptr);
+        const int wait = WaitMs(m_multi, idle);
+        int ready = 0;
+        mc = curl_multi_poll(m_multi, nullptr, 0, wait, &ready);
+        idle = ready > 0 ? 0 : std::min(idle + 1, 6);
     }
     CURLcode rc = mc == CURLM_OK ? CURLE_OK : CURLE_FAILED_INIT;
     int left = 0;
