@@ -9,13 +9,7 @@
 namespace {
 
 using Wyn::NodeTypeMask;
-
-NodeTypeMask Words(uint32_t w0, uint32_t w1, uint32_t w2)
-{
-    NodeTypeMask m;
-    m.SetWords(w0, w1, w2);
-    return m;
-}
+constexpr auto Words = &NodeTypeMask::Words;
 
 // Masks order as their words, the highest first, each as an unsigned number.
 TEST(NodeTypeMask, OrdersByItsWordsFromTheTop)

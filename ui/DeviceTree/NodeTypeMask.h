@@ -23,6 +23,13 @@ public:
             m.Set(b);
         return m;
     }
+    // The mask of the three words, word 0 first.
+    static NodeTypeMask Words(uint32_t w0, uint32_t w1, uint32_t w2)
+    {
+        NodeTypeMask m;
+        m.SetWords(w0, w1, w2);
+        return m;
+    }
     void SetWords(uint32_t w0, uint32_t w1, uint32_t w2)
     {
         m_w[0] = w0;
@@ -61,12 +68,6 @@ public:
     std::string ToText() const;
 
 private:
-    static NodeTypeMask Words(uint32_t w0, uint32_t w1, uint32_t w2)
-    {
-        NodeTypeMask m;
-        m.SetWords(w0, w1, w2);
-        return m;
-    }
     static void CheckBit(int k);
     // Three words rather than a bitset of two 64-bit words: 12 bytes in every tree item.
     uint32_t m_w[3] = {0, 0, 0};

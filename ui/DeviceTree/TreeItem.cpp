@@ -4,17 +4,6 @@
 
 namespace Wyn {
 
-namespace {
-
-NodeTypeMask Words(uint32_t w0, uint32_t w1, uint32_t w2)
-{
-    NodeTypeMask m;
-    m.SetWords(w0, w1, w2);
-    return m;
-}
-
-} // namespace
-
 bool TreeItemTexts::operator==(const TreeItemTexts& o) const
 {
     return chnlDevId == o.chnlDevId && user == o.user && password == o.password && ip == o.ip && chnlIp == o.chnlIp &&
@@ -153,32 +142,32 @@ void TreeItem::setCheckState(int, int state)
 
 bool IsDepartment(uint32_t w0, uint32_t w1, uint32_t w2)
 {
-    return Words(w0, w1, w2).Test(KIND_DEPARTMENT);
+    return NodeTypeMask::Words(w0, w1, w2).Test(KIND_DEPARTMENT);
 }
 
 bool IsDepartment2(uint32_t w0, uint32_t w1, uint32_t w2)
 {
-    return Words(w0, w1, w2).Test(KIND_TOP_DEPARTMENT);
+    return NodeTypeMask::Words(w0, w1, w2).Test(KIND_TOP_DEPARTMENT);
 }
 
 bool IsDevice(uint32_t w0, uint32_t w1, uint32_t w2)
 {
-    return Words(w0, w1, w2).Test(KIND_DEVICE);
+    return NodeTypeMask::Words(w0, w1, w2).Test(KIND_DEVICE);
 }
 
 bool IsChannel(uint32_t w0, uint32_t w1, uint32_t w2)
 {
-    return Words(w0, w1, w2).Test(KIND_CHANNEL);
+    return NodeTypeMask::Words(w0, w1, w2).Test(KIND_CHANNEL);
 }
 
 bool IsVideoChannel(uint32_t w0, uint32_t w1, uint32_t w2)
 {
-    return Words(w0, w1, w2).Test(KIND_VIDEO_CHANNEL);
+    return NodeTypeMask::Words(w0, w1, w2).Test(KIND_VIDEO_CHANNEL);
 }
 
 bool IsTypeUnset(uint32_t w0, uint32_t w1, uint32_t w2)
 {
-    return IsMaskUnset(Words(w0, w1, w2));
+    return IsMaskUnset(NodeTypeMask::Words(w0, w1, w2));
 }
 
 } // namespace Wyn
