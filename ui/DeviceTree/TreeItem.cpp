@@ -29,38 +29,6 @@ TreeItem::~TreeItem()
     }
 }
 
-void TreeItem::SetText(QString TreeItemTexts::*field, const QString& text)
-{
-    if (!m_texts) {
-        if (text.isEmpty())
-            return;
-        m_texts = new TreeItemTexts;
-    }
-    // Copied first when shared.
-    (*m_texts).*field = text;
-}
-
-void TreeItem::SetNumber(int TreeItemTexts::*field, int value)
-{
-    if (!m_texts) {
-        if (value == 0)
-            return;
-        m_texts = new TreeItemTexts;
-    }
-    // Copied first when shared.
-    (*m_texts).*field = value;
-}
-
-void TreeItem::SetKindMask(const NodeTypeMask& m)
-{
-    if (!m_texts) {
-        if (!m.Any())
-            return;
-        m_texts = new TreeItemTexts;
-    }
-    m_texts->kindMask = m;
-}
-
 void TreeItem::ShareTextsWith(const TreeItem* other)
 {
     if (!other || other == this || !other->m_texts || !m_texts || m_texts == other->m_texts)

@@ -74,41 +74,41 @@ public:
     void SetName(const QString& name);
     NodeTypeMask GetTypeMask() const { return m_typeMask; }
     void SetTypeMask(const NodeTypeMask& m) { m_typeMask = m; }
-    NodeTypeMask GetKindMask() const { return m_texts ? m_texts->kindMask : NodeTypeMask(); }
-    void SetKindMask(const NodeTypeMask& m);
+    NodeTypeMask GetKindMask() const { return Field(&TreeItemTexts::kindMask); }
+    void SetKindMask(const NodeTypeMask& m) { SetField(&TreeItemTexts::kindMask, m); }
     int GetStatus() const { return m_nStatus; }
     void SetStatus(int s) { m_nStatus = s; }
-    int GetChnlRight() const { return Number(&TreeItemTexts::chnlRight); }
-    void SetChnlRight(int r) { SetNumber(&TreeItemTexts::chnlRight, r); }
-    QString GetChnlDevId() const { return Text(&TreeItemTexts::chnlDevId); }
-    void SetChnlDevId(const QString& id) { SetText(&TreeItemTexts::chnlDevId, id); }
-    int GetDeviceType() const { return Number(&TreeItemTexts::deviceType); }
-    void SetDeviceType(int t) { SetNumber(&TreeItemTexts::deviceType, t); }
-    QString GetIp() const { return Text(&TreeItemTexts::ip); }
-    void SetIp(const QString& ip) { SetText(&TreeItemTexts::ip, ip); }
-    QString GetSn() const { return Text(&TreeItemTexts::sn); }
-    void SetSn(const QString& sn) { SetText(&TreeItemTexts::sn, sn); }
-    QString GetProvider() const { return Text(&TreeItemTexts::provider); }
-    void SetProvider(const QString& p) { SetText(&TreeItemTexts::provider, p); }
-    QString GetChnlIp() const { return Text(&TreeItemTexts::chnlIp); }
-    void SetChnlIp(const QString& ip) { SetText(&TreeItemTexts::chnlIp, ip); }
-    QString GetChnlDevIp() const { return Text(&TreeItemTexts::chnlDevIp); }
-    void SetChnlDevIp(const QString& ip) { SetText(&TreeItemTexts::chnlDevIp, ip); }
+    int GetChnlRight() const { return Field(&TreeItemTexts::chnlRight); }
+    void SetChnlRight(int r) { SetField(&TreeItemTexts::chnlRight, r); }
+    QString GetChnlDevId() const { return Field(&TreeItemTexts::chnlDevId); }
+    void SetChnlDevId(const QString& id) { SetField(&TreeItemTexts::chnlDevId, id); }
+    int GetDeviceType() const { return Field(&TreeItemTexts::deviceType); }
+    void SetDeviceType(int t) { SetField(&TreeItemTexts::deviceType, t); }
+    QString GetIp() const { return Field(&TreeItemTexts::ip); }
+    void SetIp(const QString& ip) { SetField(&TreeItemTexts::ip, ip); }
+    QString GetSn() const { return Field(&TreeItemTexts::sn); }
+    void SetSn(const QString& sn) { SetField(&TreeItemTexts::sn, sn); }
+    QString GetProvider() const { return Field(&TreeItemTexts::provider); }
+    void SetProvider(const QString& p) { SetField(&TreeItemTexts::provider, p); }
+    QString GetChnlIp() const { return Field(&TreeItemTexts::chnlIp); }
+    void SetChnlIp(const QString& ip) { SetField(&TreeItemTexts::chnlIp, ip); }
+    QString GetChnlDevIp() const { return Field(&TreeItemTexts::chnlDevIp); }
+    void SetChnlDevIp(const QString& ip) { SetField(&TreeItemTexts::chnlDevIp, ip); }
     int GetPort() const { return m_nPort; }
     void SetPort(int port) { m_nPort = port; }
-    QString GetModel() const { return Text(&TreeItemTexts::model); }
-    void SetModel(const QString& model) { SetText(&TreeItemTexts::model, model); }
-    QString GetUser() const { return Text(&TreeItemTexts::user); }
-    void SetUser(const QString& user) { SetText(&TreeItemTexts::user, user); }
-    QString GetPassword() const { return Text(&TreeItemTexts::password); }
-    void SetPassword(const QString& password) { SetText(&TreeItemTexts::password, password); }
+    QString GetModel() const { return Field(&TreeItemTexts::model); }
+    void SetModel(const QString& model) { SetField(&TreeItemTexts::model, model); }
+    QString GetUser() const { return Field(&TreeItemTexts::user); }
+    void SetUser(const QString& user) { SetField(&TreeItemTexts::user, user); }
+    QString GetPassword() const { return Field(&TreeItemTexts::password); }
+    void SetPassword(const QString& password) { SetField(&TreeItemTexts::password, password); }
     // The "type" of a channel element, its unit type, camera kind and number.
-    int GetType() const { return Number(&TreeItemTexts::type); }
-    void SetType(int t) { SetNumber(&TreeItemTexts::type, t); }
-    int GetUnitType() const { return Number(&TreeItemTexts::unitType); }
-    void SetUnitType(int t) { SetNumber(&TreeItemTexts::unitType, t); }
-    int GetCameraType() const { return Number(&TreeItemTexts::cameraType); }
-    void SetCameraType(int t) { SetNumber(&TreeItemTexts::cameraType, t); }
+    int GetType() const { return Field(&TreeItemTexts::type); }
+    void SetType(int t) { SetField(&TreeItemTexts::type, t); }
+    int GetUnitType() const { return Field(&TreeItemTexts::unitType); }
+    void SetUnitType(int t) { SetField(&TreeItemTexts::unitType, t); }
+    int GetCameraType() const { return Field(&TreeItemTexts::cameraType); }
+    void SetCameraType(int t) { SetField(&TreeItemTexts::cameraType, t); }
     int GetChnlNo() const { return m_nChnlNo; }
     void SetChnlNo(int n) { m_nChnlNo = n; }
     int GetItemType() const { return m_nItemType; }
@@ -133,10 +133,23 @@ private:
     TreeItem* m_pParent;
     const QIcon* m_pIcon = nullptr;
     QTreeCtrlEx* m_pView;
-    QString Text(QString TreeItemTexts::*field) const { return m_texts ? (*m_texts).*field : QString(); }
-    void SetText(QString TreeItemTexts::*field, const QString& text);
-    int Number(int TreeItemTexts::*field) const { return m_texts ? (*m_texts).*field : 0; }
-    void SetNumber(int TreeItemTexts::*field, int value);
+    // A field of the shared block; the empty value (an empty text, 0, no bits) while there is none.
+    template <class T>
+    T Field(T TreeItemTexts::*field) const
+    {
+        return m_texts ? (*m_texts).*field : T();
+    }
+    // An empty value makes no block; a shared block is copied first.
+    template <class T>
+    void SetField(T TreeItemTexts::*field, const T& value)
+    {
+        if (!m_texts) {
+            if (value == T())
+                return;
+            m_texts = new TreeItemTexts;
+        }
+        (*m_texts).*field = value;
+    }
 
     QString m_strId;
     QString m_strName;
