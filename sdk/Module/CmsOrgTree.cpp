@@ -19,6 +19,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pavo {
@@ -97,12 +98,12 @@ int LoadStoreInPlace(Zqo::DGroupParser* parser, std::string& text, int forceRoot
     return parser->LoadText(text, forceRoot, again);
 }
 
-// The same for a text that is read again: the store parses a copy.
-int LoadStore(Zqo::DGroupParser* parser, const std::string& body, int forceRoot)
+// The same for bytes that are read again: the store parses a copy.
+int LoadStore(Zqo::DGroupParser* parser, std::string_view bytes, int forceRoot)
 {
-    std::string copy(body);
-    return LoadStoreInPlace(parser, copy, forceRoot, [&body](std::string& text) {
-        text = body;
+    std::string copy(bytes);
+    return LoadStoreInPlace(parser, copy, forceRoot, [bytes](std::string& text) {
+        text.assign(bytes.data(), bytes.size());
         return true;
     });
 }
@@ -582,12 +583,7 @@ int CMSClientMdl::OnTreeNotify(CFLMessage*, const char* body, int length)
 {
     if (length <= 0)
         return 0;
-    std::string text(body, size_t(length));
-    auto copyAgain = [&](std::string& again) {
-        again.assign(body, size_t(length));
-        return true;
-    };
-    if (LoadStoreInPlace(Parser(kStoreOrg), text, 0, copyAgain) != 0)
+    if (LoadStore(Parser(kStoreOrg), std::string_view(body, size_t(length)), 0) != 0)
         return 0;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ORG_CHANGE);
     OrgChangeMsg* change = RecordOf<OrgChangeMsg>(note.get());
