@@ -243,6 +243,46 @@ int Worst(const QImage& a, const QImage& b, QPoint* at)
     return worst;
 }
 
+// The mean over the pixels of the largest difference of a channel.
+double Mean(const QImage& a, const QImage& b)
+{
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            total +=
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return total / (a.width() * a.height());
+}
+
+// picture scaled to size by scalers of one and of three threads, each into a
+// pooled image and a plain one (no byte is written past a row): within worst
+// levels of want (and mean levels on the whole, when given), opaque, the
+// same pixels in both images and from every scaler.
+void ExpectScaledNear(const AVFrame* picture, const QSize& size, const QImage& want, int worst, const std::string& name,
+                      double mean = -1)
+{
+    QImage single;
+    for (int threads : {1, 3}) {
+        Lumo::PictureScaler scaler(threads);
+        QImage pooled = Lumo::PicturePool::Take(size), plain(size, QImage::Format_RGB32);
+        for (QImage* got : {&pooled, &plain}) {
+            got->fill(Qt::black);
+            ASSERT_TRUE(scaler.scale(picture, *got)) << name;
+            QPoint at;
+            EXPECT_LE(Worst(*got, want, &at), worst) << name << " at " << at.x() << "," << at.y();
+            if (mean >= 0)
+                EXPECT_LE(Mean(*got, want), mean) << name;
+            EXPECT_EQ(qAlpha(got->pixel(size.width() - 1, size.height() - 1)), 255) << name;
+        }
+        EXPECT_TRUE(pooled == plain) << name;
+        if (single.isNull())
+            single = plain;
+        EXPECT_TRUE(plain == single) << name << " threads " << threads;
+    }
+}
+
 // Pictures of whole even blocks are averaged and converted in one pass: the
 // same pixels as libswscale's conversion of the whole picture, at odd window
 // sizes, padded rows, the full-range form and colours past the edges of RGB.
@@ -308,26 +348,8 @@ TEST(PictureScaler, AnEnlargedPictureConvertedInOnePassMatchesLibswscale)
         picture->format = c.format;
         const QSize size(c.toWidth, c.toHeight);
         ASSERT_TRUE(Lumo::PictureScaler::Enlarged(picture.get(), size)) << name;
-        const QImage want = Reference(picture.get(), size);
-        QImage single;
-        for (int threads : {1, 3}) {
-            Lumo::PictureScaler scaler(threads);
-            // A plain image too: no byte is written past a row.
-            QImage pooled = Lumo::PicturePool::Take(size), plain(size, QImage::Format_RGB32);
-            for (QImage* got : {&pooled, &plain}) {
-                got->fill(Qt::black);
-                ASSERT_TRUE(scaler.scale(picture.get(), *got)) << name;
-                // Within a few levels of it, the most at the last rows.
-                QPoint at;
-                EXPECT_LE(Worst(*got, want, &at), 6) << name << " at " << at.x() << "," << at.y();
-                EXPECT_EQ(qAlpha(got->pixel(size.width() - 1, size.height() - 1)), 255) << name;
-            }
-            EXPECT_TRUE(pooled == plain) << name;
-            // Bands give the same pixels.
-            if (single.isNull())
-                single = plain;
-            EXPECT_TRUE(plain == single) << name << " threads " << threads;
-        }
+        // Within a few levels of it, the most at the last rows.
+        ExpectScaledNear(picture.get(), size, Reference(picture.get(), size), 6, name);
     }
     // Quarters keep their colours and their places.
     const Frame quarters = Quarters(320, 240);
@@ -389,30 +411,7 @@ TEST(PictureScaler, OtherPicturesIntoATileResampledInOnePassMatchLibswscale)
         const QSize block = Lumo::PictureScaler::BlockOf(QSize(c.width, c.height), size);
         const QImage want =
             Reference(block == QSize(1, 1) ? picture.get() : Averages(picture.get(), block).get(), size);
-        QImage single;
-        for (int threads : {1, 3}) {
-            Lumo::PictureScaler scaler(threads);
-            QImage pooled = Lumo::PicturePool::Take(size), plain(size, QImage::Format_RGB32);
-            for (QImage* got : {&pooled, &plain}) {
-                got->fill(Qt::black);
-                ASSERT_TRUE(scaler.scale(picture.get(), *got)) << name;
-                QPoint at;
-                EXPECT_LE(Worst(*got, want, &at), 6) << name << " at " << at.x() << "," << at.y();
-                double total = 0;
-                for (int y = 0; y < size.height(); ++y)
-                    for (int x = 0; x < size.width(); ++x) {
-                        const QRgb a = got->pixel(x, y), b = want.pixel(x, y);
-                        total += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                           std::abs(qBlue(a) - qBlue(b))});
-                    }
-                EXPECT_LE(total / (size.width() * size.height()), 2.0) << name;
-                EXPECT_EQ(qAlpha(got->pixel(size.width() - 1, size.height() - 1)), 255) << name;
-            }
-            EXPECT_TRUE(pooled == plain) << name;
-            if (single.isNull())
-                single = plain;
-            EXPECT_TRUE(plain == single) << name << " threads " << threads;
-        }
+        ExpectScaledNear(picture.get(), size, want, 6, name, 2.0);
     }
     // Quarters keep their colours and their places.
     const Frame quarters = Quarters(352, 288);
@@ -565,8 +564,8 @@ TEST(PictureScaler, NoiseConvertedInOnePassIsEachBlocksExactAverage)
             return int((total * inv + 32768) >> 16);
         };
         const bool full = c.format == AV_PIX_FMT_YUVJ420P;
-        const int ky = full ? 16384 : 19077, offset = full ? 0 : 16, rv = full ? 22970 : 26149,
-                  gu = full ? 5638 : 6419, gv = full ? 11700 : 13320, bu = full ? 29032 : 33050;
+        const int ky = full ? 16384 : 19077, offset = full ? 0 : 16, rv = full ? 22970 : 26149, gu = full ? 5638 : 6419,
+                  gv = full ? 11700 : 13320, bu = full ? 29032 : 33050;
         Lumo::PictureScaler scaler;
         QImage image(size, QImage::Format_RGB32);
         ASSERT_TRUE(scaler.scale(f.get(), image)) << name;
