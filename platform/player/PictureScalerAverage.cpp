@@ -24,14 +24,15 @@ namespace {
 
 #ifdef FUSED_AVX2
 
-// Sums of 8 groups of H neighbouring bytes over rows lines of stride, one
-// 32-bit sum a group, in order.
-template <int H>
+// Sums of 8 groups of H neighbouring bytes over rows lines of stride (ROWS
+// when fixed, unrolled then), one 32-bit sum a group, in order.
+template <int H, int ROWS>
 __attribute__((target("avx2"))) inline __m256i GroupSums(const uint8_t* p, ptrdiff_t stride, int rows)
 {
+    const int n = ROWS > 0 ? ROWS : rows;
     if (H == 1) {
         __m256i sum = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-        for (int k = 1; k < rows; ++k)
+        for (int k = 1; k < n; ++k)
             sum = _mm256_add_epi32(
                 sum, _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + k * stride))));
         return sum;
@@ -40,13 +41,13 @@ __attribute__((target("avx2"))) inline __m256i GroupSums(const uint8_t* p, ptrdi
     __m256i columns;
     if (H == 2) {
         columns = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-        for (int k = 1; k < rows; ++k)
+        for (int k = 1; k < n; ++k)
             columns = _mm256_add_epi16(
                 columns, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k * stride))));
     } else {
         const __m256i ones = _mm256_set1_epi8(1);
         columns = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), ones);
-        for (int k = 1; k < rows; ++k)
+        for (int k = 1; k < n; ++k)
             columns = _mm256_add_epi16(
                 columns,
                 _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k * stride)), ones));
@@ -54,32 +55,57 @@ __attribute__((target("avx2"))) inline __m256i GroupSums(const uint8_t* p, ptrdi
     return _mm256_madd_epi16(columns, _mm256_set1_epi16(1));
 }
 
-// (sum * inv + 32768) >> 16 a lane, as ReduceRow rounds a block's sum.
-__attribute__((target("avx2"))) inline __m256i Average(__m256i sum, __m256i inv, __m256i half)
+constexpr int Log2(int n)
 {
-    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sum, inv), half), 16);
+    return n > 1 ? 1 + Log2(n / 2) : 0;
 }
 
-// A row of blocks of fx = 2 * HC by fy (even) averaged and converted to
-// RGB32, 8 pixels at a time: the same arithmetic as ReduceRow and
-// ConvertRow, without going through memory between them. Returns the pixels
-// done; the rest of the row (under 8) is left to the caller.
-template <int HC>
-__attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, int fy, const Matrix& m, uint32_t* out,
+// (sum * inv + 32768) >> 16 a lane, as ReduceRow rounds a block's sum of n
+// samples; a shift when n is a fixed power of two, which gives the same.
+template <int N>
+__attribute__((target("avx2"))) inline __m256i Average(__m256i sum, __m256i inv)
+{
+    if (N > 0 && (N & (N - 1)) == 0)
+        return _mm256_srli_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(N / 2)), Log2(N));
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sum, inv), _mm256_set1_epi32(32768)), 16);
+}
+
+// Two 16-bit values a 32-bit lane: low's low half, high's low half above it.
+__attribute__((target("avx2"))) inline __m256i Pairs(__m256i low, __m256i high)
+{
+    return _mm256_blend_epi16(low, _mm256_slli_epi32(high, 16), 0xaa);
+}
+
+// Whether the matrix's factors fit the 16-bit products of FusedRow.
+inline bool PairFactors(const Matrix& m)
+{
+    return m.bu % 2 == 0 && std::max({m.y, m.rv, m.gu, m.gv, m.bu / 2}) <= 32767;
+}
+
+// A row of blocks of fx = 2 * HC by fy (even; FY when fixed) averaged and
+// converted to RGB32, 8 pixels at a time: the same arithmetic as ReduceRow
+// and ConvertRow, without going through memory between them. Returns the
+// pixels done; the rest of the row (under 8) is left to the caller.
+template <int HC, int FY>
+__attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, int rows, const Matrix& m, uint32_t* out,
                                              int width)
 {
-    const int fx = 2 * HC;
+    const int fx = 2 * HC, fy = FY > 0 ? FY : rows;
     const ptrdiff_t ys = picture->linesize[0], cs = picture->linesize[1], vs = picture->linesize[2];
     const uint8_t* y0 = picture->data[0] + ptrdiff_t(line) * ys;
     const uint8_t* u0 = picture->data[1] + ptrdiff_t(line / 2) * cs;
     const uint8_t* v0 = picture->data[2] + ptrdiff_t(line / 2) * vs;
     const __m256i invY = _mm256_set1_epi32(int(Inverse(fx, fy)));
     const __m256i invC = _mm256_set1_epi32(int(Inverse(HC, fy / 2)));
-    const __m256i half = _mm256_set1_epi32(32768);
     const __m256i offset = _mm256_set1_epi32(m.offset), c128 = _mm256_set1_epi32(128);
-    const __m256i my = _mm256_set1_epi32(m.y), round = _mm256_set1_epi32(8192);
-    const __m256i rv = _mm256_set1_epi32(m.rv), gu = _mm256_set1_epi32(m.gu), gv = _mm256_set1_epi32(m.gv),
-                  bu = _mm256_set1_epi32(m.bu);
+    const __m256i round = _mm256_set1_epi32(8192);
+    // Each colour's sum of two products a lane: Y with V for red, Y with U
+    // for green and for blue (U doubled, its factor halved, to fit 16 bits),
+    // and V alone for green's second.
+    const __m256i red = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.rv) << 16));
+    const __m256i green = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(uint16_t(-m.gu)) << 16));
+    const __m256i greenV = _mm256_set1_epi32(int(uint32_t(uint16_t(-m.gv)) << 16));
+    const __m256i blue = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.bu / 2) << 16));
     const __m256i alpha = _mm256_set1_epi32(255);
     // Per 128-bit lane: r0..r3 g0..g3 b0..b3 a0..a3 to b g r a a pixel.
     const __m256i order = _mm256_setr_epi8(8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14, 11, 7, 3, 15, 8, 4, 0, 12, 9, 5, 1,
@@ -96,14 +122,20 @@ __attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, i
                 _mm_prefetch(reinterpret_cast<const char*>(v0 + (fy / 2 + k) * vs + x * HC), _MM_HINT_T0);
             }
         }
-        const __m256i yv = Average(GroupSums<2 * HC>(y0 + x * fx, ys, fy), invY, half);
-        const __m256i d = _mm256_sub_epi32(Average(GroupSums<HC>(u0 + x * HC, cs, fy / 2), invC, half), c128);
-        const __m256i e = _mm256_sub_epi32(Average(GroupSums<HC>(v0 + x * HC, vs, fy / 2), invC, half), c128);
-        const __m256i l = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(yv, offset), my), round);
-        const __m256i r = _mm256_srai_epi32(_mm256_add_epi32(l, _mm256_mullo_epi32(rv, e)), 14);
+        const __m256i yv = Average<fx * FY>(GroupSums<2 * HC, FY>(y0 + x * fx, ys, fy), invY);
+        const __m256i d =
+            _mm256_sub_epi32(Average<HC * FY / 2>(GroupSums<HC, FY / 2>(u0 + x * HC, cs, fy / 2), invC), c128);
+        const __m256i e =
+            _mm256_sub_epi32(Average<HC * FY / 2>(GroupSums<HC, FY / 2>(v0 + x * HC, vs, fy / 2), invC), c128);
+        const __m256i luma = _mm256_sub_epi32(yv, offset);
+        const __m256i withV = Pairs(luma, e), withU = Pairs(luma, d);
+        const __m256i r = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(withV, red), round), 14);
         const __m256i g = _mm256_srai_epi32(
-            _mm256_sub_epi32(_mm256_sub_epi32(l, _mm256_mullo_epi32(gu, d)), _mm256_mullo_epi32(gv, e)), 14);
-        const __m256i b = _mm256_srai_epi32(_mm256_add_epi32(l, _mm256_mullo_epi32(bu, d)), 14);
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(withU, green), _mm256_madd_epi16(withV, greenV)),
+                             round),
+            14);
+        const __m256i b = _mm256_srai_epi32(
+            _mm256_add_epi32(_mm256_madd_epi16(Pairs(luma, _mm256_add_epi32(d, d)), blue), round), 14);
         // Saturating packs clamp to 0..255.
         const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(r, g), _mm256_packus_epi32(b, alpha));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_shuffle_epi8(bytes, order));
@@ -146,7 +178,7 @@ void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image, int f
     const Matrix& matrix = picture->format == AV_PIX_FMT_YUVJ420P ? kFull : kLimited;
 #ifdef FUSED_AVX2
     // Blocks 2 or 4 wide: averaged and converted in registers.
-    const bool fused = HasAvx2() && (fx == 2 || fx == 4) && fy <= kMaxBlock;
+    const bool fused = HasAvx2() && (fx == 2 || fx == 4) && fy <= kMaxBlock && PairFactors(matrix);
 #else
     const bool fused = false;
 #endif
@@ -154,9 +186,13 @@ void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image, int f
         uint32_t* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
         int done = 0;
 #ifdef FUSED_AVX2
-        if (fused)
-            done = fx == 2 ? FusedRow<1>(picture, y * fy, fy, matrix, out, width)
-                           : FusedRow<2>(picture, y * fy, fy, matrix, out, width);
+        // Square blocks, the usual tiles, have their rows unrolled.
+        if (fused && fx == fy)
+            done = fx == 2 ? FusedRow<1, 2>(picture, y * fy, fy, matrix, out, width)
+                           : FusedRow<2, 4>(picture, y * fy, fy, matrix, out, width);
+        else if (fused)
+            done = fx == 2 ? FusedRow<1, 0>(picture, y * fy, fy, matrix, out, width)
+                           : FusedRow<2, 0>(picture, y * fy, fy, matrix, out, width);
 #endif
         if (done == width)
             continue;
