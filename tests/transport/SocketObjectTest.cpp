@@ -7,6 +7,7 @@
 #include <netdb.h>
 #include <sys/resource.h>
 #include <netinet/in.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -559,6 +560,53 @@ TEST(SocketAddress, CompareAndResolve)
     errno = 0;
     EXPECT_EQ(-1, AX_ResolveAddress(&a, "fe80::1%nosuchif0", 554, &l));
     EXPECT_EQ(EAI_NONAME, errno);
+}
+
+// A burst on a TCP client: every byte reaches the owner in order; afterwards
+// the object's own receive buffer keeps no whole page resident past its
+// first, while a caller's buffer (UseExternalBuffer) is left as written.
+TEST(TcpClient, ABurstLeavesTheOwnBufferWithoutItsPagesAndACallersBufferAsWritten)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    std::string burst(60000, '\0');
+    for (size_t i = 0; i < burst.size(); ++i)
+        burst[i] = char(1 + (i * 7) % 251);
+    for (const bool external : {false, true}) {
+        SCOPED_TRACE(external ? "caller's buffer" : "own buffer");
+        Owner server, client;
+        TPTCPServer listener(&server);
+        listener.SetTimeout(0, 20000);
+        ASSERT_GE(listener.Listen("127.0.0.1", 0, 1), 0);
+        TPTCPClient c(&client, 100);
+        c.SetTimeout(0, 20000);
+        std::vector<char> callers(65536, 'z');
+        if (external)
+            c.UseExternalBuffer(callers.data(), static_cast<int>(callers.size()));
+        ASSERT_GE(c.Connect("127.0.0.1", BoundPort(listener.GetSocket())), 0);
+        ASSERT_TRUE(PollUntil({&listener}, [&] { return server.peers.size() == 1; }));
+        listener.Send(server.peers[0], burst.data(), static_cast<int>(burst.size()));
+        ASSERT_TRUE(PollUntil({&listener}, [&] { return server.Count("sent") == 1; }));
+        ASSERT_TRUE(PollUntil({&c}, [&] { return client.data.size() >= burst.size(); }));
+        EXPECT_TRUE(client.data == burst);
+
+        const std::string& last = client.calls.back();
+        const size_t lastLength = std::stoul(last.substr(last.rfind(' ') + 1));
+        const uintptr_t start = reinterpret_cast<uintptr_t>(c.ReceiveBuffer());
+        if (external) {
+            EXPECT_EQ(callers.data(), c.ReceiveBuffer());
+            EXPECT_EQ(burst.substr(burst.size() - lastLength), std::string(callers.data(), lastLength));
+            continue;
+        }
+        EXPECT_EQ(65536, c.ReceiveLength());
+        const uintptr_t from = (start + uintptr_t(page)) & ~uintptr_t(page - 1);
+        const uintptr_t to = (start + 65536) & ~uintptr_t(page - 1);
+        std::vector<unsigned char> resident((to - from) / uintptr_t(page));
+        ASSERT_EQ(0, mincore(reinterpret_cast<void*>(from), to - from, resident.data()));
+        int kept = 0;
+        for (unsigned char r : resident)
+            kept += r & 1;
+        EXPECT_EQ(0, kept) << "of " << resident.size() << " pages";
+    }
 }
 
 // A connect that fails or is not answered within the time-out leaves the

@@ -5,10 +5,13 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -226,6 +229,21 @@ int ITPObject::UseExternalBuffer(char* buffer, int length)
     m_recvLen = length;
     m_ownBuf = false;
     return 0;
+}
+
+void ITPObject::ReleaseReceivedPages(int length)
+{
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    if (!m_ownBuf || length <= int(page))
+        return;
+    // The first page stays for the next small arrival; a page the buffer
+    // shares with other blocks at its end is left alone.
+    const uintptr_t start = reinterpret_cast<uintptr_t>(m_recvBuf);
+    const uintptr_t from = (start + page) & ~(page - 1);
+    const uintptr_t used = (start + uintptr_t(std::min(length, m_recvLen)) + page - 1) & ~(page - 1);
+    const uintptr_t to = std::min(used, (start + uintptr_t(m_recvLen)) & ~(page - 1));
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 int ITPObject::SetNoDelay()

@@ -101,6 +101,11 @@ protected:
     // The front row as one datagram by SendNow; true when it went out whole
     // (reported done and released), false when it stays queued.
     bool SendFrontDatagram();
+    // After the owner took the first length bytes of the receive buffer: when
+    // the buffer is the object's own, its whole pages past the first go back
+    // to the system, so a connection keeps no more resident than its usual
+    // arrival between bursts. The buffer, its length and address stay.
+    void ReleaseReceivedPages(int length);
     // Takes this object's entries out of the ready count: readable, writable.
     void TakeReady(int* readyCount, const TPFdSet* read, const TPFdSet* write, bool& readable, bool& writable) const;
     void DropQueue();
