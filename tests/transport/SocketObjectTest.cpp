@@ -562,17 +562,24 @@ TEST(SocketAddress, CompareAndResolve)
     EXPECT_EQ(EAI_NONAME, errno);
 }
 
-// A burst on a TCP client: every byte reaches the owner in order; afterwards
-// the object's own receive buffer keeps no whole page resident past its
-// first, while a caller's buffer (UseExternalBuffer) is left as written.
-TEST(TcpClient, ABurstLeavesTheOwnBufferWithoutItsPagesAndACallersBufferAsWritten)
+// Bursts on a TCP client, smaller and larger than its receive buffer, each
+// followed by one byte: every byte reaches the owner in order; once an
+// arrival leaves the socket drained, the object's own buffer keeps no whole
+// page resident past its first, while a caller's buffer (UseExternalBuffer)
+// is left as written.
+TEST(TcpClient, ADrainedBurstLeavesTheOwnBufferWithoutItsPagesAndACallersBufferAsWritten)
 {
     const long page = sysconf(_SC_PAGESIZE);
-    std::string burst(60000, '\0');
-    for (size_t i = 0; i < burst.size(); ++i)
-        burst[i] = char(1 + (i * 7) % 251);
-    for (const bool external : {false, true}) {
-        SCOPED_TRACE(external ? "caller's buffer" : "own buffer");
+    const struct {
+        int burst;
+        bool external;
+    } cases[] = {{60000, false}, {200000, false}, {60000, true}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(std::to_string(t.burst) + (t.external ? " bytes, caller's buffer" : " bytes, own buffer"));
+        std::string sent(size_t(t.burst), '\0');
+        for (size_t i = 0; i < sent.size(); ++i)
+            sent[i] = char(1 + (i * 7) % 251);
+        sent += 'x';
         Owner server, client;
         TPTCPServer listener(&server);
         listener.SetTimeout(0, 20000);
@@ -580,24 +587,28 @@ TEST(TcpClient, ABurstLeavesTheOwnBufferWithoutItsPagesAndACallersBufferAsWritte
         TPTCPClient c(&client, 100);
         c.SetTimeout(0, 20000);
         std::vector<char> callers(65536, 'z');
-        if (external)
+        if (t.external)
             c.UseExternalBuffer(callers.data(), static_cast<int>(callers.size()));
         ASSERT_GE(c.Connect("127.0.0.1", BoundPort(listener.GetSocket())), 0);
         ASSERT_TRUE(PollUntil({&listener}, [&] { return server.peers.size() == 1; }));
-        listener.Send(server.peers[0], burst.data(), static_cast<int>(burst.size()));
-        ASSERT_TRUE(PollUntil({&listener}, [&] { return server.Count("sent") == 1; }));
-        ASSERT_TRUE(PollUntil({&c}, [&] { return client.data.size() >= burst.size(); }));
-        EXPECT_TRUE(client.data == burst);
+        // The burst is in before the last byte is sent, so that byte comes
+        // alone: an arrival shorter than the buffer.
+        listener.Send(server.peers[0], sent.data(), t.burst);
+        ASSERT_TRUE(PollUntil({&listener, &c}, [&] { return client.data.size() == size_t(t.burst); }));
+        listener.Send(server.peers[0], sent.data() + t.burst, 1);
+        ASSERT_TRUE(PollUntil({&listener, &c}, [&] { return client.data.size() >= sent.size(); }));
+        EXPECT_TRUE(client.data == sent);
 
-        const std::string& last = client.calls.back();
-        const size_t lastLength = std::stoul(last.substr(last.rfind(' ') + 1));
-        const uintptr_t start = reinterpret_cast<uintptr_t>(c.ReceiveBuffer());
-        if (external) {
+        if (t.external) {
             EXPECT_EQ(callers.data(), c.ReceiveBuffer());
-            EXPECT_EQ(burst.substr(burst.size() - lastLength), std::string(callers.data(), lastLength));
+            EXPECT_EQ('x', callers[0]);
+            const std::string& before = client.calls[client.calls.size() - 2];
+            const size_t length = std::stoul(before.substr(before.rfind(' ') + 1));
+            EXPECT_EQ(sent.substr(size_t(t.burst) - length + 1, length - 1), std::string(callers.data() + 1, length - 1));
             continue;
         }
         EXPECT_EQ(65536, c.ReceiveLength());
+        const uintptr_t start = reinterpret_cast<uintptr_t>(c.ReceiveBuffer());
         const uintptr_t from = (start + uintptr_t(page)) & ~uintptr_t(page - 1);
         const uintptr_t to = (start + 65536) & ~uintptr_t(page - 1);
         std::vector<unsigned char> resident((to - from) / uintptr_t(page));
