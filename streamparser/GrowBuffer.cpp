@@ -95,6 +95,22 @@ void GrowBuffer::Swap(GrowBuffer& other)
     std::swap(length, other.length);
 }
 
+uint8_t* GrowBuffer::Release(int32_t n)
+{
+    if (!data || length <= 0)
+        return nullptr;
+    // Cut in place: the tail goes back to the heap, where the next array may
+    // find it.
+    uint8_t* out = data;
+    if (length < capacity)
+        if (uint8_t* cut = static_cast<uint8_t*>(std::realloc(data, static_cast<size_t>(length))))
+            out = cut;
+    data = n > 0 ? static_cast<uint8_t*>(std::malloc(static_cast<size_t>(n))) : nullptr;
+    capacity = data ? n : 0;
+    length = 0;
+    return out;
+}
+
 int GrowBuffer::Reserve(int32_t n)
 {
     if (n < 0)

@@ -36,5 +36,10 @@ struct GrowBuffer {
     // of the used bytes; 13 on failure (the buffer then keeps its bytes).
     int GrowTo(int64_t n);
     void Swap(GrowBuffer& other);
+    // Hands the array over cut down to the used bytes (the caller frees it
+    // with free()) and starts again empty, with an array of n bytes when n is
+    // positive (none when that fails); null, and nothing changed, when no
+    // bytes are used.
+    uint8_t* Release(int32_t n);
     void Free();
 };

@@ -1,5 +1,6 @@
 #include "streamparser/TSStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 CTSStream::CTSStream(int bufferSize) { SetFrameLimit(bufferSize); }
@@ -11,6 +12,7 @@ int CTSStream::Init()
     // The frame arrays come with the first payload of their kind.
     m_video.Free();
     m_audio.Free();
+    m_videoNext = m_audioNext = 0;
     return 0;
 }
 
@@ -88,20 +90,32 @@ void CTSStream::ReadTable(const uint8_t* pkt, int pid, bool pusi)
 
 void CTSStream::Emit(GrowBuffer& buf, SP_FRAME_INFO* info, bool video)
 {
-    // The gathered bytes become the frame: the array moves to the frame copies
-    // and the buffer starts a new one sized for a frame like this.
     const int length = buf.length;
-    uint8_t* copy = buf.data;
-    buf.data = nullptr;
-    buf.capacity = buf.length = 0;
+    SP_FRAME_INFO r = *info;
+    r.nLength = r.nFrameLength = length;
+    if (video) {
+        r.nInterlace = 2;
+        if (!m_es)
+            m_es = CreateESParserByEncodeType(m_videoEncode);
+        if (m_es) {
+            m_es->ParseFrameInfo(buf.data, length, &r);
+            r.nSubType = m_es->GetFrameType(buf.data, length);
+            r.nEncodeType = m_es->GetEncodeType();
+        }
+    }
+    // The gathered bytes become the frame: the array, cut to them, moves to the
+    // frame copies and the buffer starts a new one sized for the last frame of
+    // its stream that was not a key frame, so a key frame leaves no large
+    // array behind.
+    int32_t& next = video ? m_videoNext : m_audioNext;
+    if (!video || r.nSubType != SP_VIDEO_I)
+        next = int32_t(std::min<int64_t>(int64_t(length) + length / 4, m_frameLimit));
+    uint8_t* copy = buf.Release(next);
     if (!m_copies.AdoptMalloced(copy)) {
         m_passError = SP_ERR_NO_MEMORY;
         return;
     }
-    buf.Reserve(length + length / 4);
-    SP_FRAME_INFO r = *info;
     r.pHeader = r.pContent = copy;
-    r.nLength = r.nFrameLength = length;
     if (!video) {
         r.nFrameSeq = m_audioSeq++;
         r.nChannels = 1;
@@ -110,14 +124,6 @@ void CTSStream::Emit(GrowBuffer& buf, SP_FRAME_INFO* info, bool video)
         r.nEncodeType = m_audioEncode;
     } else {
         r.nFrameSeq = m_videoSeq++;
-        r.nInterlace = 2;
-        if (!m_es)
-            m_es = CreateESParserByEncodeType(m_videoEncode);
-        if (m_es) {
-            m_es->ParseFrameInfo(copy, length, &r);
-            r.nSubType = m_es->GetFrameType(copy, length);
-            r.nEncodeType = m_es->GetEncodeType();
-        }
         if (m_ptsRate > 0)
             r.nFrameRate = m_ptsRate;
         if (r.nFrameRate == 0)

@@ -34,6 +34,9 @@ private:
     std::vector<std::pair<int, int>> m_pat;
     std::map<int, int> m_pids;
     GrowBuffer m_video, m_audio;
+    // The array each gathering buffer starts with after a frame (0: none, the
+    // first growth step gives one).
+    int32_t m_videoNext = 0, m_audioNext = 0;
     int m_videoEncode = -1, m_audioEncode = -1;
     CESParser* m_es = nullptr;
     int m_videoSeq = 1, m_audioSeq = 1;

@@ -1,6 +1,9 @@
 // FLV tags, TS packets and PS packs written out by hand, and damaged copies of
 // ffmpeg's files: codes, fields, no crash and bounded memory.
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
 
 #include "MediaFixture.h"
 #include "SPTestUtil.h"
@@ -345,6 +348,62 @@ TEST(TsPackets, FlushBringsOutTheLastFrameOfEachStream)
         EXPECT_EQ(audio[0].info.nEncodeType, SP_ENC_AAC);
         EXPECT_TRUE(again.empty()) << chunk;
     }
+}
+
+// Bytes of the C library's heap handed out and not yet given back.
+size_t HeapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// The TS packets of one PES packet: the unit start, then as many more as it takes.
+Bytes TsPes(int pid, const Bytes& pes)
+{
+    Bytes r;
+    for (size_t at = 0; at < pes.size(); at += 184)
+        r = Cat({r, TsPacket(pid, at == 0,
+                             Bytes(pes.begin() + long(at), pes.begin() + long(std::min(at + 184, pes.size()))))});
+    return r;
+}
+
+// After a large key frame the parser holds about what its small frames need:
+// neither the frame that comes out next nor the buffer gathering the one after
+// keeps an array of the key frame's size.
+TEST(TsPackets, KeyFrameLeavesNoLargeArrayBehind)
+{
+    Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88}, bigKey = key;
+    key.resize(300, 0x5A);
+    bigKey.resize(150000, 0x5A);
+    Bytes small = {0, 0, 0, 1, 0x41, 0x9A};
+    small.resize(300, 0x33);
+    const Bytes start = Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, Pmt(0x100, 0x1B))});
+    const Bytes next = Cat({TsPacket(0x100, true, Pes({0, 0, 0, 1, 0x41, 0x9A})), TsPacket(0x1FFF, false, {})});
+    // Heap bytes held by a parser that was given first and then two small
+    // frames, the second of which brought out the first.
+    auto held = [&](const Bytes& first) {
+        const size_t before = HeapInUse();
+        int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
+        auto frames = FeedAll(h, Cat({start, TsPes(0x100, Pes(first)), TsPes(0x100, Pes(small))}), 1u << 20);
+        auto more = FeedAll(h, next, next.size());
+        EXPECT_EQ(frames.size(), 1u);
+        EXPECT_EQ(more.size(), 1u);
+        if (frames.size() == 1 && more.size() == 1) {
+            EXPECT_EQ(frames[0].body, first);
+            EXPECT_EQ(more[0].body, small);
+        }
+        std::vector<FrameCopy>().swap(frames);
+        std::vector<FrameCopy>().swap(more);
+        const size_t inUse = HeapInUse() - before;
+        SP_Close(h);
+        return inUse;
+    };
+    // The first run also sets up what the process keeps (the log the
+    // elementary-stream parser reports to).
+    held(bigKey);
+    const size_t bigHeld = held(bigKey);
+    const size_t smallHeld = held(key);
+    EXPECT_LT(bigHeld, smallHeld + 16384) << bigHeld << " " << smallHeld;
 }
 
 TEST(PsPacks, StreamMapAndFlush)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "streamparser/GrowBuffer.h"
@@ -38,6 +39,32 @@ TEST(GrowBuffer, AppendCodesAndGrowingKeepsBytes)
     b.Clear();
     EXPECT_EQ(0, b.length);
     EXPECT_GE(b.capacity, 40003);
+}
+
+TEST(GrowBuffer, ReleaseHandsOverTheBytesAndStartsAnew)
+{
+    GrowBuffer b;
+    EXPECT_EQ(nullptr, b.Release(100)); // nothing used: nothing changes
+    EXPECT_EQ(nullptr, b.data);
+    const std::vector<uint8_t> bytes(20000, 9);
+    ASSERT_EQ(0, b.AppendGrowing(bytes.data(), 20000));
+    ASSERT_EQ(32768, b.capacity);
+    uint8_t* out = b.Release(3000);
+    ASSERT_NE(nullptr, out);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), out));
+    std::free(out);
+    EXPECT_EQ(0, b.length);
+    EXPECT_EQ(3000, b.capacity);
+    ASSERT_NE(nullptr, b.data);
+    // Growing goes on from the array it started with.
+    ASSERT_EQ(0, b.AppendGrowing(bytes.data(), 4000));
+    EXPECT_EQ(6000, b.capacity);
+    out = b.Release(0);
+    ASSERT_NE(nullptr, out);
+    EXPECT_EQ(9, out[3999]);
+    std::free(out);
+    EXPECT_EQ(nullptr, b.data);
+    EXPECT_EQ(0, b.capacity);
 }
 
 class LogicDataTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <netdb.h>
 #include <sys/resource.h>
 #include <netinet/in.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -559,6 +560,64 @@ TEST(SocketAddress, CompareAndResolve)
     errno = 0;
     EXPECT_EQ(-1, AX_ResolveAddress(&a, "fe80::1%nosuchif0", 554, &l));
     EXPECT_EQ(EAI_NONAME, errno);
+}
+
+// Bursts on a TCP client, smaller and larger than its receive buffer, each
+// followed by one byte: every byte reaches the owner in order; once an
+// arrival leaves the socket drained, the object's own buffer keeps no whole
+// page resident past its first, while a caller's buffer (UseExternalBuffer)
+// is left as written.
+TEST(TcpClient, ADrainedBurstLeavesTheOwnBufferWithoutItsPagesAndACallersBufferAsWritten)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    const struct {
+        int burst;
+        bool external;
+    } cases[] = {{60000, false}, {200000, false}, {60000, true}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(std::to_string(t.burst) + (t.external ? " bytes, caller's buffer" : " bytes, own buffer"));
+        std::string sent(size_t(t.burst), '\0');
+        for (size_t i = 0; i < sent.size(); ++i)
+            sent[i] = char(1 + (i * 7) % 251);
+        sent += 'x';
+        Owner server, client;
+        TPTCPServer listener(&server);
+        listener.SetTimeout(0, 20000);
+        ASSERT_GE(listener.Listen("127.0.0.1", 0, 1), 0);
+        TPTCPClient c(&client, 100);
+        c.SetTimeout(0, 20000);
+        std::vector<char> callers(65536, 'z');
+        if (t.external)
+            c.UseExternalBuffer(callers.data(), static_cast<int>(callers.size()));
+        ASSERT_GE(c.Connect("127.0.0.1", BoundPort(listener.GetSocket())), 0);
+        ASSERT_TRUE(PollUntil({&listener}, [&] { return server.peers.size() == 1; }));
+        // The burst is in before the last byte is sent, so that byte comes
+        // alone: an arrival shorter than the buffer.
+        listener.Send(server.peers[0], sent.data(), t.burst);
+        ASSERT_TRUE(PollUntil({&listener, &c}, [&] { return client.data.size() == size_t(t.burst); }));
+        listener.Send(server.peers[0], sent.data() + t.burst, 1);
+        ASSERT_TRUE(PollUntil({&listener, &c}, [&] { return client.data.size() >= sent.size(); }));
+        EXPECT_TRUE(client.data == sent);
+
+        if (t.external) {
+            EXPECT_EQ(callers.data(), c.ReceiveBuffer());
+            EXPECT_EQ('x', callers[0]);
+            const std::string& before = client.calls[client.calls.size() - 2];
+            const size_t length = std::stoul(before.substr(before.rfind(' ') + 1));
+            EXPECT_EQ(sent.substr(size_t(t.burst) - length + 1, length - 1), std::string(callers.data() + 1, length - 1));
+            continue;
+        }
+        EXPECT_EQ(65536, c.ReceiveLength());
+        const uintptr_t start = reinterpret_cast<uintptr_t>(c.ReceiveBuffer());
+        const uintptr_t from = (start + uintptr_t(page)) & ~uintptr_t(page - 1);
+        const uintptr_t to = (start + 65536) & ~uintptr_t(page - 1);
+        std::vector<unsigned char> resident((to - from) / uintptr_t(page));
+        ASSERT_EQ(0, mincore(reinterpret_cast<void*>(from), to - from, resident.data()));
+        int kept = 0;
+        for (unsigned char r : resident)
+            kept += r & 1;
+        EXPECT_EQ(0, kept) << "of " << resident.size() << " pages";
+    }
 }
 
 // A connect that fails or is not answered within the time-out leaves the

@@ -5,10 +5,13 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -214,6 +217,7 @@ int ITPObject::SetReceiveLength(int length)
     m_recvBuf = b;
     m_recvLen = length;
     m_ownBuf = true;
+    m_recvWritten = 0;
     return 0;
 }
 
@@ -225,7 +229,26 @@ int ITPObject::UseExternalBuffer(char* buffer, int length)
     m_recvBuf = buffer;
     m_recvLen = length;
     m_ownBuf = false;
+    m_recvWritten = 0;
     return 0;
+}
+
+void ITPObject::ReleaseReceivedPages(int length)
+{
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    m_recvWritten = std::max(m_recvWritten, std::min(length, m_recvLen));
+    // A full buffer: more is waiting, and the next receive writes the pages again.
+    if (!m_ownBuf || length >= m_recvLen || m_recvWritten <= int(page))
+        return;
+    // The first page stays for the next small arrival; a page the buffer
+    // shares with other blocks at its end is left alone.
+    const uintptr_t start = reinterpret_cast<uintptr_t>(m_recvBuf);
+    const uintptr_t from = (start + page) & ~(page - 1);
+    const uintptr_t used = (start + uintptr_t(m_recvWritten) + page - 1) & ~(page - 1);
+    const uintptr_t to = std::min(used, (start + uintptr_t(m_recvLen)) & ~(page - 1));
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    m_recvWritten = 0;
 }
 
 int ITPObject::SetNoDelay()

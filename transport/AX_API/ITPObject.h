@@ -101,6 +101,13 @@ protected:
     // The front row as one datagram by SendNow; true when it went out whole
     // (reported done and released), false when it stays queued.
     bool SendFrontDatagram();
+    // After the owner took an arrival of length bytes from the receive buffer:
+    // when the arrival left the socket drained (it did not fill the buffer)
+    // and the buffer is the object's own, the whole pages written since the
+    // last such release go back to the system but the first, so an idle
+    // connection keeps none of a burst resident. The buffer, its length and
+    // address stay.
+    void ReleaseReceivedPages(int length);
     // Takes this object's entries out of the ready count: readable, writable.
     void TakeReady(int* readyCount, const TPFdSet* read, const TPFdSet* write, bool& readable, bool& writable) const;
     void DropQueue();
@@ -142,6 +149,7 @@ protected:
     char* m_recvBuf;
     int m_recvLen = 65536;
     bool m_ownBuf = true;
+    int m_recvWritten = 0; // bytes of the buffer written since its pages last went back
     int m_noDelay = 0;
     int m_maxQueued = 0;
     Queue m_queue;

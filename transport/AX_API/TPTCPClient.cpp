@@ -127,6 +127,7 @@ bool TPTCPClient::Receive()
     }
     if (n > 0 && m_owner)
         m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
+    ReleaseReceivedPages(static_cast<int>(n));
     return true;
 }
 
