@@ -1,5 +1,7 @@
 #include "streamparser/h264.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,10 @@ namespace {
 
 // The unescaped-unit array's first size.
 const int kFirstWork = 4096;
+
+// Exp-Golomb values reach an int's limits: sums and products with them are
+// reckoned in 64 bits and held to an int, so damaged values stay out of range.
+int Clamped(int64_t v) { return int(std::min<int64_t>(std::max<int64_t>(v, INT_MIN), INT_MAX)); }
 
 struct Vui {
     int aspectRatioInfoPresent, aspectRatioIdc, sarWidth, sarHeight;
@@ -476,8 +482,8 @@ int ParsePps(H264Context* c)
     p.numRefIdxL1Default = int(uint8_t(br.Ue() + 1));
     p.weightedPred = br.Bit();
     p.weightedBipredIdc = int(br.Bits(2));
-    p.picInitQp = br.Se() + 26;
-    p.picInitQs = br.Se() + 26;
+    p.picInitQp = Clamped(int64_t(br.Se()) + 26);
+    p.picInitQs = Clamped(int64_t(br.Se()) + 26);
     p.chromaQpIndexOffset = br.Se();
     p.deblockingControlPresent = br.Bit();
     p.constrainedIntraPred = br.Bit();
@@ -668,7 +674,7 @@ int ParseSlice(H264Context* c)
     }
     if (p.entropyCodingMode && type != 1)
         br.Ue();
-    int qp = p.picInitQp + br.Se();
+    int qp = Clamped(int64_t(p.picInitQp) + br.Se());
     if (qp < 0 || qp > 51) {
         Report(c, "QP out of range\n");
         return -2;
@@ -677,8 +683,8 @@ int ParseSlice(H264Context* c)
     if (p.deblockingControlPresent) {
         c->disableDeblocking = int(br.Ue());
         if (c->disableDeblocking != 1) {
-            c->alpha = br.Se() * 2;
-            c->beta = br.Se() * 2;
+            c->alpha = Clamped(int64_t(br.Se()) * 2);
+            c->beta = Clamped(int64_t(br.Se()) * 2);
             if (c->alpha < -12 || c->alpha > 12 || c->beta < -12 || c->beta > 12) {
                 Report(c, "Invalid slice_alpha_c0_offset(%d), slice_beta_offset(%d)\n", c->alpha, c->beta);
                 return -1;

@@ -8,6 +8,7 @@ extern "C" {
 #include <cstring>
 
 #include "player/BandConverter.h"
+#include "player/SequenceHeader.h"
 #include "qbx/DPrintLog.h"
 #include "streamparser/SPFrameInfo.h"
 
@@ -51,38 +52,6 @@ bool AnnouncedPictureSize(int codecId, const uint8_t* data, int length, int* wid
     return probe.read(codecId, data, length, width, height);
 }
 
-namespace {
-
-// The parameter-set NAL units (H.264 SPS and PPS; H.265 VPS, SPS and PPS) of
-// an Annex B frame, one after the other; false for other codecs.
-bool ParameterSets(int codecId, const uint8_t* data, int length, std::vector<uint8_t>& sets)
-{
-    if (codecId != AV_CODEC_ID_H264 && codecId != AV_CODEC_ID_HEVC)
-        return false;
-    sets.clear();
-    int unit = -1; // start of the unit kept, -1 when none
-    for (int i = 0; i + 3 <= length; ++i) {
-        if (data[i] != 0 || data[i + 1] != 0 || data[i + 2] != 1)
-            continue;
-        if (unit >= 0)
-            sets.insert(sets.end(), data + unit, data + i);
-        unit = -1;
-        if (i + 3 < length) {
-            const uint8_t header = data[i + 3];
-            const int type = codecId == AV_CODEC_ID_H264 ? header & 0x1f : (header >> 1) & 0x3f;
-            const bool set = codecId == AV_CODEC_ID_H264 ? type == 7 || type == 8 : type >= 32 && type <= 34;
-            if (set)
-                unit = i + 3;
-        }
-        i += 2;
-    }
-    if (unit >= 0)
-        sets.insert(sets.end(), data + unit, data + length);
-    return true;
-}
-
-} // namespace
-
 PictureSizeProbe::~PictureSizeProbe()
 {
     avcodec_free_context(&m_ctx);
@@ -92,18 +61,11 @@ bool PictureSizeProbe::read(int codecId, const uint8_t* data, int length, int* w
 {
     if (!data || length <= 0 || !width || !height)
         return false;
-    std::vector<uint8_t> sets;
-    const bool known = ParameterSets(codecId, data, length, sets);
-    if (known && !sets.empty() && codecId == m_codec && sets == m_sets) {
-        *width = m_width;
-        *height = m_height;
-        return true;
-    }
-    m_codec = 0;
+    if (codecId == AV_CODEC_ID_H264 || codecId == AV_CODEC_ID_HEVC)
+        return SequenceHeaderSize(codecId, data, length, width, height);
     if (!m_ctx && !(m_ctx = avcodec_alloc_context3(nullptr)))
         return false;
     PaddedCopy(data, length, m_padded);
-    data = m_padded.data();
     AVCodecParserContext* parser = av_parser_init(codecId);
     if (!parser)
         return false;
@@ -112,24 +74,14 @@ bool PictureSizeProbe::read(int codecId, const uint8_t* data, int length, int* w
     parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
     uint8_t* out = nullptr;
     int outLength = 0;
-    av_parser_parse2(parser, m_ctx, &out, &outLength, data, length, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+    av_parser_parse2(parser, m_ctx, &out, &outLength, m_padded.data(), length, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
     const int w = parser->width > 0 ? parser->width : m_ctx->width;
     const int h = parser->height > 0 ? parser->height : m_ctx->height;
     av_parser_close(parser);
-    // Frames with parameter sets are read again only when the sets change:
-    // the copy of this one is not kept for that.
-    if (known)
-        std::vector<uint8_t>().swap(m_padded);
     if (w <= 0 || h <= 0)
         return false;
     *width = w;
     *height = h;
-    if (known && !sets.empty()) {
-        m_sets.swap(sets);
-        m_codec = codecId;
-        m_width = w;
-        m_height = h;
-    }
     return true;
 }
 

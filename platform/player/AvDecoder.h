@@ -17,12 +17,12 @@ class BandConverter;
 // libavcodec codec id for a stream-parser encode type, 0 when unknown.
 int CodecIdForEncodeType(int kind, int encodeType);
 
-// Picture size a whole video frame announces (its sequence header), read by
-// libavcodec's parser without decoding; false when the frame carries none.
+// Picture size a whole video frame announces (its sequence header) without
+// decoding: H.264 and H.265 by their sequence parameter sets, other codecs by
+// libavcodec's parser; false when the frame carries none.
 bool AnnouncedPictureSize(int codecId, const uint8_t* data, int length, int* width, int* height);
-// The same, for many frames: keeps the context the parser reports into (costly
-// to set up), a fresh parser for each frame; an H.264 or H.265 frame that
-// carries the parameter sets read last announces their size without parsing.
+// The same, for many frames: keeps the context libavcodec's parsers report
+// into (costly to set up), a fresh parser for each frame.
 class PictureSizeProbe {
 public:
     PictureSizeProbe() = default;
@@ -34,8 +34,6 @@ public:
 private:
     AVCodecContext* m_ctx = nullptr;
     std::vector<uint8_t> m_padded;
-    std::vector<uint8_t> m_sets; // the last frame read's parameter sets
-    int m_codec = 0, m_width = 0, m_height = 0;
 };
 // The bytes with the zeroed tail libavcodec's parsers may read past their end.
 void PaddedCopy(const uint8_t* data, int length, std::vector<uint8_t>& into);

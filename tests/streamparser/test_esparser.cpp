@@ -92,6 +92,17 @@ Bytes Slice(bool idr, int frameNum, bool frameMbsOnly = true, int field = 0)
     return Nal(idr ? 0x65 : 0x41, b.Bytes());
 }
 
+// An IDR I slice with the deblocking filter on and the given Exp-Golomb codes
+// of slice_qp_delta and the two deblocking offsets (each over 2).
+Bytes DeblockedSlice(uint32_t qpDeltaCode, uint32_t alphaCode, uint32_t betaCode)
+{
+    BitWriter b;
+    b.Ue(0).Ue(7).Ue(0).Put(0, 4).Ue(0).Put(0, 1).Put(0, 1);
+    b.Ue(qpDeltaCode).Ue(0).Ue(alphaCode).Ue(betaCode);
+    b.Put(0x5A5A, 16).Trailing();
+    return Nal(0x65, b.Bytes());
+}
+
 Bytes Cat(std::initializer_list<Bytes> parts)
 {
     Bytes r;
@@ -175,6 +186,12 @@ TEST(H264Parser, RefusedAccessUnits)
         {"num_units_in_tick 0", Cat({Sps(noTick)}), -11},
         {"slice before any sps", Slice(true, 0), -7},
         {"idr with nal_ref_idc 0", Cat({head, Bytes{0, 0, 1, 0x05, 0x88, 0x80}}), -14},
+        // se codes: 0 is 0, 2 is -1, 3 is 2; 0xFFFFFFFD is 2^31 - 1 and
+        // 0xFFFFFFFE its negative, whose doubles wrap to -2 and 2 in an int.
+        {"deblocking offsets in range", Cat({head, DeblockedSlice(0, 2, 3)}), 0},
+        {"deblocking offset of 2^31 - 1", Cat({head, DeblockedSlice(0, 0xFFFFFFFDu, 0)}), -1},
+        {"deblocking offset of -(2^31 - 1)", Cat({head, DeblockedSlice(0, 0, 0xFFFFFFFEu)}), -1},
+        {"slice QP delta of 2^31 - 1", Cat({head, DeblockedSlice(0xFFFFFFFDu, 0, 0)}), -2},
     };
     for (const auto& c : cases) {
         Parser p;
@@ -325,7 +342,10 @@ Bytes ProgramStream(std::initializer_list<Bytes> payloads)
     const Bytes pack = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 0x01, 0x89, 0xC3, 0xF8};
     Bytes out;
     for (const Bytes& es : payloads) {
-        out = Cat({out, pack, {0, 0, 1, 0xE0, uint8_t((3 + es.size()) >> 8), uint8_t(3 + es.size()), 0x80, 0, 0}, es,
+        out = Cat({out,
+                   pack,
+                   {0, 0, 1, 0xE0, uint8_t((3 + es.size()) >> 8), uint8_t(3 + es.size()), 0x80, 0, 0},
+                   es,
                    Bytes(80, 0xFF)});
     }
     return Cat({out, pack});
