@@ -28,6 +28,13 @@ public:
                 return &s.value;
         }
     }
+    // Starts fetching the slot where a search for key begins: a caller that
+    // knows a key ahead of its lookup hides the slot's cache miss.
+    void Prefetch(std::string_view key) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[Hash(key) & Mask()]);
+    }
     // False, with the value left, when key is there.
     bool Insert(std::string_view key, V value)
     {
