@@ -444,6 +444,7 @@ bool ZqoRunScanner::Scan(char* text, size_t length)
     m_tree.Reset("", true);
     char* const end = text + length;
     char* s = text;
+    size_t fetched = 0;
     for (;;) {
         // Text between elements: no reader looks at it, and pugixml takes any.
         // Most often it is a line end and an indent.
@@ -452,6 +453,11 @@ bool ZqoRunScanner::Scan(char* text, size_t length)
         char* lt = *s == '<' ? s : strchr(s, '<');
         if (!lt)
             return s + strlen(s) == end && !m_tree.Depth();
+        if (m_ahead) {
+            const size_t read = static_cast<size_t>(lt - text);
+            for (; fetched < read && fetched < m_aheadLength; fetched += 64)
+                __builtin_prefetch(m_ahead + fetched, 0, 2);
+        }
         s = lt + 1;
         if (Is(*s, NAME_START))
             s = StartTag(s);
