@@ -284,6 +284,7 @@ namespace {
 template <class Fill>
 __attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, char* s, Fill fill)
 {
+    // s stays on a space, or on the zero that ends the element's name.
     if (*s != ' ' && *s != '\0')
         return s;
     Window w;
@@ -301,18 +302,22 @@ __attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, ch
         }
         const size_t open = i + static_cast<size_t>(__builtin_ctzll(q));
         const size_t close = i + static_cast<size_t>(__builtin_ctzll(q2));
-        if ((*s != ' ' && *s != '\0') || open < i + 3 || w.base[open - 1] != '=' ||
-            ((w.notLetter >> (i + 1)) & Low(open - i - 2)) || ((w.stop >> (open + 1)) & Low(close - open - 1)))
+        if (open < i + 3 || w.base[open - 1] != '=' || ((w.notLetter >> (i + 1)) & Low(open - i - 2)) ||
+            ((w.stop >> (open + 1)) & Low(close - open - 1)))
             return s;
         char* const eq = s + (open - 1 - i);
         char* const end = s + (close - i);
+        const char after = end[1];
         // pugixml takes only a space, '/' or '>' after a value.
-        if (!Is(end[1], AFTER_VALUE))
+        if (after != ' ' && !Is(after, AFTER_VALUE))
             return nullptr;
         *eq = '\0';
         *end = '\0';
         tree.AddAttr(s + 1, static_cast<size_t>(eq - s - 1), eq + 2, static_cast<size_t>(end - eq - 2));
         s = end + 1;
+        // Only a space goes on to another attribute in this form.
+        if (after != ' ')
+            return s;
     }
 }
 
