@@ -147,22 +147,30 @@ struct Window {
     }
 
 #ifdef ZQO_WIDE_WINDOWS
-    // The same 32 bytes at a time, where the processor has AVX2.
+    // The same 32 bytes at a time, where the processor has AVX2: both halves
+    // written out, so that no shift waits on a count.
     __attribute__((target("avx2"))) void FillWide(const char* s)
     {
         base = s;
-        quote = notLetter = stop = 0;
-        for (int k = 0; k < 2; ++k) {
-            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32 * k));
-            const __m256i t = _mm256_sub_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
-            const __m256i letter = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8('z' - 'a')), t);
-            const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, _mm256_set1_epi8(13)), v);
-            const __m256i plain = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('&')), low);
-            const int shift = 32 * k;
-            quote |= uint64_t(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))))) << shift;
-            notLetter |= uint64_t(uint32_t(~_mm256_movemask_epi8(letter))) << shift;
-            stop |= uint64_t(uint32_t(_mm256_movemask_epi8(plain))) << shift;
-        }
+        uint32_t q0, nl0, st0, q1, nl1, st1;
+        Bits32(s, q0, nl0, st0);
+        Bits32(s + 32, q1, nl1, st1);
+        quote = q0 | uint64_t(q1) << 32;
+        notLetter = nl0 | uint64_t(nl1) << 32;
+        stop = st0 | uint64_t(st1) << 32;
+    }
+    // The three kinds of bits of the 32 bytes at s.
+    __attribute__((target("avx2"), always_inline)) static inline void Bits32(const char* s, uint32_t& quote,
+                                                                             uint32_t& notLetter, uint32_t& stop)
+    {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+        const __m256i t = _mm256_sub_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
+        const __m256i letter = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8('z' - 'a')), t);
+        const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, _mm256_set1_epi8(13)), v);
+        const __m256i plain = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('&')), low);
+        quote = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))));
+        notLetter = ~uint32_t(_mm256_movemask_epi8(letter));
+        stop = uint32_t(_mm256_movemask_epi8(plain));
     }
 #endif
 };
