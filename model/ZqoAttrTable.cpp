@@ -45,6 +45,8 @@ void ZqoAttrTable::Index()
         NameKey& key = m_keys[i];
         memset(key.head, 0, sizeof(key.head));
         memcpy(key.head, m_names[i].data(), std::min(m_names[i].size(), sizeof(key.head)));
+        memset(key.mask, 0, sizeof(key.mask));
+        memset(key.mask, 0xFF, std::min(m_names[i].size(), sizeof(key.mask)));
         key.size = m_names[i].size();
     }
     m_after.reset(new std::atomic<int>[m_names.size() + 1]);

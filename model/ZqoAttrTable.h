@@ -117,9 +117,11 @@ public:
     ZqoAttrSeen ReadAttrs(const ZqoElem& element, Fn&& fn) const;
 
 private:
-    // A name's first 16 bytes, zeros after a shorter one, beside its size.
+    // A name's first 16 bytes, zeros after a shorter one, beside its size;
+    // mask: ones on the bytes of head the name covers.
     struct NameKey {
         alignas(16) char head[16];
+        alignas(16) char mask[16];
         size_t size;
     };
 
@@ -160,8 +162,7 @@ private:
 #ifdef __SSE2__
             // One compare of the first 16 bytes, the bytes past the name masked off.
             if (padded && name.size() <= 16) {
-                const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-                const __m128i in = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(name.size())), lanes);
+                const __m128i in = _mm_load_si128(reinterpret_cast<const __m128i*>(key.mask));
                 const __m128i text = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(name.data())), in);
                 const __m128i want = _mm_load_si128(reinterpret_cast<const __m128i*>(key.head));
                 return _mm_movemask_epi8(_mm_cmpeq_epi8(text, want)) == 0xFFFF;

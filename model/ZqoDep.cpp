@@ -119,7 +119,17 @@ int ZqoDep::ReadElement(const ZqoElem& element, int depth)
         return 0;
     }
     ReserveMembers(element);
+    // Device ids hash to places in the index far apart: the place of a
+    // device a few members on is fetched while this one is read.
+    const int kAhead = 4;
+    ZqoElem ahead = element.FirstChild();
+    for (int k = 0; k < kAhead && ahead; ++k, ahead = ahead.Next())
+        PrefetchMember(ahead);
     for (ZqoElem c = element.FirstChild(); c; c = c.Next()) {
+        if (ahead) {
+            PrefetchMember(ahead);
+            ahead = ahead.Next();
+        }
         if (SameName(c.Name(), "Department"))
             ReadSubDep(c, depth);
         else
@@ -141,6 +151,12 @@ void ZqoDep::ReserveMembers(const ZqoElem& element)
     }
     m_devices.Reserve(m_devices.size() + devices);
     m_channels.Reserve(m_channels.size() + channels);
+}
+
+void ZqoDep::PrefetchMember(const ZqoElem& c) const
+{
+    if (SameName(c.Name(), "Device"))
+        m_index->Prefetch(AttrText(c.FindAttr("id")));
 }
 
 void ZqoDep::SettleMembers()

@@ -89,6 +89,8 @@ private:
     void SetIndex(ZqoDevIdIndex* index);
     // Room in the member lists for the members element lists.
     void ReserveMembers(const ZqoElem& element);
+    // Starts fetching what the index looks at first for member c.
+    void PrefetchMember(const ZqoElem& c) const;
     void ReadCustomer(const ZqoElem& e);
     void ReadNet(const ZqoElem& e);
 

@@ -22,6 +22,8 @@ public:
     // Makes the index remember the order it takes ids in (for InsertParts).
     void KeepOrder() { m_keepOrder = true; }
     void Erase(std::string_view id);
+    // Starts fetching what an Insert of id looks at first.
+    void Prefetch(std::string_view id) const { m_present.Prefetch(id); }
     // Room for n ids without growing the lookups.
     void Reserve(size_t n) { m_present.Reserve(n); }
     void Clear();

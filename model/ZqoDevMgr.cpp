@@ -161,8 +161,15 @@ int ZqoDevMgr::ReadDevices(pugi::xml_node list)
 
 int ZqoDevMgr::ReadDevices(const ZqoElem& list)
 {
-    for (ZqoElem c = list.FirstChild(); c; c = c.Next())
+    // The next device's slot is fetched while this one is read: ids of a
+    // table hash to slots far apart.
+    for (ZqoElem c = list.FirstChild(); c;) {
+        const ZqoElem next = c.Next();
+        if (next)
+            m_byId.Prefetch(next.Attr("id", ""));
         ReadDevice(c);
+        c = next;
+    }
     return 0;
 }
 

@@ -3,6 +3,8 @@
 // lookup reads one slot, and the key's text only when the hashes agree.
 // The keys are views: their texts must outlive their entries.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,13 @@ public:
             if (s.hash == h && s.key == key)
                 return &s.value;
         }
+    }
+    // Starts fetching the slot where a search for key begins: a caller that
+    // knows a key ahead of its lookup hides the slot's cache miss.
+    void Prefetch(std::string_view key) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[Hash(key) & Mask()]);
     }
     // False, with the value left, when key is there.
     bool Insert(std::string_view key, V value)
@@ -115,10 +124,31 @@ private:
         V value{};
         size_t hash = 0; // 0: empty
     };
+    // Ids are short: up to 16 bytes are read as two words that cover them,
+    // mixed inline; longer keys take the library's hash.
     static size_t Hash(std::string_view key)
     {
-        size_t h = std::hash<std::string_view>()(key);
-        return h ? h : 1;
+        const char* p = key.data();
+        const size_t n = key.size();
+        uint64_t a = 0, b = 0;
+        if (n > 16) {
+            a = std::hash<std::string_view>()(key);
+        } else if (n >= 8) {
+            memcpy(&a, p, 8);
+            memcpy(&b, p + n - 8, 8);
+        } else if (n >= 4) {
+            uint32_t x, y;
+            memcpy(&x, p, 4);
+            memcpy(&y, p + n - 4, 4);
+            a = x;
+            b = y;
+        } else if (n) {
+            a = uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16;
+        }
+        uint64_t h = (a ^ (uint64_t(n) << 56)) * 0x9E3779B97F4A7C15ull ^ ((b << 32) | (b >> 32));
+        h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 29;
+        return h ? static_cast<size_t>(h) : 1;
     }
     size_t Mask() const { return m_slots.size() - 1; }
 

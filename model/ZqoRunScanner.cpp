@@ -147,22 +147,30 @@ struct Window {
     }
 
 #ifdef ZQO_WIDE_WINDOWS
-    // The same 32 bytes at a time, where the processor has AVX2.
+    // The same 32 bytes at a time, where the processor has AVX2: both halves
+    // written out, so that no shift waits on a count.
     __attribute__((target("avx2"))) void FillWide(const char* s)
     {
         base = s;
-        quote = notLetter = stop = 0;
-        for (int k = 0; k < 2; ++k) {
-            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32 * k));
-            const __m256i t = _mm256_sub_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
-            const __m256i letter = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8('z' - 'a')), t);
-            const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, _mm256_set1_epi8(13)), v);
-            const __m256i plain = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('&')), low);
-            const int shift = 32 * k;
-            quote |= uint64_t(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))))) << shift;
-            notLetter |= uint64_t(uint32_t(~_mm256_movemask_epi8(letter))) << shift;
-            stop |= uint64_t(uint32_t(_mm256_movemask_epi8(plain))) << shift;
-        }
+        uint32_t q0, nl0, st0, q1, nl1, st1;
+        Bits32(s, q0, nl0, st0);
+        Bits32(s + 32, q1, nl1, st1);
+        quote = q0 | uint64_t(q1) << 32;
+        notLetter = nl0 | uint64_t(nl1) << 32;
+        stop = st0 | uint64_t(st1) << 32;
+    }
+    // The three kinds of bits of the 32 bytes at s.
+    __attribute__((target("avx2"), always_inline)) static inline void Bits32(const char* s, uint32_t& quote,
+                                                                             uint32_t& notLetter, uint32_t& stop)
+    {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+        const __m256i t = _mm256_sub_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
+        const __m256i letter = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8('z' - 'a')), t);
+        const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, _mm256_set1_epi8(13)), v);
+        const __m256i plain = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('&')), low);
+        quote = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))));
+        notLetter = ~uint32_t(_mm256_movemask_epi8(letter));
+        stop = uint32_t(_mm256_movemask_epi8(plain));
     }
 #endif
 };
@@ -284,6 +292,7 @@ namespace {
 template <class Fill>
 __attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, char* s, Fill fill)
 {
+    // s stays on a space, or on the zero that ends the element's name.
     if (*s != ' ' && *s != '\0')
         return s;
     Window w;
@@ -301,18 +310,22 @@ __attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, ch
         }
         const size_t open = i + static_cast<size_t>(__builtin_ctzll(q));
         const size_t close = i + static_cast<size_t>(__builtin_ctzll(q2));
-        if ((*s != ' ' && *s != '\0') || open < i + 3 || w.base[open - 1] != '=' ||
-            ((w.notLetter >> (i + 1)) & Low(open - i - 2)) || ((w.stop >> (open + 1)) & Low(close - open - 1)))
+        if (open < i + 3 || w.base[open - 1] != '=' || ((w.notLetter >> (i + 1)) & Low(open - i - 2)) ||
+            ((w.stop >> (open + 1)) & Low(close - open - 1)))
             return s;
         char* const eq = s + (open - 1 - i);
         char* const end = s + (close - i);
+        const char after = end[1];
         // pugixml takes only a space, '/' or '>' after a value.
-        if (!Is(end[1], AFTER_VALUE))
+        if (after != ' ' && !Is(after, AFTER_VALUE))
             return nullptr;
         *eq = '\0';
         *end = '\0';
         tree.AddAttr(s + 1, static_cast<size_t>(eq - s - 1), eq + 2, static_cast<size_t>(end - eq - 2));
         s = end + 1;
+        // Only a space goes on to another attribute in this form.
+        if (after != ' ')
+            return s;
     }
 }
 
@@ -444,6 +457,7 @@ bool ZqoRunScanner::Scan(char* text, size_t length)
     m_tree.Reset("", true);
     char* const end = text + length;
     char* s = text;
+    size_t fetched = 0;
     for (;;) {
         // Text between elements: no reader looks at it, and pugixml takes any.
         // Most often it is a line end and an indent.
@@ -452,6 +466,11 @@ bool ZqoRunScanner::Scan(char* text, size_t length)
         char* lt = *s == '<' ? s : strchr(s, '<');
         if (!lt)
             return s + strlen(s) == end && !m_tree.Depth();
+        if (m_ahead) {
+            const size_t read = static_cast<size_t>(lt - text);
+            for (; fetched < read && fetched < m_aheadLength; fetched += 64)
+                __builtin_prefetch(m_ahead + fetched, 0, 2);
+        }
         s = lt + 1;
         if (Is(*s, NAME_START))
             s = StartTag(s);

@@ -25,6 +25,13 @@ public:
     // its elements (texts between elements are dropped); false leaves nothing
     // to use.
     bool Scan(char* text, size_t length);
+    // The text the caller reads after the next Scan (null: none), fetched
+    // into the cache as far on as that Scan has read its own text.
+    void Ahead(const char* text, size_t length)
+    {
+        m_ahead = text;
+        m_aheadLength = length;
+    }
     // The run's elements are the root's children; valid until the next Scan.
     ZqoElem Root() const { return m_tree.Root(); }
     ZqoElemTree& Tree() { return m_tree; }
@@ -42,6 +49,8 @@ private:
 
     ZqoElemTree m_tree;
     bool m_wide;
+    const char* m_ahead = nullptr;
+    size_t m_aheadLength = 0;
 };
 
 } // namespace Zqo

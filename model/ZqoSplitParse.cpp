@@ -339,6 +339,12 @@ bool ZqoSplitParse::ScanRuns(const std::function<void(const ZqoElem&)>& read, co
     std::vector<char> copy;
     for (size_t k = 0; k + 1 < m_starts.size(); ++k) {
         CopyRun(k, copy);
+        // The next run's text is fetched while this one is scanned: its copy
+        // then reads the cache, not memory.
+        if (k + 2 < m_starts.size())
+            scanner.Ahead(m_text + m_starts[k + 1], m_starts[k + 2] - m_starts[k + 1]);
+        else
+            scanner.Ahead(nullptr, 0);
         if (scanner.Scan(copy.data(), copy.size() - ZqoRunScanner::PADDING)) {
             read(scanner.Root());
         } else {

@@ -311,6 +311,34 @@ TEST(IdHash, FindsWhatStaysAfterErases)
     EXPECT_EQ(nullptr, h.Find(keys[1]));
 }
 
+// Keys are hashed from words that cover their bytes, in four ways by
+// length: a key of every length up to past them, and each of its keys one
+// byte off, at every place, are each found as themselves and only so.
+TEST(IdHash, TellsKeysOneByteApartAtEveryLength)
+{
+    const std::string base = "1000012$1$0$3@ab$4$5";
+    std::vector<std::string> keys;
+    for (size_t n = 0; n <= base.size(); ++n) {
+        const std::string key = base.substr(0, n);
+        keys.push_back(key);
+        for (size_t k = 0; k < n; ++k) {
+            keys.push_back(key);
+            keys.back()[k] = static_cast<char>(key[k] ^ 1);
+        }
+    }
+    ZqoIdHash<int> h;
+    for (size_t i = 0; i < keys.size(); ++i)
+        ASSERT_TRUE(h.Insert(keys[i], static_cast<int>(i))) << keys[i];
+    EXPECT_EQ(keys.size(), h.Size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int* v = h.Find(keys[i]);
+        ASSERT_NE(nullptr, v) << keys[i];
+        EXPECT_EQ(static_cast<int>(i), *v) << keys[i];
+    }
+    EXPECT_EQ(nullptr, h.Find(base + "6"));
+    EXPECT_EQ(nullptr, h.Find(std::string(3, '\0')));
+}
+
 // A table emptied by erases keeps its slots: keys inserted again, each way,
 // land where lookups look for them, and a repeat is refused.
 TEST(IdHash, InsertsIntoAnEmptiedTable)

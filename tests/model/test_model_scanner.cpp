@@ -98,6 +98,21 @@ std::string Lengths(int what)
     return run + "><UnitNodes type=\"1\" index=\"0\"/></Device>";
 }
 
+// Devices whose first value grows by one byte each, from empty to past 64
+// bytes, ended by each byte that may follow a value: values end at every
+// place of a 64-byte stretch with a space, '/', '>', a tab or a line end after.
+std::string Endings()
+{
+    static const char* const kAfter[] = {"/>",          "></Device>",     " b=\"x\"/>", "\tb=\"x\"/>",
+                                         "\nb=\"x\"/>", "\r\nb=\"x\" />", " />"};
+    std::string run;
+    for (int n = 0; n <= 70; ++n)
+        for (const char* after : kAfter)
+            run += "<Device id=\"" + std::to_string(n) + "\" a=\"" + std::string(static_cast<size_t>(n), 'v') + "\"" +
+                   after + "\n";
+    return run;
+}
+
 // Device runs the scanner must read exactly as pugixml does. The texts sit
 // in attributes the store keeps, so the loaded stores show them too.
 const std::vector<Case>& TakenRuns()
@@ -149,6 +164,7 @@ const std::vector<Case>& TakenRuns()
                                       std::string(40, 'm') + "\" deviceLocPliceStation=\"s\" devMaintainerPh=\"p\" x" +
                                       std::string(100, 'y') + "=\"z\"/>"},
         {"values of every length up to past 64 bytes, one after the other", Lengths(0)},
+        {"values of every length ended by every byte that may follow one", Endings()},
         {"names of every length up to past 64 bytes, one after the other", Lengths(1)},
         {"plain values beside values to decode", "<Device id=\"5022\" name=\"" + std::string(50, 'a') +
                                                      "&amp;b\" desc=\"" + std::string(58, 'c') +
@@ -261,6 +277,13 @@ TEST(RunScanner, RefusesWhatItIsNotSureOf)
     // A zero byte ends the text for the library; the scanner refuses it.
     EXPECT_EQ("refused", Scanned(std::string("<Device id=\"1\"/>\0<Device id=\"2\"/>", 33)));
     EXPECT_EQ("refused", Scanned(std::string("<Device id=\"1\" name=\"a\0b\"/>", 27)));
+    // A value ended at every place of a 64-byte stretch by a byte no value
+    // may have after it, or by the run's end.
+    for (int n = 0; n <= 70; ++n) {
+        const std::string open = "<Device id=\"1\" a=\"" + std::string(static_cast<size_t>(n), 'v');
+        for (const std::string& run : {open + "\"b=\"x\"/>", open + "\"?/>", open + "\"", open, open + "\" b=\"x\""})
+            EXPECT_EQ("refused", Scanned(run)) << run;
+    }
 }
 
 TEST(RunScanner, TakenRunsLoadAsOneWholeParse)
