@@ -14,6 +14,8 @@
 // to; the face writer writes only under its root, at most one face and five
 // candidate files an alarm, each holding exactly the bytes one of the
 // record's places names inside the payload; no picture takes seconds.
+#include <ftw.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -27,8 +29,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QBuffer>
 #include <QImage>
@@ -190,6 +190,44 @@ bool Push(Wyn::CIVSAlarmPicThread* writer, const std::string& camera, const QByt
     return true;
 }
 
+// What one face alarm may have left in the writer's folder.
+struct Written {
+    const QString& root;
+    const QByteArray* payload;
+    const std::vector<std::pair<int64_t, int64_t>>* places;
+    int files = 0;
+};
+Written* g_written = nullptr;
+
+// One walk over the writer's folder, deepest first: each file is checked and
+// removed, each folder below it removed once empty (the root too, as the
+// writer finds it at an alarm's start).
+int CheckAndRemove(const char* name, const struct stat*, int kind, struct FTW* at)
+{
+    if (at->level == 0)
+        return 0;
+    if (kind == FTW_DP) {
+        rmdir(name);
+        return 0;
+    }
+    const Written& w = *g_written;
+    const QString path = QFile::decodeName(name);
+    if (!path.startsWith(w.root + QLatin1Char('/')))
+        Fail("a picture written outside the root");
+    if (!path.startsWith(w.root + QStringLiteral("/FaceDetect/marker/"))) {
+        ++g_written->files;
+        const QByteArray content = ReadAll(path);
+        bool named = false;
+        for (const auto& p : *w.places)
+            named = named || (p.first >= 0 && p.second >= 0 && p.first + p.second <= w.payload->size() &&
+                              w.payload->mid(int(p.first), int(p.second)) == content);
+        if (!named)
+            Fail("a picture file holds bytes no place of the record names");
+    }
+    unlink(name);
+    return 0;
+}
+
 void FaceAlarm(const uint8_t* data, size_t size)
 {
     static const int kFacePicOffset = 600, kCandidateNum = 852, kCandidateBase = 856, kCandidateSize = 2072;
@@ -246,27 +284,14 @@ void FaceAlarm(const uint8_t* data, size_t size)
         !listener->Wait(++markers))
         Fail("the writer did not come back");
 
-    int files = 0;
-    QDirIterator it(dir->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!path.startsWith(root + QLatin1Char('/')))
-            Fail("a picture written outside the root");
-        if (path.startsWith(root + QStringLiteral("/FaceDetect/marker/")))
-            continue;
-        ++files;
-        const QByteArray content = ReadAll(path);
-        bool named = false;
-        for (const auto& p : places)
-            named = named || (p.first >= 0 && p.second >= 0 && p.first + p.second <= payload.size() &&
-                              payload.mid(int(p.first), int(p.second)) == content);
-        if (!named)
-            Fail("a picture file holds bytes no place of the record names");
-    }
+    Written written{root, &payload, &places};
+    g_written = &written;
+    nftw(QFile::encodeName(dir->path()).constData(), CheckAndRemove, 16, FTW_DEPTH | FTW_PHYS);
+    g_written = nullptr;
+    const int files = written.files;
     // The face picture under FaceDetect and under FaceRecognition, and up to five candidates.
     if (files > 7)
         Fail("more pictures than an alarm has");
-    QDir(root).removeRecursively();
 }
 
 } // namespace
