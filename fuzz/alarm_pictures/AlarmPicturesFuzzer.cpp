@@ -35,9 +35,9 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
-#include <QTemporaryDir>
 
 #include "components/recordaccess/SnapPicInfo.h"
+#include "fuzz/common/ScratchFolder.h"
 #include "hub/ClientInfo.h"
 #include "protocol/CFLIvsAlarmTypes.h"
 #include "qbx/DPrintLog.h"
@@ -231,11 +231,17 @@ int CheckAndRemove(const char* name, const struct stat*, int kind, struct FTW* a
 void FaceAlarm(const uint8_t* data, size_t size)
 {
     static const int kFacePicOffset = 600, kCandidateNum = 852, kCandidateBase = 856, kCandidateSize = 2072;
-    static QTemporaryDir* dir = new QTemporaryDir;
+    // The writer's folder, walked after each alarm: nothing else is in it.
+    static const QString* dir = [] {
+        auto* path = new QString(QString::fromStdString(fuzzkit::ScratchFolder("pictures")) + QStringLiteral("/faces"));
+        if (mkdir(QFile::encodeName(*path).constData(), 0700) != 0)
+            abort();
+        return path;
+    }();
     static Listener* listener = new Listener;
     static Wyn::CIVSAlarmPicThread* writer = [] {
         auto* w = new Wyn::CIVSAlarmPicThread; // lives as long as the process
-        w->SetRootFolder(dir->path() + QStringLiteral("/root"));
+        w->SetRootFolder(*dir + QStringLiteral("/root"));
         w->SetClock([] { return QDateTime(QDate(2014, 5, 6), QTime(9, 3, 7, 15)); });
         w->SetListener(listener);
         w->Start();
@@ -273,7 +279,7 @@ void FaceAlarm(const uint8_t* data, size_t size)
     const QByteArray payload(reinterpret_cast<const char*>(data + at), int(size - at));
     QByteArray pictureData = (tagged ? QByteArray("IVSPIC") : QByteArray("IVSPIX")) + QByteArray(122, '\0') + payload;
 
-    const QString root = dir->path() + QStringLiteral("/root");
+    const QString root = *dir + QStringLiteral("/root");
     if (!Push(writer, camera, pictureData, block.data(), block.size()))
         return;
     // A marker alarm after it: once its notice came, this alarm was handled.
@@ -286,7 +292,7 @@ void FaceAlarm(const uint8_t* data, size_t size)
 
     Written written{root, &payload, &places};
     g_written = &written;
-    nftw(QFile::encodeName(dir->path()).constData(), CheckAndRemove, 16, FTW_DEPTH | FTW_PHYS);
+    nftw(QFile::encodeName(*dir).constData(), CheckAndRemove, 16, FTW_DEPTH | FTW_PHYS);
     g_written = nullptr;
     const int files = written.files;
     // The face picture under FaceDetect and under FaceRecognition, and up to five candidates.
@@ -303,17 +309,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char* argv[] = {name, nullptr};
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app = new QApplication(argc, argv); // never destroyed: the platform plugin leaks at exit
-    static QTemporaryDir dir;
+    static const QString picture =
+        QString::fromStdString(fuzzkit::ScratchFolder("pictures")) + QStringLiteral("/alarm.jpg");
     static Wyn::QSnapPicCtrl* snapshot = [] {
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
         return new Wyn::QSnapPicCtrl;
     }();
     (void)offscreen;
     (void)app;
-    if (size < 1 || size > (256 << 10) || !dir.isValid())
+    if (size < 1 || size > (256 << 10))
         return 0;
     switch (data[0] % 3) {
-    case 0: AlarmPicture(dir.filePath(QStringLiteral("alarm.jpg")), data + 1, size - 1); break;
+    case 0: AlarmPicture(picture, data + 1, size - 1); break;
     case 1: Snapshot(snapshot, data + 1, size - 1); break;
     default: FaceAlarm(data + 1, size - 1); break;
     }
