@@ -316,7 +316,8 @@ R ReadRecord(const pugi::xml_node& node, R start)
         if (n.type() != pugi::node_element)
             continue;
         const char* name = n.name();
-        const auto same = [name](const char* other) { return strcmp(name, other) == 0; };
+        // Most names differ in their first letter: no call to compare the rest.
+        const auto same = [name](const char* other) { return *name == *other && strcmp(name, other) == 0; };
         if (std::none_of(read.names.begin(), read.names.end(), same))
             QBX_INFO("CConfigParser", "%s: unknown element \"%.40s\" ignored", node.name(), name);
         else if (std::any_of(seen.begin(), seen.end(), same))
