@@ -14,6 +14,8 @@
 // to; the face writer writes only under its root, at most one face and five
 // candidate files an alarm, each holding exactly the bytes one of the
 // record's places names inside the payload; no picture takes seconds.
+#include <ftw.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -27,17 +29,15 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
-#include <QTemporaryDir>
 
 #include "components/recordaccess/SnapPicInfo.h"
+#include "fuzz/common/ScratchFolder.h"
 #include "hub/ClientInfo.h"
 #include "protocol/CFLIvsAlarmTypes.h"
 #include "qbx/DPrintLog.h"
@@ -190,14 +190,58 @@ bool Push(Wyn::CIVSAlarmPicThread* writer, const std::string& camera, const QByt
     return true;
 }
 
+// What one face alarm may have left in the writer's folder.
+struct Written {
+    const QString& root;
+    const QByteArray* payload;
+    const std::vector<std::pair<int64_t, int64_t>>* places;
+    int files = 0;
+};
+Written* g_written = nullptr;
+
+// One walk over the writer's folder, deepest first: each file is checked and
+// removed, each folder below it removed once empty (the root too, as the
+// writer finds it at an alarm's start).
+int CheckAndRemove(const char* name, const struct stat*, int kind, struct FTW* at)
+{
+    if (at->level == 0)
+        return 0;
+    if (kind == FTW_DP) {
+        rmdir(name);
+        return 0;
+    }
+    const Written& w = *g_written;
+    const QString path = QFile::decodeName(name);
+    if (!path.startsWith(w.root + QLatin1Char('/')))
+        Fail("a picture written outside the root");
+    if (!path.startsWith(w.root + QStringLiteral("/FaceDetect/marker/"))) {
+        ++g_written->files;
+        const QByteArray content = ReadAll(path);
+        bool named = false;
+        for (const auto& p : *w.places)
+            named = named || (p.first >= 0 && p.second >= 0 && p.first + p.second <= w.payload->size() &&
+                              w.payload->mid(int(p.first), int(p.second)) == content);
+        if (!named)
+            Fail("a picture file holds bytes no place of the record names");
+    }
+    unlink(name);
+    return 0;
+}
+
 void FaceAlarm(const uint8_t* data, size_t size)
 {
     static const int kFacePicOffset = 600, kCandidateNum = 852, kCandidateBase = 856, kCandidateSize = 2072;
-    static QTemporaryDir* dir = new QTemporaryDir;
+    // The writer's folder, walked after each alarm: nothing else is in it.
+    static const QString* dir = [] {
+        auto* path = new QString(QString::fromStdString(fuzzkit::ScratchFolder("pictures")) + QStringLiteral("/faces"));
+        if (mkdir(QFile::encodeName(*path).constData(), 0700) != 0)
+            abort();
+        return path;
+    }();
     static Listener* listener = new Listener;
     static Wyn::CIVSAlarmPicThread* writer = [] {
         auto* w = new Wyn::CIVSAlarmPicThread; // lives as long as the process
-        w->SetRootFolder(dir->path() + QStringLiteral("/root"));
+        w->SetRootFolder(*dir + QStringLiteral("/root"));
         w->SetClock([] { return QDateTime(QDate(2014, 5, 6), QTime(9, 3, 7, 15)); });
         w->SetListener(listener);
         w->Start();
@@ -235,7 +279,7 @@ void FaceAlarm(const uint8_t* data, size_t size)
     const QByteArray payload(reinterpret_cast<const char*>(data + at), int(size - at));
     QByteArray pictureData = (tagged ? QByteArray("IVSPIC") : QByteArray("IVSPIX")) + QByteArray(122, '\0') + payload;
 
-    const QString root = dir->path() + QStringLiteral("/root");
+    const QString root = *dir + QStringLiteral("/root");
     if (!Push(writer, camera, pictureData, block.data(), block.size()))
         return;
     // A marker alarm after it: once its notice came, this alarm was handled.
@@ -246,27 +290,14 @@ void FaceAlarm(const uint8_t* data, size_t size)
         !listener->Wait(++markers))
         Fail("the writer did not come back");
 
-    int files = 0;
-    QDirIterator it(dir->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!path.startsWith(root + QLatin1Char('/')))
-            Fail("a picture written outside the root");
-        if (path.startsWith(root + QStringLiteral("/FaceDetect/marker/")))
-            continue;
-        ++files;
-        const QByteArray content = ReadAll(path);
-        bool named = false;
-        for (const auto& p : places)
-            named = named || (p.first >= 0 && p.second >= 0 && p.first + p.second <= payload.size() &&
-                              payload.mid(int(p.first), int(p.second)) == content);
-        if (!named)
-            Fail("a picture file holds bytes no place of the record names");
-    }
+    Written written{root, &payload, &places};
+    g_written = &written;
+    nftw(QFile::encodeName(*dir).constData(), CheckAndRemove, 16, FTW_DEPTH | FTW_PHYS);
+    g_written = nullptr;
+    const int files = written.files;
     // The face picture under FaceDetect and under FaceRecognition, and up to five candidates.
     if (files > 7)
         Fail("more pictures than an alarm has");
-    QDir(root).removeRecursively();
 }
 
 } // namespace
@@ -278,17 +309,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char* argv[] = {name, nullptr};
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app = new QApplication(argc, argv); // never destroyed: the platform plugin leaks at exit
-    static QTemporaryDir dir;
+    static const QString picture =
+        QString::fromStdString(fuzzkit::ScratchFolder("pictures")) + QStringLiteral("/alarm.jpg");
     static Wyn::QSnapPicCtrl* snapshot = [] {
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
         return new Wyn::QSnapPicCtrl;
     }();
     (void)offscreen;
     (void)app;
-    if (size < 1 || size > (256 << 10) || !dir.isValid())
+    if (size < 1 || size > (256 << 10))
         return 0;
     switch (data[0] % 3) {
-    case 0: AlarmPicture(dir.filePath(QStringLiteral("alarm.jpg")), data + 1, size - 1); break;
+    case 0: AlarmPicture(picture, data + 1, size - 1); break;
     case 1: Snapshot(snapshot, data + 1, size - 1); break;
     default: FaceAlarm(data + 1, size - 1); break;
     }

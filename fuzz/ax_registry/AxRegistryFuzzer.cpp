@@ -22,7 +22,6 @@
 
 #include "axserver/QAxBindable.h"
 #include "axserver/QAxFactory.h"
-#include "fuzz/common/SettingsCache.h"
 
 class AxRegistryProbe : public QWidget, public QAxBindable {
     Q_OBJECT
@@ -83,6 +82,15 @@ QMap<QString, QVariant> Keys(const QString& file, bool* sound, bool rewritten = 
     return keys;
 }
 
+// QSettings keeps what it read of a file, by name, past the settings' end; read
+// again once the file is gone, it is found empty and nothing of it is kept.
+// The input thus ends with no more blocks than it began with.
+void Forget(const QString& file)
+{
+    QFile::remove(file);
+    QSettings s(file, QSettings::IniFormat);
+}
+
 void Same(const QMap<QString, QVariant>& before, const QMap<QString, QVariant>& after)
 {
     for (auto it = before.begin(); it != before.end(); ++it)
@@ -115,20 +123,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 8192)
         return 0;
     const QString& home = Home();
-    // The server changes the file through temporary files of new names.
-    const struct Drop {
-        const QString& folder;
-        ~Drop() { fuzzkit::DropCachedSettings(folder); }
-    } drop{home};
-    // The server leaves nothing else in its folder: the file alone is new.
     const QString path = home + QStringLiteral("/tolva/axserver.ini");
+    const QString copy = home + QStringLiteral("/copy.ini");
+    const struct Drop {
+        const QString& path;
+        const QString& copy;
+        ~Drop()
+        {
+            Forget(path);
+            Forget(copy);
+        }
+    } drop{path, copy};
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
             return 0;
     }
-    const QString copy = home + QStringLiteral("/copy.ini");
 
     const long registered = DllRegisterServer();
     if (registered != AX_OK && registered != AX_E_FAIL)

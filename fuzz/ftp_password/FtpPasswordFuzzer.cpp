@@ -10,7 +10,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <cstddef>
@@ -42,7 +41,7 @@ QString Folder()
 void Write(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         abort();
     f.write(bytes);
 }
@@ -50,7 +49,7 @@ void Write(const QString& path, const QByteArray& bytes)
 QByteArray Read(const QString& path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -68,13 +67,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray input(reinterpret_cast<const char*>(data), int(size));
     const QByteArray mark("\n--Config.xml--\n");
     const int at = input.indexOf(mark);
-    // The copies a damaged file left aside go, so each input keeps its first free name.
-    for (const QString& name : QDir(Folder()).entryList(QDir::Files | QDir::Hidden))
-        QFile::remove(Folder() + QLatin1Char('/') + name);
-    // What a damaged file tells the operator goes with the input that made it.
+    // What a damaged file tells the operator goes with the input that made it, and so
+    // do the copies kept aside (a note tells of each), so the next input keeps the
+    // first free names: X.bad, X.bad.2, ... with none missing between.
     const struct Notes {
-        ~Notes() { (void)DamagedFiles::TakeNotes(); }
-    } notes;
+        const QString& path;
+        const QString& secret;
+        ~Notes()
+        {
+            if (DamagedFiles::TakeNotes().isEmpty())
+                return;
+            for (const QString& file : {path, secret})
+                for (int n = 1;
+                     QFile::remove(file + QStringLiteral(".bad") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n)));
+                     ++n) {
+                }
+        }
+    } notes{path, secret};
     Write(path, at < 0 ? QByteArray(kConfig) : input.mid(at + mark.size()));
     Write(secret, at < 0 ? input : input.left(at));
     Wyn::CConfigParser first;

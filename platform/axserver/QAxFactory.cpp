@@ -26,12 +26,16 @@ std::atomic<bool> g_threadSet{false};
 std::thread::id g_factoryThread;
 QAxFactory* g_factory = nullptr;
 
-QString modulePath()
+// The module stays where it was loaded from.
+const QString& modulePath()
 {
-    Dl_info info;
-    if (dladdr(reinterpret_cast<void*>(&DllGetClassObject), &info) && info.dli_fname)
-        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
-    return QString();
+    static const QString path = [] {
+        Dl_info info;
+        if (dladdr(reinterpret_cast<void*>(&DllGetClassObject), &info) && info.dli_fname)
+            return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
+        return QString();
+    }();
+    return path;
 }
 
 QString registryFile()

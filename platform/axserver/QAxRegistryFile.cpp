@@ -18,7 +18,7 @@ namespace {
 QByteArray ReadAll(const QString& path, bool* ok)
 {
     QFile f(path);
-    *ok = f.open(QIODevice::ReadOnly);
+    *ok = f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     return *ok ? f.readAll() : QByteArray();
 }
 
@@ -32,8 +32,32 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
 bool WriteCopy(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && f.write(bytes) == bytes.size();
 }
+
+// Settings on a work file, which end with it. QSettings keeps what it read of
+// a file, by name, for later settings on it; once the file is gone, a sync
+// finds it empty and nothing of it is kept.
+struct WorkSettings {
+    const QString path;
+    QSettings s{path, QSettings::IniFormat};
+    ~WorkSettings()
+    {
+        QFile::remove(path);
+        s.sync();
+    }
+};
+
+// The change's folder, empty at its end unless a step failed: then emptied first.
+struct WorkFolder {
+    QTemporaryDir dir;
+    explicit WorkFolder(const QString& pattern) : dir(pattern) { dir.setAutoRemove(false); }
+    ~WorkFolder()
+    {
+        if (dir.isValid() && !QDir().rmdir(dir.path()))
+            dir.remove();
+    }
+};
 
 QMap<QString, QVariant> Keys(const QSettings& s)
 {
@@ -51,9 +75,9 @@ QMap<QString, QVariant> KeysAs(const QString& path, const QString& name, bool* o
     *ok = QFile::rename(path, name);
     if (!*ok)
         return QMap<QString, QVariant>();
-    QSettings s(name, QSettings::IniFormat);
-    *ok = s.status() == QSettings::NoError;
-    return Keys(s);
+    const WorkSettings read{name};
+    *ok = read.s.status() == QSettings::NoError;
+    return Keys(read.s);
 }
 
 bool Ours(const QString& key, const QStringList& ours)
@@ -82,7 +106,8 @@ bool Change(const QString& path, const QStringList& ours, const std::function<vo
         QBX_ERROR("axserver", "registration file %s holds serialised values: left as it is", qPrintable(path));
         return false;
     }
-    QTemporaryDir work(info.absolutePath() + QStringLiteral("/.axserver-XXXXXX"));
+    const WorkFolder folder(info.absolutePath() + QStringLiteral("/.axserver-XXXXXX"));
+    const QTemporaryDir& work = folder.dir;
     if (!work.isValid()) {
         QBX_ERROR("axserver", "no work folder beside %s", qPrintable(path));
         return false;
@@ -91,9 +116,12 @@ bool Change(const QString& path, const QStringList& ours, const std::function<vo
     if (!WriteCopy(changed, was))
         return false;
     QMap<QString, QVariant> before;
+    QMap<QString, QVariant> after;
+    QByteArray now;
     {
         // The keys as they are, read by the settings that then make the change.
-        QSettings s(changed, QSettings::IniFormat);
+        WorkSettings edit{changed};
+        QSettings& s = edit.s;
         if (s.status() != QSettings::NoError) {
             QBX_ERROR("axserver", "registration file %s is not a settings file: left as it is", qPrintable(path));
             return false;
@@ -103,14 +131,13 @@ bool Change(const QString& path, const QStringList& ours, const std::function<vo
         s.sync();
         if (s.status() != QSettings::NoError)
             return false;
+        now = ReadAll(changed, &ok);
+        if (ok && exists && now == was)
+            return true;
+        after = ok ? KeysAs(changed, work.filePath(QStringLiteral("after.ini")), &ok) : before;
+        if (!ok)
+            return false;
     }
-    const QByteArray now = ReadAll(changed, &ok);
-    if (ok && exists && now == was)
-        return true;
-    const QMap<QString, QVariant> after =
-        ok ? KeysAs(changed, work.filePath(QStringLiteral("after.ini")), &ok) : before;
-    if (!ok)
-        return false;
     for (auto it = before.begin(); it != before.end(); ++it) {
         if (!Ours(it.key(), ours) && (!after.contains(it.key()) || after.value(it.key()) != it.value())) {
             QBX_ERROR("axserver", "registration file %s cannot be rewritten without changing its key %s: left as it is",

@@ -12,6 +12,8 @@ bool DIniText::HoldsSerialisedValue(const char* bytes, size_t size)
     if (!bytes)
         return false;
     std::string kept, skipped;
+    kept.reserve(size);
+    skipped.reserve(size);
     const auto add = [&](char c) {
         kept += c;
         skipped += c;

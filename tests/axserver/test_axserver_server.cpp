@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -254,6 +255,64 @@ TEST(AxServer, RegistrationKeepsEveryOtherKeyOrLeavesTheFile)
                   QStringList{QStringLiteral("axserver.ini")}); // no work files left
         qunsetenv("XDG_CONFIG_HOME");
     }
+}
+
+// The file as the server writes it, byte for byte: the sections in the order
+// of their names, the server's keys under their escaped ids, a blank line
+// between sections; the removal gives back the user's file alone.
+TEST(AxServer, RegistrationFileIsWrittenInItsOwnFormat)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/tolva")));
+    const QString path = home.path() + QStringLiteral("/tolva/axserver.ini");
+    const QByteArray user = "[G0]\nk=0\n";
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    write(user);
+    ASSERT_EQ(DllRegisterServer(), AX_OK);
+    // The module is the test program itself, its path as the loader gives it.
+    const QByteArray written = bytes();
+    const QByteArray key = "%7B11111111-2222-3333-4444-555555555501%7D\\";
+    const int at = written.indexOf(key + "InprocServer32=");
+    ASSERT_GE(at, 0) << written.constData();
+    const int from = at + key.size() + int(strlen("InprocServer32="));
+    const QByteArray module = written.mid(from, written.indexOf('\n', from) - from);
+    EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(module)).canonicalFilePath(),
+              QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    const QByteArray lib = "%7B11111111-2222-3333-4444-555555555504%7D\\";
+    const QByteArray lines[] = {"[CLSID]",
+                                key + "InprocServer32=" + module,
+                                key + "Name=AxProbe",
+                                key + "ProgID=AxProbe.AxProbe",
+                                key + "TypeLib={11111111-2222-3333-4444-555555555504}",
+                                "",
+                                "[G0]",
+                                "k=0",
+                                "",
+                                "[TypeLib]",
+                                lib + "HelpString=probe 1.00 Type Library",
+                                lib + "Name=probeLib",
+                                lib + "Path=" + module};
+    QByteArray expected;
+    for (const QByteArray& line : lines)
+        expected += line + '\n';
+    EXPECT_EQ(written, expected);
+    ASSERT_EQ(DllUnregisterServer(), AX_OK);
+    EXPECT_EQ(bytes(), user);
+    // Registered once more over its own keys: the same bytes again.
+    write(written);
+    ASSERT_EQ(DllRegisterServer(), AX_OK);
+    EXPECT_EQ(bytes(), written);
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(AxServer, InterfaceDescriptionListsOwnMembersWithPrefixedNames)

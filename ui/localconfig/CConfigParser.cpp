@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -154,8 +155,11 @@ struct Value {
     QString text;
 };
 
+// A record's values, held in place: a record has fewer settings than that.
+using Values = QVarLengthArray<Value, 32>;
+
 struct Collect {
-    std::vector<Value> values;
+    Values values;
     void operator()(int key, const char*, int& v, bool = true) { values.push_back({key, v, {}}); }
     void operator()(int key, const char*, bool& v, bool = true) { values.push_back({key, v ? 1 : 0, {}}); }
     void operator()(int key, const char*, QString& v, bool = true) { values.push_back({key, -1, v}); }
@@ -185,10 +189,9 @@ struct FindNumber {
 };
 
 template <class R>
-std::vector<Value> ValuesOf(R r)
+Values ValuesOf(R r)
 {
     Collect c;
-    c.values.reserve(32);
     Visit(c, r);
     return c.values;
 }
@@ -249,9 +252,10 @@ struct ReadFields {
 
     int Number(const char* name, int fallback)
     {
-        if (!s.Has(name))
+        const QString* found = s.Find(name);
+        if (!found)
             return fallback;
-        const QByteArray text = s.Text(name).toUtf8();
+        const QByteArray text = found->toUtf8();
         bool clean = false;
         const int v = LocalConfigSection::Number(text.constData(), &clean);
         if (!clean)
@@ -305,19 +309,20 @@ R ReadRecord(const pugi::xml_node& node, R start)
 {
     const LocalConfigSection s = LocalConfigSection::FromNode(node);
     ReadFields read{s, node.name(), {}};
+    read.names.reserve(32);
     Visit(read, start);
-    std::vector<std::string> seen;
+    std::vector<const char*> seen; // the document's own names: it outlives the loop
     for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element)
             continue;
-        bool known = false;
-        for (const char* name : read.names)
-            known = known || strcmp(name, n.name()) == 0;
-        if (!known)
-            QBX_INFO("CConfigParser", "%s: unknown element \"%.40s\" ignored", node.name(), n.name());
-        else if (std::find(seen.begin(), seen.end(), n.name()) != seen.end())
-            QBX_INFO("CConfigParser", "%s: element %s given twice: the later one counts", node.name(), n.name());
-        seen.push_back(n.name());
+        const char* name = n.name();
+        // Most names differ in their first letter: no call to compare the rest.
+        const auto same = [name](const char* other) { return *name == *other && strcmp(name, other) == 0; };
+        if (std::none_of(read.names.begin(), read.names.end(), same))
+            QBX_INFO("CConfigParser", "%s: unknown element \"%.40s\" ignored", node.name(), name);
+        else if (std::any_of(seen.begin(), seen.end(), same))
+            QBX_INFO("CConfigParser", "%s: element %s given twice: the later one counts", node.name(), name);
+        seen.push_back(name);
     }
     return start;
 }
@@ -332,7 +337,7 @@ void WriteRecord(pugi::xml_document& doc, const char* name, R r)
 bool WriteOwnerOnly(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
         file.cancelWriting();
@@ -386,33 +391,28 @@ const char* LocalConfigKeyElement(int key)
     return Locate(key).element;
 }
 
-PicAccessInfo::PicAccessInfo()
-    : FtpPath(QCoreApplication::translate("QObject", "")), FtpUseName(DefaultFtpUserName()),
-      FtpPassWord(DefaultFtpPassword())
-{
-}
+namespace {
 
-SMSConfig::SMSConfig()
-    : SMSDevice_SN(QCoreApplication::translate("QObject", "")),
-      SMS_ComConfig(QCoreApplication::translate("QObject", "9600,N,8,1"))
-{
-}
-
-QString DefaultFtpUserName()
+// The local settings file, which may name the FTP defaults, when it exists; else empty.
+QString FtpDefaultsFile()
 {
     const QString path = QLocalIni::DefaultPath();
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+QString FtpUserNameIn(const QString& path)
+{
     const QString builtIn = QCoreApplication::translate("QObject", "guest");
-    if (!QFileInfo::exists(path))
+    if (path.isEmpty())
         return builtIn; // no file: the built-in name, not a settings file opened for each record
     QLocalIni ini(path);
     return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultUser"), builtIn);
 }
 
-QString DefaultFtpPassword()
+QString FtpPasswordIn(const QString& path)
 {
-    const QString path = QLocalIni::DefaultPath();
     const QString builtIn = QCoreApplication::translate("QObject", "guest");
-    if (!QFileInfo::exists(path))
+    if (path.isEmpty())
         return builtIn;
     // A password set there keeps the file its owner's only, as Config.xml.ftp is.
     const QFileDevice::Permissions open = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
@@ -428,6 +428,31 @@ QString DefaultFtpPassword()
     }
     QLocalIni ini(path);
     return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultPassword"), builtIn);
+}
+
+} // namespace
+
+PicAccessInfo::PicAccessInfo() : FtpPath(QCoreApplication::translate("QObject", ""))
+{
+    const QString defaults = FtpDefaultsFile(); // looked for once for both
+    FtpUseName = FtpUserNameIn(defaults);
+    FtpPassWord = FtpPasswordIn(defaults);
+}
+
+SMSConfig::SMSConfig()
+    : SMSDevice_SN(QCoreApplication::translate("QObject", "")),
+      SMS_ComConfig(QCoreApplication::translate("QObject", "9600,N,8,1"))
+{
+}
+
+QString DefaultFtpUserName()
+{
+    return FtpUserNameIn(FtpDefaultsFile());
+}
+
+QString DefaultFtpPassword()
+{
+    return FtpPasswordIn(FtpDefaultsFile());
 }
 
 QString CConfigParser::DefaultPicFolder()
@@ -491,9 +516,9 @@ namespace {
 template <class R>
 void StoreMarked(R& held, const R& next, const std::function<void(int, bool)>& mark)
 {
-    const std::vector<Value> before = ValuesOf(held);
-    const std::vector<Value> after = ValuesOf(next);
-    for (size_t i = 0; i < after.size(); ++i) {
+    const Values before = ValuesOf(held);
+    const Values after = ValuesOf(next);
+    for (int i = 0; i < after.size(); ++i) {
         if (after[i].key)
             mark(after[i].key, after[i].number != before[i].number || after[i].text != before[i].text);
     }
@@ -670,7 +695,7 @@ void CConfigParser::ReadFtpPassword(const QString& path)
     const int framed = kFtpPasswordLimit + 2;
     if (!info.isFile())
         why = QStringLiteral("is not a file");
-    else if (!secret.open(QIODevice::ReadOnly))
+    else if (!secret.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         why = QStringLiteral("cannot be read");
     else if ((bytes = secret.read(framed + 1)).isEmpty())
         why = QStringLiteral("is empty");
@@ -718,7 +743,7 @@ CConfigParser::LoadResult CConfigParser::ReadFile(const QString& path)
         KeepAside(QStringLiteral("is not a file"), false);
         return LoadResult::Rewrite;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         KeepAside(QStringLiteral("cannot be read"), false);
         return LoadResult::Rewrite;
     }
@@ -861,7 +886,7 @@ bool CConfigParser::Save()
     } else if (!WriteOwnerOnly(FtpPasswordPath(m_path), FramedPassword(m_pic.FtpPassWord)))
         QBX_ERROR("CConfigParser", "the FTP password cannot be written beside %s", m_path.toUtf8().constData());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) < 0 || !file.commit()) {
         QBX_ERROR("CConfigParser", "%s cannot be written: %s", m_path.toUtf8().constData(),
                   file.errorString().toUtf8().constData());
         return false;

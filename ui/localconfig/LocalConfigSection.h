@@ -40,6 +40,8 @@ public:
 
     bool IsEmpty() const { return m_items.empty(); }
     bool Has(const char* name) const;
+    // The element's text, null when there is none; a later element of the same name wins.
+    const QString* Find(const char* name) const;
     // The element's text; a later element of the same name wins.
     QString Text(const char* name, const QString& fallback = QString()) const;
     int Int(const char* name, int fallback) const;
@@ -55,7 +57,6 @@ public:
     const std::vector<std::pair<QString, QString>>& Items() const { return m_items; }
 
 private:
-    const QString* Find(const char* name) const;
     const QString* FindFirst(const char* name) const;
     std::vector<std::pair<QString, QString>> m_items;
 };
