@@ -206,6 +206,7 @@ private:
     bool showPicture(VideoWork& work, Lumo::DecodePool::Next& wait);
     Lumo::DecodePool::Next videoSlice();
     void wakeVideo();
+    void decodeFirstHere();
     void audioLoop();
     void startThreads();
     void startAudioThread();

@@ -60,7 +60,7 @@ int CLumoPlayer::openStream(int mode)
     m_isFile = false;
     d->video.reset(new Lumo::FrameQueue("video", d->maxFrames, d->maxBytes));
     d->video->setPushCallback([this] {
-        if (!d->pictureWaits)
+        if (!d->pictureWaits && !d->decodeHere)
             wakeVideo();
     });
     d->video->setLevelCallback([this](bool high) {
@@ -135,7 +135,10 @@ void CLumoPlayer::queueFrame(MediaFrame&& frame, bool wait)
         startAudioThread();
     Lumo::FrameQueue* q = frame.kind == Lumo::MEDIA_AUDIO ? d->audio.get() : d->video.get();
     if (!wait) {
+        const bool here = frame.kind == Lumo::MEDIA_VIDEO && d->decodeHere;
         q->push(std::move(frame));
+        if (here)
+            decodeFirstHere();
         return;
     }
     // An interrupt lets a waiting push go; the frame is kept unless a reset or
