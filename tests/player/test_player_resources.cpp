@@ -313,6 +313,22 @@ TEST_F(Repaints, AFirstPictureIsPaintedWithoutWaitingForTheRefresh)
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(2500));
 }
 
+// A first picture's paint comes with the call that hands it to the window;
+// a later one's with the event loop's next turn.
+TEST_F(Repaints, AFirstPictureIsPaintedByTheCallThatHandsItOver)
+{
+    slot->refreshUs = 0;
+    for (const bool first : {true, false}) {
+        ASSERT_TRUE(WaitFor([&] { return !slot->updateQueued; }));
+        const unsigned long long before = slot->paints;
+        slot->setPicture(Filled(first ? 4 : 5), first);
+        // Only the call queued for the window runs, nothing it queues in turn.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        EXPECT_EQ(slot->paints, before + (first ? 1 : 0)) << first;
+        ASSERT_TRUE(WaitFor([&] { return slot->paints == before + 1; })) << first;
+    }
+}
+
 TEST(PicturePool, MemoryOfAPictureLetGoIsTakenByTheNextOfItsByteSize)
 {
     struct Case {
