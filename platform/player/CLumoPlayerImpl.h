@@ -129,11 +129,12 @@ struct CLumoPlayer::Impl {
     // The video work waits for the time of a picture in hand: frames queued
     // meanwhile are decoded after it is shown, so they need not wake it.
     std::atomic<bool> pictureWaits{false};
-    // Until a stream's first picture is shown, a video frame queued is
-    // decoded by the thread that queued it when the decode pool is idle: a
-    // worker's wake would only put the picture off. Frames queued meanwhile
-    // wake no worker.
+    // Until a stream's first picture is shown, video frames queued are
+    // decoded by the thread that put them in, at the end of its input call,
+    // when the decode pool is idle: a worker's wake would only put the
+    // picture off. Frames queued meanwhile wake no worker.
     std::atomic<bool> decodeHere{false};
+    bool queuedHere = false; // under inputMutex: such a frame was queued
 
     // File mode.
     std::string path;

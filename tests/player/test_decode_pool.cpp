@@ -504,13 +504,16 @@ TEST(DecodePoolPlayers, StreamsShareThePoolInOrder)
 }
 
 // A stream's first picture comes on the thread that fed its frame when the
-// pool is idle, the pictures after it on the pool's workers.
+// pool is idle, the pictures after it on the pool's workers; the callbacks
+// may use the player's input side meanwhile.
 struct OnThreads {
+    CLumoPlayer* player = nullptr;
     std::mutex mutex;
     std::vector<std::thread::id> threads;
     static void OnPicture(const LumoFrameInfo*, void* user)
     {
         OnThreads* self = static_cast<OnThreads*>(user);
+        EXPECT_EQ(self->player->setRawAudio(CLumoPlayer::RAW_AUDIO_NONE, 0), LUMO_OK);
         std::lock_guard<std::mutex> g(self->mutex);
         self->threads.push_back(std::this_thread::get_id());
     }
@@ -528,6 +531,7 @@ TEST(DecodePoolPlayers, FirstPictureOnTheFeedingThreadWhenThePoolIsIdle)
     ASSERT_FALSE(bytes.empty());
     OnThreads seen;
     CLumoPlayer player;
+    seen.player = &player;
     player.setDecodeCallBack(&OnThreads::OnPicture, &seen);
     ASSERT_EQ(player.openStream(CLumoPlayer::STREAM_AUTO), LUMO_OK);
     ASSERT_EQ(player.play(nullptr), LUMO_OK);
