@@ -111,6 +111,19 @@ void CLumoPlayer::wakeVideo()
     Lumo::DecodePool::Shared().signal(job);
 }
 
+// A frame queued before the stream's first picture: its slices (the decode,
+// the picture shown, the look for more) run here when the pool is idle.
+void CLumoPlayer::decodeFirstHere()
+{
+    Lumo::DecodePool::JobRef job;
+    {
+        std::lock_guard<std::mutex> lock(d->jobMutex);
+        job = d->job;
+    }
+    if (!Lumo::DecodePool::Shared().runHere(job, 3))
+        Lumo::DecodePool::Shared().signal(job);
+}
+
 void CLumoPlayer::stopThreads()
 {
     {
@@ -118,6 +131,7 @@ void CLumoPlayer::stopThreads()
         if (!d->running)
             return;
         d->stopping = true;
+        d->decodeHere = false;
         d->changed.notify_all();
         wakeVideo();
     }

@@ -103,6 +103,9 @@ public:
     bool isFile() const { return m_isFile; }
 
     // Stream mode, any thread. LUMO_OK, or LUMO_ERR_STATE when not open.
+    // Before the stream's first picture, a frame this brings out may be
+    // decoded and shown on this thread before it returns, with the
+    // callbacks that come with it.
     int inputData(const uint8_t* data, int length);
     // Stream mode: from now on the data are bare sound of this form (a talk's
     // voice), not a container; RAW_AUDIO_NONE goes back to containers.
@@ -205,7 +208,9 @@ private:
     void takePicture(VideoWork& work, AVFrame* picture);
     bool showPicture(VideoWork& work, Lumo::DecodePool::Next& wait);
     Lumo::DecodePool::Next videoSlice();
+    void openAhead(VideoWork& work);
     void wakeVideo();
+    void decodeFirstHere();
     void audioLoop();
     void startThreads();
     void startAudioThread();

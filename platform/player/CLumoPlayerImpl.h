@@ -61,6 +61,7 @@ struct CLumoPlayer::VideoWork {
     bool shownOne = false; // since the last flush: the first picture is shown at once
     bool endDue = false;   // the file-end callback runs once the pictures before it are shown
     int unknownCodec = -1;
+    bool aheadTried = false, openedAhead = false; // the decoder opened before the first frame
     Clock::time_point due = Clock::now();
     Lumo::MediaFrame frame;
     std::array<Sent, 64> sent;
@@ -128,6 +129,12 @@ struct CLumoPlayer::Impl {
     // The video work waits for the time of a picture in hand: frames queued
     // meanwhile are decoded after it is shown, so they need not wake it.
     std::atomic<bool> pictureWaits{false};
+    // Until a stream's first picture is shown, video frames queued are
+    // decoded by the thread that put them in, at the end of its input call,
+    // when the decode pool is idle: a worker's wake would only put the
+    // picture off. Frames queued meanwhile wake no worker.
+    std::atomic<bool> decodeHere{false};
+    bool queuedHere = false; // under inputMutex: such a frame was queued
 
     // File mode.
     std::string path;

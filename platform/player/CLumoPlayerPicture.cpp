@@ -83,6 +83,7 @@ bool CLumoPlayer::showPicture(VideoWork& w, Lumo::DecodePool::Next& wait)
             --d->steps;
         first = !w.shownOne;
         w.shownOne = true;
+        d->decodeHere = false;
     }
     const VideoWork::Sent own = p.own;
     {

@@ -57,6 +57,7 @@ void CLumoPlayer::startThreads()
     d->video->reopen();
     d->audio->reopen();
     d->work.reset(new VideoWork);
+    d->decodeHere = !m_isFile;
     {
         std::lock_guard<std::mutex> lock(d->jobMutex);
         d->job = Lumo::DecodePool::Shared().add([this] { return videoSlice(); });

@@ -60,7 +60,7 @@ int CLumoPlayer::openStream(int mode)
     m_isFile = false;
     d->video.reset(new Lumo::FrameQueue("video", d->maxFrames, d->maxBytes));
     d->video->setPushCallback([this] {
-        if (!d->pictureWaits)
+        if (!d->pictureWaits && !d->decodeHere)
             wakeVideo();
     });
     d->video->setLevelCallback([this](bool high) {
@@ -135,6 +135,7 @@ void CLumoPlayer::queueFrame(MediaFrame&& frame, bool wait)
         startAudioThread();
     Lumo::FrameQueue* q = frame.kind == Lumo::MEDIA_AUDIO ? d->audio.get() : d->video.get();
     if (!wait) {
+        d->queuedHere = d->queuedHere || (frame.kind == Lumo::MEDIA_VIDEO && d->decodeHere);
         q->push(std::move(frame));
         return;
     }
@@ -252,20 +253,30 @@ int CLumoPlayer::inputData(const uint8_t* data, int length)
 {
     if (!data || length <= 0)
         return LUMO_ERR_PARAM;
-    std::lock_guard<std::mutex> input(d->inputMutex);
+    std::unique_lock<std::mutex> input(d->inputMutex);
     if (m_isFile || (d->sp <= 0 && !d->esParser))
         return LUMO_ERR_STATE;
     if (d->rawCodec) {
         pushRawAudio(data, length);
         return LUMO_OK;
     }
-    if (d->esParser)
-        return parseEs(data, length, false, currentGeneration());
-    const int rc = SP_InputData(d->sp, data, length);
-    if (rc != SP_OK && rc != SP_ERR_OVERFLOW)
-        report(LUMO_EVENT_BAD_FRAME);
-    takeFrames(false, currentGeneration());
-    return LUMO_OK;
+    int rc = LUMO_OK;
+    if (d->esParser) {
+        rc = parseEs(data, length, false, currentGeneration());
+    } else {
+        const int parsed = SP_InputData(d->sp, data, length);
+        if (parsed != SP_OK && parsed != SP_ERR_OVERFLOW)
+            report(LUMO_EVENT_BAD_FRAME);
+        takeFrames(false, currentGeneration());
+    }
+    // Frames before the first picture are decoded once the input is let go,
+    // so that callbacks of the decoding may call this player's input side.
+    const bool here = d->queuedHere;
+    d->queuedHere = false;
+    input.unlock();
+    if (here)
+        decodeFirstHere();
+    return rc;
 }
 
 int CLumoPlayer::setRawAudio(int form, int sampleRate)
@@ -340,6 +351,7 @@ void CLumoPlayer::setInputEnd()
         }
         if (d->esParser)
             parseEs(nullptr, 0, false, currentGeneration());
+        d->queuedHere = false; // woken below
     }
     d->inputDone = true;
     if (d->video)

@@ -183,6 +183,73 @@ size_t DecodePool::jobs() const
     return m_jobs;
 }
 
+void DecodePool::settleLocked(const JobRef& job, const Next& next, Wakes& wakes, bool onWorker)
+{
+    Next::Kind kind = next.kind;
+    if (job->signalled && kind != Next::DONE)
+        kind = Next::AGAIN;
+    switch (kind) {
+    case Next::AGAIN:
+        if (onWorker) {
+            job->state = Job::QUEUED;
+            m_queue.push_back(job);
+        } else {
+            queueLocked(job, wakes);
+        }
+        break;
+    case Next::WAIT_UNTIL:
+        job->state = Job::TIMED;
+        job->at = next.at;
+        // This worker keeps it when nothing is queued, else it is handed on
+        // with the next job taken; a caller's timer earlier than the kept one
+        // wakes a worker to keep it.
+        m_timers.emplace(next.at, job);
+        if (!onWorker && (!m_keeper || next.at < m_keeperAt))
+            wakeLocked(wakes);
+        break;
+    case Next::WAIT_SIGNAL:
+    case Next::DONE: job->state = Job::WAITING; break;
+    }
+}
+
+bool DecodePool::runHere(const JobRef& job, int slices)
+{
+    if (!job)
+        return false;
+    std::unique_lock<std::mutex> g(m_mutex);
+    const bool idle = m_queue.empty() && m_here == 0 && m_idle == int(m_threads.size());
+    if (m_quit || !idle || (job->state != Job::WAITING && job->state != Job::TIMED))
+        return false;
+    if (job->state == Job::TIMED)
+        dropTimerLocked(job);
+    job->state = Job::RUNNING;
+    job->runner = std::this_thread::get_id();
+    ++m_here;
+    Next next;
+    for (int run = 0; run < slices; ++run) {
+        job->signalled = false;
+        g.unlock();
+        const Clock::time_point started = Clock::now();
+        next = job->slice();
+        const Clock::time_point ended = Clock::now();
+        g.lock();
+        job->lastSlice = ended - started;
+        if (job->state == Job::REMOVED || (next.kind != Next::AGAIN && !job->signalled) || next.kind == Next::DONE)
+            break;
+    }
+    --m_here;
+    job->runner = std::thread::id();
+    if (job->state == Job::REMOVED) {
+        m_finished.notify_all();
+        return true;
+    }
+    Wakes wakes;
+    settleLocked(job, next, wakes, false);
+    g.unlock();
+    notify(wakes);
+    return true;
+}
+
 void DecodePool::work()
 {
     pthread_setname_np(pthread_self(), "lumoDecode");
@@ -236,24 +303,8 @@ void DecodePool::work()
             m_finished.notify_all();
             continue;
         }
-        Next::Kind kind = next.kind;
-        if (job->signalled && kind != Next::DONE)
-            kind = Next::AGAIN;
-        switch (kind) {
-        case Next::AGAIN:
-            job->state = Job::QUEUED;
-            m_queue.push_back(job);
-            break;
-        case Next::WAIT_UNTIL:
-            job->state = Job::TIMED;
-            job->at = next.at;
-            // This worker keeps it when nothing is queued, else it is handed on
-            // with the next job taken.
-            m_timers.emplace(next.at, job);
-            break;
-        case Next::WAIT_SIGNAL:
-        case Next::DONE: job->state = Job::WAITING; break;
-        }
+        Wakes none;
+        settleLocked(job, next, none, true);
     }
 }
 

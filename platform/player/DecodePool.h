@@ -54,6 +54,12 @@ public:
     // The job's queued work is dropped and its slice never called again;
     // waits for a slice in progress unless called from inside it.
     void remove(const JobRef& job);
+    // Runs the job's slices on the calling thread instead of a worker's, up
+    // to slices of them while they ask to run again, when the pool is idle
+    // (nothing queued, no slice running) and the job waits; then what the
+    // last one asked for holds as after a worker's slice. False, with
+    // nothing run, otherwise.
+    bool runHere(const JobRef& job, int slices);
 
     int maxWorkers() const { return m_maxWorkers; }
     int workers() const;
@@ -83,6 +89,9 @@ private:
     // the slice of job, about to run, would likely make it late.
     void keepTimersLocked(const Job& job, Wakes& wakes);
     void startWorkerLocked();
+    // What a slice that ended asked for; a worker's own loop takes a job
+    // asking to run again, a caller's slices leave it to a worker.
+    void settleLocked(const JobRef& job, const Next& next, Wakes& wakes, bool onWorker);
 
     const int m_maxWorkers;
     mutable std::mutex m_mutex;
@@ -100,6 +109,7 @@ private:
     std::multimap<Clock::time_point, JobRef> m_timers;
     std::vector<std::thread> m_threads;
     int m_idle = 0;
+    int m_here = 0; // slices running on callers of runHere
     size_t m_jobs = 0;
     bool m_quit = false;
 };

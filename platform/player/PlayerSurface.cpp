@@ -179,16 +179,21 @@ void PictureSlot::giveBack(const QImage& picture)
     written.wakeAll();
 }
 
-void PictureSlot::repaint(const QPointer<PlayerSurface>& target, bool first)
+void PictureSlot::repaint(const QPointer<PlayerSurface>& target, bool first, bool due)
 {
-    const qint64 waitUs = lastPaint.isValid() && !first ? refreshUs - lastPaint.nsecsElapsed() / 1000 : 0;
+    const qint64 waitUs = lastPaint.isValid() && !first && !due ? refreshUs - lastPaint.nsecsElapsed() / 1000 : 0;
     if (waitUs > 0) {
         QTimer::singleShot(int((waitUs + 999) / 1000), QCoreApplication::instance(),
-                           [self = shared_from_this(), target] { self->repaint(target, true); });
+                           [self = shared_from_this(), target] { self->repaint(target, false, true); });
         return;
     }
     updateQueued = false;
-    if (target)
+    if (!target)
+        return;
+    // A first picture is painted now, not at the event loop's next turn.
+    if (first)
+        target->repaint();
+    else
         target->update();
 }
 

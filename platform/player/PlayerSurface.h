@@ -87,8 +87,9 @@ private:
     // null when none.
     AVFrame* takeKept(uint64_t* serial, QImage* converted);
 
-    // GUI thread: the repaint now, or when the refresh after the last paint is due.
-    void repaint(const QPointer<PlayerSurface>& target, bool first);
+    // GUI thread: the repaint now, or when the refresh after the last paint
+    // is due (due: it is); a first picture's paint is done before it returns.
+    void repaint(const QPointer<PlayerSurface>& target, bool first, bool due = false);
 
     QElapsedTimer lastPaint; // GUI thread
 

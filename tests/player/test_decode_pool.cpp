@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -203,9 +204,8 @@ TEST(DecodePool, TimedWaitsOfManyJobsEachEndOnTime)
     pool.signal(longWait);
     ASSERT_TRUE(Eventually([&] { return longRuns == 1; }));
     const auto shortDue = Clock::now() + std::chrono::milliseconds(50);
-    DecodePool::JobRef shortWait = pool.add([&] {
-        return ++shortRuns == 1 ? Next::WaitUntil(shortDue) : Next::WaitSignal();
-    });
+    DecodePool::JobRef shortWait =
+        pool.add([&] { return ++shortRuns == 1 ? Next::WaitUntil(shortDue) : Next::WaitSignal(); });
     pool.signal(shortWait);
     EXPECT_TRUE(Eventually([&] { return shortRuns == 2; }, 5000));
     EXPECT_GE(Clock::now(), shortDue);
@@ -335,6 +335,89 @@ TEST(DecodePool, EndsWithWorkQueued)
     EXPECT_EQ(queuedRuns, 0);
 }
 
+// A job whose slices answer from a script (then wait for a signal) and
+// note the threads they ran on.
+struct Scripted {
+    std::mutex mutex;
+    std::deque<std::function<Next()>> answers;
+    std::vector<std::thread::id> threads;
+    Next slice()
+    {
+        std::function<Next()> answer;
+        {
+            std::lock_guard<std::mutex> g(mutex);
+            threads.push_back(std::this_thread::get_id());
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+        }
+        return answer ? answer() : Next::WaitSignal();
+    }
+    std::vector<std::thread::id> ran()
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        return threads;
+    }
+};
+
+TEST(DecodePool, RunHereTakesAWaitingJobOnlyWhenThePoolIsIdle)
+{
+    DecodePool pool(2);
+    const std::thread::id here = std::this_thread::get_id();
+    const auto again = [] { return Next::Again(); };
+
+    // Three slices here, the two after them on a worker.
+    Scripted five;
+    five.answers = {again, again, again, again};
+    DecodePool::JobRef fiveJob = pool.add([&] { return five.slice(); });
+    ASSERT_TRUE(pool.runHere(fiveJob, 3));
+    ASSERT_TRUE(Eventually([&] { return five.ran().size() == 5; }));
+    std::vector<std::thread::id> ran = five.ran();
+    EXPECT_EQ(std::vector<std::thread::id>(ran.begin(), ran.begin() + 3), std::vector<std::thread::id>(3, here));
+    EXPECT_NE(ran[3], here);
+    EXPECT_NE(ran[4], here);
+
+    // A wait asked for here is kept by a worker, idle without a timer till then.
+    Scripted timed;
+    const Clock::time_point due = Clock::now() + std::chrono::milliseconds(30);
+    timed.answers = {[&] { return Next::WaitUntil(due); }};
+    DecodePool::JobRef timedJob = pool.add([&] { return timed.slice(); });
+    ASSERT_TRUE(Eventually([&] { return pool.runHere(timedJob, 3); }));
+    ASSERT_TRUE(Eventually([&] { return timed.ran().size() == 2; }, 5000));
+    EXPECT_GE(Clock::now(), due);
+    EXPECT_NE(timed.ran()[1], here);
+
+    // A signal while a slice runs here runs it again, here.
+    Scripted signalled;
+    DecodePool::JobRef signalledJob = pool.add([&] { return signalled.slice(); });
+    signalled.answers = {[&] {
+        pool.signal(signalledJob);
+        return Next::WaitSignal();
+    }};
+    ASSERT_TRUE(Eventually([&] { return pool.runHere(signalledJob, 3); }));
+    EXPECT_EQ(signalled.ran(), std::vector<std::thread::id>(2, here));
+
+    // Not while a worker runs a slice, nor for a job that runs, nor a removed one.
+    Blocker blocker;
+    DecodePool::JobRef blockJob = pool.add([&] { return blocker.slice(); });
+    pool.signal(blockJob);
+    ASSERT_TRUE(Eventually([&] { return blocker.running.load(); }));
+    Scripted idle;
+    DecodePool::JobRef idleJob = pool.add([&] { return idle.slice(); });
+    EXPECT_FALSE(pool.runHere(idleJob, 3));
+    EXPECT_FALSE(pool.runHere(blockJob, 3));
+    blocker.let();
+    pool.remove(idleJob);
+    Scripted probe;
+    DecodePool::JobRef probeJob = pool.add([&] { return probe.slice(); });
+    ASSERT_TRUE(Eventually([&] { return pool.runHere(probeJob, 1); }));
+    EXPECT_FALSE(pool.runHere(idleJob, 3));
+    EXPECT_TRUE(idle.ran().empty());
+    for (auto& j : {fiveJob, timedJob, signalledJob, blockJob, probeJob})
+        pool.remove(j);
+}
+
 // Players fed a live transport stream at once, without a window: every
 // player hands out its pictures in order, one at a time, on the shared pool,
 // and none once it is stopped.
@@ -418,6 +501,60 @@ TEST(DecodePoolPlayers, StreamsShareThePoolInOrder)
         EXPECT_EQ(w->afterStop, 0);
         w->player.close();
     }
+}
+
+// A stream's first picture comes on the thread that fed its frame when the
+// pool is idle, the pictures after it on the pool's workers; the callbacks
+// may use the player's input side meanwhile.
+struct OnThreads {
+    CLumoPlayer* player = nullptr;
+    std::mutex mutex;
+    std::vector<std::thread::id> threads;
+    static void OnPicture(const LumoFrameInfo*, void* user)
+    {
+        OnThreads* self = static_cast<OnThreads*>(user);
+        EXPECT_EQ(self->player->setRawAudio(CLumoPlayer::RAW_AUDIO_NONE, 0), LUMO_OK);
+        std::lock_guard<std::mutex> g(self->mutex);
+        self->threads.push_back(std::this_thread::get_id());
+    }
+    std::vector<std::thread::id> ran()
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        return threads;
+    }
+};
+
+TEST(DecodePoolPlayers, FirstPictureOnTheFeedingThreadWhenThePoolIsIdle)
+{
+    playertest::EnsureApp();
+    const std::vector<unsigned char> bytes = playertest::Bytes(playertest::Pattern("mpegts", 2.0));
+    ASSERT_FALSE(bytes.empty());
+    OnThreads seen;
+    CLumoPlayer player;
+    seen.player = &player;
+    player.setDecodeCallBack(&OnThreads::OnPicture, &seen);
+    ASSERT_EQ(player.openStream(CLumoPlayer::STREAM_AUTO), LUMO_OK);
+    ASSERT_EQ(player.play(nullptr), LUMO_OK);
+    // The player's first look for frames is over once a job may run here.
+    Scripted probe;
+    DecodePool::JobRef probeJob = DecodePool::Shared().add([&] { return probe.slice(); });
+    ASSERT_TRUE(Eventually([&] { return DecodePool::Shared().runHere(probeJob, 1); }));
+    DecodePool::Shared().remove(probeJob);
+    const std::thread::id here = std::this_thread::get_id();
+    const size_t kChunk = 188 * 7;
+    size_t at = 0;
+    for (; at < bytes.size() && seen.ran().empty(); at += kChunk)
+        ASSERT_EQ(player.inputData(bytes.data() + at, int(std::min(kChunk, bytes.size() - at))), LUMO_OK);
+    // The frame that came out was shown before its input call returned.
+    ASSERT_EQ(seen.ran(), std::vector<std::thread::id>(1, here));
+    for (; at < bytes.size(); at += kChunk)
+        ASSERT_EQ(player.inputData(bytes.data() + at, int(std::min(kChunk, bytes.size() - at))), LUMO_OK);
+    player.setInputEnd();
+    ASSERT_TRUE(Eventually([&] { return seen.ran().size() >= 20; }, 20000));
+    const std::vector<std::thread::id> ran = seen.ran();
+    for (size_t i = 1; i < ran.size(); ++i)
+        EXPECT_NE(ran[i], here) << "picture " << i;
+    player.close();
 }
 
 } // namespace

@@ -85,6 +85,26 @@ protected:
         p.close();
         return now - before;
     }
+    // The same for path's bytes pushed in as a live stream's, once it drew
+    // pictures (-1 when it drew none).
+    int ThreadsWhileLive(const std::string& path, int decodeThreads)
+    {
+        Lumo::DecodePool& pool = Lumo::DecodePool::Shared();
+        const std::vector<unsigned char> bytes = media::ReadFile(path);
+        const int before = ThreadCount() - pool.workers();
+        CLumoPlayer p;
+        p.setDecodeThreads(decodeThreads);
+        EXPECT_EQ(p.openStream(CLumoPlayer::STREAM_AUTO), LUMO_OK);
+        EXPECT_EQ(p.play(&window), LUMO_OK);
+        const size_t kChunk = 188 * 7;
+        for (size_t at = 0; at < bytes.size(); at += kChunk)
+            EXPECT_EQ(p.inputData(bytes.data() + at, int(std::min(kChunk, bytes.size() - at))), LUMO_OK);
+        const bool drew = WaitFor([&] { return p.stats().framesDrawn >= 10; });
+        const int now = ThreadCount() - pool.workers();
+        p.stop();
+        p.close();
+        return drew ? now - before : -1;
+    }
     QWidget window;
 };
 
@@ -99,6 +119,25 @@ TEST_F(PlayerResources, FrameThreadsOnlyForLargePicturesAndASoundThreadOnlyForSo
     EXPECT_EQ(ThreadsWhilePlaying(smallSound, 2), 2);
     EXPECT_EQ(ThreadsWhilePlaying(large, 2), 3);
     EXPECT_EQ(ThreadsWhilePlaying(large, 1), 1);
+}
+
+// The decoder a live player opens before its first frame gives way to the
+// stream's own codec and to frame threads for large pictures.
+TEST_F(PlayerResources, LiveStreamsGetTheirCodecAndFrameThreadsWhateverOpenedBefore)
+{
+    const std::string hevcArgs[] = {"-c:v", "libx265", "-x265-params", "log-level=error", "-g", "25", "-bf", "0"};
+    const std::string hevc =
+        media::Make("threads_1280x720_265.ts", std::vector<std::string>(std::begin(hevcArgs), std::end(hevcArgs)), 2,
+                    false, "1280x720");
+    const struct {
+        std::string path;
+        int decodeThreads, threads;
+    } cases[] = {
+        {Clip("352x288", false), 2, 0}, {Clip("1280x720", false), 2, 2}, {Clip("1280x720", false), 1, 0}, {hevc, 2, 2}};
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.path.empty());
+        EXPECT_EQ(ThreadsWhileLive(c.path, c.decodeThreads), c.threads) << c.path << " " << c.decodeThreads;
+    }
 }
 
 TEST_F(PlayerResources, ThreadsForPictureSize)
@@ -272,6 +311,22 @@ TEST_F(Repaints, AFirstPictureIsPaintedWithoutWaitingForTheRefresh)
     slot->setPicture(Filled(3), true);
     ASSERT_TRUE(WaitFor([&] { return slot->paints > painted + 1; }));
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(2500));
+}
+
+// A first picture's paint comes with the call that hands it to the window;
+// a later one's with the event loop's next turn.
+TEST_F(Repaints, AFirstPictureIsPaintedByTheCallThatHandsItOver)
+{
+    slot->refreshUs = 0;
+    for (const bool first : {true, false}) {
+        ASSERT_TRUE(WaitFor([&] { return !slot->updateQueued; }));
+        const unsigned long long before = slot->paints;
+        slot->setPicture(Filled(first ? 4 : 5), first);
+        // Only the call queued for the window runs, nothing it queues in turn.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        EXPECT_EQ(slot->paints, before + (first ? 1 : 0)) << first;
+        ASSERT_TRUE(WaitFor([&] { return slot->paints == before + 1; })) << first;
+    }
 }
 
 TEST(PicturePool, MemoryOfAPictureLetGoIsTakenByTheNextOfItsByteSize)
