@@ -179,8 +179,6 @@ void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image, int f
 #ifdef FUSED_AVX2
     // Blocks 2 or 4 wide: averaged and converted in registers.
     const bool fused = HasAvx2() && (fx == 2 || fx == 4) && fy <= kMaxBlock && PairFactors(matrix);
-#else
-    const bool fused = false;
 #endif
     for (int y = from; y < to; ++y) {
         uint32_t* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
