@@ -208,7 +208,6 @@ private:
     void takePicture(VideoWork& work, AVFrame* picture);
     bool showPicture(VideoWork& work, Lumo::DecodePool::Next& wait);
     Lumo::DecodePool::Next videoSlice();
-    void openAhead(VideoWork& work);
     void wakeVideo();
     void decodeFirstHere();
     void audioLoop();

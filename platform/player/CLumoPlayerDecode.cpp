@@ -52,21 +52,6 @@ void CLumoPlayer::takePicture(VideoWork& w, AVFrame* picture)
     w.pictures.push_back(p);
 }
 
-// Before a stream's first frame: its decoder opens for H.264 on one thread,
-// what most cameras send at the sizes that take one, so that the first frame
-// finds it ready; another codec or size opens it afresh. Not for bare sound,
-// which has no video.
-void CLumoPlayer::openAhead(VideoWork& w)
-{
-    {
-        std::unique_lock<std::mutex> input(d->inputMutex, std::try_to_lock);
-        if (!input.owns_lock() || d->rawCodec)
-            return;
-    }
-    w.aheadTried = true;
-    w.openedAhead = w.decoder.open(AV_CODEC_ID_H264, 1);
-}
-
 // One piece of the video work: a picture shown, or one frame decoded, or
 // the file's end told; then what the work waits for.
 Lumo::DecodePool::Next CLumoPlayer::videoSlice()
@@ -141,8 +126,6 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
             w.endDue = true;
             return Next::Again();
         }
-        if (!m_isFile && !w.aheadTried && !w.decoder.isOpen())
-            openAhead(w);
         // A read that queued nothing (pictures before a key-frame seek's key
         // frame) reads on.
         return ending || read ? Next::Again() : idle();
@@ -167,7 +150,7 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
     }
     Lumo::AvDecoder& decoder = w.decoder;
     // Each key frame may change the picture size, and with it the threads worth having.
-    int threads = decoder.codecId() == codec && !w.openedAhead ? decoder.threads() : d->threads;
+    int threads = decoder.codecId() == codec ? decoder.threads() : d->threads;
     int width = 0, height = 0;
     if (frame.key && w.probe.read(codec, frame.data.data(), int(frame.data.size()), &width, &height))
         threads = ThreadsForPicture(d->threads, width, height);
@@ -175,7 +158,6 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
         report(LUMO_EVENT_UNKNOWN_CODEC);
         return Next::Again();
     }
-    w.openedAhead = false;
     ++w.packets;
     w.sent[size_t(w.packets) % w.sent.size()] = VideoWork::Sent{frame.timestampMs, frame.wallTime, frame.fileOffset};
     if (frame.preroll) {

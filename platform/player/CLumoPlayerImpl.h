@@ -61,7 +61,6 @@ struct CLumoPlayer::VideoWork {
     bool shownOne = false; // since the last flush: the first picture is shown at once
     bool endDue = false;   // the file-end callback runs once the pictures before it are shown
     int unknownCodec = -1;
-    bool aheadTried = false, openedAhead = false; // the decoder opened before the first frame
     Clock::time_point due = Clock::now();
     Lumo::MediaFrame frame;
     std::array<Sent, 64> sent;
