@@ -119,6 +119,13 @@ void StartHelpers(const std::shared_ptr<BandJob>& job)
     }
 }
 
+// The image's pixels its own to write (a shared one is copied first).
+bool Writable(QImage& image)
+{
+    image.detach();
+    return !image.isNull();
+}
+
 } // namespace
 
 PictureScaler::PictureScaler(int threads) : m_sws(size_t(threads < 1 ? 1 : threads), nullptr) {}
@@ -277,15 +284,13 @@ bool PictureScaler::scale(const AVFrame* original, QImage& image)
         image.format() != QImage::Format_RGB32)
         return false;
     if (Averaged(original, image.size())) {
-        image.detach();
-        if (image.isNull())
+        if (!Writable(image))
             return false;
         convertAveraged(original, image, 0, image.height());
         return true;
     }
     if (Enlarged(original, image.size())) {
-        image.detach();
-        if (image.isNull())
+        if (!Writable(image))
             return false;
         if (!m_enlarge)
             m_enlarge.reset(new PictureEnlarger);
@@ -293,8 +298,7 @@ bool PictureScaler::scale(const AVFrame* original, QImage& image)
         return true;
     }
     if (Resampled(original, image.size())) {
-        image.detach();
-        if (image.isNull())
+        if (!Writable(image))
             return false;
         if (!m_resample)
             m_resample.reset(new PictureResampler);
