@@ -66,6 +66,16 @@ bool Near(QRgb got, QColor want)
            std::abs(qBlue(got) - want.blue()) <= 12;
 }
 
+// Each quarter of a scaled Quarters picture in its colour at its centre.
+void ExpectQuartersInPlace(const QImage& image, const std::string& name)
+{
+    const int w = image.width(), h = image.height();
+    EXPECT_TRUE(Near(image.pixel(w / 4, h / 4), Qt::red)) << name;
+    EXPECT_TRUE(Near(image.pixel(w * 3 / 4, h / 4), Qt::green)) << name;
+    EXPECT_TRUE(Near(image.pixel(w / 4, h * 3 / 4), Qt::blue)) << name;
+    EXPECT_TRUE(Near(image.pixel(w * 3 / 4, h * 3 / 4), Qt::yellow)) << name;
+}
+
 TEST(PictureScaler, QuartersLandInPlaceAndBandsGiveTheSamePixels)
 {
     const struct {
@@ -97,10 +107,7 @@ TEST(PictureScaler, QuartersLandInPlaceAndBandsGiveTheSamePixels)
         EXPECT_TRUE(single == pooled) << name;
         if (c.toHeight < 8)
             continue;
-        EXPECT_TRUE(Near(banded.pixel(c.toWidth / 4, c.toHeight / 4), Qt::red)) << name;
-        EXPECT_TRUE(Near(banded.pixel(c.toWidth * 3 / 4, c.toHeight / 4), Qt::green)) << name;
-        EXPECT_TRUE(Near(banded.pixel(c.toWidth / 4, c.toHeight * 3 / 4), Qt::blue)) << name;
-        EXPECT_TRUE(Near(banded.pixel(c.toWidth * 3 / 4, c.toHeight * 3 / 4), Qt::yellow)) << name;
+        ExpectQuartersInPlace(banded, name);
         // The last band, below the others, is written too.
         EXPECT_TRUE(Near(banded.pixel(c.toWidth - 1, c.toHeight - 1), Qt::yellow)) << name;
     }
@@ -272,8 +279,9 @@ void ExpectScaledNear(const AVFrame* picture, const QSize& size, const QImage& w
             ASSERT_TRUE(scaler.scale(picture, *got)) << name;
             QPoint at;
             EXPECT_LE(Worst(*got, want, &at), worst) << name << " at " << at.x() << "," << at.y();
-            if (mean >= 0)
+            if (mean >= 0) {
                 EXPECT_LE(Mean(*got, want), mean) << name;
+            }
             EXPECT_EQ(qAlpha(got->pixel(size.width() - 1, size.height() - 1)), 255) << name;
         }
         EXPECT_TRUE(pooled == plain) << name;
@@ -356,10 +364,7 @@ TEST(PictureScaler, AnEnlargedPictureConvertedInOnePassMatchesLibswscale)
     Lumo::PictureScaler scaler;
     QImage image(586, 497, QImage::Format_RGB32);
     ASSERT_TRUE(scaler.scale(quarters.get(), image));
-    EXPECT_TRUE(Near(image.pixel(146, 124), Qt::red));
-    EXPECT_TRUE(Near(image.pixel(439, 124), Qt::green));
-    EXPECT_TRUE(Near(image.pixel(146, 372), Qt::blue));
-    EXPECT_TRUE(Near(image.pixel(439, 372), Qt::yellow));
+    ExpectQuartersInPlace(image, "320x240 to 586x497");
     // Not enlarged: libswscale or the block averaging converts.
     EXPECT_FALSE(Lumo::PictureScaler::Enlarged(quarters.get(), QSize(320, 240)));
     EXPECT_FALSE(Lumo::PictureScaler::Enlarged(quarters.get(), QSize(319, 480)));
@@ -418,10 +423,7 @@ TEST(PictureScaler, OtherPicturesIntoATileResampledInOnePassMatchLibswscale)
     Lumo::PictureScaler scaler;
     QImage image(240, 135, QImage::Format_RGB32);
     ASSERT_TRUE(scaler.scale(quarters.get(), image));
-    EXPECT_TRUE(Near(image.pixel(60, 34), Qt::red));
-    EXPECT_TRUE(Near(image.pixel(180, 34), Qt::green));
-    EXPECT_TRUE(Near(image.pixel(60, 101), Qt::blue));
-    EXPECT_TRUE(Near(image.pixel(180, 101), Qt::yellow));
+    ExpectQuartersInPlace(image, "352x288 to 240x135");
     // Large images, other forms and what the other passes take are not resampled.
     EXPECT_FALSE(Lumo::PictureScaler::Resampled(quarters.get(), QSize(1280, 720)));
     EXPECT_FALSE(Lumo::PictureScaler::Resampled(quarters.get(), QSize(704, 576)));
