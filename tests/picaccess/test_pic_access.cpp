@@ -13,6 +13,7 @@
 #include "components/picaccess/CFileSave.h"
 #include "components/picaccess/CPicAccess.h"
 #include "components/picaccess/IPicCapture.h"
+#include "qbx/DTime.h"
 #include "sdk/Src/PavoTime.h"
 
 using namespace Wyn;
@@ -332,12 +333,13 @@ TEST_F(PicAccessTest, ContinuousCaptureRowsCarryTheDaylightSavingCorrection)
         Pavo::PavoTime::SetDaylightSaving(honour);
         const int64_t shift = honour ? 0 : 3600;
         const size_t done = listener.multis.size();
-        const int64_t before = time(nullptr);
+        // The clock the rows are stamped with (time() reads a coarser one).
+        const int64_t before = qbx::DTime::GetTime() / 1000;
         ASSERT_GT(
             engine->CaptureMulti(&listener, 101, PIC_TYPE_JPEG, "", "dev1", channels[honour ? 0 : 1], "Gate", "Cam"),
             0);
         ASSERT_TRUE(listener.Wait([&] { return listener.multis.size() == done + 1; }));
-        const int64_t after = time(nullptr);
+        const int64_t after = qbx::DTime::GetTime() / 1000;
         PicQueryCondition q;
         q.nEndTime = INT64_MAX;
         q.channelIds = {channels[honour ? 0 : 1]};
