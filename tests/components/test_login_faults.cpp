@@ -2,12 +2,16 @@
 // run's time limit (shortened here) and without a hang: answers withheld or
 // out of order at each step in turn, a late answer, a connection cut inside
 // the organisation.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <thread>
 
+#include <unistd.h>
+
 #include "bench/org_load/OrgGenerator.h"
+#include "components/TreeDataManager/TreeSharedState.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -274,20 +278,36 @@ TEST_F(LoginSimFixture, AStepFailingTheSameWayTwiceStopsTheLogins)
 // keeps logging in after later losses.
 TEST_F(LoginSimFixture, AStepFailingOnceDoesNotStopTheLogins)
 {
-    ASSERT_NO_FATAL_FAILURE(StartAll({"--cut", "cuLoadData:1"}));
+    // A favourites document the tree takes, so that its answer can be seen.
+    const std::string favourites = ::testing::TempDir() + "fail-once-favorite-" + std::to_string(getpid()) + ".xml";
+    {
+        FILE* f = std::fopen(favourites.c_str(), "w");
+        ASSERT_NE(nullptr, f);
+        std::fputs("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<history />\n", f);
+        std::fclose(f);
+    }
+    ASSERT_NO_FATAL_FAILURE(StartAll({"--cut", "cuLoadData:1", "--user-file", "favorite.xml=" + favourites}));
     Pavo::CMSClientMdl* cms = CmsModule(entity);
     ASSERT_NE(nullptr, cms);
     cms->SetReconnectPeriodMs(500);
     ASSERT_EQ(0, Login("s3cret"));
-    ASSERT_TRUE(recorder.WaitDisconnect(30000));
-    ASSERT_TRUE(WaitTrue([&] { return DigestLogins(sim) >= 2 && cms->IsLogined(); }, 20000));
-    ASSERT_TRUE(WaitTrue([&] { return recorder.Texts().size() >= 8; }, 20000))
+    // The loss comes after the first run's end or inside its favourites
+    // step, as the threads fall: either way a second login follows and ends.
+    const auto runsEnded = [&] {
+        const std::vector<std::string> texts = recorder.Texts();
+        return std::count(texts.begin(), texts.end(), std::string("Client Init OK"));
+    };
+    ASSERT_TRUE(WaitTrue([&] { return DigestLogins(sim) >= 2 && cms->IsLogined() && runsEnded() >= 2; }, 30000))
         << ::testing::PrintToString(recorder.Texts());
     EXPECT_EQ("Client Init OK", recorder.Texts().back());
     EXPECT_EQ(0, login->GetLoginState());
-    // A later loss with every step done logs in again as well.
+    // A later loss with every step done logs in again as well: the kick waits
+    // for the favourites answer, which the run does not wait for.
+    ASSERT_TRUE(WaitTrue([&] { return !Wyn::TreeShared::OwnerFileText().empty(); }, 20000));
     EXPECT_EQ(0u, sim.command("kick").find("ok"));
-    ASSERT_TRUE(WaitTrue([&] { return DigestLogins(sim) >= 3 && cms->IsLogined(); }, 20000));
+    ASSERT_TRUE(WaitTrue([&] { return DigestLogins(sim) >= 3 && cms->IsLogined(); }, 20000))
+        << ::testing::PrintToString(recorder.Texts());
+    std::remove(favourites.c_str());
 }
 
 // The stored favourites file garbled or missing in the server's answer: the
@@ -322,8 +342,8 @@ TEST_P(AlarmSchemeFaults, TheAlarmControlStepIsToldFailed)
     ASSERT_NO_FATAL_FAILURE(StartAll({GetParam(), "cuGetSchemeList"}));
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Init AlarmCtrl Fail - Unknow", 20000)) << ::testing::PrintToString(recorder.Texts());
-    EXPECT_EQ(std::vector<std::string>(
-                  {"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK", "Init AlarmCtrl Fail - Unknow"}),
+    EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK",
+                                        "Init AlarmCtrl Fail - Unknow"}),
               recorder.Texts());
     EXPECT_EQ(0, login->GetLoginState());
 }
