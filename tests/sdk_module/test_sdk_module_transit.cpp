@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "RtpDestination.h"
 #include "RtspTestPeers.h"
 #include "CmsFixture.h"
 #include "TransitModuleFixture.h"
@@ -29,7 +30,6 @@
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
 #include "sdk/Src/PavoTime.h"
-#include "streamparser/StreamParser.h"
 #include "tests/fakes/TestLog.h"
 
 using namespace Pavo;
@@ -229,27 +229,6 @@ protected:
     Caller caller;
 };
 
-// Video frames of the concatenated payloads, by our stream parser: (count, how many 352x288).
-std::pair<int, int> H264Frames(const std::vector<uint8_t>& bytes)
-{
-    int handle = SP_CreateStream(0x100000);
-    int frames = 0;
-    int sized = 0;
-    for (size_t at = 0; at < bytes.size(); at += 4096) {
-        SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
-        SP_FRAME_INFO f;
-        while (SP_GetOneFrame(handle, &f) == 0) {
-            if (f.nType != 1)
-                continue;
-            ++frames;
-            if (f.nWidth == 352 && f.nHeight == 288)
-                ++sized;
-        }
-    }
-    SP_Close(handle);
-    return {frames, sized};
-}
-
 TEST_F(TransitFixture, LiveVideoOverUdpAndInterleavedAgainstGStreamer)
 {
     GstMediaServer gst({"cam1:Gate 1"});
@@ -261,8 +240,10 @@ TEST_F(TransitFixture, LiveVideoOverUdpAndInterleavedAgainstGStreamer)
         qbx::DRef<RealSession> s = transit->FindRealSession(id);
         ASSERT_TRUE(s.get());
         EXPECT_EQ(s->m_mediaStep, MEDIA_STEP_PLAYING);
-        // Two seconds of stream (50 frames at 25 fps), however long a loaded machine takes to carry
-        // them; over UDP the first 200 packets are held back for reordering.
+        // Two seconds of stream (50 frames at 25 fps) from the first key frame on, however long a
+        // loaded machine takes to carry them; over UDP the first 200 packets are held back for
+        // reordering. The server's stream is shared: one the earlier session left running is
+        // joined between key frames.
         std::pair<int, int> frames{0, 0};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (frames.first < 50 && std::chrono::steady_clock::now() < deadline) {
@@ -272,11 +253,11 @@ TEST_F(TransitFixture, LiveVideoOverUdpAndInterleavedAgainstGStreamer)
                 std::lock_guard<std::mutex> g(caller.mutex);
                 bytes = caller.stream[id];
             }
-            frames = H264Frames(bytes);
+            frames = cmstest::H264Frames(bytes);
         }
         ASSERT_GE(frames.first, 50) << "transport " << transport << ": " << caller.Packets(id) << " packets";
         EXPECT_TRUE(caller.WaitNotice(PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA, id));
-        // Over TCP every frame arrives whole; a loaded machine may drop a few
+        // Over TCP every frame after the first key frame arrives whole; a loaded machine may drop a few
         // UDP datagrams, and a frame cut by a loss can read as another size.
         if (transport == 1)
             EXPECT_EQ(frames.second, frames.first);
