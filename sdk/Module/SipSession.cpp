@@ -1,18 +1,20 @@
 #include "sdk/Module/SipSession.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
-#include <cstdlib>
-#include <ctime>
+#include <random>
 
 namespace Pavo {
 
 SipSession::SipSession() : ServerSession(7)
 {
     m_pSip.reset(new ISip(this, this));
-    std::srand(unsigned(std::time(nullptr)));
-    // A taken port is tried again with another number a few times.
+    // Drawn from a source of this process's own: consoles started in the same
+    // second do not try the same ports. A taken port is tried again with another
+    // number a few times.
+    std::mt19937 draw{std::random_device{}()};
+    std::uniform_int_distribution<int> ports(4000, 4000 + 32767);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        m_nListenPort = 4000 + std::rand() % 32768;
+        m_nListenPort = ports(draw);
         if (m_pSip->Listen(m_nListenPort) == 0)
             break;
     }

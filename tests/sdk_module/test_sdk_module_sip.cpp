@@ -389,6 +389,27 @@ TEST_F(ScsPeerTest, NearestAddressOfTheListIsChosenAndA400RegistersAgainAtOnce)
     EXPECT_FALSE(peer.Receive("REGISTER sip:127.0.0.1:" + std::to_string(peer.port), 5000).empty());
 }
 
+// Each console draws its own call port: entities made one after another within
+// a second, while another one holds its port, do not all come to the same one
+// (consoles started at once would try the same ports and take them from each
+// other as they move to their own address).
+TEST_F(ScsPeerTest, EveryEntityDrawsItsOwnListenPort)
+{
+    std::vector<int> ports;
+    for (int i = 0; i < 3; ++i) {
+        auto* other = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
+        ASSERT_NE(nullptr, other);
+        other->Init();
+        auto* module = dynamic_cast<SCSClientMdl*>(other->GetServerModule(PAVO_MDL_SCS));
+        const int port = module ? module->GetListenPort() : -1;
+        PavoFactory::ReleaseSDKEntity(other);
+        ASSERT_GE(port, 4000);
+        EXPECT_NE(port, scs->GetListenPort());
+        ports.push_back(port);
+    }
+    EXPECT_FALSE(ports[0] == ports[1] && ports[1] == ports[2]) << ports[0];
+}
+
 // Only the chosen call server is heard, and only on the console's own address.
 TEST_F(ScsPeerTest, RequestsOfOtherSendersAndOtherAddressesAreNotAnswered)
 {
