@@ -468,7 +468,7 @@ TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
     HandPeer peer;
     SendList({{"127.0.0.1", peer.port}});
     int agent = 0;
-    Online(peer, &agent);
+    ASSERT_NO_FATAL_FAILURE(Online(peer, &agent));
 
     struct Case {
         const char* method;
@@ -567,7 +567,7 @@ TEST_F(ScsPeerTest, OfferedCallIsReportedAcceptedAndItsByeReported)
     HandPeer peer;
     SendList({{"127.0.0.1", peer.port}});
     int agent = 0;
-    Online(peer, &agent);
+    ASSERT_NO_FATAL_FAILURE(Online(peer, &agent));
 
     const std::string sdp = "v=0\r\ns=SingleCall\r\na=rtpmap:8 G711A/8000\r\na=ReceiveChannel: 2 127.0.0.1 40002\r\n"
                             "a=SendChannel: 1 127.0.0.1 40000\r\na=TransmitParty: 7\r\n";
@@ -639,7 +639,7 @@ TEST_F(ScsPeerTest, CallInviteBytesAndNothingSentWhileOffline)
     HandPeer peer;
     SendList({{"127.0.0.1", peer.port}});
     int agent = 0;
-    Online(peer, &agent);
+    ASSERT_NO_FATAL_FAILURE(Online(peer, &agent));
 
     struct Case {
         int callType;
