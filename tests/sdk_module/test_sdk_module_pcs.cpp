@@ -275,8 +275,10 @@ TEST_F(PcsWithoutCheckpointsTest, ARefreshSendsNoStatusList)
 
 TEST_F(PcsSimTest, HeartBeatsAtAQuarterOfTheGrantedKeepAlive)
 {
-    // The simulated server grants 60 s: a heart-beat every 15 s.
-    EXPECT_EQ(std::vector<int>{15000}, timers.Periods());
+    // The simulated server grants 60 s: a heart-beat every 15 s. Its timer starts
+    // after the login state is set, on the module's thread.
+    ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000}; }))
+        << timers.Periods().size() << " timers";
     EXPECT_EQ(0, Peer("heartbeats"));
     timers.Advance(14999);
     EXPECT_TRUE(FlushCallbacks());
