@@ -74,11 +74,12 @@ void PCSClientMdl::KillTimer(std::atomic<int>& timer)
 
 void PCSClientMdl::Stop()
 {
-    KillTimer(m_timerReconnect);
-    KillTimer(m_timerHeartBeat);
     m_rtpThread.Stop();
     DisconnectServer();
     PavoModule::Stop();
+    // Once the module thread is gone: a close notice it handles starts the reconnect timer.
+    KillTimer(m_timerReconnect);
+    KillTimer(m_timerHeartBeat);
     ReleaseSocketHandler();
     ResetPcsSession();
     std::map<int, qbx::DRef<BayPicSession>> sessions;

@@ -106,6 +106,52 @@ struct PictureSink {
     }
 };
 
+// Hand-driven timers whose next start, once held, waits until a timer is
+// destroyed (2 s at most): a start on the module thread then falls inside the
+// module's stop.
+class HeldStartTimers : public ManualTimers {
+public:
+    int StartTimer(qbx::DTimerHandler* handler, int periodMs) override
+    {
+        {
+            std::unique_lock<std::mutex> l(m_holdMutex);
+            if (m_hold) {
+                m_hold = false;
+                m_holding = true;
+                m_holdCv.wait_for(l, std::chrono::seconds(2), [&] { return m_destroyed; });
+                m_holding = false;
+            }
+        }
+        return ManualTimers::StartTimer(handler, periodMs);
+    }
+    void DestroyTimer(int id) override
+    {
+        ManualTimers::DestroyTimer(id);
+        std::lock_guard<std::mutex> l(m_holdMutex);
+        m_destroyed = true;
+        m_holdCv.notify_all();
+    }
+    void HoldNextStart()
+    {
+        std::lock_guard<std::mutex> l(m_holdMutex);
+        m_hold = true;
+        m_destroyed = false;
+    }
+    // Whether a start waits now.
+    bool Holding()
+    {
+        std::lock_guard<std::mutex> l(m_holdMutex);
+        return m_holding;
+    }
+
+private:
+    std::mutex m_holdMutex;
+    std::condition_variable m_holdCv;
+    bool m_hold = false;
+    bool m_holding = false;
+    bool m_destroyed = false;
+};
+
 } // namespace
 
 class PcsSimTest : public CmsFixture {
@@ -211,7 +257,7 @@ protected:
     }
 
     SimProcess sim;
-    ManualTimers timers;
+    HeldStartTimers timers;
     PCSClientMdl* pcs = nullptr;
     std::string orgPath;
 };
@@ -343,6 +389,19 @@ TEST_F(PcsSimTest, ALostServerIsLoggedInAgainOnTheReconnectTick)
     EXPECT_EQ(2, Peer("logins"));
     // The login of a reconnect stops the reconnect timer.
     ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000}; }));
+}
+
+// The server goes away as the entity is released: the reconnect timer that
+// the close notice starts on the module thread does not outlive the module.
+TEST_F(PcsSimTest, AServerLostAsTheEntityIsReleasedLeavesNoTimer)
+{
+    ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000}; }));
+    timers.HoldNextStart();
+    sim.Command("peer pcs-01 stop");
+    ASSERT_TRUE(WaitUntil([&] { return timers.Holding(); }));
+    CmsFixture::TearDown();
+    entity = nullptr;
+    EXPECT_EQ(std::vector<int>{}, timers.Periods());
 }
 
 TEST_F(PcsSimTest, PicturesAreFetchedFromThePictureServerOverRtp)
