@@ -59,6 +59,19 @@ public:
         a.valueSize = static_cast<uint32_t>(valueSize);
         m_nodes.back().attrEnd = m_attrCount;
     }
+    // Room for n <= 64 more attributes of the element opened last, written
+    // in place and then kept by KeepAttrs(count): no check per attribute.
+    ZqoElemAttr* AttrRoom(size_t n)
+    {
+        if (m_attrCapacity - m_attrCount < n)
+            GrowAttrs();
+        return m_attrBase + m_attrCount;
+    }
+    void KeepAttrs(size_t n)
+    {
+        m_attrCount += static_cast<uint32_t>(n);
+        m_nodes.back().attrEnd = m_attrCount;
+    }
     void Close() { m_open.pop_back(); }
     // Points attr, one of the tree's, at another zero-terminated value.
     void SetAttrValue(const ZqoElemAttr* attr, const char* value, size_t valueSize)

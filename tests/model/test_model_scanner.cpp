@@ -171,6 +171,13 @@ const std::vector<Case>& TakenRuns()
                                                      "\td\" user=\"e\" password=\"f\r\ng\" regid=\"&#65;\" ip=\"h\"/>"},
         {"double quotes inside single-quoted values",
          "<Device id='5023' name='a=\"b' desc=\"c\" user='\" x=\"' ip=\"d\" manufacturer='=\"\"'/>"},
+        {"the shortest attributes, a dozen to 64 bytes and hundreds to an element",
+         [] {
+             std::string run = "<Device id=\"5025\"";
+             for (int n = 0; n < 300; ++n)
+                 run += n % 2 ? " a=\"\"" : " b=\"1\"";
+             return run + "/><Device id=\"5026\" c=\"\" d=\"\"></Device>";
+         }()},
         {"attributes spaced otherwise than by one space",
          "<Device  id=\"5024\"  name=\"a\"\tdesc=\"b\"\n user=\"c\" ip =\"d\" port= \"1\"\r\n/>"},
     };
