@@ -14,7 +14,8 @@ namespace Zqo {
 class ZqoElemTree {
 public:
     // Starts a tree whose root is named rootName, without attributes; padded:
-    // 16 bytes can be read from the start of every attribute name it gets.
+    // 16 bytes can be read from the start of every element name and attribute
+    // name it gets.
     void Reset(const char* rootName, bool padded = false);
     // Makes the tree element and its element descendants (the texts stay in
     // element's document, which must outlive the tree's use).

@@ -408,6 +408,12 @@ const std::vector<Outer>& TakenOuters()
          "<Device ident=\"1099\" id=\"1021\"/><Channel identity=\"1099$1$0$1\" id=\"1021$1$0$2\"/>"
          "<Department coding=\"001002\" name=\"Two\"><Device id=\"1000\"/></Department></Department>\n",
          "<ChannelRight><Right right=\"1\"/><Right id=\"1000\"/></ChannelRight></Organization>\n"},
+        {"children whose names begin as the member names do, or stop short of them",
+         "<Organization><Department coding=\"001\"><DeviceS id=\"1021\"/><Device id=\"1000\"/>"
+         "<DeviceX id=\"1007\"/><Devic id=\"1014\"/><Channels id=\"1021$1$0$2\"/><Channe id=\"1000$1$0$2\"/>"
+         "<Channel id=\"1000$1$0$1\"/><Departments coding=\"001009\"/><Departmen coding=\"001008\"/>"
+         "<Department coding=\"001001\" name=\"East\"><Device id=\"1021\"/></Department></Department>\n",
+         kRights},
         {"no rights, attributes on the device table",
          "<Organization><Department coding=\"001\"><Device id=\"1000\"/></Department>\n", "</Organization>\n"},
     };
