@@ -149,7 +149,7 @@ struct Window {
 #ifdef ZQO_WIDE_WINDOWS
     // The same 32 bytes at a time, where the processor has AVX2: both halves
     // written out, so that no shift waits on a count.
-    __attribute__((target("avx2"))) void FillWide(const char* s)
+    __attribute__((target("avx2,bmi,bmi2"))) void FillWide(const char* s)
     {
         base = s;
         uint32_t q0, nl0, st0, q1, nl1, st1;
@@ -160,8 +160,8 @@ struct Window {
         stop = st0 | uint64_t(st1) << 32;
     }
     // The three kinds of bits of the 32 bytes at s.
-    __attribute__((target("avx2"), always_inline)) static inline void Bits32(const char* s, uint32_t& quote,
-                                                                             uint32_t& notLetter, uint32_t& stop)
+    __attribute__((target("avx2,bmi,bmi2"), always_inline)) static inline void
+    Bits32(const char* s, uint32_t& quote, uint32_t& notLetter, uint32_t& stop)
     {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
         const __m256i t = _mm256_sub_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
@@ -319,8 +319,10 @@ __attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, ch
             q &= q - 1;
             const size_t close = static_cast<size_t>(__builtin_ctzll(q));
             q &= q - 1;
-            if (open < i + 3 || base[open - 1] != '=' || ((w.notLetter >> (i + 1)) & Low(open - i - 2)) ||
-                ((w.stop >> (open + 1)) & Low(close - open - 1))) {
+            // Letters from past the space to the '=' before the value, and
+            // nothing to decode in the value.
+            if (open < i + 3 || base[open - 1] != '=' || ((w.notLetter & Low(open - 1)) >> (i + 1)) ||
+                ((w.stop & Low(close)) >> (open + 1))) {
                 done = s;
                 break;
             }
@@ -359,7 +361,7 @@ __attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, ch
 bool ZqoRunScanner::WideWindowsAvailable()
 {
 #ifdef ZQO_WIDE_WINDOWS
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 #else
     return false;
 #endif
@@ -375,10 +377,10 @@ char* ZqoRunScanner::PlainAttrs(char* s)
 }
 
 #ifdef ZQO_WIDE_WINDOWS
-__attribute__((target("avx2"))) char* ZqoRunScanner::PlainAttrsWide(char* s)
+__attribute__((target("avx2,bmi,bmi2"))) char* ZqoRunScanner::PlainAttrsWide(char* s)
 {
     return ReadPlainAttrs(
-        m_tree, s, [](Window & w, const char* at) __attribute__((target("avx2"))) { w.FillWide(at); });
+        m_tree, s, [](Window & w, const char* at) __attribute__((target("avx2,bmi,bmi2"))) { w.FillWide(at); });
 }
 #else
 char* ZqoRunScanner::PlainAttrsWide(char* s)
