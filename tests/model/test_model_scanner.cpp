@@ -178,6 +178,20 @@ const std::vector<Case>& TakenRuns()
                  run += n % 2 ? " a=\"\"" : " b=\"1\"";
              return run + "/><Device id=\"5026\" c=\"\" d=\"\"></Device>";
          }()},
+        {"texts the store keeps of every length from empty to past 16 bytes, read again longer and shorter",
+         [] {
+             std::string run;
+             for (int pass = 0; pass < 2; ++pass)
+                 for (int n = 0; n <= 20; ++n) {
+                     const std::string id = std::to_string(7000 + n), a(static_cast<size_t>(pass ? 20 - n : n), 'a'),
+                                       b(static_cast<size_t>(pass ? n : 20 - n), 'b');
+                     run += "<Device id=\"" + id + "\" name=\"" + a + "\" ip=\"" + b + "\" user=\"" + a +
+                            "&amp;\"><UnitNodes type=\"1\" index=\"0\"><Channel id=\"" + id + "$1$0$1\" name=\"" + b +
+                            "\" desc=\"" + a + "\" latitude=\"" + b + "\" longitude=\"" + a +
+                            "\" channelType=\"1\"/></UnitNodes></Device>\n";
+                 }
+             return run;
+         }()},
         {"attributes spaced otherwise than by one space",
          "<Device  id=\"5024\"  name=\"a\"\tdesc=\"b\"\n user=\"c\" ip =\"d\" port= \"1\"\r\n/>"},
     };
