@@ -410,11 +410,13 @@ char* ZqoRunScanner::StartTag(char* s)
     if (!Is(end, SPACE))
         return nullptr;
     // s stays on the name's end: each turn starts on the byte before an
-    // attribute, a space or that end.
-    *s = '\0';
+    // attribute, a space or that end. The name is cut off once the first
+    // attributes are read: their window's loads would wait on that store.
     m_tree.Open(name);
+    char* const nameEnd = s;
+    s = m_wide ? PlainAttrsWide(s) : PlainAttrs(s);
+    *nameEnd = '\0';
     for (;;) {
-        s = m_wide ? PlainAttrsWide(s) : PlainAttrs(s);
         if (!s)
             return nullptr;
         // Attributes are most often one space apart.
@@ -455,6 +457,7 @@ char* ZqoRunScanner::StartTag(char* s)
         } else {
             return nullptr;
         }
+        s = m_wide ? PlainAttrsWide(s) : PlainAttrs(s);
     }
 }
 
