@@ -19,6 +19,7 @@
 #include <pugixml.hpp>
 
 #include "model/ZqoElem.h"
+#include "model/ZqoText.h"
 
 namespace Zqo {
 
@@ -61,6 +62,16 @@ inline bool SameBytes(const char* a, const char* b, size_t n)
     if (n >= 4)
         return SameEnds<uint32_t>(a, b, n);
     return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
+// t = a's text; padded: a is of a padded tree, whose values have 16 readable
+// bytes from their start.
+__attribute__((always_inline)) inline void SetText(ZqoText& t, const ZqoElemAttr& a, bool padded)
+{
+    if (padded)
+        t.AssignPadded(a.value, a.valueSize);
+    else
+        t.Assign(a.value, a.valueSize);
 }
 
 // pugixml's as_int() of the text v (0 for null), for any text.

@@ -95,16 +95,17 @@ template <class Own>
 int ZqoChnl::ReadWith(const ZqoElem& element, Own&& own)
 {
     enum { A_ID, A_NAME, A_DESC, A_STATUS, A_TYPE, A_SN, A_RIGHTS, A_EXT };
+    const bool padded = element.Padded();
     // Made inline in the loop over the attributes: no call per attribute.
     ZqoAttrSeen seen = Attrs().ReadAttrs(
         element, [&](int i, const ZqoElemAttr& a) __attribute__((always_inline)) {
             switch (i) {
-            case A_ID: m_id = a.Text(); break;
-            case A_NAME: m_name = a.Text(); break;
-            case A_DESC: m_desc = a.Text(); break;
+            case A_ID: SetText(m_id, a, padded); break;
+            case A_NAME: SetText(m_name, a, padded); break;
+            case A_DESC: SetText(m_desc, a, padded); break;
             case A_STATUS: m_status = AttrInt(a.value); break;
             case A_TYPE: m_channelType = AttrInt(a.value); break;
-            case A_SN: m_channelSN = a.Text(); break;
+            case A_SN: SetText(m_channelSN, a, padded); break;
             case A_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(a.value)); break;
             case A_EXT:
                 if (a.valueSize)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -47,6 +48,40 @@ void ReadInt(const ZqoElem& e, const char* name, int32_t& field)
 {
     if (const char* v = e.Attr(name))
         field = AttrInt(v);
+}
+
+// The names a department's children are told apart by.
+enum { CHILD_OTHER, CHILD_DEP, CHILD_DEVICE, CHILD_CHANNEL };
+
+// The first n <= 8 bytes at s as one word, as a load of them reads it.
+constexpr uint64_t Word(const char* s, size_t n)
+{
+    uint64_t w = 0;
+    for (size_t k = n; k-- > 0;)
+        w = w << 8 | static_cast<unsigned char>(s[k]);
+    return w;
+}
+
+int ChildKind(const ZqoElem& c)
+{
+    const char* n = c.Name();
+    if (c.Padded()) {
+        // Eight bytes can be read: one word tells the names apart.
+        uint64_t w;
+        memcpy(&w, n, 8);
+        if (w == Word("Channel", 8))
+            return CHILD_CHANNEL;
+        if ((w & 0x00FFFFFFFFFFFFFFull) == Word("Device", 7))
+            return CHILD_DEVICE;
+        if (w == Word("Departme", 8) && n[8] == 'n' && n[9] == 't' && !n[10])
+            return CHILD_DEP;
+        return CHILD_OTHER;
+    }
+    if (!strcmp(n, "Channel"))
+        return CHILD_CHANNEL;
+    if (!strcmp(n, "Device"))
+        return CHILD_DEVICE;
+    return strcmp(n, "Department") ? CHILD_OTHER : CHILD_DEP;
 }
 
 int NonDigits(const std::string& s)
@@ -130,7 +165,7 @@ int ZqoDep::ReadElement(const ZqoElem& element, int depth)
             PrefetchMember(ahead);
             ahead = ahead.Next();
         }
-        if (SameName(c.Name(), "Department"))
+        if (ChildKind(c) == CHILD_DEP)
             ReadSubDep(c, depth);
         else
             ReadMember(c);
@@ -145,9 +180,9 @@ void ZqoDep::ReserveMembers(const ZqoElem& element)
     // rather than grown through.
     size_t devices = 0, channels = 0;
     for (ZqoElem c = element.FirstChild(); c; c = c.Next()) {
-        const char* n = c.Name();
-        channels += SameName(n, "Channel");
-        devices += SameName(n, "Device");
+        const int kind = ChildKind(c);
+        channels += kind == CHILD_CHANNEL;
+        devices += kind == CHILD_DEVICE;
     }
     m_devices.Reserve(m_devices.size() + devices);
     m_channels.Reserve(m_channels.size() + channels);
@@ -155,7 +190,7 @@ void ZqoDep::ReserveMembers(const ZqoElem& element)
 
 void ZqoDep::PrefetchMember(const ZqoElem& c) const
 {
-    if (SameName(c.Name(), "Device"))
+    if (ChildKind(c) == CHILD_DEVICE)
         m_index->Prefetch(AttrText(c.FindAttr("id")));
 }
 
@@ -187,8 +222,8 @@ void ZqoDep::ReadAttrs(const ZqoElem& element)
 
 void ZqoDep::ReadMember(const ZqoElem& c)
 {
-    const char* n = c.Name();
-    if (SameName(n, "Channel")) {
+    const int kind = ChildKind(c);
+    if (kind == CHILD_CHANNEL) {
         const ZqoElemAttr *idAttr = nullptr, *pre = nullptr, *sort = nullptr;
         for (const ZqoElemAttr *a = c.AttrBegin(), *end = c.AttrEnd(); a != end; ++a) {
             const std::string_view an(a->name, a->nameSize);
@@ -210,11 +245,11 @@ void ZqoDep::ReadMember(const ZqoElem& c)
             if (sort)
                 it->second.second = AttrInt(sort->value);
         }
-    } else if (SameName(n, "Device")) {
+    } else if (kind == CHILD_DEVICE) {
         AddMember(KIND_DEVICE, AttrText(c.FindAttr("id")), true);
-    } else if (!strcmp(n, "Customer")) {
+    } else if (!strcmp(c.Name(), "Customer")) {
         ReadCustomer(c);
-    } else if (!strcmp(n, "Net")) {
+    } else if (!strcmp(c.Name(), "Net")) {
         ReadNet(c);
     }
 }

@@ -2,7 +2,8 @@
 // An element as the device readers see it: its name, its attributes in
 // document order as zero-terminated decoded texts, and its child elements.
 // Elements live in the flat arrays of a ZqoElemTree; text is not kept.
-// Names of a padded tree have 16 readable bytes from their start.
+// Names and values of a padded tree (its elements' names and their
+// attributes' names and values) have 16 readable bytes from their start.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -58,7 +59,8 @@ public:
                 return a->value;
         return absent;
     }
-    // Whether 16 bytes can be read from the start of every attribute name.
+    // Whether 16 bytes can be read from the start of every element name,
+    // attribute name and attribute value below the root.
     bool Padded() const { return m_padded; }
     ZqoElem FirstChild() const { return At(m_node->child); }
     ZqoElem Next() const { return At(m_node->next); }

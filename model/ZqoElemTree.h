@@ -14,7 +14,8 @@ namespace Zqo {
 class ZqoElemTree {
 public:
     // Starts a tree whose root is named rootName, without attributes; padded:
-    // 16 bytes can be read from the start of every attribute name it gets.
+    // 16 bytes can be read from the start of every element name, attribute
+    // name and attribute value it gets.
     void Reset(const char* rootName, bool padded = false);
     // Makes the tree element and its element descendants (the texts stay in
     // element's document, which must outlive the tree's use).
@@ -59,8 +60,22 @@ public:
         a.valueSize = static_cast<uint32_t>(valueSize);
         m_nodes.back().attrEnd = m_attrCount;
     }
+    // Room for n <= 64 more attributes of the element opened last, written
+    // in place and then kept by KeepAttrs(count): no check per attribute.
+    ZqoElemAttr* AttrRoom(size_t n)
+    {
+        if (m_attrCapacity - m_attrCount < n)
+            GrowAttrs();
+        return m_attrBase + m_attrCount;
+    }
+    void KeepAttrs(size_t n)
+    {
+        m_attrCount += static_cast<uint32_t>(n);
+        m_nodes.back().attrEnd = m_attrCount;
+    }
     void Close() { m_open.pop_back(); }
-    // Points attr, one of the tree's, at another zero-terminated value.
+    // Points attr, one of the tree's, at another zero-terminated value (with
+    // 16 readable bytes in a padded tree).
     void SetAttrValue(const ZqoElemAttr* attr, const char* value, size_t valueSize)
     {
         ZqoElemAttr& a = m_attrBase[attr - m_attrBase];

@@ -78,15 +78,16 @@ public:
 
     const ZqoAttrTable& Attrs() const { return m_attrs; }
 
-    // i indexes Attrs(); false for a name of the base.
-    bool Read(Node& n, int i, const ZqoElemAttr& a) const
+    // i indexes Attrs(); false for a name of the base. padded: a is of a
+    // padded tree.
+    bool Read(Node& n, int i, const ZqoElemAttr& a, bool padded = false) const
     {
         const int k = i - m_first;
         if (k < 0)
             return false;
         const Row& row = m_rows[k];
         if (row.text)
-            n.*row.text = a.Text();
+            SetText(n.*row.text, a, padded);
         else if (row.number)
             n.*row.number = row.parse ? row.parse(a.value) : AttrInt(a.value);
         return true;

@@ -23,6 +23,10 @@ namespace {
 // Documents from this size on are read run by run on the loading thread.
 const size_t kStreamedLoadBytes = size_t(16) << 20;
 
+// The code the first department is filed under when asked: padded, as the
+// values of a scanned tree are.
+const char kRootCode[16] = "001";
+
 bool IsThreeChars(const char* code)
 {
     return strlen(code) == 3;
@@ -111,7 +115,7 @@ void ZqoImp::ReadTrees(ZqoElemTree& tree1, const ZqoElem& dep1, const ZqoElem& d
 {
     if (forceRoot == 1) {
         if (const ZqoElemAttr* code = dep1 ? dep1.FindAttr("coding") : nullptr)
-            tree1.SetAttrValue(code, "001", 3);
+            tree1.SetAttrValue(code, kRootCode, 3);
     } else if (secondTree && m_secondTreeLoaded && !dep2 && dep1) {
         m_root2->ReadXmlSecond(dep1);
     }

@@ -20,9 +20,11 @@ protected:
         return t;
     }
     const ZqoAttrTable& Attrs() const override { return Rows().Attrs(); }
-    void ReadOwn(int i, const ZqoElemAttr& a) override
+    void ReadOwn(int i, const ZqoElemAttr& a) override { ReadOwnOf(i, a, false); }
+    // The same for an attribute of a padded tree or not.
+    void ReadOwnOf(int i, const ZqoElemAttr& a, bool padded)
     {
-        if (!Rows().Read(Self(), i, a))
+        if (!Rows().Read(Self(), i, a, padded))
             Base::ReadOwn(i, a);
     }
     void ReadOwnDone(const ZqoAttrSeen& seen) override
@@ -57,8 +59,10 @@ protected:
     // The kind's names read inline, by this kind's rows and then its base's.
     int ReadElement(const ZqoElem& element) override
     {
-        return this->ReadWith(element,
-                              [this](int i, const ZqoElemAttr& a) { ZqoKind<Node, Record, Base>::ReadOwn(i, a); });
+        const bool padded = element.Padded();
+        return this->ReadWith(element, [this, padded](int i, const ZqoElemAttr& a) {
+            ZqoKind<Node, Record, Base>::ReadOwnOf(i, a, padded);
+        });
     }
     void GetOwn(ChannelInfo* record) const override
     {

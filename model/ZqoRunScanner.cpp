@@ -149,7 +149,7 @@ struct Window {
 #ifdef ZQO_WIDE_WINDOWS
     // The same 32 bytes at a time, where the processor has AVX2: both halves
     // written out, so that no shift waits on a count.
-    __attribute__((target("avx2"))) void FillWide(const char* s)
+    __attribute__((target("avx2,bmi,bmi2"))) void FillWide(const char* s)
     {
         base = s;
         uint32_t q0, nl0, st0, q1, nl1, st1;
@@ -160,8 +160,8 @@ struct Window {
         stop = st0 | uint64_t(st1) << 32;
     }
     // The three kinds of bits of the 32 bytes at s.
-    __attribute__((target("avx2"), always_inline)) static inline void Bits32(const char* s, uint32_t& quote,
-                                                                             uint32_t& notLetter, uint32_t& stop)
+    __attribute__((target("avx2,bmi,bmi2"), always_inline)) static inline void
+    Bits32(const char* s, uint32_t& quote, uint32_t& notLetter, uint32_t& stop)
     {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
         const __m256i t = _mm256_sub_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
@@ -288,44 +288,70 @@ namespace {
 // Attributes in the writer's form: one space, a name of letters, '=', a
 // double-quoted value with nothing to decode. Each ends at the second quote
 // after its start, and what lies between is checked against the window's
-// bits: finding the next attribute waits on no byte-by-byte test.
+// bits: the attributes of a window are found from its quote bits alone,
+// each waiting on no byte-by-byte test nor on the one before it.
 template <class Fill>
 __attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, char* s, Fill fill)
 {
     // s stays on a space, or on the zero that ends the element's name.
     if (*s != ' ' && *s != '\0')
         return s;
-    Window w;
-    fill(w, s);
     for (;;) {
-        const size_t i = static_cast<size_t>(s - w.base);
-        const uint64_t q = i < 64 ? w.quote >> i : 0;
-        const uint64_t q2 = q & (q - 1);
-        if (!q2) {
-            // The value ends past the window: again from this attribute, once.
-            if (w.base == s)
-                return s;
-            fill(w, s);
-            continue;
+        Window w;
+        fill(w, s);
+        // At most 12 attributes of this form end in 64 bytes (' a=""' is 5).
+        ZqoElemAttr* const room = tree.AttrRoom(13);
+        ZqoElemAttr* a = room;
+        uint64_t q = w.quote;
+        char* const base = s;
+        size_t i = 0; // s - base
+        char* done = s;
+        bool again = false;
+        for (;;) {
+            if (!(q & (q - 1))) {
+                // The value ends past the window: again from this attribute,
+                // unless the window starts there.
+                again = i > 0;
+                done = s;
+                break;
+            }
+            const size_t open = static_cast<size_t>(__builtin_ctzll(q));
+            q &= q - 1;
+            const size_t close = static_cast<size_t>(__builtin_ctzll(q));
+            q &= q - 1;
+            // Letters from past the space to the '=' before the value, and
+            // nothing to decode in the value.
+            if (open < i + 3 || base[open - 1] != '=' || ((w.notLetter & Low(open - 1)) >> (i + 1)) ||
+                ((w.stop & Low(close)) >> (open + 1))) {
+                done = s;
+                break;
+            }
+            char* const eq = base + (open - 1);
+            char* const end = base + close;
+            const char after = end[1];
+            // pugixml takes only a space, '/' or '>' after a value.
+            if (after != ' ' && !Is(after, AFTER_VALUE)) {
+                done = nullptr;
+                break;
+            }
+            *eq = '\0';
+            *end = '\0';
+            a->name = s + 1;
+            a->value = eq + 2;
+            a->nameSize = static_cast<uint32_t>(eq - s - 1);
+            a->valueSize = static_cast<uint32_t>(end - eq - 2);
+            ++a;
+            s = end + 1;
+            i = close + 1;
+            // Only a space goes on to another attribute in this form.
+            if (after != ' ') {
+                done = s;
+                break;
+            }
         }
-        const size_t open = i + static_cast<size_t>(__builtin_ctzll(q));
-        const size_t close = i + static_cast<size_t>(__builtin_ctzll(q2));
-        if (open < i + 3 || w.base[open - 1] != '=' || ((w.notLetter >> (i + 1)) & Low(open - i - 2)) ||
-            ((w.stop >> (open + 1)) & Low(close - open - 1)))
-            return s;
-        char* const eq = s + (open - 1 - i);
-        char* const end = s + (close - i);
-        const char after = end[1];
-        // pugixml takes only a space, '/' or '>' after a value.
-        if (after != ' ' && !Is(after, AFTER_VALUE))
-            return nullptr;
-        *eq = '\0';
-        *end = '\0';
-        tree.AddAttr(s + 1, static_cast<size_t>(eq - s - 1), eq + 2, static_cast<size_t>(end - eq - 2));
-        s = end + 1;
-        // Only a space goes on to another attribute in this form.
-        if (after != ' ')
-            return s;
+        tree.KeepAttrs(static_cast<size_t>(a - room));
+        if (!again)
+            return done;
     }
 }
 
@@ -335,7 +361,7 @@ __attribute__((always_inline)) inline char* ReadPlainAttrs(ZqoElemTree& tree, ch
 bool ZqoRunScanner::WideWindowsAvailable()
 {
 #ifdef ZQO_WIDE_WINDOWS
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 #else
     return false;
 #endif
@@ -351,10 +377,10 @@ char* ZqoRunScanner::PlainAttrs(char* s)
 }
 
 #ifdef ZQO_WIDE_WINDOWS
-__attribute__((target("avx2"))) char* ZqoRunScanner::PlainAttrsWide(char* s)
+__attribute__((target("avx2,bmi,bmi2"))) char* ZqoRunScanner::PlainAttrsWide(char* s)
 {
     return ReadPlainAttrs(
-        m_tree, s, [](Window & w, const char* at) __attribute__((target("avx2"))) { w.FillWide(at); });
+        m_tree, s, [](Window & w, const char* at) __attribute__((target("avx2,bmi,bmi2"))) { w.FillWide(at); });
 }
 #else
 char* ZqoRunScanner::PlainAttrsWide(char* s)
@@ -384,11 +410,13 @@ char* ZqoRunScanner::StartTag(char* s)
     if (!Is(end, SPACE))
         return nullptr;
     // s stays on the name's end: each turn starts on the byte before an
-    // attribute, a space or that end.
-    *s = '\0';
+    // attribute, a space or that end. The name is cut off once the first
+    // attributes are read: their window's loads would wait on that store.
     m_tree.Open(name);
+    char* const nameEnd = s;
+    s = m_wide ? PlainAttrsWide(s) : PlainAttrs(s);
+    *nameEnd = '\0';
     for (;;) {
-        s = m_wide ? PlainAttrsWide(s) : PlainAttrs(s);
         if (!s)
             return nullptr;
         // Attributes are most often one space apart.
@@ -429,6 +457,7 @@ char* ZqoRunScanner::StartTag(char* s)
         } else {
             return nullptr;
         }
+        s = m_wide ? PlainAttrsWide(s) : PlainAttrs(s);
     }
 }
 

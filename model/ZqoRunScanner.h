@@ -15,8 +15,8 @@ public:
     // Bytes readable after a run's text: its zero and 63 more.
     enum { PADDING = 64 };
 
-    // wide: attributes are looked at 32 bytes at a time (AVX2), else 16 at a
-    // time; either reads the same.
+    // wide: attributes are looked at 32 bytes at a time (AVX2, with the bit
+    // instructions of BMI1 and BMI2), else 16 at a time; either reads the same.
     explicit ZqoRunScanner(bool wide = WideWindowsAvailable()) : m_wide(wide) {}
     static bool WideWindowsAvailable();
 

@@ -107,6 +107,21 @@ public:
         if (old)
             SlabFree(old);
     }
+    // Assign where 16 bytes can be read at p whatever n is: a short text is
+    // copied as two words, without a branch on its length.
+    __attribute__((always_inline)) void AssignPadded(const char* p, size_t n)
+    {
+        if (n < sizeof(m_b) && !IsHeap()) {
+            uint64_t a, b;
+            memcpy(&a, p, 8);
+            memcpy(&b, p + 8, 8);
+            memcpy(m_b, &a, 8);
+            memcpy(m_b + 8, &b, 8);
+            SetInline(n);
+        } else {
+            Assign(p, n);
+        }
+    }
     void clear()
     {
         FreeHeap();

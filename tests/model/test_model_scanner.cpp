@@ -171,6 +171,27 @@ const std::vector<Case>& TakenRuns()
                                                      "\td\" user=\"e\" password=\"f\r\ng\" regid=\"&#65;\" ip=\"h\"/>"},
         {"double quotes inside single-quoted values",
          "<Device id='5023' name='a=\"b' desc=\"c\" user='\" x=\"' ip=\"d\" manufacturer='=\"\"'/>"},
+        {"the shortest attributes, a dozen to 64 bytes and hundreds to an element",
+         [] {
+             std::string run = "<Device id=\"5025\"";
+             for (int n = 0; n < 300; ++n)
+                 run += n % 2 ? " a=\"\"" : " b=\"1\"";
+             return run + "/><Device id=\"5026\" c=\"\" d=\"\"></Device>";
+         }()},
+        {"texts the store keeps of every length from empty to past 16 bytes, read again longer and shorter",
+         [] {
+             std::string run;
+             for (int pass = 0; pass < 2; ++pass)
+                 for (int n = 0; n <= 20; ++n) {
+                     const std::string id = std::to_string(7000 + n), a(static_cast<size_t>(pass ? 20 - n : n), 'a'),
+                                       b(static_cast<size_t>(pass ? n : 20 - n), 'b');
+                     run += "<Device id=\"" + id + "\" name=\"" + a + "\" ip=\"" + b + "\" user=\"" + a +
+                            "&amp;\"><UnitNodes type=\"1\" index=\"0\"><Channel id=\"" + id + "$1$0$1\" name=\"" + b +
+                            "\" desc=\"" + a + "\" latitude=\"" + b + "\" longitude=\"" + a +
+                            "\" channelType=\"1\"/></UnitNodes></Device>\n";
+                 }
+             return run;
+         }()},
         {"attributes spaced otherwise than by one space",
          "<Device  id=\"5024\"  name=\"a\"\tdesc=\"b\"\n user=\"c\" ip =\"d\" port= \"1\"\r\n/>"},
     };
@@ -401,6 +422,12 @@ const std::vector<Outer>& TakenOuters()
          "<Device ident=\"1099\" id=\"1021\"/><Channel identity=\"1099$1$0$1\" id=\"1021$1$0$2\"/>"
          "<Department coding=\"001002\" name=\"Two\"><Device id=\"1000\"/></Department></Department>\n",
          "<ChannelRight><Right right=\"1\"/><Right id=\"1000\"/></ChannelRight></Organization>\n"},
+        {"children whose names begin as the member names do, or stop short of them",
+         "<Organization><Department coding=\"001\"><DeviceS id=\"1021\"/><Device id=\"1000\"/>"
+         "<DeviceX id=\"1007\"/><Devic id=\"1014\"/><Channels id=\"1021$1$0$2\"/><Channe id=\"1000$1$0$2\"/>"
+         "<Channel id=\"1000$1$0$1\"/><Departments coding=\"001009\"/><Departmen coding=\"001008\"/>"
+         "<Department coding=\"001001\" name=\"East\"><Device id=\"1021\"/></Department></Department>\n",
+         kRights},
         {"no rights, attributes on the device table",
          "<Organization><Department coding=\"001\"><Device id=\"1000\"/></Department>\n", "</Organization>\n"},
     };
