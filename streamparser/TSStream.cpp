@@ -210,6 +210,16 @@ void CTSStream::DeliverFrame(SP_FRAME_INFO* info)
         m_passError = SP_ERR_NO_MEMORY;
 }
 
+bool CTSStream::PendingVideo(const uint8_t** data, int* length, int* encodeType) const
+{
+    if (m_video.length == 0 || m_videoEncode < 0)
+        return false;
+    *data = m_video.data;
+    *length = m_video.length;
+    *encodeType = m_videoEncode;
+    return true;
+}
+
 int CTSStream::FlushPending(CLogicData* window, IFrameCallBack* sink)
 {
     if (!window || !sink)
