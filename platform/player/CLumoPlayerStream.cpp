@@ -73,6 +73,7 @@ int CLumoPlayer::openStream(int mode)
     d->inputDone = false;
     d->readied = false;
     std::lock_guard<std::mutex> lock(d->mutex);
+    d->ready = MediaFrame();
     d->open = true;
     d->endReported = false;
     return LUMO_OK;
