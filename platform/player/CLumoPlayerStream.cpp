@@ -15,6 +15,7 @@ extern "C" {
 #include "player/CLumoPlayerImpl.h"
 #include "player/ExactSeek.h"
 #include "player/FrameQueue.h"
+#include "player/SequenceHeader.h"
 #include "streamparser/StreamParser.h"
 
 namespace {
@@ -200,9 +201,9 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
     }
 }
 
-// The start of the video frame the parser gathers, once it holds a sequence
-// header, goes to the video work to open the decoder for (under inputMutex):
-// before a stream's first picture the frame then finds it open.
+// The start of the video frame the parser gathers, once it holds an H.264 or
+// H.265 sequence header, goes to the video work to open the decoder for (under
+// inputMutex): before a stream's first picture the frame then finds it open.
 void CLumoPlayer::readyDecoder(uint64_t generation)
 {
     // Parameter sets lead their frame: a sequence header further in is not looked for.
@@ -213,7 +214,7 @@ void CLumoPlayer::readyDecoder(uint64_t generation)
         return;
     const int codec = Lumo::CodecIdForEncodeType(1, encodeType);
     length = std::min(length, kHead);
-    if (!codec || !Lumo::AnnouncedPictureSize(codec, data, length, &width, &height))
+    if (!Lumo::SequenceHeaderSize(codec, data, length, &width, &height))
         return;
     MediaFrame m;
     m.encodeType = encodeType;
