@@ -84,10 +84,12 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
         ending = d->inputDone && !d->endReported;
         std::swap(ready, d->ready);
     }
-    // A failed open here is told when the frame itself finds no decoder.
+    // Only a decoder not open yet, with no frame before waiting for it, is
+    // readied; a failed open here is told when the frame itself finds none.
     bool sized = false;
     const int readyCodec = Lumo::CodecIdForEncodeType(1, ready.encodeType);
-    if (!ready.data.empty() && ready.generation == w.generation && readyCodec) {
+    if (!ready.data.empty() && ready.generation == w.generation && readyCodec && !w.decoder.isOpen() &&
+        d->video->size() == 0) {
         const int threads = decoderThreads(w, ready, readyCodec, &sized);
         if (sized)
             w.decoder.openFor(readyCodec, threads);
