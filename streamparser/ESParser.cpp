@@ -138,6 +138,8 @@ int CMPEG4ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INF
     return -1;
 }
 
+CH264ESParser::CH264ESParser() : m_ctx(H264_Stream_Open()) {}
+
 CH264ESParser::~CH264ESParser()
 {
     if (m_ctx)

@@ -26,6 +26,7 @@ public:
 
 class CH264ESParser : public CESParser {
 public:
+    CH264ESParser();
     ~CH264ESParser() override;
     int ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INFO* info) override;
     int GetFrameType(const uint8_t* data, int length) override;

@@ -45,4 +45,13 @@ public:
     // True when every record points into storage the parser keeps until its
     // next pass (never into the input window).
     virtual bool RecordsOwnTheirBytes() const { return false; }
+    // The video frame being gathered, not whole yet: its bytes so far and
+    // its encode type; false when the parser gathers none.
+    virtual bool PendingVideo(const uint8_t** data, int* length, int* encodeType) const
+    {
+        (void)data;
+        (void)length;
+        (void)encodeType;
+        return false;
+    }
 };

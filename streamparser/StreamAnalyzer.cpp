@@ -149,6 +149,13 @@ int CStreamAnalyzer::GetRemainData(const uint8_t** data, int* length)
     return m_window.GetKeptData(data, length);
 }
 
+int CStreamAnalyzer::PeekPendingVideo(int* encodeType, const uint8_t** data, int* length)
+{
+    if (!encodeType || !data || !length)
+        return SP_ERR_NULL_PARAM;
+    return m_parser && m_parser->PendingVideo(data, length, encodeType) ? 0 : SP_ERR_LIST_EMPTY;
+}
+
 int CStreamAnalyzer::Flush()
 {
     if (!m_parser)

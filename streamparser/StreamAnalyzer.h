@@ -20,6 +20,7 @@ public:
     int OnFrame(SP_FRAME_INFO* info) override;
     int GetOneFrame(SP_FRAME_INFO* destination);
     int GetRemainData(const uint8_t** data, int* length);
+    int PeekPendingVideo(int* encodeType, const uint8_t** data, int* length);
     int Flush();
     int Reset();
     int GetLastError() override { return m_lastError.Get(); }

@@ -17,6 +17,10 @@ SP_API int SP_CreateStreamEx(int streamType, int bufferSize);
 SP_API int SP_InputData(int handle, const uint8_t* data, int length);
 SP_API int SP_GetOneFrame(int handle, SP_FRAME_INFO* frame);
 SP_API int SP_GetRemainData(int handle, uint8_t** data, int* length);
+// The video frame the stream is gathering, before it is whole (transport
+// streams): its bytes so far, valid until the next call on the handle, and
+// its encode type; SP_ERR_LIST_EMPTY when none is being gathered.
+SP_API int SP_PeekPendingVideo(int handle, int* encodeType, const uint8_t** data, int* length);
 SP_API int SP_FlushStream(int handle);
 SP_API int SP_ResetStream(int handle);
 

@@ -59,6 +59,12 @@ SP_API int SP_GetRemainData(int handle, uint8_t** data, int* length)
     return rc;
 }
 
+SP_API int SP_PeekPendingVideo(int handle, int* encodeType, const uint8_t** data, int* length)
+{
+    SP_WITH_STREAM(handle, a);
+    return a->PeekPendingVideo(encodeType, data, length);
+}
+
 SP_API int SP_FlushStream(int handle)
 {
     SP_WITH_STREAM(handle, a);

@@ -188,6 +188,9 @@ void CTSStream::DeliverFrame(SP_FRAME_INFO* info)
     }
     GrowBuffer& buf = video ? m_video : m_audio;
     info->nType = video ? SP_FRAME_VIDEO : SP_FRAME_AUDIO;
+    // The first video packet's parser is set up as it starts, not when it is whole.
+    if (video && pusi && !m_es)
+        m_es = CreateESParserByEncodeType(m_videoEncode);
     // A PES packet is whole when the next one of its stream starts.
     if (pusi) {
         PayloadRef r = TsPayload(payload, length, true);
@@ -208,6 +211,16 @@ void CTSStream::DeliverFrame(SP_FRAME_INFO* info)
     }
     if (buf.AppendGrowing(payload, length) != 0)
         m_passError = SP_ERR_NO_MEMORY;
+}
+
+bool CTSStream::PendingVideo(const uint8_t** data, int* length, int* encodeType) const
+{
+    if (m_video.length == 0 || m_videoEncode < 0)
+        return false;
+    *data = m_video.data;
+    *length = m_video.length;
+    *encodeType = m_videoEncode;
+    return true;
 }
 
 int CTSStream::FlushPending(CLogicData* window, IFrameCallBack* sink)

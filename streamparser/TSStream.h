@@ -18,6 +18,7 @@ public:
     // The end of the stream: the last whole packet is read and what each
     // stream has gathered comes out as its last frame.
     int FlushPending(CLogicData* window, IFrameCallBack* sink) override;
+    bool PendingVideo(const uint8_t** data, int* length, int* encodeType) const override;
 
 protected:
     bool IsFrameStart(uint32_t code) override { return (code >> 24) == 0x47; }

@@ -49,6 +49,11 @@ public:
     // decoders need sampleRate and channels for the raw PCM codecs.
     bool open(int codecId, int threads, int sampleRate = 0, int channels = 0);
     void close();
+    // Opens afresh unless already open for codecId with these threads.
+    bool openFor(int codecId, int threads)
+    {
+        return (m_codecId == codecId && m_threads == threads) || open(codecId, threads);
+    }
     bool isOpen() const { return m_ctx != nullptr; }
     int codecId() const { return m_codecId; }
     // Frame threads asked for at open (0 = libavcodec's choice).

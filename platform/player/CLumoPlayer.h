@@ -194,6 +194,7 @@ private:
     struct Impl;
     uint64_t currentGeneration() const;
     void takeFrames(bool wait, uint64_t generation);
+    void readyDecoder(uint64_t generation);
     bool openEsParser();
     int parseEs(const uint8_t* data, int length, bool wait, uint64_t generation);
     void readEsChunk(const uint8_t* data, size_t n, bool fresh, uint64_t generation, bool wait);
@@ -206,6 +207,7 @@ private:
     void readerLoop();
     struct VideoWork;
     void takePicture(VideoWork& work, AVFrame* picture);
+    int decoderThreads(VideoWork& work, const Lumo::MediaFrame& frame, int codec, bool* sized);
     bool showPicture(VideoWork& work, Lumo::DecodePool::Next& wait);
     Lumo::DecodePool::Next videoSlice();
     void wakeVideo();

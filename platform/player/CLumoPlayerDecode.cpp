@@ -52,6 +52,18 @@ void CLumoPlayer::takePicture(VideoWork& w, AVFrame* picture)
     w.pictures.push_back(p);
 }
 
+// Frame threads for a decoder of frame's codec: those its picture size is
+// worth when it is a key frame with a sequence header (sized), else those of
+// the decoder open for the codec.
+int CLumoPlayer::decoderThreads(VideoWork& w, const MediaFrame& frame, int codec, bool* sized)
+{
+    int width = 0, height = 0;
+    *sized = frame.key && w.probe.read(codec, frame.data.data(), int(frame.data.size()), &width, &height);
+    if (*sized)
+        return ThreadsForPicture(d->threads, width, height);
+    return w.decoder.codecId() == codec ? w.decoder.threads() : d->threads;
+}
+
 // One piece of the video work: a picture shown, or one frame decoded, or
 // the file's end told; then what the work waits for.
 Lumo::DecodePool::Next CLumoPlayer::videoSlice()
@@ -62,6 +74,7 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
     // Without news the work looks again after this long.
     const auto idle = [] { return Next::WaitUntil(Clock::now() + std::chrono::milliseconds(100)); };
     bool ending;
+    MediaFrame ready;
     {
         std::unique_lock<std::mutex> lock(d->mutex);
         if (d->stopping)
@@ -69,6 +82,17 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
         if (d->generation != w.generation)
             w.restart(d->generation);
         ending = d->inputDone && !d->endReported;
+        std::swap(ready, d->ready);
+    }
+    // Only a decoder not open yet, with no frame before waiting for it, is
+    // readied; a failed open here is told when the frame itself finds none.
+    bool sized = false;
+    const int readyCodec = Lumo::CodecIdForEncodeType(1, ready.encodeType);
+    if (!ready.data.empty() && ready.generation == w.generation && readyCodec && !w.decoder.isOpen() &&
+        d->video->size() == 0) {
+        const int threads = decoderThreads(w, ready, readyCodec, &sized);
+        if (sized)
+            w.decoder.openFor(readyCodec, threads);
     }
     if (!w.pictures.empty()) {
         Next wait;
@@ -150,11 +174,7 @@ Lumo::DecodePool::Next CLumoPlayer::videoSlice()
     }
     Lumo::AvDecoder& decoder = w.decoder;
     // Each key frame may change the picture size, and with it the threads worth having.
-    int threads = decoder.codecId() == codec ? decoder.threads() : d->threads;
-    int width = 0, height = 0;
-    if (frame.key && w.probe.read(codec, frame.data.data(), int(frame.data.size()), &width, &height))
-        threads = ThreadsForPicture(d->threads, width, height);
-    if ((decoder.codecId() != codec || decoder.threads() != threads) && !decoder.open(codec, threads)) {
+    if (!decoder.openFor(codec, decoderThreads(w, frame, codec, &sized))) {
         report(LUMO_EVENT_UNKNOWN_CODEC);
         return Next::Again();
     }

@@ -134,6 +134,10 @@ struct CLumoPlayer::Impl {
     // picture off. Frames queued meanwhile wake no worker.
     std::atomic<bool> decodeHere{false};
     bool queuedHere = false; // under inputMutex: such a frame was queued
+    // Meanwhile the start of the video frame being gathered, once it shows
+    // its sequence header, readies the decoder before the frame is whole.
+    bool readied = false;   // under inputMutex: for the frame being gathered
+    Lumo::MediaFrame ready; // under mutex: taken by the video work (empty: none)
 
     // File mode.
     std::string path;

@@ -101,8 +101,9 @@ bool CLumoPlayer::showPicture(VideoWork& w, Lumo::DecodePool::Next& wait)
         ++d->shownSinceReset;
     }
     const auto draw = [&] {
-        if (d->slot && d->slot->showFrame(picture, first, first && m_isFile ? kFirstPictureThreads : 1, p.converted))
-            ++d->drawn;
+        // Counted before the window may paint it: its drawing hook finds it drawn.
+        if (d->slot)
+            d->slot->showFrame(picture, first, first && m_isFile ? kFirstPictureThreads : 1, p.converted, &d->drawn);
         p.converted = QImage();
         // While the window paints every picture, the next are converted as
         // they are decoded.

@@ -2,6 +2,7 @@
 // the stream parser or the H.264 splitter, bare sound, and the frames queued for the decoders.
 #include "player/CLumoPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -14,6 +15,7 @@ extern "C" {
 #include "player/CLumoPlayerImpl.h"
 #include "player/ExactSeek.h"
 #include "player/FrameQueue.h"
+#include "player/SequenceHeader.h"
 #include "streamparser/StreamParser.h"
 
 namespace {
@@ -70,7 +72,9 @@ int CLumoPlayer::openStream(int mode)
     });
     d->audio.reset(new Lumo::FrameQueue("audio", d->maxFrames, d->maxBytes / 4));
     d->inputDone = false;
+    d->readied = false;
     std::lock_guard<std::mutex> lock(d->mutex);
+    d->ready = MediaFrame();
     d->open = true;
     d->endReported = false;
     return LUMO_OK;
@@ -184,6 +188,8 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
         m.fileOffset = d->readOffset;
         m.generation = generation;
         m.data.assign(f.pContent, f.pContent + f.nLength);
+        if (m.kind == Lumo::MEDIA_VIDEO)
+            d->readied = false;
         pushFrame(std::move(m), wait);
         // The seek reads again from further back: the rest goes with the parser's data.
         if (d->seekRetry)
@@ -193,6 +199,33 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
         if (d->generation != generation)
             return;
     }
+}
+
+// The start of the video frame the parser gathers, once it holds an H.264 or
+// H.265 sequence header, goes to the video work to open the decoder for (under
+// inputMutex): before a stream's first picture the frame then finds it open.
+void CLumoPlayer::readyDecoder(uint64_t generation)
+{
+    // Parameter sets lead their frame: a sequence header further in is not looked for.
+    const int kHead = 16384;
+    int encodeType = 0, length = 0, width = 0, height = 0;
+    const uint8_t* data = nullptr;
+    if (SP_PeekPendingVideo(d->sp, &encodeType, &data, &length) != SP_OK)
+        return;
+    const int codec = Lumo::CodecIdForEncodeType(1, encodeType);
+    length = std::min(length, kHead);
+    if (!Lumo::SequenceHeaderSize(codec, data, length, &width, &height))
+        return;
+    MediaFrame m;
+    m.encodeType = encodeType;
+    m.generation = generation;
+    m.data.assign(data, data + length);
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->ready = std::move(m);
+    }
+    d->readied = true;
+    d->queuedHere = true;
 }
 
 // Annex B H.264 split into access units by libavcodec's parser (under
@@ -268,6 +301,8 @@ int CLumoPlayer::inputData(const uint8_t* data, int length)
         if (parsed != SP_OK && parsed != SP_ERR_OVERFLOW)
             report(LUMO_EVENT_BAD_FRAME);
         takeFrames(false, currentGeneration());
+        if (d->decodeHere && !d->readied)
+            readyDecoder(currentGeneration());
     }
     // Frames before the first picture are decoded once the input is let go,
     // so that callbacks of the decoding may call this player's input side.

@@ -58,7 +58,8 @@ QImage PictureSlot::place(const QImage& picture, bool first, uint64_t number)
     return replaced;
 }
 
-bool PictureSlot::showFrame(const AVFrame* picture, bool first, int threads, const QImage& converted)
+bool PictureSlot::showFrame(const AVFrame* picture, bool first, int threads, const QImage& converted,
+                            std::atomic<unsigned long long>* shown)
 {
     if (!picture)
         return false;
@@ -77,12 +78,14 @@ bool PictureSlot::showFrame(const AVFrame* picture, bool first, int threads, con
                 keptSerial = number;
                 keptImage = converted;
                 ++keeps;
+                if (shown)
+                    ++*shown;
                 return true;
             }
             // No memory to keep it: it is converted now.
         }
     }
-    return convert(picture, number, first, threads, converted);
+    return convert(picture, number, first, threads, converted, shown);
 }
 
 AVFrame* PictureSlot::takeKept(uint64_t* number, QImage* converted)
@@ -96,19 +99,27 @@ AVFrame* PictureSlot::takeKept(uint64_t* number, QImage* converted)
     return taken;
 }
 
-bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, int threads, const QImage& converted)
+bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, int threads, const QImage& converted,
+                          std::atomic<unsigned long long>* shown)
 {
     std::lock_guard<std::mutex> guard(converting);
+    const auto count = [shown] {
+        if (shown)
+            ++*shown;
+    };
     {
         QMutexLocker lock(&mutex);
-        if (number < shownSerial)
-            return true; // a later picture is shown already
+        if (number < shownSerial) {
+            count(); // a later picture is shown already
+            return true;
+        }
     }
     QSize size = targetSize();
     if (size.width() <= 0 || size.height() <= 0)
         size = QSize(picture->width, picture->height);
     if (!converted.isNull() && converted.size() == size) {
         ++conversions;
+        count();
         place(converted, first, number);
         return true;
     }
@@ -134,6 +145,7 @@ bool PictureSlot::convert(const AVFrame* picture, uint64_t number, bool first, i
         return false;
     }
     ++conversions;
+    count();
     place(target, first, number);
     return true;
 }

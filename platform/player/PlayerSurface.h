@@ -41,8 +41,10 @@ struct PictureSlot : std::enable_shared_from_this<PictureSlot> {
     // opening or a seek) is converted at once, with threads threads.
     // converted, when not null, is the picture already converted (to the
     // size it has): it is shown instead while the surface keeps that size.
-    // False when the picture cannot be converted.
-    bool showFrame(const AVFrame* picture, bool first = false, int threads = 1, const QImage& converted = QImage());
+    // shown, when not null, counts the picture once the surface has it, before
+    // a paint may show it. False when the picture cannot be converted.
+    bool showFrame(const AVFrame* picture, bool first = false, int threads = 1, const QImage& converted = QImage(),
+                   std::atomic<unsigned long long>* shown = nullptr);
     // Any thread: the next picture to show; schedules a repaint, at most one
     // a refresh of the screen: pictures coming faster are shown as the next
     // refresh finds them. A first picture (after opening or a seek) is
@@ -78,7 +80,8 @@ private:
     friend class PlayerSurface;
     // Converts picture (number serial of showFrame's) and shows it, unless a
     // later one was shown already.
-    bool convert(const AVFrame* picture, uint64_t serial, bool first, int threads, const QImage& converted);
+    bool convert(const AVFrame* picture, uint64_t serial, bool first, int threads, const QImage& converted,
+                 std::atomic<unsigned long long>* shown = nullptr);
     QImage place(const QImage& picture, bool first, uint64_t serial);
     // GUI thread, a refresh after a paint: the kept picture, when no newer
     // came, is converted on a pool thread.

@@ -54,6 +54,14 @@ std::string Clip(const std::string& size, bool withAudio)
     return media::Make(name, args, 4, withAudio, size);
 }
 
+// ffmpeg-made H.265 TS of 1280x720 pictures.
+std::string HevcClip()
+{
+    return media::Make("threads_1280x720_265.ts",
+                       {"-c:v", "libx265", "-x265-params", "log-level=error", "-g", "25", "-bf", "0"}, 2, false,
+                       "1280x720");
+}
+
 class PlayerResources : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureApp(); }
@@ -125,10 +133,7 @@ TEST_F(PlayerResources, FrameThreadsOnlyForLargePicturesAndASoundThreadOnlyForSo
 // stream's own codec and to frame threads for large pictures.
 TEST_F(PlayerResources, LiveStreamsGetTheirCodecAndFrameThreadsWhateverOpenedBefore)
 {
-    const std::string hevcArgs[] = {"-c:v", "libx265", "-x265-params", "log-level=error", "-g", "25", "-bf", "0"};
-    const std::string hevc =
-        media::Make("threads_1280x720_265.ts", std::vector<std::string>(std::begin(hevcArgs), std::end(hevcArgs)), 2,
-                    false, "1280x720");
+    const std::string hevc = HevcClip();
     const struct {
         std::string path;
         int decodeThreads, threads;
@@ -137,6 +142,46 @@ TEST_F(PlayerResources, LiveStreamsGetTheirCodecAndFrameThreadsWhateverOpenedBef
     for (const auto& c : cases) {
         ASSERT_FALSE(c.path.empty());
         EXPECT_EQ(ThreadsWhileLive(c.path, c.decodeThreads), c.threads) << c.path << " " << c.decodeThreads;
+    }
+}
+
+// A live stream's decoder opens, with the frame threads its pictures are
+// worth, once the key frame being gathered shows its sequence header, before
+// the frame is whole; the frame then finds it open and no second one opens.
+TEST_F(PlayerResources, LiveDecoderOpensOnceTheGatheredKeyFrameShowsItsSequenceHeader)
+{
+    Lumo::DecodePool& pool = Lumo::DecodePool::Shared();
+    for (const std::string& path : {Clip("1280x720", false), HevcClip()}) {
+        SCOPED_TRACE(path);
+        ASSERT_FALSE(path.empty());
+        const std::vector<unsigned char> bytes = media::ReadFile(path);
+        // Up to the second packet that starts a PES: the first key frame, not whole.
+        size_t cut = 0;
+        for (size_t at = 0, starts = 0; at + 188 <= bytes.size() && !cut; at += 188) {
+            const unsigned char* ts = &bytes[at];
+            const size_t pos = 4 + ((ts[3] & 0x20) ? 1 + ts[4] : 0);
+            if ((ts[1] & 0x40) && pos + 3 <= 188 && ts[pos] == 0 && ts[pos + 1] == 0 && ts[pos + 2] == 1 &&
+                ++starts == 2)
+                cut = at;
+        }
+        ASSERT_GT(cut, 0u);
+        const int before = ThreadCount() - pool.workers();
+        const auto gained = [&] { return ThreadCount() - pool.workers() - before; };
+        CLumoPlayer p;
+        p.setDecodeThreads(2);
+        ASSERT_EQ(p.openStream(CLumoPlayer::STREAM_AUTO), LUMO_OK);
+        ASSERT_EQ(p.play(&window), LUMO_OK);
+        const size_t kChunk = 188 * 7;
+        for (size_t at = 0; at < cut; at += kChunk)
+            EXPECT_EQ(p.inputData(bytes.data() + at, int(std::min(kChunk, cut - at))), LUMO_OK);
+        EXPECT_TRUE(WaitFor([&] { return gained() == 2; }, 5000)) << gained();
+        EXPECT_EQ(p.stats().framesIn, 0u);
+        for (size_t at = cut; at < bytes.size(); at += kChunk)
+            EXPECT_EQ(p.inputData(bytes.data() + at, int(std::min(kChunk, bytes.size() - at))), LUMO_OK);
+        EXPECT_TRUE(WaitFor([&] { return p.stats().framesDrawn >= 10; }));
+        EXPECT_EQ(gained(), 2);
+        p.stop();
+        p.close();
     }
 }
 

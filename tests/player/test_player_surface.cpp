@@ -359,6 +359,38 @@ TEST_F(SurfaceFixture, APictureKeptForLaterIsTheOneThePictureGives)
     EXPECT_TRUE(Near(Shot(*top).pixel(window->geometry().center()), kBlue.rgb));
 }
 
+// A picture shown from another thread is counted before the surface may
+// paint it: the paint that shows it, even one already waiting for it, finds it
+// counted. A picture kept for after a paint is counted as it is kept.
+TEST_F(SurfaceFixture, APictureIsCountedBeforeAPaintCanShowIt)
+{
+    const Frame red = Decoded(320, 180, 8, &kRed), blue = Decoded(320, 180, 8, &kBlue);
+    std::atomic<unsigned long long> shown{0};
+    ASSERT_TRUE(slot->showFrame(red.get(), true, 1, QImage(), &shown));
+    EXPECT_EQ(shown, 1u);
+    Shot(*top);
+    std::atomic<long long> countAtBlue{-1};
+    slot->hook = [&](QPainter*, int, int) {
+        QMutexLocker lock(&slot->mutex);
+        if (countAtBlue < 0 && Near(slot->image.pixel(10, 10), kBlue.rgb))
+            countAtBlue = (long long)shown.load();
+    };
+    // The red picture is out, being written over: a paint waits until the blue one is in.
+    const QImage taken = slot->takeForWriting(window->size());
+    ASSERT_FALSE(taken.isNull());
+    std::thread source([&] { EXPECT_TRUE(slot->showFrame(blue.get(), true, 1, QImage(), &shown)); });
+    surface->repaint();
+    source.join();
+    ASSERT_TRUE(playertest::WaitFor([&] { return countAtBlue >= 0; }, 3000));
+    EXPECT_EQ(countAtBlue, 2);
+    slot->hook = nullptr;
+    // A picture after one not painted yet is kept, and counted.
+    ASSERT_TRUE(slot->showFrame(red.get(), true, 1, QImage(), &shown));
+    ASSERT_TRUE(slot->showFrame(blue.get(), false, 1, QImage(), &shown));
+    EXPECT_EQ(slot->keeps, 1u);
+    EXPECT_EQ(shown, 4u);
+}
+
 TEST(PictureSlotTest, SetPictureHandsBackThePictureItReplaces)
 {
     playertest::EnsureApp();

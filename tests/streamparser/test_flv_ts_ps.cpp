@@ -283,6 +283,49 @@ TEST(TsPackets, PesComesOutWhenTheNextOneOfItsStreamStarts)
     EXPECT_EQ(frames[0].body, key);
 }
 
+// The video PES packet being gathered shows its bytes so far and the encode
+// type its program map gives, for each kind of video stream, until the next
+// unit start brings it out and the next one is gathered.
+TEST(TsPackets, TheVideoFrameBeingGatheredCanBeLookedAt)
+{
+    const Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};
+    Bytes big = {0, 0, 0, 1, 0x41, 0x9A};
+    for (int i = 0; big.size() < 300; ++i)
+        big.push_back(uint8_t(i * 7 + 1));
+    const Bytes bigPes = SizedPes(big);
+    // 184 payload bytes in the first packet, 9 of them the PES header.
+    const Bytes head(bigPes.begin(), bigPes.begin() + 184), tail(bigPes.begin() + 184, bigPes.end());
+    const Bytes null = TsPacket(0x1FFF, false, {});
+    const struct {
+        int streamType, encodeType;
+    } kinds[] = {{0x1B, SP_ENC_H264}, {0x24, SP_ENC_H265}, {0x10, SP_ENC_MPEG4}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.streamType);
+        int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
+        int type = -1, length = 0;
+        const uint8_t* data = nullptr;
+        const auto pending = [&] {
+            return SP_PeekPendingVideo(h, &type, &data, &length) == SP_OK ? Bytes(data, data + length) : Bytes();
+        };
+        // A packet is read once the next one's sync byte is in: each piece ends with a null packet.
+        FeedAll(h, Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, Pmt(0x100, k.streamType)), null}),
+                188);
+        EXPECT_EQ(SP_PeekPendingVideo(h, &type, &data, &length), SP_ERR_LIST_EMPTY);
+        EXPECT_TRUE(FeedAll(h, Cat({TsPacket(0x100, true, head), null}), 188).empty());
+        EXPECT_EQ(pending(), Bytes(big.begin(), big.begin() + 175));
+        EXPECT_EQ(type, k.encodeType);
+        EXPECT_TRUE(FeedAll(h, Cat({TsPacket(0x100, false, tail), null}), 188).empty());
+        EXPECT_EQ(pending(), big);
+        const auto frames = FeedAll(h, Cat({TsPacket(0x100, true, SizedPes(key)), null}), 188);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].body, big);
+        EXPECT_EQ(pending(), key);
+        EXPECT_EQ(SP_PeekPendingVideo(h, nullptr, &data, &length), SP_ERR_NULL_PARAM);
+        SP_Close(h);
+        EXPECT_EQ(SP_PeekPendingVideo(h, &type, &data, &length), SP_ERR_HANDLE);
+    }
+}
+
 // Audio PES packets carry their length: the first of two in a row comes out
 // when the second starts, which waits for a third.
 TEST(TsPackets, AudioPesWaitsForTheNextOne)
