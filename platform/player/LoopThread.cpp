@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace Lumo {
@@ -21,6 +22,7 @@ const int kMaxWaiting = 16;
 
 struct LoopThread::Run {
     std::function<void()> loop;
+    std::thread::id runner; // under mutex: set as the loop starts
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
@@ -72,6 +74,10 @@ private:
             std::shared_ptr<LoopThread::Run> run = std::move(m_runs.front());
             m_runs.pop_front();
             g.unlock();
+            {
+                std::lock_guard<std::mutex> r(run->mutex);
+                run->runner = std::this_thread::get_id();
+            }
             run->loop();
             run->loop = nullptr;
             // Held until this thread waits again: once a join returns, the
@@ -123,6 +129,9 @@ void LoopThread::join()
     if (!m_run)
         return;
     std::unique_lock<std::mutex> r(m_run->mutex);
+    // As std::thread's: a loop joining itself would wait for ever.
+    if (m_run->runner == std::this_thread::get_id())
+        throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
     m_run->ended.wait(r, [&] { return m_run->done; });
     r.unlock();
     m_run.reset();

@@ -23,6 +23,7 @@ public:
 
     bool joinable() const { return m_run != nullptr; }
     // Waits for the loop's end; its thread goes on waiting for another.
+    // From inside the loop it throws std::system_error, as std::thread's does.
     void join();
 
     // Threads of the process waiting for a loop.

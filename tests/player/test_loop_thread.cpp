@@ -9,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "player/LoopThread.h"
@@ -59,9 +60,17 @@ TEST(LoopThread, RunsOnAThreadOfItsOwnAndJoinWaitsForItsEnd)
     Gate gate;
     std::atomic<bool> ended{false};
     std::thread::id ran;
-    LoopThread t([&] {
+    bool selfJoinRefused = false;
+    LoopThread t;
+    t = LoopThread([&] {
         ran = std::this_thread::get_id();
         gate.pass();
+        // Joining itself would wait for ever: refused as by std::thread.
+        try {
+            t.join();
+        } catch (const std::system_error& e) {
+            selfJoinRefused = e.code() == std::errc::resource_deadlock_would_occur;
+        }
         ended = true;
     });
     EXPECT_TRUE(t.joinable());
@@ -72,6 +81,7 @@ TEST(LoopThread, RunsOnAThreadOfItsOwnAndJoinWaitsForItsEnd)
     EXPECT_TRUE(ended);
     EXPECT_FALSE(t.joinable());
     EXPECT_NE(ran, std::this_thread::get_id());
+    EXPECT_TRUE(selfJoinRefused);
     t.join(); // a second join has nothing to wait for
 }
 
