@@ -143,7 +143,7 @@ void CLumoPlayer::stopThreads()
         job.swap(d->job);
     }
     Lumo::DecodePool::Shared().remove(job);
-    for (std::thread* t : {&d->reader, &d->audioThread})
+    for (Lumo::LoopThread* t : {&d->reader, &d->audioThread})
         if (t->joinable())
             t->join();
     d->work.reset();

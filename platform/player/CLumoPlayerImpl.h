@@ -13,7 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern "C" {
@@ -27,6 +26,7 @@ extern "C" {
 #include "player/DecodePool.h"
 #include "player/ExactSeek.h"
 #include "player/FrameQueue.h"
+#include "player/LoopThread.h"
 #include "player/MediaFrame.h"
 
 // The video work of one player between its start and stop, run slice by
@@ -120,7 +120,7 @@ struct CLumoPlayer::Impl {
     size_t maxBytes = 8u << 20;
     int threads = 2;
     std::unique_ptr<Lumo::FrameQueue> video, audio;
-    std::thread reader, audioThread;
+    Lumo::LoopThread reader, audioThread;
     // The video work on the decode pool while running.
     std::mutex jobMutex;
     Lumo::DecodePool::JobRef job;

@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "player/AudioOut.h"
 #include "player/CLumoPlayerImpl.h"
@@ -64,7 +63,7 @@ void CLumoPlayer::startThreads()
     }
     wakeVideo();
     if (m_isFile)
-        d->reader = std::thread(&CLumoPlayer::readerLoop, this);
+        d->reader = Lumo::LoopThread([this] { readerLoop(); });
     if (d->audio->size() > 0)
         startAudioThread();
 }

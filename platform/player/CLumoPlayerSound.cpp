@@ -118,7 +118,7 @@ void CLumoPlayer::startAudioThread()
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     if (d->running && !d->stopping && !d->audioThread.joinable())
-        d->audioThread = std::thread(&CLumoPlayer::audioLoop, this);
+        d->audioThread = Lumo::LoopThread([this] { audioLoop(); });
 }
 
 int CLumoPlayer::openSound()

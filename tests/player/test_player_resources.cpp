@@ -21,6 +21,7 @@
 #include "player/AvDecoder.h"
 #include "player/CLumoPlayer.h"
 #include "player/DecodePool.h"
+#include "player/LoopThread.h"
 #include "player/PicturePool.h"
 #include "player/PlayerSurface.h"
 
@@ -32,7 +33,7 @@ namespace {
 
 using namespace playertest;
 
-int ThreadCount()
+int ProcessThreads()
 {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -40,6 +41,12 @@ int ThreadCount()
         if (line.compare(0, 8, "Threads:") == 0)
             return std::stoi(line.substr(8));
     return -1;
+}
+
+// The process's threads but those waiting for a player's loop.
+int ThreadCount()
+{
+    return ProcessThreads() - Lumo::LoopThread::Waiting();
 }
 
 // ffmpeg-made TS of the given picture size, with or without sound.
@@ -73,7 +80,7 @@ protected:
     }
     // Threads the process gained while one player plays path, once it drew
     // pictures and the count held steady; the decode pool's workers, shared
-    // by every player, are not the player's.
+    // by every player, and the loop threads waiting for a loop are not the player's.
     int ThreadsWhilePlaying(const std::string& path, int decodeThreads)
     {
         Lumo::DecodePool& pool = Lumo::DecodePool::Shared();
