@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -396,6 +397,25 @@ int SipsakInvite(int agent, int from, const std::string& user, std::string* outp
                    output);
 }
 
+// sipsak binds its local port itself, and another process may take a port
+// chosen free before that: then again from a newly chosen port other than
+// avoid, moved(port) told of it first; a few launches.
+int SipsakInviteFrom(int agent, int from, int avoid, const std::string& user, std::string* output,
+                     const std::function<void(int)>& moved = {})
+{
+    int rc = SipsakInvite(agent, from, user, output);
+    for (int attempt = 0; attempt < 3 && output->find("binding failed: Address already in use") != std::string::npos;
+         ++attempt) {
+        from = FreeSipPort();
+        if (from == 0 || from == avoid)
+            continue;
+        if (moved)
+            moved(from);
+        rc = SipsakInvite(agent, from, user, output);
+    }
+    return rc;
+}
+
 } // namespace
 
 // With the call server named, another port of its address gets no answer at
@@ -418,10 +438,13 @@ TEST_F(Outside, SipsakInviteFromAnotherPortThanTheCallServersIsNotAnswered)
     };
     std::string output;
     // sipsak gives up (3) when no final answer came.
-    EXPECT_EQ(SipsakInvite(Port(), stray, "stray", &output), 3) << output;
+    EXPECT_EQ(SipsakInviteFrom(Port(), stray, server, "stray", &output), 3) << output;
     EXPECT_EQ(output.find("SIP/2.0 "), std::string::npos) << output;
 
-    EXPECT_EQ(SipsakInvite(Port(), server, "server", &output), 0) << output;
+    EXPECT_EQ(SipsakInviteFrom(Port(), server, 0, "server", &output,
+                               [this](int port) { sip->SetTrustedPeer("127.0.0.1", port); }),
+              0)
+        << output;
     EXPECT_NE(output.find("SIP/2.0 100 Trying"), std::string::npos) << output;
     EXPECT_NE(output.find("SIP/2.0 200 OK"), std::string::npos) << output;
     // The stray INVITE came first: had it been read, it would be there now.
