@@ -656,7 +656,8 @@ TEST_F(TvWallTasksSim, PlansUnderTheirNamesReachThePlatform)
     run.wallId = 1;
     run.planName = "Rota";
     ASSERT_GE(component.SendProjectToMatrix(&run), 0);
-    EXPECT_TRUE(Eventually([&] { return Field(sim.command("tvwall records"), "count") != "0"; }))
+    // A control for each of the task's two online decoders: both are in before the records are cleared.
+    EXPECT_TRUE(Eventually([&] { return Field(sim.command("tvwall records"), "count") == "2"; }))
         << "the plan reaches the decoders";
     EXPECT_EQ(0, component.GetCurrentProjectName(1, running));
     EXPECT_EQ("Rota", running);

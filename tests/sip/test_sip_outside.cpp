@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,20 +159,25 @@ bool Bindable(int type, int port)
     return ok;
 }
 
-// A loopback port whose UDP and TCP, and TCP one higher (TLS), are free: baresip binds all three.
-int FreeSipPort()
+// The lowest port the system hands out on its own (to a connection, or a bind to port 0).
+int EphemeralLow()
 {
+    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+    int low = 0;
+    return range >> low && low > 2048 ? low : 32768;
+}
+
+// A loopback port whose UDP and TCP, and TCP one higher (TLS), are free: baresip binds all three.
+// Below the system's own range: no other process's connection or bind to port 0 takes it before
+// the peer binds it, and no connection of theirs, closed and still waiting, holds it. Never other.
+int FreeSipPort(int other = 0)
+{
+    static std::mt19937 pick{std::random_device{}()};
+    const int low = EphemeralLow();
+    std::uniform_int_distribution<int> below(low / 2, low - 2);
     for (int attempt = 0; attempt < 50; ++attempt) {
-        int u = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(u, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(u, reinterpret_cast<sockaddr*>(&a), &len);
-        ::close(u);
-        int port = ntohs(a.sin_port);
-        if (port < 65535 && Bindable(SOCK_DGRAM, port) && Bindable(SOCK_STREAM, port) &&
+        const int port = below(pick);
+        if (port != other && Bindable(SOCK_DGRAM, port) && Bindable(SOCK_STREAM, port) &&
             Bindable(SOCK_STREAM, port + 1))
             return port;
     }
@@ -390,10 +397,28 @@ int SipsakInvite(int agent, int from, const std::string& user, std::string* outp
             << "Max-Forwards: 70\r\n"
             << "Content-Length: 0\r\n\r\n";
     }
-    return RunTool({Tool("TOLVA_SIPSAK"), "-vv", "--symmetric", "--local-port=" + std::to_string(from),
-                    "--timer-t1=50", "--timeout-factor=8", "-f", file,
-                    "-s", "sip:tolva@127.0.0.1:" + std::to_string(agent)},
+    return RunTool({Tool("TOLVA_SIPSAK"), "-vv", "--symmetric", "--local-port=" + std::to_string(from), "--timer-t1=50",
+                    "--timeout-factor=8", "-f", file, "-s", "sip:tolva@127.0.0.1:" + std::to_string(agent)},
                    output);
+}
+
+// sipsak binds its local port itself, and another process may take a port
+// chosen free before that: then again from a newly chosen port other than
+// avoid, moved(port) told of it first; a few launches.
+int SipsakInviteFrom(int agent, int from, int avoid, const std::string& user, std::string* output,
+                     const std::function<void(int)>& moved = {})
+{
+    int rc = SipsakInvite(agent, from, user, output);
+    for (int attempt = 0; attempt < 3 && output->find("binding failed: Address already in use") != std::string::npos;
+         ++attempt) {
+        from = FreeSipPort(avoid);
+        if (from == 0)
+            break;
+        if (moved)
+            moved(from);
+        rc = SipsakInvite(agent, from, user, output);
+    }
+    return rc;
 }
 
 } // namespace
@@ -403,7 +428,7 @@ int SipsakInvite(int agent, int from, const std::string& user, std::string* outp
 TEST_F(Outside, SipsakInviteFromAnotherPortThanTheCallServersIsNotAnswered)
 {
     const int server = FreeSipPort();
-    const int stray = FreeSipPort();
+    const int stray = FreeSipPort(server);
     ASSERT_NE(server, 0);
     ASSERT_NE(stray, 0);
     ASSERT_NE(server, stray);
@@ -418,10 +443,13 @@ TEST_F(Outside, SipsakInviteFromAnotherPortThanTheCallServersIsNotAnswered)
     };
     std::string output;
     // sipsak gives up (3) when no final answer came.
-    EXPECT_EQ(SipsakInvite(Port(), stray, "stray", &output), 3) << output;
+    EXPECT_EQ(SipsakInviteFrom(Port(), stray, server, "stray", &output), 3) << output;
     EXPECT_EQ(output.find("SIP/2.0 "), std::string::npos) << output;
 
-    EXPECT_EQ(SipsakInvite(Port(), server, "server", &output), 0) << output;
+    EXPECT_EQ(SipsakInviteFrom(Port(), server, 0, "server", &output,
+                               [this](int port) { sip->SetTrustedPeer("127.0.0.1", port); }),
+              0)
+        << output;
     EXPECT_NE(output.find("SIP/2.0 100 Trying"), std::string::npos) << output;
     EXPECT_NE(output.find("SIP/2.0 200 OK"), std::string::npos) << output;
     // The stray INVITE came first: had it been read, it would be there now.
