@@ -524,11 +524,18 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
     EXPECT_GT(Near(img, Band(1, 9.0), kGreen), 3);
 
-    // Title button 1 of window 2 takes a snapshot through the snapshot manager.
+    // Title button 1 of window 2 takes a snapshot through the snapshot manager. The title bar
+    // follows the pointer into window 2 once the page has taken the move, which may come after
+    // the page's answer to Sync: until then the bar still stands on window 1.
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "935", "60"}));
     ASSERT_TRUE(Sync());
-    const QRect snap = LocateButton(QStringLiteral("btnSnap"), 0);
+    QRect snap;
+    shown.restart();
+    while (((snap = LocateButton(QStringLiteral("btnSnap"), 0)).isNull() || snap.left() < left2.left()) &&
+           shown.elapsed() < 10000)
+        QThread::msleep(200);
     ASSERT_FALSE(snap.isNull());
+    ASSERT_GE(snap.left(), left2.left()) << "the title bar stays on window 1";
     ASSERT_TRUE(Click(snap.center().x(), snap.center().y()));
     ASSERT_TRUE(WaitLog(QStringLiteral("window 1 snapshot: "), 10000));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("window 1 snapshot: \\d+")).match(LogSince()).hasMatch());
