@@ -37,6 +37,7 @@
 #include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <cstring>
 #include <unistd.h>
 #include <fstream>
@@ -915,10 +916,13 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)
     QString cellAfter;
     int step = 0;
     QTimer driver;
+    // A popup or dialog is clicked once the X server shows it: a click sent before that may
+    // reach the window under it, which closes the menu.
+    auto exposed = [](QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
     QObject::connect(&driver, &QTimer::timeout, [&] {
         if (step == 0) {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu || !exposed(menu))
                 return;
             for (QAction* a : menu->actions())
                 if (a->text() == QLatin1String("More...")) {
@@ -928,7 +932,7 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)
             return;
         }
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != QLatin1String("QAlarmManageAlarmOutListDlg"))
+        if (!dialog || dialog->objectName() != QLatin1String("QAlarmManageAlarmOutListDlg") || !exposed(dialog))
             return;
         auto* table = dialog->findChild<QTableView*>(QStringLiteral("tableView"));
         QAbstractItemModel* model = table->model();
