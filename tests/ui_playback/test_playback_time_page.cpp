@@ -890,8 +890,6 @@ TEST_F(TimePlaybackPage, TheOperatorScrollsTheRowsWhileAWindowPlays)
     ASSERT_TRUE(Click(later.center().x(), later.center().y()));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    QThread::msleep(300);
-    const QImage moved = Shot(QStringLiteral("playback_view_moved.png"));
     auto changed = [&](const QImage& a, const QImage& b) {
         int n = 0;
         for (int y = day.top(); y <= day.bottom(); ++y)
@@ -899,6 +897,18 @@ TEST_F(TimePlaybackPage, TheOperatorScrollsTheRowsWhileAWindowPlays)
                 n += a.pixel(x, y) != b.pixel(x, y);
         return n;
     };
+    // The page may take the four clicks after its answer to Sync: the view is taken once it has
+    // left where it was and two screenshots in a row show it alike.
+    QImage moved = Shot(QStringLiteral("playback_view_moved.png"));
+    QElapsedTimer settling;
+    settling.start();
+    for (QImage last; settling.elapsed() < 10000; moved = Shot(QStringLiteral("playback_view_moved.png"))) {
+        if (!last.isNull() && !moved.isNull() && changed(before, moved) > 5 && changed(last, moved) == 0)
+            break;
+        last = moved;
+        QThread::msleep(300);
+    }
+    ASSERT_FALSE(moved.isNull());
     ASSERT_GT(changed(before, moved), 5) << "the view moved";
     // Three ticks of the play timer later the view is where the operator put it, and window 1
     // plays on.
