@@ -823,7 +823,10 @@ TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
          << "400"
          << "60";
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), drag));
-    // The module's next tick pushes the window's record back into the bar: the knob stays.
+    // The knob along once the page has taken the drag; the module's next tick pushes the
+    // window's record back into the bar: the knob stays.
+    ShotUntil([&](const QImage& i) { return Near(i, third, kKnob, 40) > 0; }, 10000,
+              QStringLiteral("playback_knob_after.png"));
     QThread::msleep(1500);
     img = Shot(QStringLiteral("playback_knob_after.png"));
     EXPECT_GT(Near(img, third, kKnob, 40), 0) << "the knob went along";
