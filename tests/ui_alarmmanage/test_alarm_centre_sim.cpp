@@ -200,6 +200,9 @@ protected:
         QString error;
         ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm centre"), &error)) << error.toStdString();
         ASSERT_TRUE(WaitFor([&] { return Centre() && Centre()->isVisible(); }, 30000));
+        // The module the menu hid keeps its native windows on the X server until the event loop
+        // sends what is queued: once more round it, so that a first click reaches the centre.
+        QCoreApplication::processEvents();
     }
     void TearDown() override
     {
