@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QProcess>
@@ -36,6 +37,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 #include <cstring>
@@ -1126,6 +1128,47 @@ namespace {
 
 // The alarm's record files (the simulator's recordings of an alarm) are
 // listed with their record-type texts and one plays in the playback pane.
+// The operator comes back to the centre and double clicks a row at once: the list's next tick
+// passes between the first press and the double click (the window system folds the second
+// press into the double click), and the rows under the pointer stay the ones pressed.
+TEST_F(AlarmCentreSim, ADoubleClickRightAfterTheListShowsAgainOpensTheDetailWindow)
+{
+    ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(2), "BACK1"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 1; }, 30000)) << Rows(0);
+    QString error;
+    ASSERT_TRUE(window->ClickMenu(QStringLiteral("Live view"), &error)) << error.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !Centre()->isVisible(); }, 30000));
+    ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm centre"), &error)) << error.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Centre()->isVisible(); }, 30000));
+    QTableView* all = Table(0);
+    QWidget* list = all->parentWidget();
+    while (list && qstrcmp(list->metaObject()->className(), "Wyn::QAlarmManageAlarmShowDlg") != 0)
+        list = list->parentWidget();
+    ASSERT_NE(list, nullptr);
+    QTimer* tick = nullptr;
+    for (QTimer* t : list->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->isActive() && t->interval() == 1000)
+            tick = t;
+    ASSERT_NE(tick, nullptr);
+    ASSERT_EQ(Rows(0), 1);
+    const QPoint at = all->visualRect(all->model()->index(0, 3)).center();
+    QTest::mousePress(all->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(all->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QSignalSpy ticked(tick, &QTimer::timeout);
+    ASSERT_TRUE(ticked.wait(5000));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, all->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(all->viewport(), &twice);
+    QTest::mouseRelease(all->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QWidget* detail = nullptr;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            detail = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageDetailInfoDlg"));
+            return detail && detail->isVisible();
+        },
+        10000));
+}
+
 TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndPlaysOne)
 {
     ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(2), "REC1"));
