@@ -965,13 +965,17 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)
         }
     });
     driver.start(100);
-    // Nothing left open holds the test.
-    QTimer::singleShot(60000, [] {
+    // Nothing left open holds the test; the timer goes with it, so that it closes nothing of a
+    // later test in this process.
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [] {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             modal->reject();
     });
+    closer.start(60000);
     const QRect rect = tree->visualRect(found.first());
     const QPoint at = tree->viewport()->mapToGlobal(rect.center());
     QProcess::execute(QStringLiteral("xdotool"),
@@ -1156,8 +1160,8 @@ TEST_F(AlarmCentreSim, ADoubleClickRightAfterTheListShowsAgainOpensTheDetailWind
     QTest::mouseRelease(all->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QSignalSpy ticked(tick, &QTimer::timeout);
     ASSERT_TRUE(ticked.wait(5000));
-    QMouseEvent twice(QEvent::MouseButtonDblClick, at, all->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, all->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(all->viewport(), &twice);
     QTest::mouseRelease(all->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QWidget* detail = nullptr;
