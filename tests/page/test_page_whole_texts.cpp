@@ -11,9 +11,11 @@ namespace {
 // A widget as the operator reaches it: the module's menu entry, the steps that show it (a
 // button's object name to press, "at:X,Y" for a point to click, "dbl:NAME" for a tree item
 // to double click, "dblat:X,Y" for a point to double click, "sim:COMMAND" for a command to
-// tolva-sim, "log:TEXT" for a line of the control's log to wait for), and the object
-// names its text-fit place holds (an empty name: every text shown). Where the form fixes the
-// widths, a text cut with its whole text in the tool tip passes.
+// tolva-sim, "log:TEXT" for a line of the control's log to wait for, "out:TEXT" for a line
+// of the page's output since the last command to tolva-sim, "gone:NAME" for the widget of
+// that object name to leave the screen), and the object names its text-fit place holds (an
+// empty name: every text shown). Where the form fixes the widths, a text cut with its whole
+// text in the tool tip passes.
 struct Place {
     const char* what;
     const char* entry;
@@ -69,8 +71,12 @@ const Place kPlaces[] = {
      true},
     {"alarm details' record files and live video, from the alarm centre",
      "Alarm centre",
-     {QStringLiteral("sim:demo alarm"), QStringLiteral("QAlarmLinkCtrl/m_btnClose"), QStringLiteral("m_btnOk"),
-      QStringLiteral("dblat:700,110"), QStringLiteral("m_radioRecordInfo"), QStringLiteral("m_pRadioRealVideo")},
+     // The page may take a click after its answer to the next line: the row is double clicked
+     // once it is listed and the linkage window over it has closed.
+     {QStringLiteral("sim:demo alarm"), QStringLiteral("out:event UpdateAlarmCount("),
+      QStringLiteral("QAlarmLinkCtrl/m_btnClose"), QStringLiteral("m_btnOk"),
+      QStringLiteral("gone:QAlarmLinkCtrl/m_btnClose"), QStringLiteral("dblat:700,110"),
+      QStringLiteral("m_radioRecordInfo"), QStringLiteral("m_pRadioRealVideo")},
      {QStringLiteral("QAlarmManageDetailInfoDlg")},
      "whole_alarmdetail"},
 };
@@ -87,6 +93,7 @@ TEST_P(PageWholeTexts, PickedNamesShowWhole)
         return;
     for (const Place& p : kPlaces) {
         ASSERT_TRUE(Show(p.entry)) << p.entry;
+        int simSent = page.Output().size();
         for (const QString& step : p.steps) {
             if (step.startsWith(QLatin1String("dbl:"))) {
                 ASSERT_FALSE(page.LocateItem(step.mid(4), 60000).isNull()) << p.what;
@@ -99,9 +106,20 @@ TEST_P(PageWholeTexts, PickedNamesShowWhole)
                             page.Sync())
                     << p.what;
             } else if (step.startsWith(QLatin1String("sim:"))) {
+                simSent = page.Output().size();
                 ASSERT_TRUE(page.Sim().send(step.mid(4).toStdString())) << p.what;
             } else if (step.startsWith(QLatin1String("log:"))) {
                 ASSERT_TRUE(page.WaitLog(step.mid(4), 60000)) << p.what << ": " << step.toStdString();
+            } else if (step.startsWith(QLatin1String("out:"))) {
+                ASSERT_GE(page.WaitOutputFrom(simSent, step.mid(4), 60000), 0) << p.what << ": " << step.toStdString();
+            } else if (step.startsWith(QLatin1String("gone:"))) {
+                const QByteArray name = step.mid(5).toUtf8();
+                QElapsedTimer gone;
+                gone.start();
+                while (!Wait(name.constData(), 0).isNull() && gone.elapsed() < 20000)
+                    QThread::msleep(200);
+                ASSERT_TRUE(Wait(name.constData(), 0).isNull()) << p.what << ": " << step.toStdString();
+                ASSERT_TRUE(page.Sync()) << p.what;
             } else if (step.startsWith(QLatin1String("at:"))) {
                 const QStringList xy = step.mid(3).split(QLatin1Char(','));
                 ASSERT_TRUE(page.Click(xy[0].toInt(), xy[1].toInt()) && page.Sync()) << p.what;

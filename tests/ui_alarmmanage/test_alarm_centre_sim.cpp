@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QProcess>
@@ -36,7 +37,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <cstring>
 #include <unistd.h>
 #include <fstream>
@@ -199,6 +202,9 @@ protected:
         QString error;
         ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm centre"), &error)) << error.toStdString();
         ASSERT_TRUE(WaitFor([&] { return Centre() && Centre()->isVisible(); }, 30000));
+        // The module the menu hid keeps its native windows on the X server until the event loop
+        // sends what is queued: once more round it, so that a first click reaches the centre.
+        QCoreApplication::processEvents();
     }
     void TearDown() override
     {
@@ -915,10 +921,13 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)
     QString cellAfter;
     int step = 0;
     QTimer driver;
+    // A popup or dialog is clicked once the X server shows it: a click sent before that may
+    // reach the window under it, which closes the menu.
+    auto exposed = [](QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
     QObject::connect(&driver, &QTimer::timeout, [&] {
         if (step == 0) {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu || !exposed(menu))
                 return;
             for (QAction* a : menu->actions())
                 if (a->text() == QLatin1String("More...")) {
@@ -928,7 +937,7 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)
             return;
         }
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != QLatin1String("QAlarmManageAlarmOutListDlg"))
+        if (!dialog || dialog->objectName() != QLatin1String("QAlarmManageAlarmOutListDlg") || !exposed(dialog))
             return;
         auto* table = dialog->findChild<QTableView*>(QStringLiteral("tableView"));
         QAbstractItemModel* model = table->model();
@@ -956,13 +965,17 @@ TEST_F(AlarmCentreSim, OutputListOfADeviceSwitchesAnOutput)
         }
     });
     driver.start(100);
-    // Nothing left open holds the test.
-    QTimer::singleShot(60000, [] {
+    // Nothing left open holds the test; the timer goes with it, so that it closes nothing of a
+    // later test in this process.
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [] {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             modal->reject();
     });
+    closer.start(60000);
     const QRect rect = tree->visualRect(found.first());
     const QPoint at = tree->viewport()->mapToGlobal(rect.center());
     QProcess::execute(QStringLiteral("xdotool"),
@@ -1119,6 +1132,47 @@ namespace {
 
 // The alarm's record files (the simulator's recordings of an alarm) are
 // listed with their record-type texts and one plays in the playback pane.
+// The operator comes back to the centre and double clicks a row at once: the list's next tick
+// passes between the first press and the double click (the window system folds the second
+// press into the double click), and the rows under the pointer stay the ones pressed.
+TEST_F(AlarmCentreSim, ADoubleClickRightAfterTheListShowsAgainOpensTheDetailWindow)
+{
+    ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(2), "BACK1"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(0) == 1; }, 30000)) << Rows(0);
+    QString error;
+    ASSERT_TRUE(window->ClickMenu(QStringLiteral("Live view"), &error)) << error.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !Centre()->isVisible(); }, 30000));
+    ASSERT_TRUE(window->ClickMenu(QStringLiteral("Alarm centre"), &error)) << error.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Centre()->isVisible(); }, 30000));
+    QTableView* all = Table(0);
+    QWidget* list = all->parentWidget();
+    while (list && qstrcmp(list->metaObject()->className(), "Wyn::QAlarmManageAlarmShowDlg") != 0)
+        list = list->parentWidget();
+    ASSERT_NE(list, nullptr);
+    QTimer* tick = nullptr;
+    for (QTimer* t : list->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->isActive() && t->interval() == 1000)
+            tick = t;
+    ASSERT_NE(tick, nullptr);
+    ASSERT_EQ(Rows(0), 1);
+    const QPoint at = all->visualRect(all->model()->index(0, 3)).center();
+    QTest::mousePress(all->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(all->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QSignalSpy ticked(tick, &QTimer::timeout);
+    ASSERT_TRUE(ticked.wait(5000));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, all->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(all->viewport(), &twice);
+    QTest::mouseRelease(all->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QWidget* detail = nullptr;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            detail = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageDetailInfoDlg"));
+            return detail && detail->isVisible();
+        },
+        10000));
+}
+
 TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndPlaysOne)
 {
     ASSERT_EQ("ok alarm sent=1", Report(TypeOfLevel(2), "REC1"));

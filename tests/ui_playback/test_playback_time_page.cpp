@@ -524,11 +524,18 @@ TEST_F(TimePlaybackPage, PauseStepSpeedReverseAndSyncOnBothWindows)
     EXPECT_GT(Near(img, left2, kLime, 90), 50);
     EXPECT_GT(Near(img, Band(1, 9.0), kGreen), 3);
 
-    // Title button 1 of window 2 takes a snapshot through the snapshot manager.
+    // Title button 1 of window 2 takes a snapshot through the snapshot manager. The title bar
+    // follows the pointer into window 2 once the page has taken the move, which may come after
+    // the page's answer to Sync: until then the bar still stands on window 1.
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "935", "60"}));
     ASSERT_TRUE(Sync());
-    const QRect snap = LocateButton(QStringLiteral("btnSnap"), 0);
+    QRect snap;
+    shown.restart();
+    while (((snap = LocateButton(QStringLiteral("btnSnap"), 0)).isNull() || snap.left() < left2.left()) &&
+           shown.elapsed() < 10000)
+        QThread::msleep(200);
     ASSERT_FALSE(snap.isNull());
+    ASSERT_GE(snap.left(), left2.left()) << "the title bar stays on window 1";
     ASSERT_TRUE(Click(snap.center().x(), snap.center().y()));
     ASSERT_TRUE(WaitLog(QStringLiteral("window 1 snapshot: "), 10000));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("window 1 snapshot: \\d+")).match(LogSince()).hasMatch());
@@ -816,7 +823,10 @@ TEST_F(TimePlaybackPage, DraggingTheSpeedKnobOfAPlayingWindow)
          << "400"
          << "60";
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), drag));
-    // The module's next tick pushes the window's record back into the bar: the knob stays.
+    // The knob along once the page has taken the drag; the module's next tick pushes the
+    // window's record back into the bar: the knob stays.
+    ShotUntil([&](const QImage& i) { return Near(i, third, kKnob, 40) > 0; }, 10000,
+              QStringLiteral("playback_knob_after.png"));
     QThread::msleep(1500);
     img = Shot(QStringLiteral("playback_knob_after.png"));
     EXPECT_GT(Near(img, third, kKnob, 40), 0) << "the knob went along";
@@ -883,8 +893,6 @@ TEST_F(TimePlaybackPage, TheOperatorScrollsTheRowsWhileAWindowPlays)
     ASSERT_TRUE(Click(later.center().x(), later.center().y()));
     ASSERT_TRUE(RunTool(QStringLiteral("xdotool"), {"mousemove", "400", "60"}));
     ASSERT_TRUE(Sync());
-    QThread::msleep(300);
-    const QImage moved = Shot(QStringLiteral("playback_view_moved.png"));
     auto changed = [&](const QImage& a, const QImage& b) {
         int n = 0;
         for (int y = day.top(); y <= day.bottom(); ++y)
@@ -892,6 +900,18 @@ TEST_F(TimePlaybackPage, TheOperatorScrollsTheRowsWhileAWindowPlays)
                 n += a.pixel(x, y) != b.pixel(x, y);
         return n;
     };
+    // The page may take the four clicks after its answer to Sync: the view is taken once it has
+    // left where it was and two screenshots in a row show it alike.
+    QImage moved = Shot(QStringLiteral("playback_view_moved.png"));
+    QElapsedTimer settling;
+    settling.start();
+    for (QImage last; settling.elapsed() < 10000; moved = Shot(QStringLiteral("playback_view_moved.png"))) {
+        if (!last.isNull() && !moved.isNull() && changed(before, moved) > 5 && changed(last, moved) == 0)
+            break;
+        last = moved;
+        QThread::msleep(300);
+    }
+    ASSERT_FALSE(moved.isNull());
     ASSERT_GT(changed(before, moved), 5) << "the view moved";
     // Three ticks of the play timer later the view is where the operator put it, and window 1
     // plays on.

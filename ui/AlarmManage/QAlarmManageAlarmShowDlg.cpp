@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -140,6 +141,13 @@ QAlarmManageAlarmShowDlg::~QAlarmManageAlarmShowDlg()
 {
     for (AlarmLevelPage& page : m_pages)
         delete page.delegate;
+}
+
+void QAlarmManageAlarmShowDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        RebuildPage(m_nShownPage);
 }
 
 void QAlarmManageAlarmShowDlg::hideEvent(QHideEvent* event)
@@ -591,10 +599,6 @@ void QAlarmManageAlarmShowDlg::OnTimer()
         if (removed)
             ShowPageCounts(i);
     }
-    const bool visible = isVisible();
-    if (visible && !m_bWasVisible)
-        RebuildPage(m_nShownPage);
-    m_bWasVisible = visible;
 }
 
 QString QAlarmManageAlarmShowDlg::UnhandledText() const

@@ -91,6 +91,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The shown page's rows made again as the list comes on screen (a page switched to while
+    // hidden was left as it was), before the operator can click them.
+    void showEvent(QShowEvent* event) override;
     // The deal-with dialog, a window of its own, goes with the page when the module is left.
     void hideEvent(QHideEvent* event) override;
 
@@ -127,7 +130,6 @@ private:
     int m_nShownPage = 0;
     int m_nRowCap = ROW_CAP;
     qint64 m_nIdCounter = 0;
-    bool m_bWasVisible = false;
     AlarmLevelPage m_pages[PAGE_COUNT];
     QList<AlarmInfoPtr> m_lstPause;
 };
