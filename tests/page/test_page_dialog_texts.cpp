@@ -343,6 +343,13 @@ TEST_P(PageDialogTexts, DialogsTheModulesOpenShowTheirTextsWhole)
     Check(QStringLiteral("Alarm linkage / close question"), QStringLiteral("linkage_question"));
     m_pictures.clear();
     ASSERT_TRUE(Press("m_btnOk"));
+    // The row under the linkage window is double clicked once that window has gone.
+    QElapsedTimer linkGone;
+    linkGone.start();
+    while (!Wait("QAlarmLinkCtrl/m_btnClose", 0).isNull() && linkGone.elapsed() < 20000)
+        QThread::msleep(200);
+    ASSERT_TRUE(Wait("QAlarmLinkCtrl/m_btnClose", 0).isNull()) << "the linkage window stays";
+    ASSERT_TRUE(page.Sync());
     ASSERT_TRUE(page.RunTool(QStringLiteral("xdotool"),
                              {"mousemove", "700", "110", "click", "--repeat", "2", "--delay", "80", "1"}));
     ASSERT_FALSE(Wait("m_radioRecordInfo").isNull()) << "no detail window";
