@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -77,6 +78,16 @@ void SaveScreen(QWidget* window, const std::string& folder, const std::string& n
     const QString dir = QString::fromStdString(folder + "/screens");
     QDir().mkpath(dir);
     window->grab().save(dir + "/" + QString::fromStdString(name) + ".png");
+}
+
+int ProcessThreads()
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, 8, "Threads:") == 0)
+            return std::stoi(line.substr(8));
+    return -1;
 }
 
 } // namespace playertest

@@ -25,6 +25,9 @@ bool Near(QColor a, QColor b, int tolerance = 48);
 // Colour of the widget as drawn, at fractions of its width and height.
 QColor Sample(QWidget* window, double fx, double fy);
 
+// Threads of this process now.
+int ProcessThreads();
+
 // Saves a screenshot under tests/<folder>/screens/.
 void SaveScreen(QWidget* window, const std::string& folder, const std::string& name);
 

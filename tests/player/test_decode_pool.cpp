@@ -8,7 +8,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -444,16 +443,6 @@ struct Watched {
     }
 };
 
-int ThreadCount()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, 8, "Threads:") == 0)
-            return std::stoi(line.substr(8));
-    return -1;
-}
-
 TEST(DecodePoolPlayers, StreamsShareThePoolInOrder)
 {
     playertest::EnsureApp();
@@ -463,7 +452,7 @@ TEST(DecodePoolPlayers, StreamsShareThePoolInOrder)
     ASSERT_FALSE(bytes.empty());
     // More players than the pool has workers.
     const int kPlayers = DecodePool::Shared().maxWorkers() + 8;
-    const int before = ThreadCount();
+    const int before = playertest::ProcessThreads();
     std::vector<std::unique_ptr<Watched>> players;
     for (int i = 0; i < kPlayers; ++i) {
         players.emplace_back(new Watched);
@@ -482,8 +471,8 @@ TEST(DecodePoolPlayers, StreamsShareThePoolInOrder)
     for (auto& w : players)
         ASSERT_TRUE(Eventually([&] { return w->pictures >= 40; }, 20000)) << w->pictures;
     // Players add no thread of their own for their pictures: the pool's are shared.
-    EXPECT_LE(ThreadCount() - before, DecodePool::Shared().maxWorkers());
-    EXPECT_LT(ThreadCount() - before, kPlayers);
+    EXPECT_LE(playertest::ProcessThreads() - before, DecodePool::Shared().maxWorkers());
+    EXPECT_LT(playertest::ProcessThreads() - before, kPlayers);
     EXPECT_LE(DecodePool::Shared().workers(), DecodePool::Shared().maxWorkers());
     for (auto& w : players) {
         EXPECT_EQ(w->overlaps, 0);

@@ -6,27 +6,17 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
 
+#include "PlayerTestKit.h"
 #include "player/LoopThread.h"
 
 namespace {
 
 using Lumo::LoopThread;
-
-int ThreadCount()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, 8, "Threads:") == 0)
-            return std::stoi(line.substr(8));
-    return -1;
-}
 
 // A gate loops wait at until it opens.
 struct Gate {
@@ -89,10 +79,10 @@ TEST(LoopThread, AnEndedLoopsThreadTakesTheNextLoop)
 {
     // Once a join returns, the loop's thread counts as waiting.
     LoopThread([] {}).join();
-    const int waiting = LoopThread::Waiting(), threads = ThreadCount();
+    const int waiting = LoopThread::Waiting(), threads = playertest::ProcessThreads();
     EXPECT_GE(waiting, 1);
     int during = -1;
-    LoopThread t([&] { during = ThreadCount(); });
+    LoopThread t([&] { during = playertest::ProcessThreads(); });
     t.join();
     EXPECT_EQ(during, threads);
     EXPECT_EQ(LoopThread::Waiting(), waiting);

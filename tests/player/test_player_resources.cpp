@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,16 +31,6 @@ extern "C" {
 namespace {
 
 using namespace playertest;
-
-int ProcessThreads()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, 8, "Threads:") == 0)
-            return std::stoi(line.substr(8));
-    return -1;
-}
 
 // The process's threads but those waiting for a player's loop.
 int ThreadCount()
