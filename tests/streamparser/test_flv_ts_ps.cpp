@@ -237,16 +237,30 @@ Bytes SizedPes(const Bytes& es)
     return Cat({{0, 0, 1, 0xE0, uint8_t(n >> 8), uint8_t(n), 0x80, 0, 0}, es});
 }
 
+// A key frame, and a 300-byte frame whose sized PES spans two TS packets:
+// 184 payload bytes in the first (9 of them the PES header), the rest after.
+struct SplitFrame {
+    Bytes key, big, head, tail;
+};
+SplitFrame KeyAndSplitFrame()
+{
+    SplitFrame f;
+    f.key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};
+    f.big = {0, 0, 0, 1, 0x41, 0x9A};
+    for (int i = 0; f.big.size() < 300; ++i)
+        f.big.push_back(uint8_t(i * 7 + 1));
+    const Bytes pes = SizedPes(f.big);
+    f.head.assign(pes.begin(), pes.begin() + 184);
+    f.tail.assign(pes.begin() + 184, pes.end());
+    return f;
+}
+
 // A PES packet is whole when the next one of its stream starts, whether or
 // not its header gives its length.
 TEST(TsPackets, PesComesOutWhenTheNextOneOfItsStreamStarts)
 {
-    const Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};
-    Bytes big = {0, 0, 0, 1, 0x41, 0x9A};
-    for (int i = 0; big.size() < 300; ++i)
-        big.push_back(uint8_t(i * 7 + 1));
-    const Bytes bigPes = SizedPes(big);
-    const Bytes head(bigPes.begin(), bigPes.begin() + 184), tail(bigPes.begin() + 184, bigPes.end());
+    const SplitFrame f = KeyAndSplitFrame();
+    const Bytes &key = f.key, &big = f.big, &head = f.head, &tail = f.tail;
     const Bytes start = Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, Pmt(0x100, 0x1B))});
     const Bytes data = Cat({start, TsPacket(0x100, true, SizedPes(key)), TsPacket(0x100, true, head),
                             TsPacket(0x100, false, tail), TsPacket(0x1FFF, false, {})});
@@ -260,9 +274,9 @@ TEST(TsPackets, PesComesOutWhenTheNextOneOfItsStreamStarts)
         EXPECT_EQ(frames[0].info.nSubType, SP_VIDEO_I);
     }
     // The third unit start brings out the second; the third stays gathered.
-    const Bytes more = Cat({start, TsPacket(0x100, true, SizedPes(key)), TsPacket(0x100, true, head),
-                            TsPacket(0x100, false, tail), TsPacket(0x100, true, SizedPes(key)),
-                            TsPacket(0x1FFF, false, {})});
+    const Bytes more =
+        Cat({start, TsPacket(0x100, true, SizedPes(key)), TsPacket(0x100, true, head), TsPacket(0x100, false, tail),
+             TsPacket(0x100, true, SizedPes(key)), TsPacket(0x1FFF, false, {})});
     for (size_t chunk : {size_t(7), size_t(188), more.size()}) {
         int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
         auto frames = FeedAll(h, more, chunk);
@@ -288,13 +302,8 @@ TEST(TsPackets, PesComesOutWhenTheNextOneOfItsStreamStarts)
 // unit start brings it out and the next one is gathered.
 TEST(TsPackets, TheVideoFrameBeingGatheredCanBeLookedAt)
 {
-    const Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};
-    Bytes big = {0, 0, 0, 1, 0x41, 0x9A};
-    for (int i = 0; big.size() < 300; ++i)
-        big.push_back(uint8_t(i * 7 + 1));
-    const Bytes bigPes = SizedPes(big);
-    // 184 payload bytes in the first packet, 9 of them the PES header.
-    const Bytes head(bigPes.begin(), bigPes.begin() + 184), tail(bigPes.begin() + 184, bigPes.end());
+    const SplitFrame f = KeyAndSplitFrame();
+    const Bytes &key = f.key, &big = f.big, &head = f.head, &tail = f.tail;
     const Bytes null = TsPacket(0x1FFF, false, {});
     const struct {
         int streamType, encodeType;
@@ -308,8 +317,7 @@ TEST(TsPackets, TheVideoFrameBeingGatheredCanBeLookedAt)
             return SP_PeekPendingVideo(h, &type, &data, &length) == SP_OK ? Bytes(data, data + length) : Bytes();
         };
         // A packet is read once the next one's sync byte is in: each piece ends with a null packet.
-        FeedAll(h, Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, Pmt(0x100, k.streamType)), null}),
-                188);
+        FeedAll(h, Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, Pmt(0x100, k.streamType)), null}), 188);
         EXPECT_EQ(SP_PeekPendingVideo(h, &type, &data, &length), SP_ERR_LIST_EMPTY);
         EXPECT_TRUE(FeedAll(h, Cat({TsPacket(0x100, true, head), null}), 188).empty());
         EXPECT_EQ(pending(), Bytes(big.begin(), big.begin() + 175));
@@ -344,8 +352,8 @@ TEST(TsPackets, AudioPesWaitsForTheNextOne)
     EXPECT_EQ(frames[0].body, adts1);
     EXPECT_EQ(frames[0].info.nType, SP_FRAME_AUDIO);
     EXPECT_EQ(frames[0].info.nEncodeType, SP_ENC_AAC);
-    const Bytes three = Cat({Bytes(two.begin(), two.end() - 188), TsPacket(0x101, true, audioPes(adts1)),
-                             TsPacket(0x1FFF, false, {})});
+    const Bytes three =
+        Cat({Bytes(two.begin(), two.end() - 188), TsPacket(0x101, true, audioPes(adts1)), TsPacket(0x1FFF, false, {})});
     frames = Parse(three, 188, SP_STREAM_TS);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[1].body, adts2);
