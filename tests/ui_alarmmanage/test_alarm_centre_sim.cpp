@@ -236,6 +236,18 @@ protected:
                 return w;
         return nullptr;
     }
+    // The alarm's detail window once it shows, or null after ms.
+    QWidget* ShownDetail(int ms) const
+    {
+        QWidget* detail = nullptr;
+        WaitFor(
+            [&] {
+                detail = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageDetailInfoDlg"));
+                return detail && detail->isVisible();
+            },
+            ms);
+        return detail && detail->isVisible() ? detail : nullptr;
+    }
     // The list of a page: 0 All, 1 to 5 the levels.
     QTableView* Table(int page) const
     {
@@ -290,10 +302,9 @@ protected:
     Qt::CheckState TickOf(const QString& name)
     {
         QTreeView* tree = QueryPanel()->findChild<QTreeView*>();
-        const QModelIndexList found =
-            tree ? tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1,
-                                        Qt::MatchExactly | Qt::MatchRecursive)
-                 : QModelIndexList();
+        const QModelIndexList found = tree ? tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                                                  Qt::MatchExactly | Qt::MatchRecursive)
+                                           : QModelIndexList();
         return found.isEmpty() ? Qt::PartiallyChecked : Qt::CheckState(found.first().data(Qt::CheckStateRole).toInt());
     }
     void Search()
@@ -464,8 +475,7 @@ TEST_F(AlarmCentreSim, ReportedAlarmsAndSystemEventsReachTheCentre)
         [&] {
             QWidget* popup = Centre()->findChild<QWidget*>(QStringLiteral("QNotifyDlg"));
             auto* text = popup ? popup->findChild<QTextEdit*>(QStringLiteral("label")) : nullptr;
-            notice = popup && popup->isVisible() && text &&
-                     text->toPlainText() == QLatin1String("Alarm processed.");
+            notice = popup && popup->isVisible() && text && text->toPlainText() == QLatin1String("Alarm processed.");
             return notice;
         },
         10000));
@@ -786,8 +796,8 @@ TEST_F(AlarmCentreSim, QueryPageSearchesStoredAlarmsPageByPage)
     // The first row's sequence cell is drawn inside the table: its "1" in light pixels on
     // the cell's dark ground.
     ASSERT_FALSE(shot.isNull());
-    const QRect cell = table->visualRect(table->model()->index(0, 0))
-                           .translated(table->viewport()->mapTo(window.get(), QPoint(0, 0)));
+    const QRect cell =
+        table->visualRect(table->model()->index(0, 0)).translated(table->viewport()->mapTo(window.get(), QPoint(0, 0)));
     ASSERT_TRUE(shot.rect().contains(cell)) << cell.x() << "," << cell.y();
     int dark = 0, light = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
@@ -1057,13 +1067,8 @@ TEST_F(AlarmCentreSim, DoubleClickOpensTheDetailWindowWithTheIvsPictureOverFtp)
                       {QStringLiteral("mousemove"), QString::number(row.x()), QString::number(row.y()),
                        QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
-    QWidget* detail = nullptr;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            detail = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageDetailInfoDlg"));
-            return detail && detail->isVisible();
-        },
-        20000));
+    QWidget* detail = ShownDetail(20000);
+    ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(detail));
     auto* pictureRadio = detail->findChild<QAbstractButton*>(QStringLiteral("m_pRadioPictureShow"));
     ASSERT_NE(pictureRadio, nullptr);
@@ -1164,13 +1169,8 @@ TEST_F(AlarmCentreSim, ADoubleClickRightAfterTheListShowsAgainOpensTheDetailWind
                       Qt::NoModifier);
     QApplication::sendEvent(all->viewport(), &twice);
     QTest::mouseRelease(all->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QWidget* detail = nullptr;
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            detail = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageDetailInfoDlg"));
-            return detail && detail->isVisible();
-        },
-        10000));
+    QWidget* detail = ShownDetail(10000);
+    EXPECT_NE(detail, nullptr);
 }
 
 TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndPlaysOne)
@@ -1183,13 +1183,8 @@ TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndPlaysOne)
                       {QStringLiteral("mousemove"), QString::number(row.x()), QString::number(row.y()),
                        QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
-    QWidget* detail = nullptr;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            detail = Centre()->findChild<QWidget*>(QStringLiteral("QAlarmManageDetailInfoDlg"));
-            return detail && detail->isVisible();
-        },
-        20000));
+    QWidget* detail = ShownDetail(20000);
+    ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(detail));
     QTest::qWait(300);
     auto* recordRadio = detail->findChild<QAbstractButton*>(QStringLiteral("m_radioRecordInfo"));
@@ -1224,7 +1219,8 @@ TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndPlaysOne)
     auto near = [](const QColor& c, int r, int g, int b) {
         return std::abs(c.red() - r) < 60 && std::abs(c.green() - g) < 60 && std::abs(c.blue() - b) < 60;
     };
-    const bool drawn = WaitFor([&] { return near(colourAt(0.25), 255, 0, 0) && near(colourAt(0.75), 0, 0, 255); }, 30000);
+    const bool drawn =
+        WaitFor([&] { return near(colourAt(0.25), 255, 0, 0) && near(colourAt(0.75), 0, 0, 255); }, 30000);
     const QImage shot = detail->screen()->grabWindow(detail->winId()).toImage();
     const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
     QDir().mkpath(dir);
@@ -1249,7 +1245,8 @@ TEST_F(AlarmCentreSim, DetailWindowListsTheAlarmsRecordFilesAndPlaysOne)
     ASSERT_NE(stop, nullptr);
     ClickAt(stop->mapToGlobal(stop->rect().center()));
     EXPECT_TRUE(WaitFor([&] { return !box->isChecked(); }, 10000));
-    EXPECT_TRUE(WaitFor([&] { return !near(colourAt(0.25), 255, 0, 0); }, 10000)) << colourAt(0.25).name().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return !near(colourAt(0.25), 255, 0, 0); }, 10000))
+        << colourAt(0.25).name().toStdString();
     // The alarm is an intelligent-video one: its picture request leaves a file.
     QDir(QDir::current().filePath(QStringLiteral("IVSPicture"))).removeRecursively();
 }
