@@ -525,7 +525,7 @@ TEST(PictureScaler, EachBlockConvertedInOnePassGivesItsOwnColour)
 
 // Each window pixel of a noisy picture is its block's rounded average put
 // through the BT.601 fixed-point equations: bit for bit, across each row
-// (blocks 2 and 4 wide, rows of 8 and more pixels and their last few), and
+// (blocks 2 and 4 wide, rows of 8, 16 and more pixels and their last few), and
 // with full-range colours and colour planes padded past the picture.
 TEST(PictureScaler, NoiseConvertedInOnePassIsEachBlocksExactAverage)
 {
@@ -535,6 +535,8 @@ TEST(PictureScaler, NoiseConvertedInOnePassIsEachBlocksExactAverage)
         {1920, 1080, 480, 270, 0, AV_PIX_FMT_YUV420P},  // 4 x 4
         {1932, 1080, 483, 270, 5, AV_PIX_FMT_YUV420P},  // 4 x 4, three past the last 8
         {1934, 1084, 967, 542, 3, AV_PIX_FMT_YUVJ420P}, // 2 x 2, seven past
+        {1900, 1080, 475, 270, 2, AV_PIX_FMT_YUV420P},  // 4 x 4, 8 and three past the last 16
+        {1978, 1084, 989, 542, 0, AV_PIX_FMT_YUVJ420P}, // 2 x 2, 8 and five past the last 16
         {1920, 1080, 960, 270, 0, AV_PIX_FMT_YUV420P},  // 2 x 4
         {1920, 1088, 480, 68, 11, AV_PIX_FMT_YUV420P},  // 4 x 16
         {24, 12, 6, 6, 1, AV_PIX_FMT_YUVJ420P},         // rows shorter than 8
