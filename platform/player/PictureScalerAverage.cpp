@@ -183,6 +183,10 @@ __attribute__((target("avx2"))) int SquareRow(const AVFrame* picture, int line, 
     const __m256i order = _mm256_setr_epi8(8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14, 11, 7, 3, 15, 8, 4, 0, 12, 9, 5, 1,
                                            13, 10, 6, 2, 14, 11, 7, 3, 15);
     const bool ahead = line + fy < picture->height;
+    // A row of aligned pixels is written past the caches: the image is read
+    // again only when painted, some time later, and its old bytes are not
+    // fetched for nothing first. Fenced before the row is handed on.
+    const bool stream = (reinterpret_cast<uintptr_t>(out) & 31) == 0;
     int x = 0;
     for (; x + 16 <= width; x += 16) {
         if (ahead) {
@@ -234,9 +238,14 @@ __attribute__((target("avx2"))) int SquareRow(const AVFrame* picture, int line, 
                                  roundB),
                 14);
             const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(r, g), _mm256_packus_epi32(b, alpha));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8 * half), _mm256_shuffle_epi8(bytes, order));
+            if (stream)
+                _mm256_stream_si256(reinterpret_cast<__m256i*>(out + x + 8 * half), _mm256_shuffle_epi8(bytes, order));
+            else
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8 * half), _mm256_shuffle_epi8(bytes, order));
         }
     }
+    if (stream)
+        _mm_sfence();
     return x;
 }
 #endif

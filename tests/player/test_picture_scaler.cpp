@@ -571,16 +571,18 @@ TEST(PictureScaler, NoiseConvertedInOnePassIsEachBlocksExactAverage)
         const int ky = full ? 16384 : 19077, offset = full ? 0 : 16, rv = full ? 22970 : 26149, gu = full ? 5638 : 6419,
                   gv = full ? 11700 : 13320, bu = full ? 29032 : 33050;
         Lumo::PictureScaler scaler;
-        QImage image(size, QImage::Format_RGB32);
-        ASSERT_TRUE(scaler.scale(f.get(), image)) << name;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const int l = (average(0, x, y) - offset) * ky + 8192;
-                const int d = average(1, x, y) - 128, e = average(2, x, y) - 128;
-                auto clamp = [](int v) { return std::min(255, std::max(0, v >> 14)); };
-                const QRgb want = qRgb(clamp(l + rv * e), clamp(l - gu * d - gv * e), clamp(l + bu * d));
-                ASSERT_EQ(image.pixel(x, y), want) << name << " at " << x << "," << y;
-            }
+        // Into an image of its own and into a pool picture, whose rows are aligned for whole vectors.
+        for (QImage image : {QImage(size, QImage::Format_RGB32), Lumo::PicturePool::Take(size)}) {
+            ASSERT_TRUE(scaler.scale(f.get(), image)) << name;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    const int l = (average(0, x, y) - offset) * ky + 8192;
+                    const int d = average(1, x, y) - 128, e = average(2, x, y) - 128;
+                    auto clamp = [](int v) { return std::min(255, std::max(0, v >> 14)); };
+                    const QRgb want = qRgb(clamp(l + rv * e), clamp(l - gu * d - gv * e), clamp(l + bu * d));
+                    ASSERT_EQ(image.pixel(x, y), want) << name << " at " << x << "," << y;
+                }
+        }
     }
 }
 
