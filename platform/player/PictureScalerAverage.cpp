@@ -76,19 +76,20 @@ __attribute__((target("avx2"))) inline __m256i Pairs(__m256i low, __m256i high)
     return _mm256_blend_epi16(low, _mm256_slli_epi32(high, 16), 0xaa);
 }
 
-// Whether the matrix's factors fit the 16-bit products of FusedRow.
+// Whether the matrix's factors fit the 16-bit products of FusedRow and SquareRow.
 inline bool PairFactors(const Matrix& m)
 {
     return m.bu % 2 == 0 && std::max({m.y, m.rv, m.gu, m.gv, m.bu / 2}) <= 32767;
 }
 
 // A row of blocks of fx = 2 * HC by fy (even; FY when fixed) averaged and
-// converted to RGB32, 8 pixels at a time: the same arithmetic as ReduceRow
-// and ConvertRow, without going through memory between them. Returns the
-// pixels done; the rest of the row (under 8) is left to the caller.
+// converted to RGB32 from pixel from on, 8 pixels at a time: the same
+// arithmetic as ReduceRow and ConvertRow, without going through memory
+// between them. Returns the pixels done; the rest of the row (under 8) is
+// left to the caller.
 template <int HC, int FY>
 __attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, int rows, const Matrix& m, uint32_t* out,
-                                             int width)
+                                             int width, int from = 0)
 {
     const int fx = 2 * HC, fy = FY > 0 ? FY : rows;
     const ptrdiff_t ys = picture->linesize[0], cs = picture->linesize[1], vs = picture->linesize[2];
@@ -112,7 +113,7 @@ __attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, i
                                            13, 10, 6, 2, 14, 11, 7, 3, 15);
     // The next row of blocks is fetched while this one is worked on.
     const bool ahead = line + fy < picture->height;
-    int x = 0;
+    int x = from;
     for (; x + 8 <= width; x += 8) {
         if (ahead && x % 16 == 0) {
             for (int k = 0; k < fy; ++k)
@@ -140,6 +141,111 @@ __attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, i
         const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(r, g), _mm256_packus_epi32(b, alpha));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_shuffle_epi8(bytes, order));
     }
+    return x;
+}
+
+// Averages of 16 blocks of 2 x 2 colour samples from q on, in 16-bit lanes
+// in the order [0-3, 8-11 | 4-7, 12-15].
+__attribute__((target("avx2"))) inline __m256i ColourAverages(const uint8_t* q, ptrdiff_t stride)
+{
+    const __m256i ones = _mm256_set1_epi8(1);
+    const __m256i sum =
+        _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), ones),
+                         _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + stride)), ones));
+    return _mm256_permute4x64_epi64(_mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(2)), 2), 0xd8);
+}
+
+// A row of square blocks of 2 * HC averaged and converted to RGB32 as
+// FusedRow does, 16 pixels at a time: the block sums stay in 16-bit lanes
+// (at most 255 * 16), the colour offsets are folded into the rounding, and
+// blue's doubled U is a second product. Returns the pixels done.
+template <int HC>
+__attribute__((target("avx2"))) int SquareRow(const AVFrame* picture, int line, const Matrix& m, uint32_t* out,
+                                              int width)
+{
+    const int fx = 2 * HC, fy = fx;
+    const ptrdiff_t ys = picture->linesize[0], cs = picture->linesize[1], vs = picture->linesize[2];
+    const uint8_t* y0 = picture->data[0] + ptrdiff_t(line) * ys;
+    const uint8_t* u0 = picture->data[1] + ptrdiff_t(line / 2) * cs;
+    const uint8_t* v0 = picture->data[2] + ptrdiff_t(line / 2) * vs;
+    const __m256i ones = _mm256_set1_epi8(1);
+    // Pairs of (Y, V) and (Y, U) a lane, each colour their products' sum.
+    const __m256i red = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.rv) << 16));
+    const __m256i greenU = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(uint16_t(-m.gu)) << 16));
+    const __m256i greenV = _mm256_set1_epi32(int(uint32_t(uint16_t(-m.gv)) << 16));
+    const __m256i blue = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.bu / 2) << 16));
+    const __m256i blueU = _mm256_set1_epi32(int(uint32_t(m.bu / 2) << 16));
+    // 8192 rounds; Y - offset, U - 128 and V - 128 taken out in one sum.
+    const __m256i roundR = _mm256_set1_epi32(8192 - m.offset * m.y - 128 * m.rv);
+    const __m256i roundG = _mm256_set1_epi32(8192 - m.offset * m.y + 128 * (m.gu + m.gv));
+    const __m256i roundB = _mm256_set1_epi32(8192 - m.offset * m.y - 128 * m.bu);
+    const __m256i alpha = _mm256_set1_epi32(255);
+    const __m256i order = _mm256_setr_epi8(8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14, 11, 7, 3, 15, 8, 4, 0, 12, 9, 5, 1,
+                                           13, 10, 6, 2, 14, 11, 7, 3, 15);
+    const bool ahead = line + fy < picture->height;
+    // A row of aligned pixels is written past the caches: the image is read
+    // again only when painted, some time later, and its old bytes are not
+    // fetched for nothing first. Fenced before the row is handed on.
+    const bool stream = (reinterpret_cast<uintptr_t>(out) & 31) == 0;
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        if (ahead) {
+            for (int k = 0; k < fy; ++k)
+                _mm_prefetch(reinterpret_cast<const char*>(y0 + (fy + k) * ys + x * fx), _MM_HINT_T0);
+            for (int k = 0; k < fy / 2; ++k) {
+                _mm_prefetch(reinterpret_cast<const char*>(u0 + (fy / 2 + k) * cs + x * HC), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(v0 + (fy / 2 + k) * vs + x * HC), _MM_HINT_T0);
+            }
+        }
+        // The block averages of pixels 0-3, 8-11 | 4-7, 12-15 of the 16.
+        __m256i yv, uv, vv;
+        if (HC == 2) {
+            const uint8_t* p = y0 + x * 4;
+            __m256i low = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), ones);
+            __m256i high = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)), ones);
+            for (int k = 1; k < fy; ++k) {
+                const uint8_t* row = p + k * ys;
+                low = _mm256_add_epi16(
+                    low, _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row)), ones));
+                high = _mm256_add_epi16(
+                    high, _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 32)), ones));
+            }
+            yv = _mm256_srli_epi16(_mm256_add_epi16(_mm256_hadd_epi16(low, high), _mm256_set1_epi16(8)), 4);
+            uv = ColourAverages(u0 + x * 2, cs);
+            vv = ColourAverages(v0 + x * 2, vs);
+        } else {
+            const uint8_t* p = y0 + x * 2;
+            const __m256i sum = _mm256_add_epi16(
+                _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), ones),
+                _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + ys)), ones));
+            yv = _mm256_permute4x64_epi64(_mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(2)), 2), 0xd8);
+            uv = _mm256_permute4x64_epi64(
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u0 + x))), 0xd8);
+            vv = _mm256_permute4x64_epi64(
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v0 + x))), 0xd8);
+        }
+        // In that order the low pairs of each lane are pixels 0-7, the high ones 8-15.
+        for (int half = 0; half < 2; ++half) {
+            const __m256i withV = half ? _mm256_unpackhi_epi16(yv, vv) : _mm256_unpacklo_epi16(yv, vv);
+            const __m256i withU = half ? _mm256_unpackhi_epi16(yv, uv) : _mm256_unpacklo_epi16(yv, uv);
+            const __m256i r = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(withV, red), roundR), 14);
+            const __m256i g = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(withU, greenU), _mm256_madd_epi16(withV, greenV)),
+                                 roundG),
+                14);
+            const __m256i b = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(withU, blue), _mm256_madd_epi16(withU, blueU)),
+                                 roundB),
+                14);
+            const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(r, g), _mm256_packus_epi32(b, alpha));
+            if (stream)
+                _mm256_stream_si256(reinterpret_cast<__m256i*>(out + x + 8 * half), _mm256_shuffle_epi8(bytes, order));
+            else
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8 * half), _mm256_shuffle_epi8(bytes, order));
+        }
+    }
+    if (stream)
+        _mm_sfence();
     return x;
 }
 #endif
@@ -184,10 +290,13 @@ void PictureScaler::convertAveraged(const AVFrame* picture, QImage& image, int f
         uint32_t* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
         int done = 0;
 #ifdef FUSED_AVX2
-        // Square blocks, the usual tiles, have their rows unrolled.
+        // Square blocks, the usual tiles, 16 pixels at a time, the rest of
+        // their row by FusedRow unrolled.
         if (fused && fx == fy)
-            done = fx == 2 ? FusedRow<1, 2>(picture, y * fy, fy, matrix, out, width)
-                           : FusedRow<2, 4>(picture, y * fy, fy, matrix, out, width);
+            done = fx == 2 ? FusedRow<1, 2>(picture, y * fy, fy, matrix, out, width,
+                                            SquareRow<1>(picture, y * fy, matrix, out, width))
+                           : FusedRow<2, 4>(picture, y * fy, fy, matrix, out, width,
+                                            SquareRow<2>(picture, y * fy, matrix, out, width));
         else if (fused)
             done = fx == 2 ? FusedRow<1, 0>(picture, y * fy, fy, matrix, out, width)
                            : FusedRow<2, 0>(picture, y * fy, fy, matrix, out, width);

@@ -525,7 +525,7 @@ TEST(PictureScaler, EachBlockConvertedInOnePassGivesItsOwnColour)
 
 // Each window pixel of a noisy picture is its block's rounded average put
 // through the BT.601 fixed-point equations: bit for bit, across each row
-// (blocks 2 and 4 wide, rows of 8 and more pixels and their last few), and
+// (blocks 2 and 4 wide, rows of 8, 16 and more pixels and their last few), and
 // with full-range colours and colour planes padded past the picture.
 TEST(PictureScaler, NoiseConvertedInOnePassIsEachBlocksExactAverage)
 {
@@ -535,6 +535,8 @@ TEST(PictureScaler, NoiseConvertedInOnePassIsEachBlocksExactAverage)
         {1920, 1080, 480, 270, 0, AV_PIX_FMT_YUV420P},  // 4 x 4
         {1932, 1080, 483, 270, 5, AV_PIX_FMT_YUV420P},  // 4 x 4, three past the last 8
         {1934, 1084, 967, 542, 3, AV_PIX_FMT_YUVJ420P}, // 2 x 2, seven past
+        {1900, 1080, 475, 270, 2, AV_PIX_FMT_YUV420P},  // 4 x 4, 8 and three past the last 16
+        {1978, 1084, 989, 542, 0, AV_PIX_FMT_YUVJ420P}, // 2 x 2, 8 and five past the last 16
         {1920, 1080, 960, 270, 0, AV_PIX_FMT_YUV420P},  // 2 x 4
         {1920, 1088, 480, 68, 11, AV_PIX_FMT_YUV420P},  // 4 x 16
         {24, 12, 6, 6, 1, AV_PIX_FMT_YUVJ420P},         // rows shorter than 8
@@ -569,16 +571,18 @@ TEST(PictureScaler, NoiseConvertedInOnePassIsEachBlocksExactAverage)
         const int ky = full ? 16384 : 19077, offset = full ? 0 : 16, rv = full ? 22970 : 26149, gu = full ? 5638 : 6419,
                   gv = full ? 11700 : 13320, bu = full ? 29032 : 33050;
         Lumo::PictureScaler scaler;
-        QImage image(size, QImage::Format_RGB32);
-        ASSERT_TRUE(scaler.scale(f.get(), image)) << name;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const int l = (average(0, x, y) - offset) * ky + 8192;
-                const int d = average(1, x, y) - 128, e = average(2, x, y) - 128;
-                auto clamp = [](int v) { return std::min(255, std::max(0, v >> 14)); };
-                const QRgb want = qRgb(clamp(l + rv * e), clamp(l - gu * d - gv * e), clamp(l + bu * d));
-                ASSERT_EQ(image.pixel(x, y), want) << name << " at " << x << "," << y;
-            }
+        // Into an image of its own and into a pool picture, whose rows are aligned for whole vectors.
+        for (QImage image : {QImage(size, QImage::Format_RGB32), Lumo::PicturePool::Take(size)}) {
+            ASSERT_TRUE(scaler.scale(f.get(), image)) << name;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    const int l = (average(0, x, y) - offset) * ky + 8192;
+                    const int d = average(1, x, y) - 128, e = average(2, x, y) - 128;
+                    auto clamp = [](int v) { return std::min(255, std::max(0, v >> 14)); };
+                    const QRgb want = qRgb(clamp(l + rv * e), clamp(l - gu * d - gv * e), clamp(l + bu * d));
+                    ASSERT_EQ(image.pixel(x, y), want) << name << " at " << x << "," << y;
+                }
+        }
     }
 }
 
