@@ -7,16 +7,11 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <list>
-#include <map>
 #include <mutex>
-#include <unordered_map>
-#include <vector>
 
 namespace Lumo {
 
@@ -28,21 +23,21 @@ struct Block {
     uint8_t* data = nullptr;
     size_t capacity = 0;
     uint64_t owner = 0;
-    uint64_t stack = 0;      // owner and plane it last served (see Kept::byOwner)
+    int plane = 0;           // of the picture it last served
     size_t exposed = 0;      // leading bytes owner may have seen
     Clock::time_point since; // kept since
-    std::multimap<size_t, Block*>::iterator bySize;
-    std::list<Block*>::iterator byAge;
+    Block* older = nullptr;  // neighbours among the kept ones
+    Block* newer = nullptr;
 };
 
+// The kept blocks, oldest first, linked through the blocks themselves: keeping
+// and taking one allocates nothing, so memory comes and goes only with the
+// blocks (once full, a block kept lets an older one go).
 struct Kept {
     std::mutex mutex;
-    std::multimap<size_t, Block*> bySize; // capacity, block; newest first among equals
-    std::list<Block*> byAge;              // oldest first
-    // Each owner's blocks of each plane, newest last: an owner takes its own
-    // back in the order libavcodec's own allocator would (a stack a plane),
-    // so its pictures are those it would give, damaged ones too.
-    std::unordered_map<uint64_t, std::vector<Block*>> byOwner;
+    Block* oldest = nullptr;
+    Block* newest = nullptr;
+    size_t count = 0;
     size_t bytes = 0;
 };
 
@@ -61,12 +56,10 @@ void Free(Block* block)
 // Takes block out of the kept ones; under the lock.
 void Unkeep(Kept& pool, Block* block)
 {
-    pool.bySize.erase(block->bySize);
-    pool.byAge.erase(block->byAge);
-    auto own = pool.byOwner.find(block->stack);
-    own->second.erase(std::find(own->second.begin(), own->second.end(), block));
-    if (own->second.empty())
-        pool.byOwner.erase(own);
+    (block->older ? block->older->newer : pool.oldest) = block->newer;
+    (block->newer ? block->newer->older : pool.newest) = block->older;
+    block->older = block->newer = nullptr;
+    --pool.count;
     pool.bytes -= block->capacity;
 }
 
@@ -75,75 +68,87 @@ bool Fits(size_t capacity, size_t bytes)
     return capacity >= bytes && capacity - bytes <= bytes / 2;
 }
 
-// Takes out what was kept too long; under the lock.
-void DropStale(Kept& pool, Clock::time_point now, std::vector<Block*>& dropped)
+// Takes out what was kept too long; under the lock. The blocks dropped are
+// chained through older, for freeing outside the lock.
+Block* DropStale(Kept& pool, Clock::time_point now, Block* dropped)
 {
     const auto limit = now - std::chrono::seconds(FrameBufferPool::kKeepSeconds);
-    while (!pool.byAge.empty() && pool.byAge.front()->since < limit) {
-        Block* old = pool.byAge.front();
+    while (pool.oldest && pool.oldest->since < limit) {
+        Block* old = pool.oldest;
         Unkeep(pool, old);
-        dropped.push_back(old);
+        old->older = dropped;
+        dropped = old;
+    }
+    return dropped;
+}
+
+void FreeChain(Block* dropped)
+{
+    while (dropped) {
+        Block* next = dropped->older;
+        Free(dropped);
+        dropped = next;
     }
 }
 
 void GiveBack(void* opaque, uint8_t*)
 {
     Block* block = static_cast<Block*>(opaque);
-    std::vector<Block*> dropped;
     if (block->capacity > FrameBufferPool::kKeepBytes) {
-        dropped.push_back(block);
-    } else {
-        Kept& pool = Pool();
-        const Clock::time_point now = Clock::now();
+        Free(block);
+        return;
+    }
+    Kept& pool = Pool();
+    const Clock::time_point now = Clock::now();
+    Block* dropped = nullptr;
+    {
         std::lock_guard<std::mutex> lock(pool.mutex);
-        DropStale(pool, now, dropped);
-        while (pool.bytes + block->capacity > FrameBufferPool::kKeepBytes) {
-            Block* old = pool.byAge.front();
+        dropped = DropStale(pool, now, nullptr);
+        while (pool.count >= FrameBufferPool::kKeepBlocks ||
+               pool.bytes + block->capacity > FrameBufferPool::kKeepBytes) {
+            Block* old = pool.oldest;
             Unkeep(pool, old);
-            dropped.push_back(old);
+            old->older = dropped;
+            dropped = old;
         }
         block->since = now;
-        block->bySize = pool.bySize.emplace_hint(pool.bySize.lower_bound(block->capacity), block->capacity, block);
-        block->byAge = pool.byAge.insert(pool.byAge.end(), block);
-        pool.byOwner[block->stack].push_back(block);
+        block->older = pool.newest;
+        (pool.newest ? pool.newest->newer : pool.oldest) = block;
+        pool.newest = block;
+        ++pool.count;
         pool.bytes += block->capacity;
     }
-    for (Block* b : dropped)
-        Free(b);
+    FreeChain(dropped);
 }
 
-uint64_t Stack(uint64_t owner, int plane)
-{
-    return owner << 2 | uint64_t(plane);
-}
-
-// A kept block of at least bytes and not much more, the newest of owner's
-// plane first; null when none.
+// A kept block of at least bytes and not much more: the newest owner let go
+// from the same plane, so that an owner takes its own back in the order
+// libavcodec's own allocator would (a stack a plane) and its pictures are
+// those it would give, damaged ones too; else the newest that fits; null
+// when none.
 Block* Reuse(size_t bytes, uint64_t owner, int plane)
 {
     Kept& pool = Pool();
-    std::vector<Block*> dropped;
     Block* block = nullptr;
+    Block* dropped = nullptr;
     {
         std::lock_guard<std::mutex> lock(pool.mutex);
-        DropStale(pool, Clock::now(), dropped);
-        auto own = pool.byOwner.find(Stack(owner, plane));
-        if (own != pool.byOwner.end()) {
-            auto it = std::find_if(own->second.rbegin(), own->second.rend(),
-                                   [bytes](const Block* b) { return Fits(b->capacity, bytes); });
-            if (it != own->second.rend())
-                block = *it;
+        dropped = DropStale(pool, Clock::now(), nullptr);
+        Block* other = nullptr;
+        for (Block* b = pool.newest; b && !block; b = b->older) {
+            if (!Fits(b->capacity, bytes))
+                continue;
+            if (b->owner == owner && b->plane == plane)
+                block = b;
+            else if (!other)
+                other = b;
         }
-        if (!block) {
-            auto it = pool.bySize.lower_bound(bytes);
-            if (it != pool.bySize.end() && Fits(it->first, bytes))
-                block = it->second;
-        }
+        if (!block)
+            block = other;
         if (block)
             Unkeep(pool, block);
     }
-    for (Block* b : dropped)
-        Free(b);
+    FreeChain(dropped);
     return block;
 }
 
@@ -158,16 +163,6 @@ Block* Fresh(size_t bytes)
     block->capacity = capacity;
     return block;
 }
-
-} // namespace
-
-uint64_t FrameBufferPool::NewOwner()
-{
-    static std::atomic<uint64_t> last{0};
-    return ++last;
-}
-
-namespace {
 
 AVBufferRef* TakePlane(size_t bytes, uint64_t owner, int plane)
 {
@@ -185,7 +180,7 @@ AVBufferRef* TakePlane(size_t bytes, uint64_t owner, int plane)
         std::memset(block->data + block->exposed, 0, bytes - block->exposed);
         block->exposed = bytes;
     }
-    block->stack = Stack(owner, plane);
+    block->plane = plane;
     AVBufferRef* ref = av_buffer_create(block->data, bytes, &GiveBack, block, 0);
     if (!ref)
         GiveBack(block, block->data);
@@ -193,6 +188,12 @@ AVBufferRef* TakePlane(size_t bytes, uint64_t owner, int plane)
 }
 
 } // namespace
+
+uint64_t FrameBufferPool::NewOwner()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 AVBufferRef* FrameBufferPool::Take(size_t bytes, uint64_t owner)
 {

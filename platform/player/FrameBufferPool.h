@@ -18,8 +18,11 @@ namespace Lumo {
 
 class FrameBufferPool {
 public:
-    // Bytes of memory kept for later pictures at most.
+    // Bytes of memory kept for later pictures at most, and blocks (a plane
+    // each: some 30 pictures, what a decoder holds at once). Once either
+    // bound is reached, each block kept lets an older one go.
     static constexpr size_t kKeepBytes = size_t(64) << 20;
+    static constexpr size_t kKeepBlocks = 96;
     // Kept memory no decoder asked for in this long is freed.
     static constexpr int kKeepSeconds = 20;
     // Alignment of every block (the widest vector loads libavcodec makes).

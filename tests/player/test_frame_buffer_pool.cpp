@@ -160,19 +160,29 @@ TEST(FrameBufferPool, ABlockShowsNoneOfAnotherOwnersBytes)
 TEST(FrameBufferPool, WhatIsKeptStaysWithinItsBound)
 {
     const uint64_t owner = FrameBufferPool::NewOwner();
-    const size_t block = (size_t(3) << 20) + 4096;
-    std::vector<Ref> held;
-    for (size_t kept = 0; kept <= FrameBufferPool::kKeepBytes + 2 * block; kept += block) {
-        held.emplace_back(FrameBufferPool::Take(block, owner));
-        ASSERT_TRUE(held.back());
+    // Blocks let go beyond the bound push out the older ones: what is kept
+    // is then the bound's worth of the newest.
+    const struct {
+        size_t bytes;
+        size_t count;
+        size_t bound;
+    } cases[] = {
+        {(size_t(3) << 20) + 4096, 25, FrameBufferPool::kKeepBytes / ((size_t(3) << 20) + 4096)},
+        {4096, 2 * FrameBufferPool::kKeepBlocks, FrameBufferPool::kKeepBlocks},
+    };
+    for (const auto& c : cases) {
+        std::vector<Ref> held;
+        for (size_t i = 0; i < c.count; ++i) {
+            held.emplace_back(FrameBufferPool::Take(c.bytes, owner));
+            ASSERT_TRUE(held.back());
+        }
+        held.clear();
+        EXPECT_EQ(FrameBufferPool::KeptBytes(), c.bound * c.bytes) << c.bytes;
     }
-    held.clear();
-    EXPECT_LE(FrameBufferPool::KeptBytes(), FrameBufferPool::kKeepBytes);
-    EXPECT_GE(FrameBufferPool::KeptBytes(), FrameBufferPool::kKeepBytes - 2 * block);
     // A block larger than the bound is not kept at all.
     const size_t before = FrameBufferPool::KeptBytes();
     Ref(FrameBufferPool::Take(FrameBufferPool::kKeepBytes + 1, owner));
-    EXPECT_LE(FrameBufferPool::KeptBytes(), before);
+    EXPECT_EQ(FrameBufferPool::KeptBytes(), before);
 }
 
 TEST(FrameBufferPool, ADecoderAfterAnotherGivesThePicturesOfLibavcodecsOwnAllocator)
