@@ -23,7 +23,8 @@ public:
     // bound is reached, each block kept lets an older one go.
     static constexpr size_t kKeepBytes = size_t(64) << 20;
     static constexpr size_t kKeepBlocks = 96;
-    // Kept memory no decoder asked for in this long is freed.
+    // Kept memory no decoder asked for in this long is freed (when the next
+    // block is taken or let go).
     static constexpr int kKeepSeconds = 20;
     // Alignment of every block (the widest vector loads libavcodec makes).
     static constexpr size_t kAlign = 64;
