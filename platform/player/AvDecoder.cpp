@@ -8,6 +8,7 @@ extern "C" {
 #include <cstring>
 
 #include "player/BandConverter.h"
+#include "player/FrameBufferPool.h"
 #include "player/SequenceHeader.h"
 #include "qbx/DPrintLog.h"
 #include "streamparser/SPFrameInfo.h"
@@ -85,14 +86,15 @@ bool PictureSizeProbe::read(int codecId, const uint8_t* data, int length, int* w
     return true;
 }
 
-namespace {
-
-void DrawBand(AVCodecContext* ctx, const AVFrame* picture, int*, int y, int type, int height)
+int AvDecoder::GetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
 {
-    static_cast<BandConverter*>(ctx->opaque)->band(picture, y, height, ctx->width, ctx->height, type);
+    return FrameBufferPool::GetBuffer(ctx, frame, flags, static_cast<AvDecoder*>(ctx->opaque)->m_owner);
 }
 
-} // namespace
+void AvDecoder::DrawBand(AVCodecContext* ctx, const AVFrame* picture, int*, int y, int type, int height)
+{
+    static_cast<AvDecoder*>(ctx->opaque)->m_bands->band(picture, y, height, ctx->width, ctx->height, type);
+}
 
 AvDecoder::~AvDecoder()
 {
@@ -108,13 +110,21 @@ bool AvDecoder::open(int codecId, int threads, int sampleRate, int channels)
     m_ctx = avcodec_alloc_context3(codec);
     if (!m_ctx)
         return false;
+    m_ctx->opaque = this;
     if (codec->type == AVMEDIA_TYPE_VIDEO) {
         m_ctx->thread_count = threads;
         m_ctx->thread_type = FF_THREAD_FRAME;
-        if (m_bands && codecId == AV_CODEC_ID_H264) {
-            m_ctx->opaque = m_bands;
+        m_owner = FrameBufferPool::NewOwner();
+        m_ctx->get_buffer2 = &GetBuffer;
+#if FF_API_THREAD_SAFE_CALLBACKS
+        // The pool takes its lock: frame threads may call it at once.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        m_ctx->thread_safe_callbacks = 1;
+#pragma GCC diagnostic pop
+#endif
+        if (m_bands && codecId == AV_CODEC_ID_H264)
             m_ctx->draw_horiz_band = &DrawBand;
-        }
     } else {
         m_ctx->sample_rate = sampleRate > 0 ? sampleRate : 8000;
         av_channel_layout_default(&m_ctx->ch_layout, channels > 0 ? channels : 1);

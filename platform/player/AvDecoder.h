@@ -73,6 +73,9 @@ public:
 
 private:
     void drain(const std::function<void(AVFrame*)>& sink);
+    // The codec context's callbacks; its opaque is the decoder.
+    static int GetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags);
+    static void DrawBand(AVCodecContext* ctx, const AVFrame* picture, int* offset, int y, int type, int height);
 
     AVCodecContext* m_ctx = nullptr;
     AVFrame* m_frame = nullptr;
@@ -80,6 +83,8 @@ private:
     int m_codecId = 0;
     int m_threads = 0;
     BandConverter* m_bands = nullptr;
+    // Who the pictures' memory is kept for (see FrameBufferPool), new at each open.
+    uint64_t m_owner = 0;
     unsigned long long m_errors = 0;
 };
 

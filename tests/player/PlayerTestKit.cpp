@@ -10,6 +10,10 @@
 #include <sstream>
 #include <sys/stat.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
 #include "MediaFixture.h"
 
 namespace playertest {
@@ -46,6 +50,31 @@ void EnsureApp()
 std::vector<unsigned char> Bytes(const std::string& path)
 {
     return media::ReadFile(path);
+}
+
+std::vector<std::vector<uint8_t>> WholeFrames(const std::string& path, int codecId)
+{
+    std::vector<std::vector<uint8_t>> frames;
+    std::vector<unsigned char> bytes = media::ReadFile(path);
+    const AVCodec* codec = avcodec_find_decoder(AVCodecID(codecId));
+    AVCodecParserContext* parser = av_parser_init(codecId);
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    bytes.resize(bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+    const int size = int(bytes.size() - AV_INPUT_BUFFER_PADDING_SIZE);
+    for (int off = 0; off <= size;) {
+        uint8_t* out = nullptr;
+        int outSize = 0;
+        const int used = av_parser_parse2(parser, ctx, &out, &outSize, bytes.data() + off, size - off, AV_NOPTS_VALUE,
+                                          AV_NOPTS_VALUE, 0);
+        if (outSize > 0)
+            frames.emplace_back(out, out + outSize);
+        if (off == size)
+            break;
+        off += used;
+    }
+    av_parser_close(parser);
+    avcodec_free_context(&ctx);
+    return frames;
 }
 
 bool WaitFor(const std::function<bool()>& pred, int ms)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ std::string Pattern(const std::string& muxer, double seconds = 2.0);
 // A QApplication for widget tests (offscreen under CTest).
 void EnsureApp();
 std::vector<unsigned char> Bytes(const std::string& path);
+// The whole frames of a bare stream file of libavcodec's codecId (Annex B
+// H.264, MJPEG), as the stream parser hands them over.
+std::vector<std::vector<uint8_t>> WholeFrames(const std::string& path, int codecId);
 
 // Processes events until pred holds or ms pass.
 bool WaitFor(const std::function<bool()>& pred, int ms = 10000);

@@ -16,38 +16,13 @@ extern "C" {
 }
 
 #include "MediaFixture.h"
+#include "PlayerTestKit.h"
 #include "player/AvDecoder.h"
 #include "player/BandConverter.h"
 #include "player/PicturePool.h"
 #include "player/PictureScaler.h"
 
 namespace {
-
-// The whole frames of an Annex B H.264 file, as the stream parser hands them over.
-std::vector<std::vector<uint8_t>> Frames(const std::string& path)
-{
-    std::vector<std::vector<uint8_t>> frames;
-    std::vector<unsigned char> bytes = media::ReadFile(path);
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    bytes.resize(bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
-    const int size = int(bytes.size() - AV_INPUT_BUFFER_PADDING_SIZE);
-    for (int off = 0; off <= size;) {
-        uint8_t* out = nullptr;
-        int outSize = 0;
-        const int used = av_parser_parse2(parser, ctx, &out, &outSize, bytes.data() + off, size - off, AV_NOPTS_VALUE,
-                                          AV_NOPTS_VALUE, 0);
-        if (outSize > 0)
-            frames.emplace_back(out, out + outSize);
-        if (off == size)
-            break;
-        off += used;
-    }
-    av_parser_close(parser);
-    avcodec_free_context(&ctx);
-    return frames;
-}
 
 std::string Stream(const std::string& name, const std::string& size, const std::vector<std::string>& extra)
 {
@@ -119,7 +94,7 @@ TEST(BandConverter, EveryPictureTakenIsItsOwnConversion)
                                  std::to_string(c.to.height()) + " threads " + std::to_string(c.threads);
         const std::string path = Stream(c.name, c.size, c.extra);
         ASSERT_FALSE(path.empty()) << name;
-        const auto frames = Frames(path);
+        const auto frames = playertest::WholeFrames(path, AV_CODEC_ID_H264);
         ASSERT_GT(frames.size(), 10u) << name;
         int pictures = 0;
         const int taken = DecodeAndCompare(frames, c.threads, c.to, c.to, &pictures, name);
@@ -132,7 +107,7 @@ TEST(BandConverter, DamagedPicturesGiveNoImageTheirPixelsDoNotMatch)
 {
     const std::string path = Stream("bands_720p.h264", "1280x720", {"-bf", "0"});
     ASSERT_FALSE(path.empty());
-    const auto frames = Frames(path);
+    const auto frames = playertest::WholeFrames(path, AV_CODEC_ID_H264);
     for (int threads : {1, 2}) {
         int pictures = 0;
         // Any image taken is compared with its picture inside.
@@ -146,7 +121,7 @@ TEST(BandConverter, NoImageWhenTheSizeOrTheTargetDoesNotFit)
 {
     const std::string path = Stream("bands_720p.h264", "1280x720", {"-bf", "0"});
     ASSERT_FALSE(path.empty());
-    const auto frames = Frames(path);
+    const auto frames = playertest::WholeFrames(path, AV_CODEC_ID_H264);
     const struct {
         QSize target, take;
     } cases[] = {
@@ -167,7 +142,7 @@ TEST(BandConverter, PicturesDecodedOnlyToReachASeeksPictureAreNotConverted)
 {
     const std::string path = Stream("bands_720p.h264", "1280x720", {"-bf", "0"});
     ASSERT_FALSE(path.empty());
-    const auto frames = Frames(path);
+    const auto frames = playertest::WholeFrames(path, AV_CODEC_ID_H264);
     Lumo::BandConverter bands;
     bands.setTarget(QSize(320, 180));
     bands.skipThrough(5);

@@ -266,6 +266,7 @@ private:
     void SetBarCutRange(int w, const QNoDstDateTime& begin, const QNoDstDateTime& end);
     void UpdateWndButtons(const BaseWndInfo* info);
     void InitProgressModule();
+    void MakeProgressRows();
     // The rows' right-click menu, made once.
     void InitChildren();
     void CreateCutPosMenu();
