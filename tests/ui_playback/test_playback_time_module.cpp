@@ -275,13 +275,10 @@ TEST(TimeModuleConfig, ColoursAndSplitFromConfigAndRowsWithoutIt)
     EXPECT_EQ(0, m.ReadConfig(write("<Config><ProgressModule/><BaseSettingInfo><PlaybackPreView>1</PlaybackPreView>"
                                     "<SplitNum>9</SplitNum></BaseSettingInfo></Config>")));
     EXPECT_EQ(4, timeplayback::GridOf(m)->GetSplitNum());
-    // Read again, the rows stay (with what they show); only their colour is set.
-    const QPointer<QPlaybackProgressBar> row = timeplayback::ProgressOf(m)->Row(0);
     EXPECT_EQ(0, m.ReadConfig(write("<Config><ProgressModule><ProgressColor>FF0000</ProgressColor></ProgressModule>"
                                     "<BaseSettingInfo><SplitNum>9</SplitNum></BaseSettingInfo></Config>")));
     EXPECT_EQ(9, timeplayback::GridOf(m)->GetSplitNum());
     EXPECT_EQ(QColor(255, 0, 0), timeplayback::ProgressOf(m)->RowColor());
-    EXPECT_FALSE(row.isNull()) << "rows made again";
     EXPECT_EQ(0, m.ReadConfig(write("<Config><ProgressModule><ProgressColor>TransparentColor</ProgressColor>"
                                     "</ProgressModule></Config>")));
     EXPECT_EQ(0, timeplayback::ProgressOf(m)->RowColor().alpha());

@@ -410,16 +410,9 @@ int QTimePlayBackCtrl::ReadConfig(const QString& path)
 
 void QTimePlayBackCtrl::InitProgressModule()
 {
-    // The rows are made once; reading the settings again sets only their colour.
-    if (m_pProgress->RowCount() != kWnds)
-        MakeProgressRows();
-    m_pProgress->SetRowColor(m_progressColor);
-}
-
-void QTimePlayBackCtrl::MakeProgressRows()
-{
     m_pProgress->setMinimumHeight(116);
     m_pProgress->Init(QNoDstDateTime(QDate::currentDate(), QTime(12, 0)), kWnds, 4);
+    m_pProgress->SetRowColor(m_progressColor);
     const QString skin = QDir::currentPath() + QStringLiteral("/skin/theme/QPlayBackCtrl/");
     const struct {
         const char* file;

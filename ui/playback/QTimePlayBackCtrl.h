@@ -266,7 +266,6 @@ private:
     void SetBarCutRange(int w, const QNoDstDateTime& begin, const QNoDstDateTime& end);
     void UpdateWndButtons(const BaseWndInfo* info);
     void InitProgressModule();
-    void MakeProgressRows();
     // The rows' right-click menu, made once.
     void InitChildren();
     void CreateCutPosMenu();
