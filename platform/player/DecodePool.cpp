@@ -273,7 +273,9 @@ void DecodePool::work()
                 m_keeperWake.wait_until(g, m_keeperAt);
                 m_keeper = false;
             } else if (!m_timers.empty() && m_timers.begin()->first < m_keeperAt) {
-                m_ready.wait_until(g, m_timers.begin()->first);
+                // A copy: the wait reads its time again on waking, when the timer may be gone.
+                const Clock::time_point at = m_timers.begin()->first;
+                m_ready.wait_until(g, at);
             } else {
                 m_ready.wait(g);
             }
