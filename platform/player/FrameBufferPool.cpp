@@ -20,6 +20,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Block {
+    void* raw = nullptr; // as allocated
     uint8_t* data = nullptr;
     size_t capacity = 0;
     uint64_t owner = 0;
@@ -49,7 +50,7 @@ Kept& Pool()
 
 void Free(Block* block)
 {
-    std::free(block->data);
+    std::free(block->raw);
     delete block;
 }
 
@@ -152,15 +153,21 @@ Block* Reuse(size_t bytes, uint64_t owner, int plane)
     return block;
 }
 
-Block* Fresh(size_t bytes)
+// Zeroed by calloc, which leaves fresh pages untouched: a picture's pages
+// nobody writes (padding, planes a stream does not use) stay off the resident set.
+Block* Fresh(size_t bytes, uint64_t owner)
 {
-    const size_t capacity = (bytes + FrameBufferPool::kAlign - 1) / FrameBufferPool::kAlign * FrameBufferPool::kAlign;
-    void* data = std::aligned_alloc(FrameBufferPool::kAlign, capacity);
-    if (!data)
+    const size_t align = FrameBufferPool::kAlign;
+    const size_t capacity = (bytes + align - 1) / align * align;
+    void* raw = std::calloc(1, capacity + align);
+    if (!raw)
         return nullptr;
     Block* block = new Block;
-    block->data = static_cast<uint8_t*>(data);
+    block->raw = raw;
+    block->data = static_cast<uint8_t*>(raw) + (align - reinterpret_cast<uintptr_t>(raw) % align) % align;
     block->capacity = capacity;
+    block->owner = owner;
+    block->exposed = capacity;
     return block;
 }
 
@@ -169,7 +176,7 @@ AVBufferRef* TakePlane(size_t bytes, uint64_t owner, int plane)
     if (bytes == 0 || bytes > size_t(INT32_MAX))
         return nullptr;
     Block* block = Reuse(bytes, owner, plane);
-    if (!block && !(block = Fresh(bytes)))
+    if (!block && !(block = Fresh(bytes, owner)))
         return nullptr;
     // Another's pixels go; of owner's own only what it never saw.
     if (block->owner != owner) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/buffer.h>
@@ -155,6 +158,24 @@ TEST(FrameBufferPool, ABlockShowsNoneOfAnotherOwnersBytes)
         ASSERT_EQ(fourth->data, block);
         EXPECT_TRUE(AllZero(fourth->data, 0, big));
     }
+}
+
+// A fresh block is zero without being written: the pages of a picture nobody
+// writes (padding, planes a stream leaves) stay out of the resident set.
+TEST(FrameBufferPool, AFreshBlockIsZeroWithoutItsPagesMadeResident)
+{
+    const uint64_t owner = FrameBufferPool::NewOwner();
+    // Larger than anything another test keeps, so it is fresh.
+    const size_t bytes = (size_t(40) << 20) + 4160;
+    Ref block(FrameBufferPool::Take(bytes, owner));
+    ASSERT_TRUE(block);
+    const long page = sysconf(_SC_PAGESIZE);
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(block->data) + page - 1) / page * page;
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(block->data) + bytes) / page * page;
+    std::vector<unsigned char> resident((to - from) / page);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(from), to - from, resident.data()), 0);
+    EXPECT_LE(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }), 2);
+    EXPECT_TRUE(AllZero(block->data, 0, bytes));
 }
 
 TEST(FrameBufferPool, WhatIsKeptStaysWithinItsBound)
