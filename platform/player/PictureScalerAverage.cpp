@@ -82,6 +82,49 @@ inline bool PairFactors(const Matrix& m)
     return m.bu % 2 == 0 && std::max({m.y, m.rv, m.gu, m.gv, m.bu / 2}) <= 32767;
 }
 
+// The planes of a row of blocks starting at picture line line.
+struct BlockRow {
+    BlockRow(const AVFrame* picture, int line)
+        : ys(picture->linesize[0]), cs(picture->linesize[1]), vs(picture->linesize[2]),
+          y(picture->data[0] + ptrdiff_t(line) * ys), u(picture->data[1] + ptrdiff_t(line / 2) * cs),
+          v(picture->data[2] + ptrdiff_t(line / 2) * vs)
+    {
+    }
+    // Fetches the blocks of the next row, fy lines down, at pixel x of blocks
+    // 2 * HC wide, while this one is worked on.
+    template <int HC>
+    void FetchNext(int fy, int x) const
+    {
+        for (int k = 0; k < fy; ++k)
+            _mm_prefetch(reinterpret_cast<const char*>(y + (fy + k) * ys + x * 2 * HC), _MM_HINT_T0);
+        for (int k = 0; k < fy / 2; ++k) {
+            _mm_prefetch(reinterpret_cast<const char*>(u + (fy / 2 + k) * cs + x * HC), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(v + (fy / 2 + k) * vs + x * HC), _MM_HINT_T0);
+        }
+    }
+
+    const ptrdiff_t ys, cs, vs;
+    const uint8_t *const y, *const u, *const v;
+};
+
+// Each colour's sum of two 16-bit products a 32-bit lane: Y with V for red,
+// Y with U for green and for blue (its factor halved, to fit 16 bits), and V
+// alone for green's second; and the shuffle that makes a 128-bit lane's
+// r0..r3 g0..g3 b0..b3 a0..a3 a b g r a pixel.
+struct PairedFactors {
+    __m256i red, green, greenV, blue, order;
+};
+
+__attribute__((target("avx2"))) inline PairedFactors PairedFactorsOf(const Matrix& m)
+{
+    return {_mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.rv) << 16)),
+            _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(uint16_t(-m.gu)) << 16)),
+            _mm256_set1_epi32(int(uint32_t(uint16_t(-m.gv)) << 16)),
+            _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.bu / 2) << 16)),
+            _mm256_setr_epi8(8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14, 11, 7, 3, 15, 8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2,
+                             14, 11, 7, 3, 15)};
+}
+
 // A row of blocks of fx = 2 * HC by fy (even; FY when fixed) averaged and
 // converted to RGB32 from pixel from on, 8 pixels at a time: the same
 // arithmetic as ReduceRow and ConvertRow, without going through memory
@@ -92,54 +135,36 @@ __attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, i
                                              int width, int from = 0)
 {
     const int fx = 2 * HC, fy = FY > 0 ? FY : rows;
-    const ptrdiff_t ys = picture->linesize[0], cs = picture->linesize[1], vs = picture->linesize[2];
-    const uint8_t* y0 = picture->data[0] + ptrdiff_t(line) * ys;
-    const uint8_t* u0 = picture->data[1] + ptrdiff_t(line / 2) * cs;
-    const uint8_t* v0 = picture->data[2] + ptrdiff_t(line / 2) * vs;
+    const BlockRow at(picture, line);
     const __m256i invY = _mm256_set1_epi32(int(Inverse(fx, fy)));
     const __m256i invC = _mm256_set1_epi32(int(Inverse(HC, fy / 2)));
     const __m256i offset = _mm256_set1_epi32(m.offset), c128 = _mm256_set1_epi32(128);
     const __m256i round = _mm256_set1_epi32(8192);
-    // Each colour's sum of two products a lane: Y with V for red, Y with U
-    // for green and for blue (U doubled, its factor halved, to fit 16 bits),
-    // and V alone for green's second.
-    const __m256i red = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.rv) << 16));
-    const __m256i green = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(uint16_t(-m.gu)) << 16));
-    const __m256i greenV = _mm256_set1_epi32(int(uint32_t(uint16_t(-m.gv)) << 16));
-    const __m256i blue = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.bu / 2) << 16));
+    const PairedFactors f = PairedFactorsOf(m);
     const __m256i alpha = _mm256_set1_epi32(255);
-    // Per 128-bit lane: r0..r3 g0..g3 b0..b3 a0..a3 to b g r a a pixel.
-    const __m256i order = _mm256_setr_epi8(8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14, 11, 7, 3, 15, 8, 4, 0, 12, 9, 5, 1,
-                                           13, 10, 6, 2, 14, 11, 7, 3, 15);
-    // The next row of blocks is fetched while this one is worked on.
     const bool ahead = line + fy < picture->height;
     int x = from;
     for (; x + 8 <= width; x += 8) {
-        if (ahead && x % 16 == 0) {
-            for (int k = 0; k < fy; ++k)
-                _mm_prefetch(reinterpret_cast<const char*>(y0 + (fy + k) * ys + x * fx), _MM_HINT_T0);
-            for (int k = 0; k < fy / 2; ++k) {
-                _mm_prefetch(reinterpret_cast<const char*>(u0 + (fy / 2 + k) * cs + x * HC), _MM_HINT_T0);
-                _mm_prefetch(reinterpret_cast<const char*>(v0 + (fy / 2 + k) * vs + x * HC), _MM_HINT_T0);
-            }
-        }
-        const __m256i yv = Average<fx * FY>(GroupSums<2 * HC, FY>(y0 + x * fx, ys, fy), invY);
+        if (ahead && x % 16 == 0)
+            at.FetchNext<HC>(fy, x);
+        const __m256i yv = Average<fx * FY>(GroupSums<2 * HC, FY>(at.y + x * fx, at.ys, fy), invY);
         const __m256i d =
-            _mm256_sub_epi32(Average<HC * FY / 2>(GroupSums<HC, FY / 2>(u0 + x * HC, cs, fy / 2), invC), c128);
+            _mm256_sub_epi32(Average<HC * FY / 2>(GroupSums<HC, FY / 2>(at.u + x * HC, at.cs, fy / 2), invC), c128);
         const __m256i e =
-            _mm256_sub_epi32(Average<HC * FY / 2>(GroupSums<HC, FY / 2>(v0 + x * HC, vs, fy / 2), invC), c128);
+            _mm256_sub_epi32(Average<HC * FY / 2>(GroupSums<HC, FY / 2>(at.v + x * HC, at.vs, fy / 2), invC), c128);
         const __m256i luma = _mm256_sub_epi32(yv, offset);
         const __m256i withV = Pairs(luma, e), withU = Pairs(luma, d);
-        const __m256i r = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(withV, red), round), 14);
+        const __m256i r = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(withV, f.red), round), 14);
         const __m256i g = _mm256_srai_epi32(
-            _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(withU, green), _mm256_madd_epi16(withV, greenV)),
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(withU, f.green), _mm256_madd_epi16(withV, f.greenV)),
                              round),
             14);
+        // U doubled for blue's halved factor.
         const __m256i b = _mm256_srai_epi32(
-            _mm256_add_epi32(_mm256_madd_epi16(Pairs(luma, _mm256_add_epi32(d, d)), blue), round), 14);
+            _mm256_add_epi32(_mm256_madd_epi16(Pairs(luma, _mm256_add_epi32(d, d)), f.blue), round), 14);
         // Saturating packs clamp to 0..255.
         const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(r, g), _mm256_packus_epi32(b, alpha));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_shuffle_epi8(bytes, order));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_shuffle_epi8(bytes, f.order));
     }
     return x;
 }
@@ -164,24 +189,16 @@ __attribute__((target("avx2"))) int SquareRow(const AVFrame* picture, int line, 
                                               int width)
 {
     const int fx = 2 * HC, fy = fx;
-    const ptrdiff_t ys = picture->linesize[0], cs = picture->linesize[1], vs = picture->linesize[2];
-    const uint8_t* y0 = picture->data[0] + ptrdiff_t(line) * ys;
-    const uint8_t* u0 = picture->data[1] + ptrdiff_t(line / 2) * cs;
-    const uint8_t* v0 = picture->data[2] + ptrdiff_t(line / 2) * vs;
+    const BlockRow at(picture, line);
     const __m256i ones = _mm256_set1_epi8(1);
-    // Pairs of (Y, V) and (Y, U) a lane, each colour their products' sum.
-    const __m256i red = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.rv) << 16));
-    const __m256i greenU = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(uint16_t(-m.gu)) << 16));
-    const __m256i greenV = _mm256_set1_epi32(int(uint32_t(uint16_t(-m.gv)) << 16));
-    const __m256i blue = _mm256_set1_epi32(int(uint32_t(uint16_t(m.y)) | uint32_t(m.bu / 2) << 16));
+    const PairedFactors f = PairedFactorsOf(m);
+    // Blue's halved U factor a second time, for U taken once.
     const __m256i blueU = _mm256_set1_epi32(int(uint32_t(m.bu / 2) << 16));
     // 8192 rounds; Y - offset, U - 128 and V - 128 taken out in one sum.
     const __m256i roundR = _mm256_set1_epi32(8192 - m.offset * m.y - 128 * m.rv);
     const __m256i roundG = _mm256_set1_epi32(8192 - m.offset * m.y + 128 * (m.gu + m.gv));
     const __m256i roundB = _mm256_set1_epi32(8192 - m.offset * m.y - 128 * m.bu);
     const __m256i alpha = _mm256_set1_epi32(255);
-    const __m256i order = _mm256_setr_epi8(8, 4, 0, 12, 9, 5, 1, 13, 10, 6, 2, 14, 11, 7, 3, 15, 8, 4, 0, 12, 9, 5, 1,
-                                           13, 10, 6, 2, 14, 11, 7, 3, 15);
     const bool ahead = line + fy < picture->height;
     // A row of aligned pixels is written past the caches: the image is read
     // again only when painted, some time later, and its old bytes are not
@@ -189,59 +206,55 @@ __attribute__((target("avx2"))) int SquareRow(const AVFrame* picture, int line, 
     const bool stream = (reinterpret_cast<uintptr_t>(out) & 31) == 0;
     int x = 0;
     for (; x + 16 <= width; x += 16) {
-        if (ahead) {
-            for (int k = 0; k < fy; ++k)
-                _mm_prefetch(reinterpret_cast<const char*>(y0 + (fy + k) * ys + x * fx), _MM_HINT_T0);
-            for (int k = 0; k < fy / 2; ++k) {
-                _mm_prefetch(reinterpret_cast<const char*>(u0 + (fy / 2 + k) * cs + x * HC), _MM_HINT_T0);
-                _mm_prefetch(reinterpret_cast<const char*>(v0 + (fy / 2 + k) * vs + x * HC), _MM_HINT_T0);
-            }
-        }
+        if (ahead)
+            at.FetchNext<HC>(fy, x);
         // The block averages of pixels 0-3, 8-11 | 4-7, 12-15 of the 16.
         __m256i yv, uv, vv;
         if (HC == 2) {
-            const uint8_t* p = y0 + x * 4;
+            const uint8_t* p = at.y + x * 4;
             __m256i low = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), ones);
             __m256i high = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)), ones);
             for (int k = 1; k < fy; ++k) {
-                const uint8_t* row = p + k * ys;
+                const uint8_t* row = p + k * at.ys;
                 low = _mm256_add_epi16(
                     low, _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row)), ones));
                 high = _mm256_add_epi16(
                     high, _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 32)), ones));
             }
             yv = _mm256_srli_epi16(_mm256_add_epi16(_mm256_hadd_epi16(low, high), _mm256_set1_epi16(8)), 4);
-            uv = ColourAverages(u0 + x * 2, cs);
-            vv = ColourAverages(v0 + x * 2, vs);
+            uv = ColourAverages(at.u + x * 2, at.cs);
+            vv = ColourAverages(at.v + x * 2, at.vs);
         } else {
-            const uint8_t* p = y0 + x * 2;
+            const uint8_t* p = at.y + x * 2;
             const __m256i sum = _mm256_add_epi16(
                 _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), ones),
-                _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + ys)), ones));
+                _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + at.ys)), ones));
             yv = _mm256_permute4x64_epi64(_mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(2)), 2), 0xd8);
             uv = _mm256_permute4x64_epi64(
-                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u0 + x))), 0xd8);
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at.u + x))), 0xd8);
             vv = _mm256_permute4x64_epi64(
-                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v0 + x))), 0xd8);
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at.v + x))), 0xd8);
         }
         // In that order the low pairs of each lane are pixels 0-7, the high ones 8-15.
         for (int half = 0; half < 2; ++half) {
             const __m256i withV = half ? _mm256_unpackhi_epi16(yv, vv) : _mm256_unpacklo_epi16(yv, vv);
             const __m256i withU = half ? _mm256_unpackhi_epi16(yv, uv) : _mm256_unpacklo_epi16(yv, uv);
-            const __m256i r = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(withV, red), roundR), 14);
+            const __m256i r = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(withV, f.red), roundR), 14);
             const __m256i g = _mm256_srai_epi32(
-                _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(withU, greenU), _mm256_madd_epi16(withV, greenV)),
-                                 roundG),
+                _mm256_add_epi32(
+                    _mm256_add_epi32(_mm256_madd_epi16(withU, f.green), _mm256_madd_epi16(withV, f.greenV)), roundG),
                 14);
             const __m256i b = _mm256_srai_epi32(
-                _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(withU, blue), _mm256_madd_epi16(withU, blueU)),
+                _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(withU, f.blue), _mm256_madd_epi16(withU, blueU)),
                                  roundB),
                 14);
             const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(r, g), _mm256_packus_epi32(b, alpha));
             if (stream)
-                _mm256_stream_si256(reinterpret_cast<__m256i*>(out + x + 8 * half), _mm256_shuffle_epi8(bytes, order));
+                _mm256_stream_si256(reinterpret_cast<__m256i*>(out + x + 8 * half),
+                                    _mm256_shuffle_epi8(bytes, f.order));
             else
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8 * half), _mm256_shuffle_epi8(bytes, order));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8 * half),
+                                    _mm256_shuffle_epi8(bytes, f.order));
         }
     }
     if (stream)
