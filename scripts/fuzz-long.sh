@@ -19,6 +19,8 @@ usage: scripts/fuzz-long.sh [options] [SECONDS]
   -s SEED          libFuzzer seed (default $FUZZ_SEED, else 0: a new one each run)
   --merge          add the new inputs that reach new coverage to fuzz/*/corpus
   --no-build       use build-fuzz/ as it is
+  --no-pin         let each target's threads run on any core (by default a
+                   target and all its threads run on one core of its own)
   -h, --help       this text
 build-fuzz/ is configured with clang (TOLVA_FUZZ=ON) when missing, and its fuzz
 targets are built unless --no-build ($FUZZ_BUILD_JOBS jobs, default all cores). Exit status: 0 when every target ran its
@@ -36,6 +38,7 @@ jobs=1
 out=$build/fuzz-long
 merge=0
 do_build=1
+pin=1
 only=()
 
 while [ $# -gt 0 ]; do
@@ -46,6 +49,7 @@ while [ $# -gt 0 ]; do
     -s) [ $# -ge 2 ] || { usage >&2; exit 2; }; seed=$2; shift 2 ;;
     --merge) merge=1; shift ;;
     --no-build) do_build=0; shift ;;
+    --no-pin) pin=0; shift ;;
     -h | --help) usage; exit 0 ;;
     -*) echo "fuzz-long: unknown option $1" >&2; usage >&2; exit 2 ;;
     *) seconds=$1; shift ;;
@@ -134,11 +138,24 @@ run_one() {
   local args=() envs=()
   [ -f "$work/$name.args" ] && mapfile -t args <"$work/$name.args"
   [ -f "$work/$name.env" ] && mapfile -t envs <"$work/$name.env"
+  # One core for the target and its threads: the speed the table gives is one
+  # core's, and targets run at once do not share or swap cores.
+  local core="" c pinning=()
+  if [ $pin = 1 ]; then
+    for c in "${cores[@]}"; do
+      if mkdir "$out/.core-$c" 2>/dev/null; then
+        core=$c
+        pinning=(taskset -c "$c")
+        break
+      fi
+    done
+  fi
   local status=0
   # The bound catches a target that hangs past libFuzzer's own time checks.
-  (cd "$work" && env ${envs[@]+"${envs[@]}"} timeout --kill-after=30 $((seconds * 2 + 300)) "$bin" \
+  (cd "$work" && env ${envs[@]+"${envs[@]}"} timeout --kill-after=30 $((seconds * 2 + 300)) ${pinning[@]+"${pinning[@]}"} "$bin" \
     -max_total_time="$seconds" -seed="$seed" -print_final_stats=1 -timeout=25 -rss_limit_mb=2048 \
     -artifact_prefix="$work/" ${args[@]+"${args[@]}"} "$work/new" "$work/corpus") >"$work/log" 2>&1 || status=$?
+  [ -z "$core" ] || rmdir "$out/.core-$core"
   python3 - "$work/log" "$status" >"$work/result" <<'PY'
 import re, sys
 text = open(sys.argv[1], errors="replace").read()
@@ -175,6 +192,10 @@ PY
 
 # Undefined behaviour stops a run as a crash, with its input kept.
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+
+# The cores this run may use, each taken by one target at a time.
+mapfile -t cores < <(python3 -c 'import os; print(*sorted(os.sched_getaffinity(0)), sep="\n")')
+rm -rf "$out"/.core-*
 
 echo "fuzz-long: ${#targets[@]} targets, $seconds s each, $jobs at once, output in $out"
 running=0
