@@ -8,12 +8,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "qbx/DPrintLog.h"
@@ -779,6 +781,114 @@ TEST(RtpSessionUdp, ServerLooksAgainSoonAfterAReadAndKeepsEveryDatagram)
         ASSERT_EQ(length, seq);
         EXPECT_EQ(payload[length - 1], uint8_t(seq));
     }
+}
+
+namespace {
+
+struct Counter : IRTPListener {
+    std::atomic<int> packets{0};
+    int onRTPPacket(int, int, CRTPPacket*) override { return ++packets, 0; }
+    int onPeerAddress(int, int, const char*, int) override { return 0; }
+};
+
+int SendRtp(int fd, int port, uint8_t seq)
+{
+    Bytes d(12 + 4, seq);
+    d[0] = 0x80;
+    d[1] = 33;
+    d[2] = 0;
+    d[3] = seq;
+    const sockaddr_in to = Loopback(port);
+    return int(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to));
+}
+
+} // namespace
+
+TEST(RtpSessionUdp, AStreamReadAgainAfterEveryGatherLeavesTheOtherSessionsPolled)
+{
+    // One session never runs dry; the other's single datagram is read all the same.
+    Counter busy;
+    Keeper quiet;
+    CRTPSession a(1, 2, RTP_TRANSPORT_UDP), b(2, 2, RTP_TRANSPORT_UDP);
+    a.SetRTPListener(&busy);
+    b.SetRTPListener(&quiet);
+    const int portA = FreeUdpPair();
+    ASSERT_GE(a.Listen("127.0.0.1", portA), 0);
+    const int portB = FreeUdpPair();
+    ASSERT_GE(b.Listen("127.0.0.1", portB), 0);
+    CRTPServerBase server(new CThreadMutex);
+    server.SetTimeout(1, 0);
+    ASSERT_GE(server.AddSession(&a), 0);
+    ASSERT_GE(server.AddSession(&b), 0);
+    std::atomic<bool> stop{false};
+    std::thread flood([&] {
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in to = Loopback(portA);
+        Bytes d(12 + 4, 0);
+        d[0] = 0x80;
+        d[1] = 33;
+        const int kBurst = 32;
+        std::vector<mmsghdr> msgs(kBurst);
+        std::vector<iovec> iov(kBurst, iovec{d.data(), d.size()});
+        for (int i = 0; i < kBurst; ++i) {
+            msgs[size_t(i)].msg_hdr.msg_iov = &iov[size_t(i)];
+            msgs[size_t(i)].msg_hdr.msg_iovlen = 1;
+            msgs[size_t(i)].msg_hdr.msg_name = &to;
+            msgs[size_t(i)].msg_hdr.msg_namelen = sizeof to;
+        }
+        while (!stop)
+            sendmmsg(fd, msgs.data(), kBurst, 0);
+        close(fd);
+    });
+    while (busy.packets < 1000)
+        server.Process();
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_EQ(SendRtp(fd, portB, 7), 16);
+    const int before = busy.packets;
+    // Read within the poll's bound, not once the stream pauses.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (quiet.packets.empty() && std::chrono::steady_clock::now() < until)
+        server.Process();
+    const int during = busy.packets - before;
+    stop = true;
+    flood.join();
+    close(fd);
+    ASSERT_EQ(quiet.packets.size(), 1u);
+    EXPECT_EQ(quiet.packets[0]->GetSeq(), 7);
+    EXPECT_GT(during, 0);
+    server.RemoveSession(1);
+    server.RemoveSession(0);
+}
+
+TEST(RtpSessionUdp, ASessionPutInTheSlotOfOneJustReadIsNotReadAsIt)
+{
+    // The slot's next session has no sockets: nothing of the last read is taken
+    // for it (another session keeps the server polling).
+    Keeper keeper;
+    CRTPSession a(1, 2, RTP_TRANSPORT_UDP), other(2, 2, RTP_TRANSPORT_UDP), unbound(3, 2, RTP_TRANSPORT_UDP);
+    a.SetRTPListener(&keeper);
+    other.SetRTPListener(&keeper);
+    unbound.SetRTPListener(&keeper);
+    const int port = FreeUdpPair();
+    ASSERT_GE(a.Listen("127.0.0.1", port), 0);
+    ASSERT_GE(other.Listen("127.0.0.1", FreeUdpPair()), 0);
+    CRTPServerBase server(new CThreadMutex);
+    server.SetTimeout(0, 20000);
+    ASSERT_EQ(server.AddSession(&a), 0);
+    ASSERT_EQ(server.AddSession(&other), 1);
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_EQ(SendRtp(fd, port, 1), 16);
+    pollfd p{a.RtpServer()->GetSocket(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    EXPECT_EQ(server.Process(), 0);
+    ASSERT_EQ(keeper.packets.size(), 1u);
+    ASSERT_EQ(server.RemoveSession(0), 0);
+    ASSERT_EQ(server.AddSession(&unbound), 0);
+    EXPECT_EQ(server.Process(), 1);
+    EXPECT_EQ(keeper.packets.size(), 1u);
+    server.RemoveSession(0);
+    server.RemoveSession(1);
+    close(fd);
 }
 
 TEST(RtpSessionUdp, PortHeldElsewhereFailsTheListen)

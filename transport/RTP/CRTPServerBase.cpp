@@ -11,9 +11,19 @@
 #include "transport/AX_API/ITPObject.h"
 #include "transport/RTP/CRTPSession.h"
 
+namespace {
+
+int64_t SteadyUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
 CRTPServerBase::CRTPServerBase(CNewMutex* mutex, bool tcp)
     : m_mutex(mutex ? mutex : new CNullMutex), m_epoll(tcp ? -1 : epoll_create1(EPOLL_CLOEXEC)),
-      m_ready(kMaxSessions, 0), m_tcp(tcp)
+      m_ready(kMaxSessions, 0), m_gathered(kMaxSessions, 0), m_tcp(tcp)
 {
     m_mutex->addRef();
 }
@@ -62,6 +72,8 @@ int CRTPServerBase::Rebuild()
     for (const auto& w : m_watched)
         epoll_ctl(m_epoll, EPOLL_CTL_DEL, w.first, nullptr);
     m_watched.clear();
+    std::fill(m_gathered.begin(), m_gathered.end(), 0);
+    m_gather = false;
     for (int i = 0; i < kMaxSessions; ++i) {
         CRTPSession* s = m_sessions[i];
         if (!s)
@@ -147,13 +159,23 @@ int CRTPServerBase::Process()
     // Wait unlocked, so that adding and removing sessions never queue behind the poll.
     const int64_t timeoutUs = static_cast<int64_t>(m_timeoutSec) * 1000000 + m_timeoutUsec;
     int waitMs = static_cast<int>(timeoutUs / 1000);
+    bool poll = true;
     if (gather) {
         std::this_thread::sleep_for(std::chrono::microseconds(std::min<int64_t>(kGatherWaitUs, timeoutUs)));
         waitMs = 0;
+        poll = SteadyUs() - m_polledAtUs >= kPollAtLeastEveryUs;
     }
     epoll_event events[256];
-    int n = epoll_wait(m_epoll, events, 256, waitMs);
+    int n = 0;
+    if (poll) {
+        n = epoll_wait(m_epoll, events, 256, waitMs);
+        m_polledAtUs = SteadyUs();
+    }
     CNewMutexGuard g(m_mutex);
+    // A session added or removed meanwhile cleared what was gathered.
+    if (!poll && m_gather)
+        for (int i = 0; i <= m_highest; ++i)
+            m_ready[i] |= m_gathered[i];
     m_gather = false;
     int64_t now = AX_NowMs();
     bool work = false;
@@ -166,14 +188,17 @@ int CRTPServerBase::Process()
         CRTPSession* s = m_sessions[i];
         int ready = m_ready[i];
         m_ready[i] = 0;
+        m_gathered[i] = 0;
         if (!s)
             continue;
         CNewMutexGuard sg(s->Mutex());
         if (s->SendPaced(now))
             work = true;
         if ((ready & 8) && s->ReceiveRtp(s->RtpServer(), RTP_CHANNEL_SERVER, true))
-            m_gather = true;
+            m_gathered[i] |= 8;
         if ((ready & 1) && s->ReceiveRtp(s->RtpClient(), RTP_CHANNEL_CLIENT, true))
+            m_gathered[i] |= 1;
+        if (m_gathered[i])
             m_gather = true;
         if (ready & 2)
             work = s->ReceiveRtcp(s->RtcpServer(), RTCP_CHANNEL_SERVER) || work;

@@ -25,6 +25,9 @@ public:
     // batches instead of one datagram per wake. A datagram arriving in that
     // time waits at most this long more; a live frame is 40 ms apart.
     static const int kGatherWaitUs = 50;
+    // After a gather the sockets that gave datagrams are read again without a
+    // poll; every socket is polled at least this often all the same.
+    static const int kPollAtLeastEveryUs = 1000;
 
     explicit CRTPServerBase(CNewMutex* mutex = nullptr, bool tcp = false);
     virtual ~CRTPServerBase();
@@ -36,7 +39,8 @@ public:
     virtual int RemoveSession(int index);
     virtual int Rebuild();
     // Waits at most the time-out for a readable socket (after a pass that read
-    // RTP datagrams, kGatherWaitUs, then looks without waiting); 1 when idle, 0 when work was done.
+    // RTP datagrams, kGatherWaitUs, then reads those sockets again, polling all
+    // without waiting when kPollAtLeastEveryUs has passed); 1 when idle, 0 when work was done.
     virtual int Process();
     virtual int SetTimeout(int seconds, int microseconds);
     // Does nothing.
@@ -61,10 +65,12 @@ private:
     CNewMutex* m_mutex;
     int m_count = 0;
     int m_highest = 0;
-    bool m_gather = false; // the last pass read RTP datagrams
+    bool m_gather = false;    // the last pass read RTP datagrams
+    int64_t m_polledAtUs = 0; // the last epoll wait, steady clock
     int m_epoll;
     std::unordered_map<int, Watch> m_watched; // socket -> owner
     std::vector<int> m_ready;                 // per slot: bit set of readable sockets
+    std::vector<int> m_gathered;              // per slot: RTP sockets the last pass read datagrams from
     // TCP mode: the sets of every session's socket objects and their highest socket.
     TPFdSet m_readSet;
     TPFdSet m_writeSet;
