@@ -891,6 +891,29 @@ TEST(RtpSessionUdp, ASessionPutInTheSlotOfOneJustReadIsNotReadAsIt)
     close(fd);
 }
 
+TEST(RtpSessionUdp, ASessionThatClosedTheSocketJustReadIsNotReadAgain)
+{
+    Keeper keeper;
+    CRTPSession a(1, 2, RTP_TRANSPORT_UDP);
+    a.SetRTPListener(&keeper);
+    const int port = FreeUdpPair();
+    ASSERT_GE(a.Listen("127.0.0.1", port), 0);
+    CRTPServerBase server(new CThreadMutex);
+    server.SetTimeout(0, 20000);
+    ASSERT_EQ(server.AddSession(&a), 0);
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_EQ(SendRtp(fd, port, 1), 16);
+    pollfd p{a.RtpServer()->GetSocket(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    EXPECT_EQ(server.Process(), 0);
+    ASSERT_EQ(keeper.packets.size(), 1u);
+    EXPECT_EQ(a.CloseServers(), 0);
+    EXPECT_EQ(server.Process(), 1);
+    EXPECT_EQ(keeper.packets.size(), 1u);
+    server.RemoveSession(0);
+    close(fd);
+}
+
 TEST(RtpSessionUdp, PortHeldElsewhereFailsTheListen)
 {
     int port = FreeUdpPair();

@@ -444,6 +444,9 @@ bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
     // Datagrams are read kReceiveBatch at a time into pooled packets this
     // session holds; only a slot whose packet the listener kept is aimed anew.
     const int batch = drain ? kReceiveBatch : 1;
+    // The socket may have been closed since the server saw it readable.
+    if (!socket)
+        return false;
     if (!m_receive)
         m_receive.reset(new ReceiveSlots);
     ReceiveSlots& r = *m_receive;
