@@ -83,9 +83,20 @@ void LoginSettings::Write(const QString& path) const
 {
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    settings.setValue(QLatin1String(kServerKey), server);
-    settings.setValue(QLatin1String(kPortKey), port);
-    settings.setValue(QLatin1String(kUserKey), user);
-    settings.setValue(QLatin1String(kLanguageKey), language);
+    const struct {
+        const char* key;
+        const QString& value;
+    } fields[] = {{kServerKey, server}, {kPortKey, port}, {kUserKey, user}, {kLanguageKey, language}};
+    for (const auto& f : fields) {
+        // Text the reader takes for serialised data would make the whole file
+        // read as damaged: such a field is left out, the others are kept.
+        if (f.value.contains(QLatin1String("@Variant(")) || f.value.contains(QLatin1String("@DateTime("))) {
+            QBX_ERROR("LoginForm", "%s: %s holds text read as serialised data: not remembered", qPrintable(path),
+                      f.key);
+            settings.remove(QLatin1String(f.key));
+            continue;
+        }
+        settings.setValue(QLatin1String(f.key), f.value);
+    }
     settings.sync();
 }

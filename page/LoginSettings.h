@@ -14,6 +14,7 @@ struct LoginSettings {
     // read: it is kept aside as "<path>.bad" ("<path>.bad.2", ...) and
     // *notice tells the operator so; otherwise *notice is emptied.
     static LoginSettings Read(const QString& path, QString* notice);
-    // Writes the fields into path.
+    // Writes the fields into path; a field holding text the reader would take
+    // for serialised data ("@Variant(", "@DateTime(") is left out and logged.
     void Write(const QString& path) const;
 };

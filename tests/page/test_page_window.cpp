@@ -502,6 +502,48 @@ TEST_F(PageTest, ASectionBelowLoginHidesNoneOfItsKeys)
     EXPECT_TRUE(once.contains("server=10.6.6.6"));
 }
 
+// A field the reader would take for serialised data is not remembered (the
+// whole file would read as damaged next time): the others are, and the file
+// settles. The first server text is what a form read from a fuzzed file.
+TEST_F(PageTest, AFieldReadAsSerialisedDataIsLeftOutOfTheRememberedFile)
+{
+    const QString fuzzed = QString::fromUtf8("@Byteo") + QChar(0) + QString::fromUtf8("\x12\x12\u0082\u008a@DateTime(");
+    const struct {
+        const char* name;
+        QString server, user;
+        bool serverKept, userKept;
+    } cases[] = {
+        {"server", fuzzed, QStringLiteral("(1 2 3 4)"), false, true},
+        {"user", QStringLiteral("10.6.6.7"), QStringLiteral("a@Variant(b"), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = config.filePath(QStringLiteral("serialised.ini"));
+        QFile::remove(path);
+        const auto remember = [&](const QString& server, const QString& user) {
+            LoginForm form(path);
+            EXPECT_TRUE(form.Warning().isEmpty());
+            form.Fill(server, QStringLiteral("9000"), user, QStringLiteral("zh"));
+            EXPECT_TRUE(form.Submit());
+            form.Remember();
+            QFile ini(path);
+            EXPECT_TRUE(ini.open(QIODevice::ReadOnly));
+            return ini.readAll();
+        };
+        const QByteArray once = remember(c.server, c.user);
+        EXPECT_FALSE(once.contains("@DateTime(") || once.contains("@Variant(")) << once.constData();
+        LoginForm read(path);
+        EXPECT_TRUE(read.Warning().isEmpty());
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bad")));
+        const auto text = [&](const char* name) { return read.findChild<QLineEdit*>(QLatin1String(name))->text(); };
+        EXPECT_EQ(text("server"), c.serverKept ? c.server : QString());
+        EXPECT_EQ(text("user"), c.userKept ? c.user : QString());
+        EXPECT_EQ(text("port"), QStringLiteral("9000"));
+        EXPECT_EQ(read.Language(), QStringLiteral("zh"));
+        EXPECT_EQ(remember(c.server, c.user), once);
+    }
+}
+
 // A form that loads its file again shows the file as it is now: the fields
 // the file leaves out are emptied and the language is the first again.
 TEST_F(PageTest, AFormLoadedAgainShowsTheFileAsItIsNow)
