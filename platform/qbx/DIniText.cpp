@@ -31,7 +31,8 @@ bool DIniText::HoldsSerialisedValue(const char* bytes, size_t size)
         if (hex || (next >= '0' && next <= '7')) {
             // A character by its code, of as many digits as follow.
             unsigned code = hex ? 0 : unsigned(next - '0');
-            for (; i + 1 < size; ++i) {
+            int digits = hex ? 0 : 1;
+            for (; i + 1 < size; ++i, ++digits) {
                 const char d = bytes[i + 1];
                 int digit = -1;
                 if (d >= '0' && d <= (hex ? '9' : '7'))
@@ -42,7 +43,9 @@ bool DIniText::HoldsSerialisedValue(const char* bytes, size_t size)
                     break;
                 code = std::min(code * (hex ? 16 : 8) + unsigned(digit), 0x110000u);
             }
-            add(code < 0x80 ? char(code) : '\x01');
+            // "\x" with no digit stands for nothing: what follows is read as it is.
+            if (digits > 0)
+                add(code < 0x80 ? char(code) : '\x01');
         } else if (next == '\r' || next == '\n') {
             // A line carried on, over \r\n or \n\r too.
             if (i + 1 < size && (bytes[i + 1] == '\r' || bytes[i + 1] == '\n') && bytes[i + 1] != next)

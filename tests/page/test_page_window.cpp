@@ -417,6 +417,8 @@ const char kNulLogin[] = "[login]\nserver=10.4.4.4\0\nport=5\nuser=u\n";
 // stand, and with the '@' given by its octal code inside quotes.
 const char kVariantLogin[] = "[General]\nserver=@Variant(\\0\\0\\0Ming(for ISO10646)rt=@ByteArray(9000)\n";
 const char kEscapedVariantLogin[] = "[login]\nuser=u\nserver=\"\\100Var\"iant(\\0\\0\\0Ming(for ISO10646)\n";
+// "\x" with no digit stands for nothing: QSettings reads "@DateTime(" here.
+const char kEmptyHexLogin[] = "[login]\nserver=10.4.4.4\nuser=u\nlanguag\x0c=@Byteo\\x00\\x82@DateT\\xime(\n";
 
 // A damaged login.ini (broken UTF-8, NUL bytes, serialised values, a folder
 // in its place) is not read: it is kept aside whole as login.ini.bad, the
@@ -424,6 +426,16 @@ const char kEscapedVariantLogin[] = "[login]\nuser=u\nserver=\"\\100Var\"iant(\\
 // sound file again.
 TEST_F(PageTest, ADamagedSettingsFileIsKeptAsideAndTold)
 {
+    {
+        // As QSettings reads the empty hex escape (the reason for that case below).
+        const QString plain = config.filePath(QStringLiteral("hex.ini"));
+        QFile ini(plain);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[a]\nk=@DateT\\xime(\n");
+        ini.close();
+        EXPECT_EQ(QSettings(plain, QSettings::IniFormat).value(QStringLiteral("a/k")).toString(),
+                  QStringLiteral("@DateTime("));
+    }
     const struct {
         const char* name;
         QByteArray bytes; // empty: a folder
@@ -432,6 +444,7 @@ TEST_F(PageTest, ADamagedSettingsFileIsKeptAsideAndTold)
         {"NUL bytes", QByteArray(kNulLogin, sizeof kNulLogin - 1)},
         {"a serialised value", QByteArray(kVariantLogin)},
         {"an escaped serialised value", QByteArray(kEscapedVariantLogin)},
+        {"a serialised value behind an empty hex escape", QByteArray(kEmptyHexLogin)},
         {"a folder", QByteArray()},
     };
     for (const auto& c : cases) {
