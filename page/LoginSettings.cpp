@@ -90,7 +90,7 @@ void LoginSettings::Write(const QString& path) const
     for (const auto& f : fields) {
         // Text the reader takes for serialised data would make the whole file
         // read as damaged: such a field is left out, the others are kept.
-        if (f.value.contains(QLatin1String("@Variant(")) || f.value.contains(QLatin1String("@DateTime("))) {
+        if (qbx::DIniText::NamesSerialisedData(f.value.toStdString())) {
             QBX_ERROR("LoginForm", "%s: %s holds text read as serialised data: not remembered", qPrintable(path),
                       f.key);
             settings.remove(QLatin1String(f.key));

@@ -15,6 +15,6 @@ struct LoginSettings {
     // *notice tells the operator so; otherwise *notice is emptied.
     static LoginSettings Read(const QString& path, QString* notice);
     // Writes the fields into path; a field holding text the reader would take
-    // for serialised data ("@Variant(", "@DateTime(") is left out and logged.
+    // for serialised data (qbx::DIniText::NamesSerialisedData) is left out and logged.
     void Write(const QString& path) const;
 };

@@ -58,8 +58,13 @@ bool DIniText::HoldsSerialisedValue(const char* bytes, size_t size)
             kept += next;
         }
     }
+    return NamesSerialisedData(kept) || NamesSerialisedData(skipped);
+}
+
+bool DIniText::NamesSerialisedData(const std::string& text)
+{
     for (const char* word : {"@Variant(", "@DateTime("})
-        if (kept.find(word) != std::string::npos || skipped.find(word) != std::string::npos)
+        if (text.find(word) != std::string::npos)
             return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of INI files as QSettings reads them.
 #include <cstddef>
+#include <string>
 
 namespace qbx {
 
@@ -11,6 +12,9 @@ public:
     // only a GUI can make. Quotes and escapes are taken out first, as QSettings takes them
     // out of a value; an escape of no known meaning is tried both as its character and as none.
     static bool HoldsSerialisedValue(const char* bytes, size_t size);
+    // Whether text as QSettings gives it back (escapes already taken out)
+    // names serialised data: a file holding it is refused by the check above.
+    static bool NamesSerialisedData(const std::string& text);
 };
 
 } // namespace qbx
