@@ -802,6 +802,19 @@ int SendRtp(int fd, int port, uint8_t seq)
     return int(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to));
 }
 
+// Sends session one datagram and has the server read it into keeper, so
+// that the session's RTP socket is the one the server's last pass read.
+void ReadOneDatagram(CRTPServerBase& server, CRTPSession& session, int port, Keeper& keeper)
+{
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_EQ(SendRtp(fd, port, 1), 16);
+    close(fd);
+    pollfd p{session.RtpServer()->GetSocket(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    EXPECT_EQ(server.Process(), 0);
+    ASSERT_EQ(keeper.packets.size(), 1u);
+}
+
 } // namespace
 
 TEST(RtpSessionUdp, AStreamReadAgainAfterEveryGatherLeavesTheOtherSessionsPolled)
@@ -876,19 +889,13 @@ TEST(RtpSessionUdp, ASessionPutInTheSlotOfOneJustReadIsNotReadAsIt)
     server.SetTimeout(0, 20000);
     ASSERT_EQ(server.AddSession(&a), 0);
     ASSERT_EQ(server.AddSession(&other), 1);
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    ASSERT_EQ(SendRtp(fd, port, 1), 16);
-    pollfd p{a.RtpServer()->GetSocket(), POLLIN, 0};
-    ASSERT_EQ(poll(&p, 1, 5000), 1);
-    EXPECT_EQ(server.Process(), 0);
-    ASSERT_EQ(keeper.packets.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ReadOneDatagram(server, a, port, keeper));
     ASSERT_EQ(server.RemoveSession(0), 0);
     ASSERT_EQ(server.AddSession(&unbound), 0);
     EXPECT_EQ(server.Process(), 1);
     EXPECT_EQ(keeper.packets.size(), 1u);
     server.RemoveSession(0);
     server.RemoveSession(1);
-    close(fd);
 }
 
 TEST(RtpSessionUdp, ASessionThatClosedTheSocketJustReadIsNotReadAgain)
@@ -901,17 +908,11 @@ TEST(RtpSessionUdp, ASessionThatClosedTheSocketJustReadIsNotReadAgain)
     CRTPServerBase server(new CThreadMutex);
     server.SetTimeout(0, 20000);
     ASSERT_EQ(server.AddSession(&a), 0);
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    ASSERT_EQ(SendRtp(fd, port, 1), 16);
-    pollfd p{a.RtpServer()->GetSocket(), POLLIN, 0};
-    ASSERT_EQ(poll(&p, 1, 5000), 1);
-    EXPECT_EQ(server.Process(), 0);
-    ASSERT_EQ(keeper.packets.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ReadOneDatagram(server, a, port, keeper));
     EXPECT_EQ(a.CloseServers(), 0);
     EXPECT_EQ(server.Process(), 1);
     EXPECT_EQ(keeper.packets.size(), 1u);
     server.RemoveSession(0);
-    close(fd);
 }
 
 TEST(RtpSessionUdp, PortHeldElsewhereFailsTheListen)
