@@ -16,6 +16,7 @@
 // and sound blocks handed out have sane sizes and planes; a file's position
 // stays within 0 and 1; the queue keeps its bounds and its order, and after
 // dropping frames hands out a key frame first.
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -255,12 +256,24 @@ void Queue(uint8_t setting, const uint8_t* data, size_t size)
     }
 }
 
+// Makes the calling thread, and the threads it makes from now on (the
+// player's), a batch job: a thread woken by a frame queued or a step given
+// runs once the waker waits or its time slice ends, instead of taking the CPU
+// at once. On the one CPU a long run gives each target, every such wake was a
+// switch there and back, about a sixth of each input's time.
+void RunAsBatch()
+{
+    sched_param param{};
+    sched_setscheduler(0, SCHED_BATCH, &param);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool quiet = [] {
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
+        RunAsBatch();
         return true;
     }();
     (void)quiet;
