@@ -79,7 +79,10 @@ int RemuxToAvi(const std::string& source, const std::string& target)
     if (rc == REMUX_OK) {
         AVPacket* packet = av_packet_alloc();
         while (packet && av_read_frame(in, packet) >= 0) {
-            const int to = map[size_t(packet->stream_index)];
+            // A stream the reader finds only after the header was written (a
+            // sound or video first met late in an FLV file) has no place in it.
+            const size_t from = size_t(packet->stream_index);
+            const int to = from < map.size() ? map[from] : -1;
             if (to >= 0) {
                 av_packet_rescale_ts(packet, in->streams[packet->stream_index]->time_base, out->streams[to]->time_base);
                 packet->stream_index = to;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FrameEncoder/AviRemux.h"
 #include "MediaFixture.h"
@@ -107,6 +108,45 @@ TEST_F(AviRemux, AFileNamingOtherFilesOrAddressesIsRefusedUnread)
     }
     close(watch);
     close(listener);
+}
+
+// An FLV tag: type, 24-bit size, 24-bit time in ms and its high byte, 24-bit
+// stream id 0, the data, then the 32-bit size of the whole tag.
+std::string FlvTag(int type, unsigned ms, const std::string& data)
+{
+    const size_t n = data.size();
+    std::string tag = {char(type),         char(n >> 16),  char(n >> 8), char(n), char(ms >> 16), char(ms >> 8),
+                       char(ms),           char(ms >> 24), 0,            0,       0};
+    tag += data;
+    const size_t whole = 11 + n;
+    tag += {char(whole >> 24), char(whole >> 16), char(whole >> 8), char(whole)};
+    return tag;
+}
+
+// Sound only for 8 s, then a video tag: the reader makes the video stream
+// only when it meets that tag, long after the streams were looked at.
+TEST_F(AviRemux, AStreamMetAfterTheHeaderIsLeftOut)
+{
+    // Header: version 1, flags 4 (sound), header size 9, first previous tag size 0.
+    std::string flv("FLV\x01\x04\0\0\0\x09\0\0\0\0", 13);
+    // Sound format byte 0: linear PCM, 5.5 kHz, 8 bits, mono; a second each.
+    const std::string second = std::string(1, '\0') + std::string(5512, '\x80');
+    for (unsigned ms = 0; ms < 8000; ms += 1000)
+        flv += FlvTag(8, ms, second);
+    flv += FlvTag(9, 8000, std::string(1, '\x12') + std::string(64, '\0')); // key frame, codec 2
+    flv += FlvTag(8, 8000, second);
+    const std::string source = dir + "/late_video.flv", target = dir + "/out.avi";
+    WriteFile(source, flv);
+    ASSERT_EQ(FrameEncoder::RemuxToAvi(source, target), FrameEncoder::REMUX_OK);
+    const std::vector<media::StreamInfo> streams = media::Streams(target);
+    ASSERT_EQ(streams.size(), 1u);
+    EXPECT_EQ(streams[0].type, "audio");
+    long bytes = 0;
+    for (const media::Packet& p : media::Packets(target)) {
+        EXPECT_EQ(p.type, "audio");
+        bytes += p.size;
+    }
+    EXPECT_EQ(bytes, 9 * 5512) << "the sound is not what the recording holds";
 }
 
 TEST_F(AviRemux, NoRecordingNoTarget)
