@@ -24,6 +24,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "fuzz/common/PrefaultLargeBlocks.h"
 #include "fuzz/common/ScratchFolder.h"
 #include "FrameEncoder/AviRemux.h"
 
@@ -77,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool quiet = [] {
         av_log_set_level(AV_LOG_QUIET);
+        fuzzkit::PrefaultLargeBlocks();
         return true;
     }();
     (void)quiet;

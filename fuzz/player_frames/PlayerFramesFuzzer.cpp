@@ -30,6 +30,7 @@
 #include <mutex>
 #include <string>
 
+#include "fuzz/common/PrefaultLargeBlocks.h"
 #include "fuzz/common/ScratchFolder.h"
 #include "player/CLumoPlayer.h"
 #include "player/FrameQueue.h"
@@ -274,6 +275,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool quiet = [] {
         qbx::DPrintLog::instance()->SetLevel(qbx::LOG_ERROR + 1);
         RunAsBatch();
+        fuzzkit::PrefaultLargeBlocks();
         return true;
     }();
     (void)quiet;
