@@ -73,8 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool decoded = Wyn::JpegPicture::Decode(data, int(size), &image);
     if (decoded != !image.isNull())
         abort();
-    if (decoded && jpeg &&
-        (image.width() > Wyn::JpegPicture::kMaxSide || image.height() > Wyn::JpegPicture::kMaxSide))
+    if (decoded && jpeg && (image.width() > Wyn::JpegPicture::kMaxSide || image.height() > Wyn::JpegPicture::kMaxSide))
         abort();
     return 0;
 }

@@ -115,8 +115,10 @@ TEST_F(AviRemux, AFileNamingOtherFilesOrAddressesIsRefusedUnread)
 std::string FlvTag(int type, unsigned ms, const std::string& data)
 {
     const size_t n = data.size();
-    std::string tag = {char(type),         char(n >> 16),  char(n >> 8), char(n), char(ms >> 16), char(ms >> 8),
-                       char(ms),           char(ms >> 24), 0,            0,       0};
+    const char head[11] = {
+        char(type), char(n >> 16), char(n >> 8), char(n), char(ms >> 16), char(ms >> 8), char(ms), char(ms >> 24), 0, 0,
+        0};
+    std::string tag(head, sizeof head);
     tag += data;
     const size_t whole = 11 + n;
     tag += {char(whole >> 24), char(whole >> 16), char(whole >> 8), char(whole)};
