@@ -11,7 +11,8 @@
 
 namespace fuzzkit {
 
-inline void PrefaultBlock(const volatile void* block, size_t size)
+// Left out of the coverage: it runs at every allocation and is no part of the target.
+__attribute__((no_sanitize("coverage"))) inline void PrefaultBlock(const volatile void* block, size_t size)
 {
     if (size < (size_t(128) << 10))
         return;
@@ -21,7 +22,7 @@ inline void PrefaultBlock(const volatile void* block, size_t size)
     madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 }
 
-inline void NothingOnFree(const volatile void*) {}
+__attribute__((no_sanitize("coverage"))) inline void NothingOnFree(const volatile void*) {}
 
 // Once, before the target makes its first thread (the sanitizer takes a
 // malloc hook only with a free hook).
