@@ -24,7 +24,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "fuzz/common/PrefaultLargeBlocks.h"
 #include "fuzz/common/ScratchFolder.h"
 #include "FrameEncoder/AviRemux.h"
 
@@ -78,7 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool quiet = [] {
         av_log_set_level(AV_LOG_QUIET);
-        fuzzkit::PrefaultLargeBlocks();
         return true;
     }();
     (void)quiet;
