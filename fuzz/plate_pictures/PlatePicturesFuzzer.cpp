@@ -7,45 +7,26 @@
 // inputs runs 1,000 a second. The bound still admits every side up to the
 // largest (8192x16); a side above the largest still reaches the decoder,
 // whose refusal stays tested.
-#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include <QImage>
 
-extern "C" {
-#include <jpeglib.h>
-}
-
+#include "ui/plate/JpegErrorExit.h"
 #include "ui/plate/JpegPicture.h"
 
 namespace {
 
 const unsigned long long kMaxArea = 1 << 17;
 
-struct ErrorExit {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-void OnError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<ErrorExit*>(info->err)->jump, 1);
-}
-
-void OnMessage(j_common_ptr, int) {}
-
 // Pixels the JPEG header declares when both sides are within the largest; 0
 // when the header does not read or a side is above it.
 unsigned long long DeclaredArea(const uint8_t* data, size_t size)
 {
     jpeg_decompress_struct info;
-    ErrorExit error;
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = OnError;
-    error.base.emit_message = OnMessage;
+    Wyn::JpegErrorExit error;
+    error.Attach(info);
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         return 0;

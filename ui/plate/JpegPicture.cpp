@@ -1,29 +1,8 @@
 #include "ui/plate/JpegPicture.h"
 
-#include <csetjmp>
-#include <cstdio>
-
-extern "C" {
-#include <jpeglib.h>
-}
+#include "ui/plate/JpegErrorExit.h"
 
 namespace Wyn {
-
-namespace {
-
-struct ErrorExit {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-void OnError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<ErrorExit*>(info->err)->jump, 1);
-}
-
-void OnMessage(j_common_ptr, int) {}
-
-} // namespace
 
 bool JpegPicture::Decode(const unsigned char* data, int size, QImage* out)
 {
@@ -38,10 +17,8 @@ bool JpegPicture::Decode(const unsigned char* data, int size, QImage* out)
 bool JpegPicture::DecodeJpeg(const unsigned char* data, int size, QImage* out)
 {
     jpeg_decompress_struct info;
-    ErrorExit error;
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = OnError;
-    error.base.emit_message = OnMessage;
+    JpegErrorExit error;
+    error.Attach(info);
     // Nothing with a destructor lives between here and the decoder's last call.
     QImage* image = new QImage;
     if (setjmp(error.jump)) {
