@@ -5,6 +5,7 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/mem.h>
 }
 
 namespace FrameEncoder {
@@ -14,6 +15,11 @@ namespace {
 // Containers of recordings; the ones that name other files (playlists,
 // concat lists, numbered pictures) are none of them.
 const char kContainers[] = "mpegts,mpeg,mpegvideo,h264,hevc,avi,mov,matroska,flv,asf,wav,aac,mp3";
+
+// The largest block libav* may take at once (for the whole process): a
+// recording's tables may claim millions of samples in a few bytes, and
+// the reader's index of them is one block.
+const size_t kLargestBlock = size_t(256) << 20;
 
 // What the reader of one recording may open: the recording itself.
 struct SourceOnly {
@@ -35,6 +41,7 @@ int OpenSourceOnly(AVFormatContext* s, AVIOContext** pb, const char* url, int fl
 
 int RemuxToAvi(const std::string& source, const std::string& target)
 {
+    av_max_alloc(kLargestBlock);
     AVFormatContext* in = avformat_alloc_context();
     if (!in)
         return REMUX_ERR_INPUT;

@@ -8,7 +8,9 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -149,6 +151,54 @@ TEST_F(AviRemux, AStreamMetAfterTheHeaderIsLeftOut)
         bytes += p.size;
     }
     EXPECT_EQ(bytes, 9 * 5512) << "the sound is not what the recording holds";
+}
+
+// Sets the 32-bit big-endian value at offset of the first box of type.
+bool SetInBox(std::string& file, const char* type, size_t offset, uint32_t value)
+{
+    const size_t at = file.find(type);
+    if (at == std::string::npos || at + offset + 4 > file.size())
+        return false;
+    for (int i = 0; i < 4; ++i)
+        file[at + offset + size_t(i)] = char(value >> (24 - 8 * i));
+    return true;
+}
+
+// A recording of 2 KB whose sample tables claim 50,000,000 samples: the
+// reader's index of them would take gigabytes. Remuxed in a child process,
+// whose peak memory is read when it ends.
+TEST_F(AviRemux, ARecordingClaimingMillionsOfSamplesIsReadWithinBoundedMemory)
+{
+    const std::string small =
+        media::Make("remux_h264.mp4", {"-c:v", "libx264", "-f", "mp4"}, 1, false, "64x48", 10);
+    ASSERT_FALSE(small.empty());
+    std::string file = ReadFile(small);
+    const uint32_t claimed = 50000000;
+    // Each table's first entry: a time-to-sample and a composition offset
+    // count, the samples of a chunk; one sample size for all and its count.
+    ASSERT_TRUE(SetInBox(file, "stts", 12, claimed));
+    ASSERT_TRUE(SetInBox(file, "ctts", 12, claimed));
+    ASSERT_TRUE(SetInBox(file, "stsc", 16, claimed));
+    ASSERT_TRUE(SetInBox(file, "stsz", 8, 0x40));
+    ASSERT_TRUE(SetInBox(file, "stsz", 12, claimed));
+    const std::string source = dir + "/claims.mp4", target = dir + "/out.avi";
+    WriteFile(source, file);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int rc = FrameEncoder::RemuxToAvi(source, target);
+        _exit(rc == FrameEncoder::REMUX_OK || rc == FrameEncoder::REMUX_ERR_INPUT ||
+                      rc == FrameEncoder::REMUX_ERR_OUTPUT || rc == FrameEncoder::REMUX_ERR_NO_STREAM ||
+                      rc == FrameEncoder::REMUX_ERR_WRITE
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    rusage use{};
+    ASSERT_EQ(wait4(child, &status, 0, &use), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the remux did not end on its own";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not a documented result";
+    EXPECT_LT(use.ru_maxrss, 512L << 10) << "peak memory in kB";
 }
 
 TEST_F(AviRemux, NoRecordingNoTarget)
