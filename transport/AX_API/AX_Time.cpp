@@ -9,6 +9,12 @@ int64_t AX_NowMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+int64_t AX_NowUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 int AX_Sleep(int milliseconds)
 {
     if (milliseconds > 0)

@@ -11,16 +11,6 @@
 #include "transport/AX_API/ITPObject.h"
 #include "transport/RTP/CRTPSession.h"
 
-namespace {
-
-int64_t SteadyUs()
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-} // namespace
-
 CRTPServerBase::CRTPServerBase(CNewMutex* mutex, bool tcp)
     : m_mutex(mutex ? mutex : new CNullMutex), m_epoll(tcp ? -1 : epoll_create1(EPOLL_CLOEXEC)),
       m_ready(kMaxSessions, 0), m_gathered(kMaxSessions, 0), m_tcp(tcp)
@@ -163,13 +153,13 @@ int CRTPServerBase::Process()
     if (gather) {
         std::this_thread::sleep_for(std::chrono::microseconds(std::min<int64_t>(kGatherWaitUs, timeoutUs)));
         waitMs = 0;
-        poll = SteadyUs() - m_polledAtUs >= kPollAtLeastEveryUs;
+        poll = AX_NowUs() - m_polledAtUs >= kPollAtLeastEveryUs;
     }
     epoll_event events[256];
     int n = 0;
     if (poll) {
         n = epoll_wait(m_epoll, events, 256, waitMs);
-        m_polledAtUs = SteadyUs();
+        m_polledAtUs = AX_NowUs();
     }
     CNewMutexGuard g(m_mutex);
     // A session added or removed meanwhile cleared what was gathered.
