@@ -793,11 +793,7 @@ struct Counter : IRTPListener {
 
 int SendRtp(int fd, int port, uint8_t seq)
 {
-    Bytes d(12 + 4, seq);
-    d[0] = 0x80;
-    d[1] = 33;
-    d[2] = 0;
-    d[3] = seq;
+    const Bytes d = Datagram(12 + 4, seq);
     const sockaddr_in to = Loopback(port);
     return int(sendto(fd, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to));
 }
@@ -837,9 +833,7 @@ TEST(RtpSessionUdp, AStreamReadAgainAfterEveryGatherLeavesTheOtherSessionsPolled
     std::thread flood([&] {
         int fd = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in to = Loopback(portA);
-        Bytes d(12 + 4, 0);
-        d[0] = 0x80;
-        d[1] = 33;
+        Bytes d = Datagram(12 + 4, 0);
         const int kBurst = 32;
         std::vector<mmsghdr> msgs(kBurst);
         std::vector<iovec> iov(kBurst, iovec{d.data(), d.size()});
