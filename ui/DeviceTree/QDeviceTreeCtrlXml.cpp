@@ -623,7 +623,7 @@ void QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& m)
 TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_node element, TreeItem* parent,
                                           TreeItem* prev)
 {
-    const TreeXmlNode x(element);
+    TreeXmlNode x(element);
     if (!parent && x.GetNodeKind() != 0) {
         QBX_ERROR(kLog, "tree document without a top department: %s skipped", element.name());
         return nullptr;
@@ -665,8 +665,12 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
         if (built->moduleDevice == device)
             return built->moduleDeviceOk;
         std::vector<TreeChannelFacts> channels;
-        for (pugi::xml_node c = device.child("Channel"); c; c = c.next_sibling("Channel"))
-            channels.push_back(FactsOf(TreeXmlNode(c)));
+        built->moduleChannels.clear();
+        built->moduleNext = 0;
+        for (pugi::xml_node c = device.child("Channel"); c; c = c.next_sibling("Channel")) {
+            built->moduleChannels.emplace_back(c);
+            channels.push_back(FactsOf(built->moduleChannels.back()));
+        }
         built->moduleDevice = device;
         built->moduleDeviceOk =
             m_options.m_filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
@@ -728,13 +732,19 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
     case 2: {
         if (!mask.Test(KIND_CHANNEL))
             return nullptr;
+        if (!deviceHasModuleChannel(element.parent()))
+            return prev;
+        // Read once already for its device's judgement.
+        if (module != 0 && built->moduleDevice == element.parent() &&
+            built->moduleNext < built->moduleChannels.size() &&
+            built->moduleChannels[built->moduleNext].Node() == element)
+            x = built->moduleChannels[built->moduleNext++];
         const NodeTypeMask kind =
             GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType());
         const NodeTypeMask deviceKind = GetDeviceKindMask(x.GetDeviceType());
         if ((!m_options.m_filter.IsChannelKindShown(kind) || !m_options.m_filter.IsDeviceKindShown(deviceKind)))
             return prev;
-        if (!deviceHasModuleChannel(element.parent()) ||
-            (module != 0 && !m_options.m_filter.ChannelPassesModule(FactsOf(x), module)))
+        if (module != 0 && !m_options.m_filter.ChannelPassesModule(FactsOf(x), module))
             return prev;
         ITreeCtrlFilter* own = m_pFilter;
         if (own && !own->FilterNode(deviceKind, kind, x.GetDeviceType(), x.GetType(), false))

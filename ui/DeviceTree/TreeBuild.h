@@ -12,6 +12,7 @@
 #include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/TreeDepCounts.h"
 #include "ui/DeviceTree/TreeIdIndex.h"
+#include "ui/DeviceTree/TreeXmlNode.h"
 
 namespace Wyn {
 
@@ -29,6 +30,10 @@ public:
         // The device element whose module rights were judged last, and the answer.
         pugi::xml_node moduleDevice;
         bool moduleDeviceOk = true;
+        // Its channel elements as judged, read again for their own items in
+        // this order: the next one is at moduleNext.
+        std::vector<TreeXmlNode> moduleChannels;
+        size_t moduleNext = 0;
         ~Built();
     };
     // Reads one element (and its children) into items of the build under the
