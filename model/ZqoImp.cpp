@@ -119,8 +119,10 @@ void ZqoImp::ReadTrees(ZqoElemTree& tree1, const ZqoElem& dep1, const ZqoElem& d
     } else if (secondTree && m_secondTreeLoaded && !dep2 && dep1) {
         m_root2->ReadXmlSecond(dep1);
     }
-    if (deep)
+    if (deep) {
+        std::lock_guard<std::mutex> g(m_depthCutLock);
         NoteDepthCut(dep1, dep2, m_depthCut);
+    }
     if (dep1)
         m_root1->Read(dep1);
     if (dep2) {
@@ -297,12 +299,13 @@ void ZqoImp::Clear()
     m_index1.Clear();
     m_index2.Clear();
     m_secondTreeLoaded = false;
+    std::lock_guard<std::mutex> g(m_depthCutLock);
     m_depthCut = DepthCut();
 }
 
 DepthCut ZqoImp::GetDepthCut()
 {
-    qbx::DMutexGuard guard(m_mutex);
+    std::lock_guard<std::mutex> g(m_depthCutLock);
     return m_depthCut;
 }
 

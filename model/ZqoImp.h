@@ -4,6 +4,7 @@
 // Every operation returns 0 (or a count) on success and -1 for "not found",
 // and hands out copies only.
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,8 @@ private:
     ZqoDevMgr m_devMgr;
     qbx::DMutex m_mutex;
     bool m_secondTreeLoaded = false;
+    // Under a lock of its own: read at login while a tree may hold the store long.
+    std::mutex m_depthCutLock;
     DepthCut m_depthCut;
 };
 

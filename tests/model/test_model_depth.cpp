@@ -1,6 +1,8 @@
 // Departments nested deeper than the trees keep: what is cut is counted,
 // named by its first code and logged, and the levels above stay.
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -79,6 +81,20 @@ TEST(DepthCut, LoadsAddUpUntilClear)
     p.Clear();
     EXPECT_EQ(0u, p.GetDepthCut().departments);
     EXPECT_EQ("", p.GetDepthCut().firstCode);
+}
+
+// Read at login while a tree may hold the store for long: the cut does not
+// wait for the store's lock.
+TEST(DepthCut, IsReadWhileAnotherThreadHoldsTheStore)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, Chain(260)));
+    p.Lock();
+    std::future<size_t> read = std::async(std::launch::async, [&] { return p.GetDepthCut().departments; });
+    const bool done = read.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    p.Unlock();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(4u, read.get());
 }
 
 TEST(DepthCut, TheLogNamesTheCut)
