@@ -10,12 +10,14 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/ui_tree/TreeCtrlProbe.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeDocReader.h"
+#include "ui/DeviceTree/TreeTextStream.h"
 #include "ui/DeviceTree/TreeXmlNode.h"
 
 namespace treetest {
@@ -261,6 +263,24 @@ TEST(TreeDocReader, ATextInPiecesIsReadAsTheWholeText)
             ASSERT_EQ(wholeRead, gapReader.Read(std::move(gaps), g));
             EXPECT_EQ(wholeReader.ErrorOffset(), gapReader.ErrorOffset());
             EXPECT_EQ(r.log, g.log);
+            // The same pieces read while another thread writes them.
+            const std::shared_ptr<Wyn::TreeTextStream> stream = Wyn::TreeTextStream::Make();
+            Wyn::TreeTextStream::Reader pieces = stream->AddReader();
+            std::thread writer([&] {
+                for (size_t at = 0; at < text.size(); at += size) {
+                    stream->Append(text.substr(at, size));
+                    std::this_thread::yield();
+                }
+                stream->Finish();
+            });
+            Recorder w;
+            TreeDocReader streamReader;
+            const bool streamRead = streamReader.Read(std::move(pieces), w);
+            writer.join();
+            ASSERT_EQ(wholeRead, streamRead);
+            EXPECT_EQ(wholeReader.ErrorOffset(), streamReader.ErrorOffset());
+            EXPECT_EQ(r.log, w.log);
+            EXPECT_EQ(0u, stream->HeldPieces());
         }
     }
 }

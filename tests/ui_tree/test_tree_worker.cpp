@@ -749,6 +749,114 @@ TEST_F(Worker, AGivenOrganisationTextIsHeldByTheTreesAlone)
     Idle();
 }
 
+// Takes the organisation's first text while it is written, and reads it once asked.
+class StreamingListener : public RecordingListener {
+public:
+    bool ReadsTextWhileWritten() const override { return true; }
+    void NotifyGroupInfoWhileWritten(Wyn::TreeTextStream::Reader a, Wyn::SharedTreeText b, bool) override
+    {
+        reader = std::move(a);
+        second = Wyn::JoinTreeText(b);
+        names.push_back("GroupInfoWhileWritten");
+    }
+    void NotifyReCreateTreeWhileWritten(Wyn::TreeTextStream::Reader a, Wyn::SharedTreeText b) override
+    {
+        reader = std::move(a);
+        second = Wyn::JoinTreeText(b);
+        names.push_back("ReCreateTreeWhileWritten");
+    }
+    void NotifyGroupInfoShared(Wyn::SharedTreeText a, Wyn::SharedTreeText b, bool has) override
+    {
+        names.push_back("GroupInfoShared");
+        RecordingListener::NotifyGroupInfoShared(a, b, has);
+    }
+    std::string Read()
+    {
+        std::string text;
+        while (auto piece = reader.Next())
+            text += *piece;
+        reader = Wyn::TreeTextStream::Reader();
+        return text;
+    }
+    Wyn::TreeTextStream::Reader reader;
+    std::string second;
+    std::vector<std::string> names;
+};
+
+// The first tree's text as the worker writes it whole.
+std::string FirstTreeText(Wyn::CTreeMsgTransfer* worker, Zqo::DGroupParser* store)
+{
+    Wyn::CTreeXmlBuilder builder(worker);
+    builder.BuildOrgTree(store, false);
+    return Wyn::JoinTextPieces(builder.TakePieces());
+}
+
+// Trees that read the first text while it is written get it through their
+// readers, the very text written whole; a tree asking later gets it written
+// anew, and so does a tree that asks before any tree was there.
+TEST_F(Worker, OrganisationTreesReadingWhileWrittenGetTheWholeText)
+{
+    const std::string expected = FirstTreeText(worker, StoreOf(entity));
+    StreamingListener one, two;
+    worker->AddListener(&one, 1, "");
+    worker->AddListener(&two, 1, "");
+    GroupLoaded();
+    ASSERT_EQ(std::vector<std::string>{"GroupInfoWhileWritten"}, one.names);
+    ASSERT_EQ(std::vector<std::string>{"GroupInfoWhileWritten"}, two.names);
+    EXPECT_EQ(std::vector<std::string>{"SecondTree"}, one.Names());
+    EXPECT_EQ(expected, one.Read());
+    EXPECT_EQ(expected, two.Read());
+    EXPECT_NE(std::string::npos, one.second.find("<Department"));
+    worker->RequestTree(&one);
+    Idle();
+    EXPECT_EQ("ReCreateTreeWhileWritten", one.names.back());
+    EXPECT_EQ(expected, one.Read());
+    for (RecordingListener* l : {static_cast<RecordingListener*>(&one), static_cast<RecordingListener*>(&two)})
+        worker->RemoveListener(l);
+    Idle();
+}
+
+// One tree that takes only whole texts: every tree gets the shared whole text.
+TEST_F(Worker, ATreeOfWholeTextsGivesEveryTreeTheWholeText)
+{
+    StreamingListener streaming;
+    SharedTextListener whole;
+    worker->AddListener(&streaming, 1, "");
+    worker->AddListener(&whole, 1, "");
+    GroupLoaded();
+    EXPECT_EQ(std::vector<std::string>{"GroupInfoShared"}, streaming.names);
+    ASSERT_FALSE(whole.first.empty());
+    EXPECT_EQ(FirstTreeText(worker, StoreOf(entity)), Wyn::JoinTreeText(whole.first));
+    worker->RemoveListener(&streaming);
+    worker->RemoveListener(&whole);
+    Idle();
+}
+
+// The organisation arriving before any tree: the first tree to ask has it
+// written for it, and reads it as written.
+TEST_F(Worker, TheFirstTreeAskingAfterTheOrganisationHasItWrittenForIt)
+{
+    GroupLoaded();
+    StreamingListener late;
+    RecordingListener copying;
+    worker->AddListener(&late, 1, "");
+    worker->AddListener(&copying, 1, "");
+    Idle();
+    worker->RequestTree(&late);
+    worker->RequestTree(&copying);
+    Idle();
+    EXPECT_EQ(std::vector<std::string>{"ReCreateTreeWhileWritten"}, late.names);
+    const std::string expected = FirstTreeText(worker, StoreOf(entity));
+    EXPECT_EQ(expected, late.Read());
+    std::vector<ListenerCall> c = copying.Take();
+    ASSERT_EQ(2u, c.size());
+    EXPECT_EQ("ReCreateTree", c[1].name);
+    EXPECT_EQ(expected, c[1].text);
+    worker->RemoveListener(&late);
+    worker->RemoveListener(&copying);
+    Idle();
+}
+
 // The status attribute of the element with the id in a tree text, "" when absent.
 std::string StatusIn(const std::string& text, const std::string& id)
 {

@@ -163,13 +163,13 @@ int CTreeXmlBuilder::DeviceStatusValue(Zqo::DGroupParser* store, const Zqo::Devi
 
 // ---- first tree ----
 
-void CTreeXmlBuilder::BuildOrgTree(Zqo::DGroupParser* store, bool second)
+void CTreeXmlBuilder::BuildOrgTree(Zqo::DGroupParser* store, bool second, std::function<void(std::string)> sink)
 {
     // A whole tree is written as text at once: as nodes it would take
     // several times its text.
     Reset();
     m_doc.reset();
-    TreeXmlTextWriter text;
+    TreeXmlTextWriter text(0, std::move(sink));
     Zqo::DepInfo root;
     if (!store) {
         WriteDepartment(nullptr, root, text.Document());

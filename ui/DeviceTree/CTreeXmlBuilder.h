@@ -3,6 +3,7 @@
 // or second department tree, the change documents, the status documents and
 // the favourites and history trees. One builder serves one job; the caller
 // holds the store's lock while it builds.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -33,7 +34,8 @@ public:
     // A whole tree is built as text: asked for, it is parsed into the document.
     pugi::xml_document& Document();
 
-    void BuildOrgTree(Zqo::DGroupParser* store, bool second);
+    // With a sink, the text's pieces are handed to it as they are written.
+    void BuildOrgTree(Zqo::DGroupParser* store, bool second, std::function<void(std::string)> sink = {});
     void BuildDevicesAddedDoc(const char* list, Zqo::DGroupParser* store);
     void BuildDevicesMovedDoc(const char* list, Zqo::DGroupParser* store);
     void BuildDeviceChannelIdsDoc(const char* list, Zqo::DGroupParser* store);

@@ -3,6 +3,7 @@
 // thread with copies of the texts; a listener only copies what it needs.
 #include "qbx/DStr.h"
 #include "ui/DeviceTree/TreeText.h"
+#include "ui/DeviceTree/TreeTextStream.h"
 
 namespace Wyn {
 
@@ -23,6 +24,17 @@ public:
     {
         NotifyGroupInfo(qbx::DStr(JoinTreeText(treeXml)), qbx::DStr(JoinTreeText(secondTreeXml)), hasSecondTree);
     }
+    // Whether the listener takes the organisation's first text while it is
+    // still being written (its reader waits for each piece on its own thread).
+    virtual bool ReadsTextWhileWritten() const { return false; }
+    // NotifyGroupInfoShared for such a listener: the first text comes through
+    // the reader as it is written; told before the first piece.
+    virtual void NotifyGroupInfoWhileWritten(TreeTextStream::Reader /*treeXml*/, SharedTreeText /*secondTreeXml*/,
+                                             bool /*hasSecondTree*/)
+    {
+    }
+    // NotifyReCreateTreeShared for such a listener.
+    virtual void NotifyReCreateTreeWhileWritten(TreeTextStream::Reader /*treeXml*/, SharedTreeText /*secondTreeXml*/) {}
     virtual void NotifyFavourite(qbx::DStr /*favouritesXml*/) {}
     // Another history tree of the same file saved it.
     virtual void NotifyHistory(qbx::DStr /*historyXml*/) {}

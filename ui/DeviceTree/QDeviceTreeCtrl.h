@@ -195,6 +195,9 @@ public:
     void CopyItemTree(TreeItem* source, TreeItem* parent);
     // The tree text of a favourites or history message: the answer to the
     // tree's request (code 0) or a later change (code 1).
+    // The organisation text of the message read into the tree (first or
+    // second, as shown); whether a top item shows.
+    bool ReadOrgTree(TreeCtrlMsg& m);
     void HandleFavourite(const TreeCtrlMsg& m);
     void HandleHistory(const TreeCtrlMsg& m);
     // One node of the favourites or history text read under the parent,
@@ -207,6 +210,10 @@ public:
     void NotifyReCreateTreeShared(SharedTreeText treeXml, SharedTreeText secondTreeXml) override;
     void NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree) override;
     void NotifyGroupInfoShared(SharedTreeText treeXml, SharedTreeText secondTreeXml, bool hasSecondTree) override;
+    bool ReadsTextWhileWritten() const override;
+    void NotifyReCreateTreeWhileWritten(TreeTextStream::Reader treeXml, SharedTreeText secondTreeXml) override;
+    void NotifyGroupInfoWhileWritten(TreeTextStream::Reader treeXml, SharedTreeText secondTreeXml,
+                                     bool hasSecondTree) override;
     void NotifyStatusChange(int level, qbx::DStr statusXml) override;
     void NotifyDeviceChange(int changeType, qbx::DStr xml) override;
     void NotifyDepartmentChange(int changeType, qbx::DStr xml) override;

@@ -187,6 +187,34 @@ void QDeviceTreeCtrl::NotifyGroupInfoShared(SharedTreeText treeXml, SharedTreeTe
     m_listMsg.PushMsg(std::move(m));
 }
 
+bool QDeviceTreeCtrl::ReadsTextWhileWritten() const
+{
+    return m_nTreeType == 1;
+}
+
+void QDeviceTreeCtrl::NotifyReCreateTreeWhileWritten(TreeTextStream::Reader treeXml, SharedTreeText secondTreeXml)
+{
+    TreeCtrlMsg m;
+    m.nType = TreeCtrlMsg::ReCreateTree;
+    KeepReadTree(m, SharedTreeText(), std::move(secondTreeXml), false, m_options.m_bSecondTreeAllowed);
+    m.stream = std::move(treeXml);
+    m_listMsg.PushMsg(std::move(m));
+}
+
+void QDeviceTreeCtrl::NotifyGroupInfoWhileWritten(TreeTextStream::Reader treeXml, SharedTreeText secondTreeXml,
+                                                  bool hasSecondTree)
+{
+    TreeCtrlMsg m;
+    m.nType = TreeCtrlMsg::GroupInfo;
+    if (m_nTreeType == 1) {
+        KeepReadTree(m, SharedTreeText(), std::move(secondTreeXml), hasSecondTree, m_options.m_bSecondTreeAllowed);
+        if (!(m_options.m_bSecondTreeAllowed && hasSecondTree))
+            m.stream = std::move(treeXml);
+    }
+    m.bFlag = hasSecondTree;
+    m_listMsg.PushMsg(std::move(m));
+}
+
 void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr xml)
 {
     TreeCtrlMsg m;
@@ -282,13 +310,25 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
     }
 }
 
+bool QDeviceTreeCtrl::ReadOrgTree(TreeCtrlMsg& m)
+{
+    if (m.stream && !m_bSecondTree) {
+        m.tree.clear();
+        m.tree2.clear();
+        return m_build.ReadWhole(std::move(m.stream));
+    }
+    // The first text, unread, is let go.
+    m.stream = TreeTextStream::Reader();
+    return m_build.ReadWhole(TakeReadTree(m, m_bSecondTree));
+}
+
 void QDeviceTreeCtrl::HandleGetGroupInfo(TreeCtrlMsg& m)
 {
     if (m_nTreeType != 1)
         return;
     // The kept departments are those of the tree read now.
     m_xmlDoc.reset();
-    if (!m_build.ReadWhole(TakeReadTree(m, m_bSecondTree)))
+    if (!ReadOrgTree(m))
         return;
     // A tree delivered again is in its delivered order.
     m_nSortMode = 0;
@@ -305,7 +345,7 @@ void QDeviceTreeCtrl::HandleReCreateTree(TreeCtrlMsg& m)
     if (m_nTreeType != 1)
         return;
     m_xmlDoc.reset();
-    if (!m_build.ReadWhole(TakeReadTree(m, m_bSecondTree)))
+    if (!ReadOrgTree(m))
         return;
     m_nSortMode = 0;
     expand(Model()->IndexFromItem(GetRootItem()));

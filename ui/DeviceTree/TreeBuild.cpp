@@ -89,6 +89,18 @@ TreeBuild::~TreeBuild()
 
 bool TreeBuild::ReadWhole(SharedTreeText text)
 {
+    return ReadWholeWith(
+        [&](TreeDocReader& reader, TreeDocReader::Visitor& visitor) { return reader.Read(std::move(text), visitor); });
+}
+
+bool TreeBuild::ReadWhole(TreeTextStream::Reader text)
+{
+    return ReadWholeWith(
+        [&](TreeDocReader& reader, TreeDocReader::Visitor& visitor) { return reader.Read(std::move(text), visitor); });
+}
+
+bool TreeBuild::ReadWholeWith(const std::function<bool(TreeDocReader&, TreeDocReader::Visitor&)>& read)
+{
     QBX_TRACE(kLog, "Begin ReadNodeToTree");
     std::unique_ptr<Built> built(new Built);
     {
@@ -100,9 +112,9 @@ bool TreeBuild::ReadWhole(SharedTreeText text)
         });
         TreeDocReader reader;
         // A whole organisation's text is as large as its items: each piece goes once read.
-        const bool read = reader.Read(std::move(text), visitor);
+        const bool done = read(reader, visitor);
         built->top = visitor.Top();
-        if (!read) {
+        if (!done) {
             QBX_ERROR(kLog, "organisation tree not readable, shown empty");
             built.reset(new Built);
         }

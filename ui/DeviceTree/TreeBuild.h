@@ -11,6 +11,7 @@
 #include "qbx/DXml.h"
 #include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/TreeDepCounts.h"
+#include "ui/DeviceTree/TreeDocReader.h"
 #include "ui/DeviceTree/TreeIdIndex.h"
 #include "ui/DeviceTree/TreeXmlNode.h"
 
@@ -57,6 +58,8 @@ public:
     // shown, and swapped in; an unreadable text shows an empty tree.
     // Whether a top item shows.
     bool ReadWhole(SharedTreeText text);
+    // The same for a text read while it is written.
+    bool ReadWhole(TreeTextStream::Reader text);
     // The build in place of the tree shown: the model reset, the id index and
     // counts traded for the build's, the checks forgotten, the top item placed.
     void Swap(std::unique_ptr<Built> built);
@@ -66,6 +69,8 @@ public:
     int ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements);
 
 private:
+    bool ReadWholeWith(const std::function<bool(TreeDocReader&, TreeDocReader::Visitor&)>& read);
+
     TreeIdIndex& m_ids;
     TreeDepCounts& m_counts;
     TreeCheckSpread& m_checked;

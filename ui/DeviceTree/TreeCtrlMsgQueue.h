@@ -33,6 +33,8 @@ struct TreeCtrlMsg {
     // with the other trees (in place of strData and strData2).
     SharedTreeText tree;
     SharedTreeText tree2;
+    // Kind 1: the first text while it is written, in place of tree.
+    TreeTextStream::Reader stream;
     bool bFlag = false; // kind 7: the organisation has a second tree; ShowEmpty: show
 };
 

@@ -63,25 +63,44 @@ bool TreeDocReader::Read(const char* text, size_t size, Visitor& visitor)
 
 bool TreeDocReader::Read(SharedTreeText pieces, Visitor& visitor)
 {
+    size_t i = 0;
+    return ReadPieces(
+        [&]() -> std::shared_ptr<const std::string> {
+            if (i == pieces.size())
+                return nullptr;
+            // A missing piece reads as an empty one.
+            std::shared_ptr<const std::string> piece = std::move(pieces[i++]);
+            return piece ? piece : std::make_shared<const std::string>();
+        },
+        visitor);
+}
+
+bool TreeDocReader::Read(TreeTextStream::Reader pieces, Visitor& visitor)
+{
+    return ReadPieces([&] { return pieces.Next(); }, visitor);
+}
+
+bool TreeDocReader::ReadPieces(const std::function<std::shared_ptr<const std::string>()>& next, Visitor& visitor)
+{
     Begin();
     // What a piece left unread (an element cut by its end), with the next piece after it.
     std::string carried;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        // A missing piece reads as an empty one.
-        std::shared_ptr<const std::string> piece = std::move(pieces[i]);
-        const bool last = i + 1 == pieces.size();
-        if (piece && !carried.empty()) {
+    while (std::shared_ptr<const std::string> piece = next()) {
+        if (!carried.empty()) {
             carried += *piece;
             piece.reset();
         }
         const std::string& text = piece ? *piece : carried;
         size_t kept = 0;
-        if (!Scan(text.data(), text.data() + text.size(), last, kept, visitor))
+        if (!Scan(text.data(), text.data() + text.size(), false, kept, visitor))
             return false;
         std::string rest(text, text.size() - kept);
         m_base += text.size() - kept;
         carried.swap(rest);
     }
+    size_t kept = 0;
+    if (!Scan(carried.data(), carried.data() + carried.size(), true, kept, visitor))
+        return false;
     return Finish();
 }
 

@@ -6,11 +6,14 @@
 // between them. The text is only read; it may be shared, and it may come in
 // pieces cut anywhere.
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "qbx/DXml.h"
 #include "ui/DeviceTree/TreeText.h"
+#include "ui/DeviceTree/TreeTextStream.h"
 
 namespace Wyn {
 
@@ -33,6 +36,8 @@ public:
     // The same for a text in pieces: each piece is let go once read (its
     // last hold when no one else holds it); offsets count from the first piece.
     bool Read(SharedTreeText pieces, Visitor& visitor);
+    // The same for a text read while it is written: each piece as it comes.
+    bool Read(TreeTextStream::Reader pieces, Visitor& visitor);
     // Why the last Read failed, and where (the byte offset).
     const std::string& Error() const { return m_error; }
     size_t ErrorOffset() const { return m_errorAt; }
@@ -49,6 +54,8 @@ private:
         Mode mode;
         size_t start; // offset of its start tag
     };
+    // Reads the pieces next gives until it gives null.
+    bool ReadPieces(const std::function<std::shared_ptr<const std::string>()>& next, Visitor& visitor);
     void Begin();
     bool Finish();
     // Walks [begin, end), the text from offset m_base on. Short of the last

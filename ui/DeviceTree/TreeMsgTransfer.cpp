@@ -504,6 +504,10 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
             Zqo::DGroupParser* store = Store();
             if (!store)
                 return;
+            if (StreamsOrgText(m->pListener)) {
+                GiveOrgTextsWhileWritten(store, m->pListener);
+                return;
+            }
             OrgTexts texts = OrgTreeTexts(store);
             // From now on kept only while a tree holds them.
             m_orgTexts.first.clear();
@@ -746,6 +750,25 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
         });
         return;
     }
+    bool anyTree = false;
+    ForEachListener([&](ITreeMsgListener*, int kind) { anyTree = anyTree || kind == 1; });
+    // No tree yet: the texts are written when one asks, for it to read as they are written.
+    if (!anyTree) {
+        ForEachListener([&](ITreeMsgListener* l, int kind) {
+            auto path = m_mapListenerPath.find(l);
+            if (kind == 3 && m_bGroupLoaded && path != m_mapListenerPath.end())
+                SendHistory(l, path->second);
+        });
+        QueryPending();
+        return;
+    }
+    if (StreamsOrgText(nullptr)) {
+        QBX_INFO(kLog, "begin zqo prase");
+        GiveOrgTextsWhileWritten(store, nullptr);
+        QBX_INFO(kLog, "end zqo prase");
+        QueryPending();
+        return;
+    }
     QBX_INFO(kLog, "begin zqo prase");
     // Dropped by OnTreeGroupMsg: built afresh here.
     const OrgTexts texts = OrgTreeTexts(store);
@@ -769,6 +792,87 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
         m_orgTexts.first.clear();
         m_orgTexts.second.clear();
     }
+    QueryPending();
+}
+
+bool CTreeMsgTransfer::StreamsOrgText(ITreeMsgListener* asking)
+{
+    if (!m_orgTexts.first.empty() || !HeldTreeText(m_orgFirstHeld).empty())
+        return false;
+    if (asking)
+        return asking->ReadsTextWhileWritten();
+    std::lock_guard<std::recursive_mutex> g(m_listenerLock);
+    bool any = false;
+    for (const auto& l : m_mapListener)
+        if (l.second == 1) {
+            if (!l.first->ReadsTextWhileWritten())
+                return false;
+            any = true;
+        }
+    return any;
+}
+
+void CTreeMsgTransfer::GiveOrgTextsWhileWritten(Zqo::DGroupParser* store, ITreeMsgListener* asking)
+{
+    OrgTexts texts;
+    {
+        StoreLock lock(store);
+        texts.hasSecond = store->IsSecondTreeLoaded();
+        if (texts.hasSecond) {
+            CTreeXmlBuilder builder(this);
+            builder.BuildOrgTree(store, true);
+            texts.second = TreeTextOf(builder.TakePieces());
+        } else {
+            texts.second = TreeTextOf(std::string());
+        }
+    }
+    // The trees are told first: each reads the pieces as they are written.
+    const std::shared_ptr<TreeTextStream> first = TreeTextStream::Make();
+    // Traced whole once written (held for it until then).
+    TreeTextStream::Reader traced;
+    if (!asking && qbx::DPrintLog::instance()->IsEnabled(qbx::LOG_TRACE))
+        traced = first->AddReader();
+    if (asking) {
+        std::lock_guard<std::recursive_mutex> g(m_listenerLock);
+        if (!m_mapListener.count(asking))
+            return;
+        asking->NotifySecondTree(texts.hasSecond ? 1 : 0);
+        asking->NotifyReCreateTreeWhileWritten(first->AddReader(), texts.second);
+    } else {
+        ForEachListener([&](ITreeMsgListener* l, int kind) {
+            if (kind == 1) {
+                l->NotifySecondTree(texts.hasSecond ? 1 : 0);
+                l->NotifyGroupInfoWhileWritten(first->AddReader(), texts.second, texts.hasSecond);
+            } else if (kind == 3 && m_bGroupLoaded) {
+                auto path = m_mapListenerPath.find(l);
+                if (path != m_mapListenerPath.end())
+                    SendHistory(l, path->second);
+            }
+        });
+    }
+    {
+        StoreLock lock(store);
+        CTreeXmlBuilder builder(this);
+        builder.BuildOrgTree(store, false, [&](std::string piece) { first->Append(std::move(piece)); });
+    }
+    first->Finish();
+    if (traced) {
+        std::string text;
+        while (std::shared_ptr<const std::string> piece = traced.Next())
+            text += *piece;
+        traced = TreeTextStream::Reader();
+        QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(text).c_str());
+        QBX_TRACE(kLog, "secondGroupParser = \r\n%s", WithoutPasswords(JoinTreeText(texts.second)).c_str());
+    }
+    // Given to the trees, whose readers let each piece go once read: nothing is kept.
+    m_orgTexts = OrgTexts();
+    m_orgTexts.hasSecond = texts.hasSecond;
+    m_orgFirstHeld.clear();
+    m_orgSecondHeld = WatchTreeText(texts.second);
+}
+
+void CTreeMsgTransfer::QueryPending()
+{
     Pavo::IPavoPec* pec = Pec();
     for (const auto& q : m_mapPendingQuery) {
         if (!pec)

@@ -158,6 +158,15 @@ private:
     OrgTexts OrgTreeTexts(Zqo::DGroupParser* store);
     // Out of date: built again when next asked for.
     void DropOrgTexts();
+    // Whether the organisation tree asking (null: every one, and there is
+    // one) reads the first text while it is written (none is kept).
+    bool StreamsOrgText(ITreeMsgListener* asking);
+    // The texts given to the tree asking (null: to every organisation tree,
+    // and each history tree gets its file's tree), the first one while it is
+    // written.
+    void GiveOrgTextsWhileWritten(Zqo::DGroupParser* store, ITreeMsgListener* asking);
+    // The door and alarm-host queries asked for before the organisation arrived.
+    void QueryPending();
     void SendHistory(ITreeMsgListener* listener, const qbx::DStr& path);
     void ConvertFavourites();
     void ConvertFav002To310(XMLHistoryDoc* old, qbx::DStr& out);

@@ -112,8 +112,9 @@ const size_t kFirstPieceBytes = size_t(64) << 10;
 
 } // namespace
 
-TreeXmlTextWriter::TreeXmlTextWriter(size_t pieceBytes)
-    : m_pieceBytes(pieceBytes ? pieceBytes : kPieceBytes), m_nextPieceBytes(std::min(m_pieceBytes, kFirstPieceBytes))
+TreeXmlTextWriter::TreeXmlTextWriter(size_t pieceBytes, std::function<void(std::string)> sink)
+    : m_sink(std::move(sink)), m_pieceBytes(pieceBytes ? pieceBytes : kPieceBytes),
+      m_nextPieceBytes(std::min(m_pieceBytes, kFirstPieceBytes))
 {
     NextPiece(0);
     Put("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
@@ -231,7 +232,7 @@ void TreeXmlTextWriter::Put(const char* text, size_t length)
 {
     if (m_piece.size() + length > m_piece.capacity()) {
         if (!m_piece.empty())
-            m_pieces.push_back(std::move(m_piece));
+            Hand(std::move(m_piece));
         NextPiece(length);
     }
     m_piece.append(text, length);
@@ -242,6 +243,14 @@ void TreeXmlTextWriter::NextPiece(size_t length)
     m_piece = std::string();
     m_piece.reserve(std::max(m_nextPieceBytes, length));
     m_nextPieceBytes = std::min(m_pieceBytes, m_nextPieceBytes * 2);
+}
+
+void TreeXmlTextWriter::Hand(std::string&& piece)
+{
+    if (m_sink)
+        m_sink(std::move(piece));
+    else
+        m_pieces.push_back(std::move(piece));
 }
 
 std::string JoinTextPieces(std::vector<std::string>&& pieces)
@@ -272,7 +281,7 @@ std::vector<std::string> TreeXmlTextWriter::TakePieces()
 {
     CloseTo(0);
     if (!m_piece.empty())
-        m_pieces.push_back(std::move(m_piece));
+        Hand(std::move(m_piece));
     std::string().swap(m_piece);
     std::vector<std::string> out = std::move(m_pieces);
     m_pieces.clear();

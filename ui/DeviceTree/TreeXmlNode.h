@@ -3,6 +3,7 @@
 // "Channel"); absent attributes read as empty texts or 0.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,14 +131,16 @@ public:
 
     // Begins with the declaration (version "1.0", encoding "utf-8"); the
     // text is gathered in pieces growing to pieceBytes (0: the default size).
-    explicit TreeXmlTextWriter(size_t pieceBytes = 0);
+    // With a sink, each piece is handed to it once filled, and none is kept.
+    explicit TreeXmlTextWriter(size_t pieceBytes = 0, std::function<void(std::string)> sink = {});
     TreeXmlTextWriter(const TreeXmlTextWriter&) = delete;
     TreeXmlTextWriter& operator=(const TreeXmlTextWriter&) = delete;
 
     Element Document() { return Element(this, 0); }
     // Closes what is open and hands the text over; the writer is left empty.
     std::string Take();
-    // The same in its pieces, in order (none empty).
+    // The same in its pieces, in order (none empty); with a sink, the last
+    // piece goes to it and none are left.
     std::vector<std::string> TakePieces();
 
 private:
@@ -153,6 +156,7 @@ private:
     void Put(const char* text);
     // Starts the next piece, with room for length bytes at least.
     void NextPiece(size_t length);
+    void Hand(std::string&& piece);
     void Indent(size_t depth);
 
     // Whole pieces of the text, then the one being filled: a large text is
@@ -160,6 +164,7 @@ private:
     std::vector<std::string> m_pieces;
     std::string m_piece;
     std::vector<Open> m_open;
+    std::function<void(std::string)> m_sink;
     size_t m_pieceBytes;
     size_t m_nextPieceBytes;
 };
