@@ -779,11 +779,25 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
             built->moduleNext < built->moduleChannels.size() &&
             built->moduleChannels[built->moduleNext].Node() == element)
             x = built->moduleChannels[built->moduleNext++];
-        const NodeTypeMask kind =
-            GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType());
-        const NodeTypeMask deviceKind = GetDeviceKindMask(x.GetDeviceType());
-        if ((!m_options.m_filter.IsChannelKindShown(kind) || !m_options.m_filter.IsDeviceKindShown(deviceKind)))
+        TreeBuild::Built::ChannelKinds& k = built->channelKinds;
+        const int unitType = x.GetUnitType(), deviceType = x.GetDeviceType(), cameraType = x.GetCameraType(),
+                  type = x.GetType();
+        if (!k.known || k.unitType != unitType || k.deviceType != deviceType || k.cameraType != cameraType ||
+            k.type != type) {
+            k.known = true;
+            k.unitType = unitType;
+            k.deviceType = deviceType;
+            k.cameraType = cameraType;
+            k.type = type;
+            k.kind = GetChannelKindMask(unitType, deviceType, cameraType, type);
+            k.deviceKind = GetDeviceKindMask(deviceType);
+            k.shown =
+                m_options.m_filter.IsChannelKindShown(k.kind) && m_options.m_filter.IsDeviceKindShown(k.deviceKind);
+        }
+        if (!k.shown)
             return prev;
+        const NodeTypeMask kind = k.kind;
+        const NodeTypeMask deviceKind = k.deviceKind;
         if (module != 0 && !m_options.m_filter.ChannelPassesModule(FactsOf(x), module))
             return prev;
         ITreeCtrlFilter* own = m_pFilter;
@@ -813,7 +827,10 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(TreeBuild::Built* built, pugi::xml_nod
         ch->SetChnlDevIp(text(TreeXmlNode::CHNL_DEV_IP, &TreeItem::GetChnlDevIp, &TreeItem::GetIp));
         ch->ShareTextsWith(sibling);
         ch->setData(0, ChannelLabel(ch, m_nNameMode, m_options.m_filter));
-        ch->setIcon(0, GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags));
+        TreeBuild::Built::Icon& icon = built->icon;
+        if (!icon.icon || !(icon.mask == kind) || icon.status != ch->GetStatus())
+            icon = {GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags), kind, ch->GetStatus()};
+        ch->setIcon(0, icon.icon);
         // A channel that stands for its device counts as one.
         if (m_options.m_filter.PassesTypeFilter(deviceKind))
             TreeDepCounts::CountInBuild(built->counts, ch, ch->GetStatus(), +1);

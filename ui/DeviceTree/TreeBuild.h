@@ -1,6 +1,7 @@
 #pragma once
 // Items read beside the model and then put in place: a whole tree swapped in (the tree it replaces freed on a thread of its own), or change elements read under a parent.
 #include <QHash>
+#include <QIcon>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/TreeDepCounts.h"
 #include "ui/DeviceTree/TreeDocReader.h"
+#include "ui/DeviceTree/NodeTypeMask.h"
 #include "ui/DeviceTree/TreeIdIndex.h"
 #include "ui/DeviceTree/TreeXmlNode.h"
 
@@ -35,6 +37,20 @@ public:
         // this order: the next one is at moduleNext.
         std::vector<TreeXmlNode> moduleChannels;
         size_t moduleNext = 0;
+        // What the channel element read last was judged by its four type
+        // fields (a device's channels mostly share them).
+        struct ChannelKinds {
+            bool known = false;
+            int unitType = 0, deviceType = 0, cameraType = 0, type = 0;
+            NodeTypeMask kind, deviceKind;
+            bool shown = false;
+        } channelKinds;
+        // The icon found last, by its mask and status.
+        struct Icon {
+            const QIcon* icon = nullptr;
+            NodeTypeMask mask;
+            int status = 0;
+        } icon;
         ~Built();
     };
     // Reads one element (and its children) into items of the build under the
