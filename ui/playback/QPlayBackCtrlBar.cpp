@@ -363,11 +363,7 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
             for (QWidget* w : {static_cast<QWidget*>(ui.oneAheadButton), static_cast<QWidget*>(ui.oneBackButton),
                                static_cast<QWidget*>(ui.silenceButton), static_cast<QWidget*>(ui.speedSlider)})
                 w->setEnabled(true);
-            QLocalIni ini(QLocalIni::DefaultPath());
-            const bool centre =
-                ini.ReadString(QStringLiteral("playback"), QStringLiteral("recordtype"), QStringLiteral("2"))
-                    .trimmed()
-                    .toInt() == 3;
+            const bool centre = m_recordType.Read(QLocalIni::DefaultPath()).trimmed().toInt() == 3;
             ui.syncButton->setEnabled(!centre);
         } else {
             ui.playButton->setChecked(false);
