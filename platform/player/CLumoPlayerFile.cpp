@@ -255,9 +255,10 @@ int CLumoPlayer::setPlayPos(double pos, int mode)
             d->video->clear();
             d->audio->clear();
         }
-        d->changed.notify_all();
-        wakeVideo();
     }
+    // Woken after the lock is let go, the reader does not wait for it again.
+    d->changed.notify_all();
+    wakeVideo();
     // A reader or decoder waiting on a queue lets go at once.
     if (d->video) {
         d->video->interrupt();

@@ -16,6 +16,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/common/DamagedFiles.h"
 #include "ui/common/QLocalIni.h"
+#include "ui/common/QLocalIniValue.h"
 
 namespace {
 enum Kind { Text, Int, Bool };
@@ -269,4 +270,45 @@ TEST(LocalIni, QuickWritesOfTheSameSizeReadBack)
         }
     }
     QFile::remove(path);
+}
+
+// A setting read again and again follows the file: written by the settings
+// writer (quick rewrites of the same size too), edited in place, removed, or
+// another file asked for.
+TEST(LocalIniValue, FollowsTheFileItReads)
+{
+    const QString other = QStringLiteral("Other.ini");
+    kittest::WriteFile(other, "[playback]\nrecordtype=7\n");
+    enum Change { Remove, Write, Edit, None };
+    struct Step {
+        const char* what;
+        Change change;
+        const char* text; // the value written, or the file's bytes
+        const QString* path;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"no file", Remove, "", &kPath, "2"},
+        {"still none", None, "", &kPath, "2"},
+        {"written", Write, "3", &kPath, "3"},
+        {"the same again", None, "", &kPath, "3"},
+        {"another file", None, "", &other, "7"},
+        {"back to the first", None, "", &kPath, "3"},
+        {"rewritten, same size", Write, "1", &kPath, "1"},
+        {"rewritten again at once", Write, "4", &kPath, "4"},
+        {"edited in place", Edit, "[playback]\nrecordtype=12\n", &kPath, "12"},
+        {"key gone", Edit, "[playback]\nvideotype=3\n", &kPath, "2"},
+        {"removed", Remove, "", &kPath, "2"},
+    };
+    QLocalIniValue value(QStringLiteral("playback"), QStringLiteral("recordtype"), QStringLiteral("2"));
+    for (const Step& step : steps) {
+        switch (step.change) {
+        case Remove: QFile::remove(kPath); break;
+        case Write: ASSERT_TRUE(QLocalIni(kPath).WriteString("playback", "recordtype", step.text)); break;
+        case Edit: kittest::WriteFile(kPath, step.text); break;
+        case None: break;
+        }
+        EXPECT_EQ(value.Read(*step.path), QString::fromLatin1(step.expected)) << step.what;
+    }
+    QFile::remove(other);
 }

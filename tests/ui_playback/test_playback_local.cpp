@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -364,7 +365,8 @@ TEST_F(LocalModule, EndOfFileWithoutAndWithLoop)
     slider->setValue(94);
     ASSERT_TRUE(WaitFor([&] { return Pos() > 0.95f || Cell().nPlayState == PLAY_IDLE; }, 6000));
     // it starts over from the beginning and goes on playing
-    EXPECT_TRUE(WaitFor([&] { return Cell().nPlayState == PLAY_PLAYING && Pos() < 0.3f && slider->value() < 30; }, 6000))
+    EXPECT_TRUE(
+        WaitFor([&] { return Cell().nPlayState == PLAY_PLAYING && Pos() < 0.3f && slider->value() < 30; }, 6000))
         << Pos() << " " << slider->value();
     EXPECT_TRUE(bar->loopButton->isChecked());
     EXPECT_TRUE(WaitFor([&] { return ShowsHalves(); }));
@@ -400,7 +402,6 @@ TEST_F(LocalModule, RecordsAndPlayList)
     emit module->Form().listPlayRec->doubleClicked(module->PlayList()->index(0));
     EXPECT_EQ(Cell().nPlayState, PLAY_IDLE);
     EXPECT_EQ(Cell().strFilePath, s_file);
-
 }
 
 // The play list names each file by its name; the whole path stays the entry's
@@ -478,6 +479,64 @@ TEST_F(LocalModule, DraggingTheSpeedKnob)
     send(QEvent::MouseButtonRelease, QPoint(speed->width() - 1, grip.y()), Qt::NoButton);
     EXPECT_EQ(speed->value(), 9);
     EXPECT_EQ(Cell().nSpeed, 16384);
+    module->OnStopBtnClicked();
+}
+
+// A click on the play slider, or a drag of its handle, sends the window to
+// each place once: the handle's press and release that come with them add no
+// seek of their own, playing or paused.
+TEST_F(LocalModule, SliderClicksAndDragsSeekEachPlaceOnce)
+{
+    Give(s_file);
+    module->OnPlayBtnClicked();
+    ASSERT_EQ(Cell().nPlayState, PLAY_PLAYING);
+    const int y = slider->height() / 2;
+    auto send = [&](QEvent::Type type, int x, Qt::MouseButtons held) {
+        const QPoint at(x, y);
+        QMouseEvent ev(type, at, slider->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(slider, &ev);
+    };
+    const int w = slider->width();
+    struct Gesture {
+        const char* what;
+        bool paused;
+        int from, to; // slider x of the press and of the release
+    };
+    const Gesture gestures[] = {
+        {"click", false, w / 4, w / 4},
+        {"drag", false, w * 3 / 5, w * 4 / 5},
+        {"click while paused", true, w / 2, w / 2},
+    };
+    for (const Gesture& g : gestures) {
+        if (g.paused) {
+            module->OnPlayBtnClicked();
+            ASSERT_EQ(Cell().nPlayState, PLAY_PAUSED) << g.what;
+        }
+        const size_t before = render.seeks.size();
+        std::vector<int> values;
+        send(QEvent::MouseButtonPress, g.from, Qt::LeftButton);
+        values.push_back(slider->value());
+        for (int x = g.from + 4; x <= g.to; x += 4) {
+            send(QEvent::MouseMove, x, Qt::LeftButton);
+            if (slider->value() != values.back())
+                values.push_back(slider->value());
+        }
+        const size_t beforeRelease = render.seeks.size();
+        send(QEvent::MouseButtonRelease, g.to, Qt::NoButton);
+        EXPECT_EQ(render.seeks.size(), beforeRelease) << g.what << ": the release seeks again";
+        ASSERT_EQ(render.seeks.size() - before, values.size()) << g.what;
+        for (size_t k = 0; k < values.size(); ++k)
+            EXPECT_FLOAT_EQ(render.seeks[before + k], values[k] / 100.0f) << g.what << " " << k;
+        EXPECT_EQ(Cell().nPlayState, PLAY_PLAYING) << g.what;
+    }
+    // Once the position timer has moved the slider on, a press of the handle
+    // where it stands sends the window back there.
+    const int shown = slider->value();
+    ASSERT_TRUE(WaitFor([&] { return slider->value() != shown; }, 3000));
+    const size_t before = render.seeks.size();
+    emit slider->sliderPressed();
+    ASSERT_EQ(render.seeks.size(), before + 1);
+    EXPECT_FLOAT_EQ(render.seeks.back(), slider->value() / 100.0f);
     module->OnStopBtnClicked();
 }
 

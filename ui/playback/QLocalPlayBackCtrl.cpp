@@ -211,8 +211,8 @@ int QLocalPlayBackCtrl::CreateChildren(int barHeight, int)
         slider->setPageStep(1);
         slider->setValue(1);
         slider->setFixedHeight(8);
-        connect(slider, &QSlider::sliderReleased, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
-        connect(slider, &QSlider::sliderPressed, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
+        connect(slider, &QSlider::sliderReleased, this, &QLocalPlayBackCtrl::OnPlaySliderGripped);
+        connect(slider, &QSlider::sliderPressed, this, &QLocalPlayBackCtrl::OnPlaySliderGripped);
         m_seekLink = connect(slider, &QSlider::valueChanged, this, &QLocalPlayBackCtrl::OnPlaySliderChanged);
         slider->setCursor(Qt::PointingHandCursor);
         slider->installEventFilter(this);
@@ -371,6 +371,7 @@ void QLocalPlayBackCtrl::SetSliderSilently(int value)
     QSlider* slider = Slider();
     if (!slider)
         return;
+    m_nSoughtValue = -1;
     disconnect(m_seekLink);
     slider->setValue(value);
     m_seekLink = connect(slider, &QSlider::valueChanged, this, &QLocalPlayBackCtrl::OnPlaySliderChanged);
@@ -569,6 +570,7 @@ void QLocalPlayBackCtrl::OnPlaySliderRelease()
         }
         break;
     }
+    m_nSoughtValue = state == PLAY_PLAYING ? value : -1;
     info = Cell();
     info.nPlayState = state;
     RefreshBar(info);
@@ -576,6 +578,16 @@ void QLocalPlayBackCtrl::OnPlaySliderRelease()
         StartProgressTimer();
         OnPlayBtnClicked();
     }
+}
+
+// A press or a release of the slider's handle: the click or the drag that
+// came with it has sent the playing window to this value already.
+void QLocalPlayBackCtrl::OnPlaySliderGripped()
+{
+    QSlider* slider = Slider();
+    if (slider && slider->value() == m_nSoughtValue && Cell().nPlayState == PLAY_PLAYING)
+        return;
+    OnPlaySliderRelease();
 }
 
 bool QLocalPlayBackCtrl::eventFilter(QObject* watched, QEvent* event)

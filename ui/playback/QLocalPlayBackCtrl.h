@@ -90,6 +90,7 @@ public slots:
     void OnVolumeChanged(int value);
     void OnBackBtnClicked();
     void OnPlaySliderRelease();
+    void OnPlaySliderGripped();
     void OnPlaySliderChanged(int);
     void OnTimeout();
     void OnTimeCheckVoice();
@@ -133,6 +134,9 @@ private:
     QTimer* m_pVoiceTimer = nullptr;
     IIvsDrawComponent* m_pIvsDraw = nullptr;
     QMetaObject::Connection m_seekLink;
+    // The slider value the play window was last sent to while playing, until
+    // the slider is moved otherwise; -1 when none.
+    int m_nSoughtValue = -1;
 };
 
 } // namespace Wyn

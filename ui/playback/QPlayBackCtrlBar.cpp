@@ -308,7 +308,6 @@ int QPlayBackCtrlBar::UpdateByWndInfo(const BaseWndInfo* info, bool sync)
         reverse = info->bReverse;
         download = !info->strChannelId.isEmpty();
         reverseAllowed = info->nProvider != 2 && info->nRecordSource == PLAYBACK_SOURCE_CENTRE;
-        ui.backButton->setEnabled(reverseAllowed);
     } else if (info->nKind == 2) {
         const auto* local = dynamic_cast<const LocalPlayWndInfo*>(info);
         const QString path = local ? local->strFilePath : QString();
@@ -335,7 +334,9 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
     ui.syncButton->setChecked(sync);
     ui.syncButton->setToolTip(sync ? QCoreApplication::translate("QPlayBackCtrlBar", "Pause Sync")
                                    : QCoreApplication::translate("QPlayBackCtrlBar", "Sync"));
-    ui.backButton->setEnabled(!sync);
+    // The back button's state is worked out first and set once: each change
+    // of a widget's enabled state sends events and schedules a repaint.
+    bool backEnabled = !sync;
 
     ui.btnDownload->setEnabled(download);
 
@@ -349,10 +350,10 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
             w->setEnabled(false);
         if (hasRecords == 0) {
             ui.playButton->setEnabled(false);
-            ui.backButton->setEnabled(false);
+            backEnabled = false;
         } else if (hasRecords > 0) {
             ui.playButton->setEnabled(true);
-            ui.backButton->setEnabled(true);
+            backEnabled = true;
         }
     } else {
         ui.stopButton->setEnabled(true);
@@ -363,11 +364,7 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
             for (QWidget* w : {static_cast<QWidget*>(ui.oneAheadButton), static_cast<QWidget*>(ui.oneBackButton),
                                static_cast<QWidget*>(ui.silenceButton), static_cast<QWidget*>(ui.speedSlider)})
                 w->setEnabled(true);
-            QLocalIni ini(QLocalIni::DefaultPath());
-            const bool centre =
-                ini.ReadString(QStringLiteral("playback"), QStringLiteral("recordtype"), QStringLiteral("2"))
-                    .trimmed()
-                    .toInt() == 3;
+            const bool centre = m_recordType.Read(QLocalIni::DefaultPath()).trimmed().toInt() == 3;
             ui.syncButton->setEnabled(!centre);
         } else {
             ui.playButton->setChecked(false);
@@ -382,7 +379,8 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
     }
 
     if (!reverseAllowed)
-        ui.backButton->setEnabled(false);
+        backEnabled = false;
+    ui.backButton->setEnabled(backEnabled);
 
     if (state == PLAY_PLAYING) {
         const int pos = volume > 0 ? int(qint64(volume) * 5 / 65535) : 0;

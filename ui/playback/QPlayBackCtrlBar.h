@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "ui/common/QLocalIniValue.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -126,6 +128,7 @@ private:
     bool m_bBackEnable = false;
     QMetaObject::Connection m_volumeLink;
     QMetaObject::Connection m_speedLink;
+    QLocalIniValue m_recordType{QStringLiteral("playback"), QStringLiteral("recordtype"), QStringLiteral("2")};
 };
 
 } // namespace Wyn
