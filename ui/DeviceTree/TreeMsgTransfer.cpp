@@ -654,27 +654,33 @@ CTreeMsgTransfer::OrgTexts CTreeMsgTransfer::OrgTreeTexts(Zqo::DGroupParser* sto
         held.hasSecond = m_orgTexts.hasSecond;
         return held;
     }
-    std::vector<std::string> first, second;
+    std::vector<std::string> first;
     OrgTexts texts;
     {
         StoreLock lock(store);
-        texts.hasSecond = store->IsSecondTreeLoaded();
-        if (texts.hasSecond) {
-            CTreeXmlBuilder builder(this);
-            builder.BuildOrgTree(store, true);
-            second = builder.TakePieces();
-        }
+        WriteSecondTree(store, texts);
         CTreeXmlBuilder builder(this);
         builder.BuildOrgTree(store, false);
         first = builder.TakePieces();
     }
     // One text for every organisation tree, only read by them.
     texts.first = TreeTextOf(std::move(first));
-    texts.second = TreeTextOf(std::move(second));
     m_orgTexts = texts;
     m_orgFirstHeld = WatchTreeText(texts.first);
     m_orgSecondHeld = WatchTreeText(texts.second);
     return texts;
+}
+
+void CTreeMsgTransfer::WriteSecondTree(Zqo::DGroupParser* store, OrgTexts& texts)
+{
+    texts.hasSecond = store->IsSecondTreeLoaded();
+    std::vector<std::string> second;
+    if (texts.hasSecond) {
+        CTreeXmlBuilder builder(this);
+        builder.BuildOrgTree(store, true);
+        second = builder.TakePieces();
+    }
+    texts.second = TreeTextOf(std::move(second));
 }
 
 void CTreeMsgTransfer::DropOrgTexts()
@@ -817,14 +823,7 @@ void CTreeMsgTransfer::GiveOrgTextsWhileWritten(Zqo::DGroupParser* store, ITreeM
     OrgTexts texts;
     {
         StoreLock lock(store);
-        texts.hasSecond = store->IsSecondTreeLoaded();
-        if (texts.hasSecond) {
-            CTreeXmlBuilder builder(this);
-            builder.BuildOrgTree(store, true);
-            texts.second = TreeTextOf(builder.TakePieces());
-        } else {
-            texts.second = TreeTextOf(std::string());
-        }
+        WriteSecondTree(store, texts);
     }
     // The trees are told first: each reads the pieces as they are written.
     const std::shared_ptr<TreeTextStream> first = TreeTextStream::Make();

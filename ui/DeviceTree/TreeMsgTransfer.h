@@ -156,6 +156,9 @@ private:
         bool hasSecond = false;
     };
     OrgTexts OrgTreeTexts(Zqo::DGroupParser* store);
+    // Under the store's lock: whether there is a second tree, and its text
+    // (one empty piece when none).
+    void WriteSecondTree(Zqo::DGroupParser* store, OrgTexts& texts);
     // Out of date: built again when next asked for.
     void DropOrgTexts();
     // Whether the organisation tree asking (null: every one, and there is
