@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "player/RepeatedParameterSets.h"
+
 extern "C" {
 struct AVCodecContext;
 struct AVFrame;
@@ -85,6 +87,9 @@ private:
     BandConverter* m_bands = nullptr;
     // Who the pictures' memory is kept for (see FrameBufferPool), new at each open.
     uint64_t m_owner = 0;
+    // H.264: the parameter sets this decoder holds, and a frame less their repeats.
+    RepeatedParameterSets m_held;
+    std::vector<uint8_t> m_stripped;
     unsigned long long m_errors = 0;
 };
 
