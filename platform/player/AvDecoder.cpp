@@ -88,6 +88,8 @@ bool PictureSizeProbe::read(int codecId, const uint8_t* data, int length, int* w
 
 int AvDecoder::GetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
 {
+    if (frame->width > kMaxPictureSide || frame->height > kMaxPictureSide)
+        return AVERROR(EINVAL);
     return FrameBufferPool::GetBuffer(ctx, frame, flags, static_cast<AvDecoder*>(ctx->opaque)->m_owner);
 }
 

@@ -42,6 +42,11 @@ void PaddedCopy(const uint8_t* data, int length, std::vector<uint8_t>& into);
 
 class AvDecoder {
 public:
+    // No camera sends pictures larger than this on a side: a larger one comes
+    // of a damaged parameter set, and its memory is refused before anything
+    // is decoded into it (the frame fails to decode).
+    static constexpr int kMaxPictureSide = 16384;
+
     AvDecoder() = default;
     ~AvDecoder();
     AvDecoder(const AvDecoder&) = delete;
