@@ -22,15 +22,6 @@ int CLogicData::AddInput(const uint8_t* data, int32_t length)
     return 0;
 }
 
-uint8_t CLogicData::GetByte(int32_t position) const
-{
-    if (position < 0 || position >= GetLength())
-        return 0;
-    if (position < m_carry.length)
-        return m_carry.data[position];
-    return m_input[position - m_carry.length];
-}
-
 const uint8_t* CLogicData::GetPointer(int32_t position, int32_t count)
 {
     const int32_t length = GetLength();

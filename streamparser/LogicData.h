@@ -5,10 +5,9 @@
 
 #include "streamparser/GrowBuffer.h"
 
-class CLogicData {
+class CLogicData final {
 public:
     CLogicData() = default;
-    virtual ~CLogicData() = default;
     CLogicData(const CLogicData&) = delete;
     CLogicData& operator=(const CLogicData&) = delete;
 
@@ -25,7 +24,15 @@ public:
         return (m_carry.capacity > GrowBuffer::kFirstCapacity ? m_carry.capacity : GrowBuffer::kFirstCapacity) +
                m_inputLength;
     }
-    uint8_t GetByte(int32_t position) const;
+    // 0 outside the window. Inline: the parsers' scans call it for every byte.
+    uint8_t GetByte(int32_t position) const
+    {
+        if (position < 0 || position >= GetLength())
+            return 0;
+        if (position < m_carry.length)
+            return m_carry.data[position];
+        return m_input[position - m_carry.length];
+    }
     // Contiguous pointer to [position, position + count), or null.
     const uint8_t* GetPointer(int32_t position, int32_t count);
     int KeepFrom(int32_t position);

@@ -1,5 +1,6 @@
 #include "streamparser/ZVAVStream.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "streamparser/Checksum.h"
@@ -281,15 +282,16 @@ bool CZVAVStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info
 void CZVAVStream::CheckFrame(CLogicData*, int, SP_FRAME_INFO* info)
 {
     if (info->nType == 1) {
-        int s = info->nFrameSeq;
-        if (m_lastVideoSeq == -1 || m_lastVideoSeq + 1 == s) {
+        // The numbers are the header's 32 bits: they go on past the sign bit.
+        const int s = info->nFrameSeq;
+        if (m_lastVideoSeq == -1 || uint32_t(m_lastVideoSeq) + 1 == uint32_t(s)) {
             m_lastVideoSeq = s;
         } else if (m_lastVideoSeq != s) {
             m_lastVideoSeq = s;
             SP_FRAME_INFO gap;
             std::memset(&gap, 0, sizeof gap);
             gap.nType = info->nType;
-            gap.nFrameSeq = s - 1;
+            gap.nFrameSeq = int32_t(uint32_t(s) - 1);
             gap.nFrameStatus = SP_STATUS_SEQ_GAP;
             DeliverFrame(&gap);
         }

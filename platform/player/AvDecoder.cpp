@@ -88,6 +88,8 @@ bool PictureSizeProbe::read(int codecId, const uint8_t* data, int length, int* w
 
 int AvDecoder::GetBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
 {
+    if (frame->width > kMaxPictureSide || frame->height > kMaxPictureSide)
+        return AVERROR(EINVAL);
     return FrameBufferPool::GetBuffer(ctx, frame, flags, static_cast<AvDecoder*>(ctx->opaque)->m_owner);
 }
 
@@ -153,6 +155,7 @@ void AvDecoder::close()
         av_packet_free(&m_packet);
     m_codecId = 0;
     m_threads = 0;
+    m_held.clear();
 }
 
 void AvDecoder::drain(const std::function<void(AVFrame*)>& sink)
@@ -167,8 +170,14 @@ bool AvDecoder::decode(const uint8_t* data, int length, int64_t pts, const std::
 {
     if (!m_ctx || !data || length <= 0)
         return false;
-    if (av_new_packet(m_packet, length) < 0)
+    if (m_codecId == AV_CODEC_ID_H264 && m_held.strip(data, size_t(length), m_stripped)) {
+        data = m_stripped.data();
+        length = int(m_stripped.size());
+    }
+    if (av_new_packet(m_packet, length) < 0) {
+        m_held.clear();
         return false;
+    }
     memcpy(m_packet->data, data, size_t(length));
     m_packet->pts = pts;
     int rc = avcodec_send_packet(m_ctx, m_packet);
@@ -178,6 +187,10 @@ bool AvDecoder::decode(const uint8_t* data, int length, int64_t pts, const std::
     }
     av_packet_unref(m_packet);
     drain(sink);
+    // Damaged data is still read through; a frame refused otherwise may have
+    // held sets the decoder now lacks.
+    if (rc < 0 && rc != AVERROR_INVALIDDATA)
+        m_held.clear();
     if (rc < 0 && rc != AVERROR(EAGAIN)) {
         ++m_errors;
         return false;

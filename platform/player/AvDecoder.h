@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "player/RepeatedParameterSets.h"
+
 extern "C" {
 struct AVCodecContext;
 struct AVFrame;
@@ -40,6 +42,11 @@ void PaddedCopy(const uint8_t* data, int length, std::vector<uint8_t>& into);
 
 class AvDecoder {
 public:
+    // No camera sends pictures larger than this on a side: a larger one comes
+    // of a damaged parameter set, and its memory is refused before anything
+    // is decoded into it (the frame fails to decode).
+    static constexpr int kMaxPictureSide = 16384;
+
     AvDecoder() = default;
     ~AvDecoder();
     AvDecoder(const AvDecoder&) = delete;
@@ -85,6 +92,9 @@ private:
     BandConverter* m_bands = nullptr;
     // Who the pictures' memory is kept for (see FrameBufferPool), new at each open.
     uint64_t m_owner = 0;
+    // H.264: the parameter sets this decoder holds, and a frame less their repeats.
+    RepeatedParameterSets m_held;
+    std::vector<uint8_t> m_stripped;
     unsigned long long m_errors = 0;
 };
 

@@ -20,21 +20,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Lumo::MediaFrame;
 
-// No camera sends pictures larger than this on a side: a larger one comes of
-// a damaged parameter set.
-const int kMaxPictureSide = 16384;
-
 } // namespace
 
 // A picture out of the decoder waits in line with the times of its own packet.
 void CLumoPlayer::takePicture(VideoWork& w, AVFrame* picture)
 {
     ++d->decoded;
-    if (picture->width > kMaxPictureSide || picture->height > kMaxPictureSide) {
-        ++d->errors;
-        report(LUMO_EVENT_DECODE_ERROR);
-        return;
-    }
     if (picture->pts != AV_NOPTS_VALUE && picture->pts <= w.lastPreroll)
         return;
     const bool known =

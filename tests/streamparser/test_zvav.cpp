@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <cstdint>
+
 #include "SPTestUtil.h"
 
 namespace {
@@ -299,6 +301,40 @@ TEST(Zvav, SequenceGapAndInheritance)
     EXPECT_EQ(frames[4].info.pHeader, nullptr);
     EXPECT_EQ(frames[5].info.nFrameSeq, 8);
     EXPECT_EQ(frames[5].info.nFrameStatus, 0);
+}
+
+// Sequence numbers are 32 bits on the wire: consecutive across the sign bit,
+// and a gap just past it is told with the number before.
+TEST(Zvav, SequenceNumbersGoOnPastTheSignBit)
+{
+    const struct {
+        uint32_t first, second;
+        bool gap;
+        int32_t gapSeq;
+    } cases[] = {
+        {0x7FFFFFFFu, 0x80000000u, false, 0},
+        {5, 0x80000000u, true, INT32_MAX},
+        {0x80000000u, 0x80000001u, false, 0},
+        {0x7FFFFFFEu, 0x80000001u, true, INT32_MIN},
+    };
+    for (const auto& c : cases) {
+        Bytes data;
+        for (uint32_t s : {c.first, c.second}) {
+            Zv v;
+            v.seq = s;
+            v.ext = {0x80, 0, 10, 10};
+            v.body = Bytes(30, 1);
+            data = Cat({data, Frame(v)});
+        }
+        const auto frames = Parse(data, data.size());
+        ASSERT_EQ(frames.size(), c.gap ? 3u : 2u) << c.first << " then " << c.second;
+        if (c.gap) {
+            EXPECT_EQ(frames[1].info.nFrameStatus, SP_STATUS_SEQ_GAP);
+            EXPECT_EQ(frames[1].info.nFrameSeq, c.gapSeq);
+        }
+        EXPECT_EQ(frames.back().info.nFrameSeq, int32_t(c.second));
+        EXPECT_EQ(frames.back().info.nFrameStatus, 0);
+    }
 }
 
 TEST(Zvav, HeldOverFrameKeepsItsBytesWhenTheWindowGrows)
