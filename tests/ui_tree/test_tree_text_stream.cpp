@@ -85,6 +85,27 @@ TEST(TreeTextStream, AReaderWaitsForTheNextPieceOrTheEnd)
     EXPECT_EQ(std::vector<std::string>{"first"}, read);
 }
 
+// Readers added while another already waits for the first piece (as the
+// worker gives each tree its reader while the first tree reads).
+TEST(TreeTextStream, ReadersAddedWhileOneWaitsLeaveItsPlace)
+{
+    const std::shared_ptr<TreeTextStream> stream = TreeTextStream::Make();
+    TreeTextStream::Reader first = stream->AddReader();
+    std::vector<std::string> read;
+    std::thread reader([&] { read = ReadAll(first); });
+    std::vector<TreeTextStream::Reader> more;
+    for (int i = 0; i < 300; ++i)
+        more.push_back(stream->AddReader());
+    stream->Append("a");
+    stream->Append("b");
+    stream->Finish();
+    reader.join();
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), read);
+    for (TreeTextStream::Reader& r : more)
+        EXPECT_EQ((std::vector<std::string>{"a", "b"}), ReadAll(r));
+    EXPECT_EQ(0u, stream->HeldPieces());
+}
+
 TEST(TreeTextStream, AReaderAddedAfterTheFirstPieceIsEmpty)
 {
     const std::shared_ptr<TreeTextStream> stream = TreeTextStream::Make();

@@ -850,11 +850,15 @@ void CTreeMsgTransfer::GiveOrgTextsWhileWritten(Zqo::DGroupParser* store, ITreeM
         });
     }
     {
+        // Finished however the writing ends: a reader never waits for a text that stopped.
+        struct Finished {
+            TreeTextStream& stream;
+            ~Finished() { stream.Finish(); }
+        } finished{*first};
         StoreLock lock(store);
         CTreeXmlBuilder builder(this);
         builder.BuildOrgTree(store, false, [&](std::string piece) { first->Append(std::move(piece)); });
     }
-    first->Finish();
     if (traced) {
         std::string text;
         while (std::shared_ptr<const std::string> piece = traced.Next())

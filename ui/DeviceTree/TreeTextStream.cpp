@@ -81,13 +81,14 @@ std::shared_ptr<const std::string> TreeTextStream::Reader::Next()
         return nullptr;
     TreeTextStream& s = *m_stream;
     std::unique_lock<std::mutex> g(s.m_lock);
-    size_t& at = s.m_cursor[m_slot];
-    s.m_changed.wait(g, [&] { return at < s.m_pieces.size() || s.m_finished; });
+    // By slot, never by reference: readers added while this one waits move the cursors.
+    s.m_changed.wait(g, [&] { return s.m_cursor[m_slot] < s.m_pieces.size() || s.m_finished; });
+    const size_t at = s.m_cursor[m_slot];
     if (at >= s.m_pieces.size())
         return nullptr;
     std::shared_ptr<const std::string> piece = s.m_pieces[at];
     s.TakenLocked(at);
-    ++at;
+    s.m_cursor[m_slot] = at + 1;
     return piece;
 }
 
