@@ -21,6 +21,7 @@ extern "C" {
 }
 
 #include "MediaFixture.h"
+#include "LibavPictures.h"
 #include "PlayerTestKit.h"
 #include "player/AvDecoder.h"
 #include "player/FrameBufferPool.h"
@@ -42,18 +43,6 @@ using Frame = std::unique_ptr<AVFrame, FrameFree>;
 bool AllZero(const uint8_t* p, size_t from, size_t to)
 {
     return std::all_of(p + from, p + to, [](uint8_t b) { return b == 0; });
-}
-
-// The visible pixels of a yuv420p picture, plane after plane.
-std::vector<uint8_t> Pixels(const AVFrame* f)
-{
-    std::vector<uint8_t> out;
-    for (int plane = 0; plane < 3; ++plane) {
-        const int w = plane ? (f->width + 1) / 2 : f->width, h = plane ? (f->height + 1) / 2 : f->height;
-        for (int y = 0; y < h; ++y)
-            out.insert(out.end(), f->data[plane] + y * f->linesize[plane], f->data[plane] + y * f->linesize[plane] + w);
-    }
-    return out;
 }
 
 // One second of ffmpeg's test picture, bare H.264 or MJPEG.
@@ -90,35 +79,8 @@ std::vector<uint8_t> Damaged(const std::vector<std::vector<uint8_t>>& frames, si
 std::vector<std::vector<uint8_t>> DefaultPictures(int codecId, const std::vector<std::vector<uint8_t>>& frames,
                                                   int threads, bool damaged)
 {
-    std::vector<std::vector<uint8_t>> pictures;
-    const AVCodec* codec = avcodec_find_decoder(AVCodecID(codecId));
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    ctx->thread_count = threads;
-    ctx->thread_type = FF_THREAD_FRAME;
-    EXPECT_EQ(avcodec_open2(ctx, codec, nullptr), 0);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    const auto drain = [&] {
-        while (avcodec_receive_frame(ctx, frame) == 0) {
-            pictures.push_back(Pixels(frame));
-            av_frame_unref(frame);
-        }
-    };
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const std::vector<uint8_t> data = Damaged(frames, i, damaged);
-        av_new_packet(packet, int(data.size()));
-        memcpy(packet->data, data.data(), data.size());
-        packet->pts = int64_t(i + 1);
-        avcodec_send_packet(ctx, packet);
-        av_packet_unref(packet);
-        drain();
-    }
-    avcodec_send_packet(ctx, nullptr);
-    drain();
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&ctx);
-    return pictures;
+    return playertest::LibavPictures(codecId, frames.size(), threads,
+                                     [&](size_t i) { return Damaged(frames, i, damaged); });
 }
 
 TEST(FrameBufferPool, ABlockShowsNoneOfAnotherOwnersBytes)
@@ -238,7 +200,7 @@ TEST(FrameBufferPool, ADecoderAfterAnotherGivesThePicturesOfLibavcodecsOwnAlloca
         Lumo::AvDecoder decoder;
         ASSERT_TRUE(decoder.open(c.codecId, c.threads)) << name;
         std::vector<std::vector<uint8_t>> got;
-        const auto sink = [&](AVFrame* picture) { got.push_back(Pixels(picture)); };
+        const auto sink = [&](AVFrame* picture) { got.push_back(playertest::PicturePixels(picture)); };
         for (size_t i = 0; i < after.size(); ++i) {
             const std::vector<uint8_t> data = Damaged(after, i, c.damaged);
             decoder.decode(data.data(), int(data.size()), int64_t(i + 1), sink);
@@ -261,7 +223,7 @@ TEST(FrameBufferPool, PicturesOutliveTheirDecoder)
         ASSERT_TRUE(decoder.open(AV_CODEC_ID_H264, threads));
         const auto sink = [&](AVFrame* picture) {
             held.emplace_back(av_frame_clone(picture));
-            seen.push_back(Pixels(picture));
+            seen.push_back(playertest::PicturePixels(picture));
         };
         for (size_t i = 0; i < frames.size(); ++i)
             decoder.decode(frames[i].data(), int(frames[i].size()), int64_t(i + 1), sink);
@@ -275,7 +237,7 @@ TEST(FrameBufferPool, PicturesOutliveTheirDecoder)
         other.decode(others[i].data(), int(others[i].size()), int64_t(i + 1), [](AVFrame*) {});
     other.close();
     for (size_t i = 0; i < held.size(); ++i)
-        EXPECT_TRUE(Pixels(held[i].get()) == seen[i]) << "picture " << i;
+        EXPECT_TRUE(playertest::PicturePixels(held[i].get()) == seen[i]) << "picture " << i;
 }
 
 } // namespace

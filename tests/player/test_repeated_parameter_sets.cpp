@@ -14,6 +14,7 @@ extern "C" {
 }
 
 #include "MediaFixture.h"
+#include "LibavPictures.h"
 #include "PlayerTestKit.h"
 #include "player/AvDecoder.h"
 #include "player/RepeatedParameterSets.h"
@@ -129,18 +130,6 @@ TEST(RepeatedParameterSets, HoldsNothingOnceCleared)
     EXPECT_FALSE(held.strip(key.data(), key.size(), out)) << "a decoder opened afresh is given every set";
 }
 
-// The visible pixels of a yuv420p picture, plane after plane.
-Bytes Pixels(const AVFrame* f)
-{
-    Bytes out;
-    for (int plane = 0; plane < 3; ++plane) {
-        const int w = plane ? (f->width + 1) / 2 : f->width, h = plane ? (f->height + 1) / 2 : f->height;
-        for (int y = 0; y < h; ++y)
-            out.insert(out.end(), f->data[plane] + y * f->linesize[plane], f->data[plane] + y * f->linesize[plane] + w);
-    }
-    return out;
-}
-
 // Whole frames of ffmpeg's test picture, CABAC, then CAVLC, then the first
 // again: one SPS, and a PPS of id 0 with every key frame (libx264 repeats the
 // sets in a bare stream) whose bytes change with the entropy coding. The third
@@ -167,39 +156,12 @@ std::vector<Bytes> SwitchingStream()
 // before frame flushAt.
 std::vector<Bytes> DirectPictures(const std::vector<Bytes>& frames, int threads, size_t flushAt)
 {
-    std::vector<Bytes> pictures;
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    ctx->thread_count = threads;
-    ctx->thread_type = FF_THREAD_FRAME;
-    EXPECT_EQ(avcodec_open2(ctx, codec, nullptr), 0);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    const auto drain = [&] {
-        while (avcodec_receive_frame(ctx, frame) == 0) {
-            pictures.push_back(Pixels(frame));
-            av_frame_unref(frame);
-        }
-    };
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (i == flushAt)
-            avcodec_flush_buffers(ctx);
-        av_new_packet(packet, int(frames[i].size()));
-        memcpy(packet->data, frames[i].data(), frames[i].size());
-        packet->pts = int64_t(i + 1);
-        if (avcodec_send_packet(ctx, packet) == AVERROR(EAGAIN)) {
-            drain();
-            avcodec_send_packet(ctx, packet);
-        }
-        av_packet_unref(packet);
-        drain();
-    }
-    avcodec_send_packet(ctx, nullptr);
-    drain();
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&ctx);
-    return pictures;
+    return playertest::LibavPictures(
+        AV_CODEC_ID_H264, frames.size(), threads, [&](size_t i) { return frames[i]; },
+        [&](size_t i, AVCodecContext* ctx) {
+            if (i == flushAt)
+                avcodec_flush_buffers(ctx);
+        });
 }
 
 TEST(RepeatedParameterSets, PicturesStayThoseOfADecoderGivenEverySet)
@@ -215,7 +177,7 @@ TEST(RepeatedParameterSets, PicturesStayThoseOfADecoderGivenEverySet)
         Lumo::AvDecoder decoder;
         ASSERT_TRUE(decoder.open(AV_CODEC_ID_H264, threads));
         std::vector<Bytes> pictures;
-        const auto sink = [&](AVFrame* f) { pictures.push_back(Pixels(f)); };
+        const auto sink = [&](AVFrame* f) { pictures.push_back(playertest::PicturePixels(f)); };
         for (size_t i = 0; i < frames.size(); ++i) {
             if (i == flushAt)
                 decoder.flush();
