@@ -179,6 +179,9 @@ bool AvDecoder::decode(const uint8_t* data, int length, int64_t pts, const std::
         return false;
     }
     memcpy(m_packet->data, data, size_t(length));
+    // A key frame's copy is not kept between frames: a stream holds no more than its decoder needs.
+    if (!m_stripped.empty())
+        std::vector<uint8_t>().swap(m_stripped);
     m_packet->pts = pts;
     int rc = avcodec_send_packet(m_ctx, m_packet);
     if (rc == AVERROR(EAGAIN)) {
