@@ -193,11 +193,11 @@ public:
     void ClearHistory();
     // A copy of the source and its subtree appended under the parent (the caller announces the rows).
     void CopyItemTree(TreeItem* source, TreeItem* parent);
-    // The tree text of a favourites or history message: the answer to the
-    // tree's request (code 0) or a later change (code 1).
     // The organisation text of the message read into the tree (first or
     // second, as shown); whether a top item shows.
     bool ReadOrgTree(TreeCtrlMsg& m);
+    // The tree text of a favourites or history message: the answer to the
+    // tree's request (code 0) or a later change (code 1).
     void HandleFavourite(const TreeCtrlMsg& m);
     void HandleHistory(const TreeCtrlMsg& m);
     // One node of the favourites or history text read under the parent,

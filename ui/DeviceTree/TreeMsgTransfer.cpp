@@ -761,9 +761,8 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
     // No tree yet: the texts are written when one asks, for it to read as they are written.
     if (!anyTree) {
         ForEachListener([&](ITreeMsgListener* l, int kind) {
-            auto path = m_mapListenerPath.find(l);
-            if (kind == 3 && m_bGroupLoaded && path != m_mapListenerPath.end())
-                SendHistory(l, path->second);
+            if (kind == 3)
+                SendFileHistory(l);
         });
         QueryPending();
         return;
@@ -787,10 +786,8 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
             l->NotifySecondTree(texts.hasSecond ? 1 : 0);
             l->NotifyGroupInfoShared(texts.first, texts.second, texts.hasSecond);
             given = true;
-        } else if (kind == 3 && m_bGroupLoaded) {
-            auto path = m_mapListenerPath.find(l);
-            if (path != m_mapListenerPath.end())
-                SendHistory(l, path->second);
+        } else if (kind == 3) {
+            SendFileHistory(l);
         }
     });
     // Given to a tree: from now on kept only while a tree holds them.
@@ -842,10 +839,8 @@ void CTreeMsgTransfer::GiveOrgTextsWhileWritten(Zqo::DGroupParser* store, ITreeM
             if (kind == 1) {
                 l->NotifySecondTree(texts.hasSecond ? 1 : 0);
                 l->NotifyGroupInfoWhileWritten(first->AddReader(), texts.second, texts.hasSecond);
-            } else if (kind == 3 && m_bGroupLoaded) {
-                auto path = m_mapListenerPath.find(l);
-                if (path != m_mapListenerPath.end())
-                    SendHistory(l, path->second);
+            } else if (kind == 3) {
+                SendFileHistory(l);
             }
         });
     }
@@ -872,6 +867,15 @@ void CTreeMsgTransfer::GiveOrgTextsWhileWritten(Zqo::DGroupParser* store, ITreeM
     m_orgTexts.hasSecond = texts.hasSecond;
     m_orgFirstHeld.clear();
     m_orgSecondHeld = WatchTreeText(texts.second);
+}
+
+void CTreeMsgTransfer::SendFileHistory(ITreeMsgListener* listener)
+{
+    if (!m_bGroupLoaded)
+        return;
+    auto path = m_mapListenerPath.find(listener);
+    if (path != m_mapListenerPath.end())
+        SendHistory(listener, path->second);
 }
 
 void CTreeMsgTransfer::QueryPending()

@@ -171,6 +171,8 @@ private:
     // The door and alarm-host queries asked for before the organisation arrived.
     void QueryPending();
     void SendHistory(ITreeMsgListener* listener, const qbx::DStr& path);
+    // A history tree's own file's tree, once the organisation is loaded.
+    void SendFileHistory(ITreeMsgListener* listener);
     void ConvertFavourites();
     void ConvertFav002To310(XMLHistoryDoc* old, qbx::DStr& out);
     void UpgradeFavourites(const qbx::DStr& text, qbx::DStr& out);
