@@ -371,8 +371,11 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
             for (QWidget* w : {static_cast<QWidget*>(ui.oneAheadButton), static_cast<QWidget*>(ui.oneBackButton),
                                static_cast<QWidget*>(ui.silenceButton), static_cast<QWidget*>(ui.speedSlider)})
                 w->setEnabled(true);
-            const bool centre = m_recordType.Read(QLocalIni::DefaultPath()).trimmed().toInt() == 3;
-            ui.syncButton->setEnabled(!centre);
+            // A local bar has no sync button: the setting is not looked up.
+            if (!m_bLocal) {
+                const bool centre = m_recordType.Read(QLocalIni::DefaultPath()).trimmed().toInt() == 3;
+                ui.syncButton->setEnabled(!centre);
+            }
         } else {
             ui.playButton->setChecked(false);
             ui.playButton->setEnabled(true);
@@ -516,6 +519,7 @@ void QPlayBackCtrlBar::SetBackEnable(bool enable)
 void QPlayBackCtrlBar::SetLocalMode(bool local)
 {
     Ui_QPlayBackCtrlBar& ui = *m_pUi;
+    m_bLocal = local;
     if (!local) {
         ui.oneBackButton->hide();
         return;
