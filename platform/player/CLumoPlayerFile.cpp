@@ -244,7 +244,8 @@ int CLumoPlayer::setPlayPos(double pos, int mode)
         offset = d->fileSize > 0 ? d->fileSize - 1 : 0;
     {
         // Queued frames are from the old place: they go before the reader can
-        // see the new generation, so nothing it reads from the new place is lost.
+        // see the new generation, so nothing it reads from the new place is
+        // lost. Their buffers are kept for the frames read next.
         std::lock_guard<std::mutex> lock(d->mutex);
         ++d->generation;
         d->seekExact = mode == SEEK_EXACT;
@@ -252,8 +253,8 @@ int CLumoPlayer::setPlayPos(double pos, int mode)
         d->inputDone = false;
         d->endReported = false;
         if (d->video) {
-            d->video->clear();
-            d->audio->clear();
+            d->video->clearKeepingBuffers();
+            d->audio->clearKeepingBuffers();
         }
     }
     // Woken after the lock is let go, the reader does not wait for it again.

@@ -187,6 +187,7 @@ void CLumoPlayer::takeFrames(bool wait, uint64_t generation)
         m.channels = f.nChannels;
         m.fileOffset = d->readOffset;
         m.generation = generation;
+        m.data = (m.kind == Lumo::MEDIA_AUDIO ? d->audio : d->video)->spare();
         m.data.assign(f.pContent, f.pContent + f.nLength);
         if (m.kind == Lumo::MEDIA_VIDEO)
             d->readied = false;
@@ -267,6 +268,7 @@ int CLumoPlayer::parseEs(const uint8_t* data, int length, bool wait, uint64_t ge
                 ++d->esFrames;
                 ++d->esTotalFrames;
             }
+            m.data = d->video->spare();
             m.data.assign(out, out + outLength);
             pushFrame(std::move(m), wait);
             if (d->seekRetry)

@@ -106,11 +106,42 @@ bool FrameQueue::pop(MediaFrame& out, int timeoutMs)
 void FrameQueue::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_spare.clear();
+    m_spareBytes = 0;
+    emptyLocked();
+}
+
+void FrameQueue::clearKeepingBuffers()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (MediaFrame& f : m_frames) {
+        if (m_spareBytes + f.data.capacity() > m_maxBytes)
+            continue; // freed with the frame
+        m_spareBytes += f.data.capacity();
+        m_spare.push_back(std::move(f.data));
+    }
+    emptyLocked();
+}
+
+void FrameQueue::emptyLocked()
+{
     m_frames.clear();
     m_bytes = 0;
     m_skipToKey = false;
     m_changed.notify_all();
     checkLevel();
+}
+
+std::vector<uint8_t> FrameQueue::spare()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_spare.empty())
+        return {};
+    std::vector<uint8_t> buffer = std::move(m_spare.back());
+    m_spare.pop_back();
+    m_spareBytes -= buffer.capacity();
+    buffer.clear();
+    return buffer;
 }
 
 void FrameQueue::setLevelCallback(std::function<void(bool)> callback)

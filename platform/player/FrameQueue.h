@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "player/MediaFrame.h"
 
@@ -24,7 +25,14 @@ public:
     // Waits up to timeoutMs for a frame; false on time-out, close or interrupt.
     bool pop(MediaFrame& out, int timeoutMs);
 
+    // Empties the queue and frees the buffers kept for spare().
     void clear();
+    // Empties the queue; the frames' buffers are kept (up to the byte limit)
+    // for spare() instead of freed.
+    void clearKeepingBuffers();
+    // A buffer of a frame cleared away, to fill for the next frame instead of
+    // a new one; empty when none is kept.
+    std::vector<uint8_t> spare();
     // Wakes every waiter; pops and pushes fail until reopen().
     void close();
     void reopen();
@@ -45,6 +53,8 @@ public:
 private:
     bool fullFor(size_t incoming) const;
     void dropFrontGop();
+    // Under m_mutex: no frame queued, skipping ended, waiters woken.
+    void emptyLocked();
     void checkLevel();
 
     const char* m_name;
@@ -53,6 +63,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<MediaFrame> m_frames;
+    std::vector<std::vector<uint8_t>> m_spare;
+    size_t m_spareBytes = 0; // capacity of m_spare's buffers
     size_t m_bytes = 0;
     unsigned long long m_dropped = 0;
     unsigned m_interrupts = 0;

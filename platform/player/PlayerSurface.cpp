@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QThreadPool>
@@ -260,7 +261,7 @@ void PlayerSurface::resizeEvent(QResizeEvent*)
     m_slot->height = height();
 }
 
-void PlayerSurface::paintEvent(QPaintEvent*)
+void PlayerSurface::paintEvent(QPaintEvent* event)
 {
     QImage picture;
     uint64_t number;
@@ -276,6 +277,8 @@ void PlayerSurface::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (picture.isNull())
         painter.fillRect(rect(), Qt::black);
+    else if (picture.size() == size())
+        painter.drawImage(event->rect().topLeft(), picture, event->rect()); // a plain copy of what is exposed
     else
         painter.drawImage(rect(), picture);
     if (hook)

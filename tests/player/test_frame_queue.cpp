@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "player/FrameQueue.h"
 
@@ -80,6 +81,41 @@ TEST(FrameQueue, ClearEndsSkippingAndCloseWakesWaiters)
     EXPECT_FALSE(full.pushWait(Frame('B')));
     MediaFrame f;
     EXPECT_FALSE(q.pop(f, 1000));
+}
+
+TEST(FrameQueue, ClearKeepingBuffersEmptiesAsClearDoesAndHandsTheBuffersOut)
+{
+    FrameQueue q("test", 4, 1 << 20);
+    std::string levels;
+    q.setLevelCallback([&](bool high) { levels += high ? 'H' : 'L'; });
+    for (char t : std::string("Abc"))
+        q.push(Frame(t, 1000));
+    EXPECT_EQ("H", levels);
+    q.clearKeepingBuffers();
+    EXPECT_EQ(0u, q.size());
+    EXPECT_EQ(0u, q.bytes());
+    EXPECT_EQ("HL", levels);
+    MediaFrame f;
+    EXPECT_FALSE(q.pop(f, 0));
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<uint8_t> buffer = q.spare();
+        EXPECT_TRUE(buffer.empty());
+        EXPECT_GE(buffer.capacity(), 1000u) << i;
+    }
+    EXPECT_EQ(0u, q.spare().capacity());
+
+    // No more is kept than the queue holds at most; clear frees what is kept.
+    FrameQueue small("test", 4, 1500);
+    small.push(Frame('A', 1000));
+    small.clearKeepingBuffers();
+    small.push(Frame('B', 2000)); // alone in the queue, over its limit
+    small.clearKeepingBuffers();
+    EXPECT_GE(small.spare().capacity(), 1000u);
+    EXPECT_EQ(0u, small.spare().capacity());
+    small.push(Frame('C', 1000));
+    small.clearKeepingBuffers();
+    small.clear();
+    EXPECT_EQ(0u, small.spare().capacity());
 }
 
 TEST(FrameQueue, ReportsFillingAndDrainingOnce)

@@ -35,6 +35,13 @@ void FixSize(QWidget* w, int width, int height)
     w->setMaximumSize(width, height);
 }
 
+// Each setToolTip sends the widget an event, even with the same text.
+void SetTip(QWidget* w, const QString& tip)
+{
+    if (w->toolTip() != tip)
+        w->setToolTip(tip);
+}
+
 // Built-in look; the skin file replaces it.
 const char kFormStyle[] = "QWidget#widget{background:transparent;}"
                           "QPushButton{border:1px solid rgb(71,79,119);border-radius:3px;}"
@@ -332,8 +339,8 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
 {
     Ui_QPlayBackCtrlBar& ui = *m_pUi;
     ui.syncButton->setChecked(sync);
-    ui.syncButton->setToolTip(sync ? QCoreApplication::translate("QPlayBackCtrlBar", "Pause Sync")
-                                   : QCoreApplication::translate("QPlayBackCtrlBar", "Sync"));
+    SetTip(ui.syncButton, sync ? QCoreApplication::translate("QPlayBackCtrlBar", "Pause Sync")
+                               : QCoreApplication::translate("QPlayBackCtrlBar", "Sync"));
     // The back button's state is worked out first and set once: each change
     // of a widget's enabled state sends events and schedules a repaint.
     bool backEnabled = !sync;
@@ -342,7 +349,7 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
 
     if (state == PLAY_IDLE) {
         ui.playButton->setChecked(false);
-        ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Play"));
+        SetTip(ui.playButton, QCoreApplication::translate("QPlayBackCtrlBar", "Play"));
         ui.playButton->setEnabled(true);
         for (QWidget* w : {static_cast<QWidget*>(ui.syncButton), static_cast<QWidget*>(ui.stopButton),
                            static_cast<QWidget*>(ui.oneAheadButton), static_cast<QWidget*>(ui.oneBackButton),
@@ -360,16 +367,19 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
         if (state == PLAY_PLAYING) {
             ui.playButton->setChecked(true);
             ui.playButton->setEnabled(true);
-            ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Pause"));
+            SetTip(ui.playButton, QCoreApplication::translate("QPlayBackCtrlBar", "Pause"));
             for (QWidget* w : {static_cast<QWidget*>(ui.oneAheadButton), static_cast<QWidget*>(ui.oneBackButton),
                                static_cast<QWidget*>(ui.silenceButton), static_cast<QWidget*>(ui.speedSlider)})
                 w->setEnabled(true);
-            const bool centre = m_recordType.Read(QLocalIni::DefaultPath()).trimmed().toInt() == 3;
-            ui.syncButton->setEnabled(!centre);
+            // A local bar has no sync button: the setting is not looked up.
+            if (!m_bLocal) {
+                const bool centre = m_recordType.Read(QLocalIni::DefaultPath()).trimmed().toInt() == 3;
+                ui.syncButton->setEnabled(!centre);
+            }
         } else {
             ui.playButton->setChecked(false);
             ui.playButton->setEnabled(true);
-            ui.playButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Play"));
+            SetTip(ui.playButton, QCoreApplication::translate("QPlayBackCtrlBar", "Play"));
             if (state == PLAY_PAUSED) {
                 ui.oneAheadButton->setEnabled(false);
                 ui.oneBackButton->setEnabled(false);
@@ -383,22 +393,24 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
     ui.backButton->setEnabled(backEnabled);
 
     if (state == PLAY_PLAYING) {
-        const int pos = volume > 0 ? int(qint64(volume) * 5 / 65535) : 0;
-        disconnect(m_volumeLink);
+        const int pos = audio && volume > 0 ? int(qint64(volume) * 5 / 65535) : 0;
         if (audio) {
             ui.silenceButton->setChecked(true);
-            ui.silenceButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Silence"));
+            SetTip(ui.silenceButton, QCoreApplication::translate("QPlayBackCtrlBar", "Silence"));
             ui.silenceButton->setEnabled(true);
             ui.volumeSlider->setEnabled(true);
-            ui.volumeSlider->setValue(pos);
         } else {
             ui.silenceButton->setChecked(false);
-            ui.silenceButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Open Voice"));
+            SetTip(ui.silenceButton, QCoreApplication::translate("QPlayBackCtrlBar", "Open Voice"));
             ui.silenceButton->setEnabled(true);
             ui.volumeSlider->setEnabled(false);
-            ui.volumeSlider->setValue(0);
         }
-        ConnectVolume();
+        // Set without a volume signal; the link is let go only for a new value.
+        if (ui.volumeSlider->value() != pos) {
+            disconnect(m_volumeLink);
+            ui.volumeSlider->setValue(pos);
+            ConnectVolume();
+        }
     } else {
         ui.silenceButton->setChecked(true);
         ui.silenceButton->setEnabled(false);
@@ -409,17 +421,20 @@ void QPlayBackCtrlBar::SetCtrlState(int state, int hasRecords, int volume, bool 
 
     if (reverse) {
         ui.backButton->setChecked(true);
-        ui.backButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Pause Back"));
+        SetTip(ui.backButton, QCoreApplication::translate("QPlayBackCtrlBar", "Pause Back"));
         ui.silenceButton->setEnabled(false);
         ui.volumeSlider->setEnabled(false);
     } else {
         ui.backButton->setChecked(false);
-        ui.backButton->setToolTip(QCoreApplication::translate("QPlayBackCtrlBar", "Back"));
+        SetTip(ui.backButton, QCoreApplication::translate("QPlayBackCtrlBar", "Back"));
     }
 
-    disconnect(m_speedLink);
-    ui.speedSlider->setValue(SpeedToSliderPos(speed));
-    ConnectSpeed();
+    const int speedPos = SpeedToSliderPos(speed);
+    if (ui.speedSlider->value() != speedPos) {
+        disconnect(m_speedLink);
+        ui.speedSlider->setValue(speedPos);
+        ConnectSpeed();
+    }
     ui.speedLabel->setText(SpeedText(speed));
 }
 
@@ -504,6 +519,7 @@ void QPlayBackCtrlBar::SetBackEnable(bool enable)
 void QPlayBackCtrlBar::SetLocalMode(bool local)
 {
     Ui_QPlayBackCtrlBar& ui = *m_pUi;
+    m_bLocal = local;
     if (!local) {
         ui.oneBackButton->hide();
         return;

@@ -126,6 +126,7 @@ private:
     Ui_QPlayBackCtrlBar* m_pUi = nullptr;
     QPopupSplitDlg* m_pSplitDlg = nullptr;
     bool m_bBackEnable = false;
+    bool m_bLocal = false; // the sync button is hidden
     QMetaObject::Connection m_volumeLink;
     QMetaObject::Connection m_speedLink;
     QLocalIniValue m_recordType{QStringLiteral("playback"), QStringLiteral("recordtype"), QStringLiteral("2")};
