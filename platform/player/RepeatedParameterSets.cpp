@@ -1,5 +1,7 @@
 #include "player/RepeatedParameterSets.h"
 
+#include "player/RbspBits.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -29,27 +31,14 @@ size_t NextStartCode(const uint8_t* data, size_t length, size_t from)
 // or when an emulation prevention byte comes before it ends.
 long LeadingUe(const uint8_t* nal, size_t size, size_t skip)
 {
-    const size_t from = 1 + skip, end = std::min(size, from + 4);
+    const size_t end = std::min(size, 1 + skip + 4);
     for (size_t i = 1; i + 2 < end; ++i)
         if (nal[i] == 0 && nal[i + 1] == 0 && nal[i + 2] == 3)
             return -1;
-    size_t bit = from * 8;
-    const auto next = [&]() -> int {
-        if (bit >= end * 8)
-            return -1;
-        const int b = (nal[bit >> 3] >> (7 - (bit & 7))) & 1;
-        ++bit;
-        return b;
-    };
-    int zeros = 0, b;
-    while ((b = next()) == 0)
-        if (++zeros > 8)
-            return -1;
-    long v = 1;
-    for (int i = 0; i < zeros && b >= 0; ++i)
-        if ((b = next()) >= 0)
-            v = v << 1 | b;
-    return b < 0 ? -1 : v - 1;
+    RbspBits bits(nal + 1, nal + end);
+    bits.skip(int(8 * skip));
+    const uint32_t id = bits.ue();
+    return bits.ok() && id <= 510 ? long(id) : -1;
 }
 
 bool Same(const std::vector<uint8_t>& held, const uint8_t* nal, size_t size)
