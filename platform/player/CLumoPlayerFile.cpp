@@ -242,28 +242,24 @@ int CLumoPlayer::setPlayPos(double pos, int mode)
     int64_t offset = int64_t(pos * double(d->fileSize));
     if (offset >= d->fileSize)
         offset = d->fileSize > 0 ? d->fileSize - 1 : 0;
+    uint64_t generation;
     {
-        // Queued frames are from the old place: they go before the reader can
-        // see the new generation, so nothing it reads from the new place is
-        // lost. Their buffers are kept for the frames read next.
         std::lock_guard<std::mutex> lock(d->mutex);
-        ++d->generation;
+        generation = ++d->generation;
         d->seekExact = mode == SEEK_EXACT;
         d->seekTo = offset;
         d->inputDone = false;
         d->endReported = false;
-        if (d->video) {
-            d->video->clearKeepingBuffers();
-            d->audio->clearKeepingBuffers();
-        }
+    }
+    // Queued frames of the old place go, their buffers kept for the frames
+    // read next; what was read from the new place already stays. A reader or
+    // decoder waiting on a queue lets go at once.
+    if (d->video) {
+        d->video->clearKeepingBuffers(generation);
+        d->audio->clearKeepingBuffers(generation);
     }
     // Woken after the lock is let go, the reader does not wait for it again.
     d->changed.notify_all();
     wakeVideo();
-    // A reader or decoder waiting on a queue lets go at once.
-    if (d->video) {
-        d->video->interrupt();
-        d->audio->interrupt();
-    }
     return LUMO_OK;
 }

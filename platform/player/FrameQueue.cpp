@@ -111,16 +111,25 @@ void FrameQueue::clear()
     emptyLocked();
 }
 
-void FrameQueue::clearKeepingBuffers()
+void FrameQueue::clearKeepingBuffers(uint64_t before)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (MediaFrame& f : m_frames) {
-        if (m_spareBytes + f.data.capacity() > m_maxBytes)
-            continue; // freed with the frame
-        m_spareBytes += f.data.capacity();
-        m_spare.push_back(std::move(f.data));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        while (!m_frames.empty() && m_frames.front().generation < before) {
+            MediaFrame& f = m_frames.front();
+            m_bytes -= f.data.size();
+            if (m_spareBytes + f.data.capacity() <= m_maxBytes) {
+                m_spareBytes += f.data.capacity();
+                m_spare.push_back(std::move(f.data));
+            }
+            m_frames.pop_front();
+        }
+        m_skipToKey = false;
+        ++m_interrupts;
+        checkLevel();
     }
-    emptyLocked();
+    // Woken after the lock is let go, a waiter does not wait for it again.
+    m_changed.notify_all();
 }
 
 void FrameQueue::emptyLocked()

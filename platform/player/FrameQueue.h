@@ -5,6 +5,7 @@
 // is skipped until a key frame arrives. Drops are counted and logged.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -27,9 +28,12 @@ public:
 
     // Empties the queue and frees the buffers kept for spare().
     void clear();
-    // Empties the queue; the frames' buffers are kept (up to the byte limit)
-    // for spare() instead of freed.
-    void clearKeepingBuffers();
+    // Drops the frames of generations before this one (every frame by
+    // default) and, as interrupt(), wakes waiters of pushWait/pop once; the
+    // frames' buffers are kept (up to the byte limit) for spare() instead of
+    // freed. Frames come in the order of their generations: the older ones
+    // are at the front.
+    void clearKeepingBuffers(uint64_t before = UINT64_MAX);
     // A buffer of a frame cleared away, to fill for the next frame instead of
     // a new one; empty when none is kept.
     std::vector<uint8_t> spare();

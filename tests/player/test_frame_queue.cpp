@@ -1,6 +1,7 @@
 // The bounded queue in front of each decoder: what is dropped when it is full.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,12 @@ namespace {
 using Lumo::FrameQueue;
 using Lumo::MediaFrame;
 
-MediaFrame Frame(char tag, size_t bytes = 10)
+MediaFrame Frame(char tag, size_t bytes = 10, uint64_t generation = 0)
 {
     MediaFrame f;
     f.key = tag >= 'A' && tag <= 'Z';
     f.data.assign(bytes, uint8_t(tag));
+    f.generation = generation;
     return f;
 }
 
@@ -116,6 +118,33 @@ TEST(FrameQueue, ClearKeepingBuffersEmptiesAsClearDoesAndHandsTheBuffersOut)
     small.clearKeepingBuffers();
     small.clear();
     EXPECT_EQ(0u, small.spare().capacity());
+}
+
+// A seek drops what was read before it; frames read from the new place
+// before the drop stay, and a read waiting for room lets go.
+TEST(FrameQueue, ClearKeepingBuffersOfOlderGenerationsKeepsTheNewerFrames)
+{
+    FrameQueue q("test", 4, 1 << 20);
+    q.push(Frame('A', 100, 1));
+    q.push(Frame('b', 200, 1));
+    q.push(Frame('C', 300, 2));
+    q.push(Frame('d', 400, 2));
+    q.clearKeepingBuffers(2);
+    EXPECT_EQ(700u, q.bytes());
+    EXPECT_EQ("Cd", PushAll(q, ""));
+    EXPECT_GE(q.spare().capacity(), 100u);
+    EXPECT_GE(q.spare().capacity(), 100u);
+    EXPECT_EQ(0u, q.spare().capacity());
+
+    for (char t : std::string("Efgh"))
+        q.push(Frame(t, 10, 2));
+    std::future<bool> waiting = std::async(std::launch::async, [&] { return q.pushWait(Frame('i', 10, 1)); });
+    // Nothing to drop, no room made: the wait ends all the same (again until
+    // the waiter is seen to wait).
+    while (waiting.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        q.clearKeepingBuffers(2);
+    EXPECT_FALSE(waiting.get());
+    EXPECT_EQ("Efgh", PushAll(q, ""));
 }
 
 TEST(FrameQueue, ReportsFillingAndDrainingOnce)
