@@ -30,25 +30,26 @@ long findHeaderEnd(const char* text, size_t len)
         return t_hint.end;
     if (!text || len < 4)
         return -1;
-    // Each '\n' is a candidate for the second byte of "\r\n\r\n"; the
-    // candidates of sixteen bytes are taken from one compare.
-    const char* p = text + 1;
-    const char* last = text + len - 2;
+    // The four bytes are compared at sixteen starts at once: one branch a
+    // block, whatever the number of lines in it.
+    const char* p = text;
+    const char* const stop = text + len;
 #if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
     const __m128i nl = _mm_set1_epi8('\n');
-    for (; last - p >= 16; p += 16) {
-        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, nl)));
-        for (; m; m &= m - 1) {
-            const char* q = p + __builtin_ctz(m);
-            if (q[-1] == '\r' && q[1] == '\r' && q[2] == '\n')
-                return static_cast<long>(q - 1 - text);
-        }
+    for (; stop - p >= 19; p += 16) {
+        __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), cr);
+        __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), nl);
+        __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2)), cr);
+        __m128i d = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 3)), nl);
+        unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d))));
+        if (m)
+            return static_cast<long>(p + __builtin_ctz(m) - text);
     }
 #endif
-    for (; p < last; ++p)
-        if (*p == '\n' && p[-1] == '\r' && p[1] == '\r' && p[2] == '\n')
-            return static_cast<long>(p - 1 - text);
+    for (; stop - p >= 4; ++p)
+        if (p[0] == '\r' && p[1] == '\n' && p[2] == '\r' && p[3] == '\n')
+            return static_cast<long>(p - text);
     return -1;
 }
 
