@@ -143,7 +143,8 @@ void HTTPCommon::operator delete(void* p, const std::nothrow_t&) noexcept
     ::operator delete(p, std::nothrow);
 }
 
-HTTPCommon::HTTPCommon() : m_kind(0), m_loan(nullptr), m_lendText(nullptr), m_parseText(nullptr), m_parseLen(0)
+HTTPCommon::HTTPCommon()
+    : m_kind(0), m_loan(nullptr), m_lendText(nullptr), m_parseText(nullptr), m_parseLen(0), m_parseCrs(nullptr)
 {
     reset();
 }
@@ -568,18 +569,25 @@ int HTTPCommon::parseHeaders(const char* text)
         end = he >= 0 ? text + he : text + len;
     }
     const char* stop = text + len;
-    const char* p = findIn(text, len, "\r\n", 2);
-    if (!p || p >= end)
+    // decode marked the CRs of its copy while it copied.
+    const uint64_t* crs = text == m_parseText ? m_parseCrs : nullptr;
+    auto nextCr = [&](const char* from) {
+        return crs ? nextMarked(crs, text, from, stop) : scanByte(from, stop, '\r');
+    };
+    const char* p = nextCr(text);
+    while (p && p + 1 < stop && p[1] != '\n')
+        p = nextCr(p + 1);
+    if (!p || p + 1 >= stop || p >= end)
         return 0;
     p += 2;
     while (p <= end) {
         // The line runs to the next CR; it ends at the next CR LF.
-        const char* cr = scanByte(p, stop, '\r');
+        const char* cr = nextCr(p);
         if (!cr || cr + 1 >= stop)
             break;
         const char* eol = cr;
         while (eol[1] != '\n') {
-            eol = findByte(eol + 1, stop, '\r');
+            eol = nextCr(eol + 1);
             if (!eol || eol + 1 >= stop)
                 return 0;
         }
@@ -609,14 +617,17 @@ int HTTPCommon::decode(const char* text, int length)
     // A longer header is cut to the scratch copy: only the parse sees less.
     const size_t copied = std::min(h, static_cast<size_t>(kHeaderScratch - 1));
     char scratch[kHeaderScratch];
-    memcpy(scratch, text, copied);
+    uint64_t crs[kHeaderScratch / 64];
+    bool clean = copyHeader(scratch, text, copied, crs);
     scratch[copied] = '\0';
-    if (memchr(scratch, '\0', copied))
+    if (!clean)
         return kRejected;
     m_parseText = copied == h ? scratch : nullptr;
     m_parseLen = copied;
+    m_parseCrs = crs;
     int started = parseStartLine(scratch);
     m_parseText = nullptr;
+    m_parseCrs = nullptr;
     if (started != 0)
         return kRejected;
     if (m_contentLength <= 0) {

@@ -277,6 +277,7 @@ private:
     bool m_outOverflow;
     const char* m_parseText; // decode's header copy while it is parsed
     size_t m_parseLen;
+    const uint64_t* m_parseCrs; // CR marks of the copy (see protocol_text::copyHeader)
     int32_t m_headerNumbers[HTTP_HDR_COUNT];
     uint64_t m_textSet; // bit per header: its text field holds a value
     char m_headerTexts[HTTP_HDR_COUNT][kHeaderFieldMax];

@@ -53,24 +53,41 @@ long findHeaderEnd(const char* text, size_t len)
     return -1;
 }
 
-const char* findIn(const char* text, size_t len, const char* needle, size_t needleLen)
+bool copyHeader(char* dst, const char* src, size_t n, uint64_t* crs)
 {
-    if (!text || needleLen == 0 || len < needleLen)
-        return nullptr;
-    const char* p = text;
-    const char* last = text + (len - needleLen);
-    while (p <= last) {
-        p = scanByte(p, last + 1, needle[0]);
-        if (!p)
-            return nullptr;
-        size_t i = 1;
-        while (i < needleLen && p[i] == needle[i])
-            ++i;
-        if (i == needleLen)
-            return p;
-        ++p;
+    const size_t words = (n + 63) >> 6;
+    for (size_t w = 0; w < words; ++w)
+        crs[w] = 0;
+#if defined(__SSE2__)
+    if (n >= 16) {
+        // Sixteen bytes a step, the last step ending at n; the NUL test rides along.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i cr = _mm_set1_epi8('\r');
+        __m128i nul = zero;
+        for (size_t i = 0;; i += 16) {
+            size_t at = i + 16 <= n ? i : n - 16;
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), v);
+            nul = _mm_or_si128(nul, _mm_cmpeq_epi8(v, zero));
+            uint64_t m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+            size_t shift = at & 63;
+            crs[at >> 6] |= m << shift;
+            if (shift > 48) // only the last step, when it straddles two words
+                crs[(at >> 6) + 1] |= m >> (64 - shift);
+            if (at + 16 == n)
+                break;
+        }
+        return _mm_movemask_epi8(nul) == 0;
     }
-    return nullptr;
+#endif
+    bool clean = true;
+    for (size_t i = 0; i < n; ++i) {
+        dst[i] = src[i];
+        clean &= src[i] != '\0';
+        if (src[i] == '\r')
+            crs[i >> 6] |= uint64_t(1) << (i & 63);
+    }
+    return clean;
 }
 
 template <class T>
