@@ -144,7 +144,8 @@ void HTTPCommon::operator delete(void* p, const std::nothrow_t&) noexcept
 }
 
 HTTPCommon::HTTPCommon()
-    : m_kind(0), m_loan(nullptr), m_lendText(nullptr), m_parseText(nullptr), m_parseLen(0), m_parseCrs(nullptr)
+    : m_kind(0), m_loan(nullptr), m_lendText(nullptr), m_parseText(nullptr), m_parseLen(0), m_parseCrs(nullptr),
+      m_parseBody(nullptr), m_parseRoom(0)
 {
     reset();
 }
@@ -520,6 +521,7 @@ bool HTTPCommon::parsePlainLine(char* begin, char* end)
             v = v * 10 + static_cast<int32_t>(c);
         }
         m_contentLength = v;
+        prefetchBehindBody(static_cast<size_t>(v));
         return true;
     }
     if (n > 14 && memcmp(begin, "Content-Type: ", 14) == 0) {
@@ -533,6 +535,17 @@ bool HTTPCommon::parsePlainLine(char* begin, char* end)
         return true;
     }
     return false;
+}
+
+void HTTPCommon::prefetchBehindBody(size_t bodyLength) const
+{
+    // A stream's next message is most often right behind: its header is
+    // fetched while the rest of this one is parsed.
+    if (m_parseBody && bodyLength < m_parseRoom) {
+        __builtin_prefetch(m_parseBody + bodyLength);
+        __builtin_prefetch(m_parseBody + bodyLength + 64);
+        __builtin_prefetch(m_parseBody + bodyLength + 128);
+    }
 }
 
 void HTTPCommon::parseExtInPlace(char* begin, char* end)
@@ -625,9 +638,12 @@ int HTTPCommon::decode(const char* text, int length)
     m_parseText = copied == h ? scratch : nullptr;
     m_parseLen = copied;
     m_parseCrs = crs;
+    m_parseBody = text + h;
+    m_parseRoom = static_cast<size_t>(length) - h;
     int started = parseStartLine(scratch);
     m_parseText = nullptr;
     m_parseCrs = nullptr;
+    m_parseBody = nullptr;
     if (started != 0)
         return kRejected;
     if (m_contentLength <= 0) {

@@ -250,6 +250,8 @@ private:
     // One line of decode's header copy in its usual exact form; false when it
     // is left to parseHeaderLine.
     bool parsePlainLine(char* begin, char* end);
+    // Starts fetching the received bytes that follow a body of this length.
+    void prefetchBehindBody(size_t bodyLength) const;
     // Hands [begin, end) of decode's header copy to parseExtHeader, ended in place.
     void parseExtInPlace(char* begin, char* end);
     void matchContentType(const char* text, size_t length);
@@ -278,6 +280,8 @@ private:
     const char* m_parseText; // decode's header copy while it is parsed
     size_t m_parseLen;
     const uint64_t* m_parseCrs; // CR marks of the copy (see protocol_text::copyHeader)
+    const char* m_parseBody;    // decode's received bytes behind the header while it is parsed
+    size_t m_parseRoom;         // and their count
     int32_t m_headerNumbers[HTTP_HDR_COUNT];
     uint64_t m_textSet; // bit per header: its text field holds a value
     char m_headerTexts[HTTP_HDR_COUNT][kHeaderFieldMax];
