@@ -145,7 +145,7 @@ void HTTPCommon::operator delete(void* p, const std::nothrow_t&) noexcept
 
 HTTPCommon::HTTPCommon()
     : m_kind(0), m_loan(nullptr), m_lendText(nullptr), m_parseText(nullptr), m_parseLen(0), m_parseCrs(nullptr),
-      m_parseBody(nullptr), m_parseRoom(0)
+      m_parseBody(nullptr), m_parseRoom(0), m_extLine(nullptr), m_extLineLength(0)
 {
     reset();
 }
@@ -552,7 +552,10 @@ void HTTPCommon::parseExtInPlace(char* begin, char* end)
 {
     char keep = *end;
     *end = '\0';
+    m_extLine = begin;
+    m_extLineLength = static_cast<size_t>(end - begin);
     parseExtHeader(begin);
+    m_extLine = nullptr;
     *end = keep;
 }
 
