@@ -208,7 +208,7 @@ int CFLMessage::parseAsynchHeader(const char* line)
 {
     if (!line)
         return -1;
-    size_t len = strlen(line);
+    size_t len = http().extLineLength(line);
     const char* end = line + len;
     const char* p;
     if (len >= 11 && memcmp(line, "CFL_Asynch:", 11) == 0) {

@@ -143,7 +143,9 @@ void HTTPCommon::operator delete(void* p, const std::nothrow_t&) noexcept
     ::operator delete(p, std::nothrow);
 }
 
-HTTPCommon::HTTPCommon() : m_kind(0), m_loan(nullptr), m_lendText(nullptr), m_parseText(nullptr), m_parseLen(0)
+HTTPCommon::HTTPCommon()
+    : m_kind(0), m_loan(nullptr), m_lendText(nullptr), m_parseText(nullptr), m_parseLen(0), m_parseCrs(nullptr),
+      m_parseBody(nullptr), m_parseRoom(0), m_extLine(nullptr), m_extLineLength(0)
 {
     reset();
 }
@@ -519,6 +521,7 @@ bool HTTPCommon::parsePlainLine(char* begin, char* end)
             v = v * 10 + static_cast<int32_t>(c);
         }
         m_contentLength = v;
+        prefetchBehindBody(static_cast<size_t>(v));
         return true;
     }
     if (n > 14 && memcmp(begin, "Content-Type: ", 14) == 0) {
@@ -534,11 +537,25 @@ bool HTTPCommon::parsePlainLine(char* begin, char* end)
     return false;
 }
 
+void HTTPCommon::prefetchBehindBody(size_t bodyLength) const
+{
+    // A stream's next message is most often right behind: its header is
+    // fetched while the rest of this one is parsed.
+    if (m_parseBody && bodyLength < m_parseRoom) {
+        __builtin_prefetch(m_parseBody + bodyLength);
+        __builtin_prefetch(m_parseBody + bodyLength + 64);
+        __builtin_prefetch(m_parseBody + bodyLength + 128);
+    }
+}
+
 void HTTPCommon::parseExtInPlace(char* begin, char* end)
 {
     char keep = *end;
     *end = '\0';
+    m_extLine = begin;
+    m_extLineLength = static_cast<size_t>(end - begin);
     parseExtHeader(begin);
+    m_extLine = nullptr;
     *end = keep;
 }
 
@@ -568,18 +585,25 @@ int HTTPCommon::parseHeaders(const char* text)
         end = he >= 0 ? text + he : text + len;
     }
     const char* stop = text + len;
-    const char* p = findIn(text, len, "\r\n", 2);
-    if (!p || p >= end)
+    // decode marked the CRs of its copy while it copied.
+    const uint64_t* crs = text == m_parseText ? m_parseCrs : nullptr;
+    auto nextCr = [&](const char* from) {
+        return crs ? nextMarked(crs, text, from, stop) : scanByte(from, stop, '\r');
+    };
+    const char* p = nextCr(text);
+    while (p && p + 1 < stop && p[1] != '\n')
+        p = nextCr(p + 1);
+    if (!p || p + 1 >= stop || p >= end)
         return 0;
     p += 2;
     while (p <= end) {
         // The line runs to the next CR; it ends at the next CR LF.
-        const char* cr = scanByte(p, stop, '\r');
+        const char* cr = nextCr(p);
         if (!cr || cr + 1 >= stop)
             break;
         const char* eol = cr;
         while (eol[1] != '\n') {
-            eol = findByte(eol + 1, stop, '\r');
+            eol = nextCr(eol + 1);
             if (!eol || eol + 1 >= stop)
                 return 0;
         }
@@ -609,14 +633,20 @@ int HTTPCommon::decode(const char* text, int length)
     // A longer header is cut to the scratch copy: only the parse sees less.
     const size_t copied = std::min(h, static_cast<size_t>(kHeaderScratch - 1));
     char scratch[kHeaderScratch];
-    memcpy(scratch, text, copied);
+    uint64_t crs[kHeaderScratch / 64];
+    bool clean = copyHeader(scratch, text, copied, crs);
     scratch[copied] = '\0';
-    if (memchr(scratch, '\0', copied))
+    if (!clean)
         return kRejected;
     m_parseText = copied == h ? scratch : nullptr;
     m_parseLen = copied;
+    m_parseCrs = crs;
+    m_parseBody = text + h;
+    m_parseRoom = static_cast<size_t>(length) - h;
     int started = parseStartLine(scratch);
     m_parseText = nullptr;
+    m_parseCrs = nullptr;
+    m_parseBody = nullptr;
     if (started != 0)
         return kRejected;
     if (m_contentLength <= 0) {

@@ -4,6 +4,7 @@
 // and a body of at most 8192 bytes, all held in fixed fields of the object.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "protocol/AX_IAddRefAble.h"
@@ -227,6 +228,10 @@ public:
     static long streamLength(const char* text, int length);
     static HTTPCommon* createFromText(const char* text);
 
+    // Length of a line handed to parseExtHeader: known for the line decode is
+    // handing over right now, else counted.
+    size_t extLineLength(const char* line) const { return line == m_extLine ? m_extLineLength : strlen(line); }
+
 protected:
     virtual int parseStartLine(const char* text) = 0;
     virtual int writeStartLine() = 0;
@@ -250,6 +255,8 @@ private:
     // One line of decode's header copy in its usual exact form; false when it
     // is left to parseHeaderLine.
     bool parsePlainLine(char* begin, char* end);
+    // Starts fetching the received bytes that follow a body of this length.
+    void prefetchBehindBody(size_t bodyLength) const;
     // Hands [begin, end) of decode's header copy to parseExtHeader, ended in place.
     void parseExtInPlace(char* begin, char* end);
     void matchContentType(const char* text, size_t length);
@@ -277,6 +284,11 @@ private:
     bool m_outOverflow;
     const char* m_parseText; // decode's header copy while it is parsed
     size_t m_parseLen;
+    const uint64_t* m_parseCrs; // CR marks of the copy (see protocol_text::copyHeader)
+    const char* m_parseBody;    // decode's received bytes behind the header while it is parsed
+    size_t m_parseRoom;         // and their count
+    const char* m_extLine;      // line parseExtInPlace is handing over, and its length
+    size_t m_extLineLength;
     int32_t m_headerNumbers[HTTP_HDR_COUNT];
     uint64_t m_textSet; // bit per header: its text field holds a value
     char m_headerTexts[HTTP_HDR_COUNT][kHeaderFieldMax];

@@ -30,46 +30,64 @@ long findHeaderEnd(const char* text, size_t len)
         return t_hint.end;
     if (!text || len < 4)
         return -1;
-    // Each '\n' is a candidate for the second byte of "\r\n\r\n"; the
-    // candidates of sixteen bytes are taken from one compare.
-    const char* p = text + 1;
-    const char* last = text + len - 2;
+    // The four bytes are compared at sixteen starts at once: one branch a
+    // block, whatever the number of lines in it.
+    const char* p = text;
+    const char* const stop = text + len;
 #if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
     const __m128i nl = _mm_set1_epi8('\n');
-    for (; last - p >= 16; p += 16) {
-        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, nl)));
-        for (; m; m &= m - 1) {
-            const char* q = p + __builtin_ctz(m);
-            if (q[-1] == '\r' && q[1] == '\r' && q[2] == '\n')
-                return static_cast<long>(q - 1 - text);
-        }
+    for (; stop - p >= 19; p += 16) {
+        __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), cr);
+        __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), nl);
+        __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2)), cr);
+        __m128i d = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 3)), nl);
+        unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d))));
+        if (m)
+            return static_cast<long>(p + __builtin_ctz(m) - text);
     }
 #endif
-    for (; p < last; ++p)
-        if (*p == '\n' && p[-1] == '\r' && p[1] == '\r' && p[2] == '\n')
-            return static_cast<long>(p - 1 - text);
+    for (; stop - p >= 4; ++p)
+        if (p[0] == '\r' && p[1] == '\n' && p[2] == '\r' && p[3] == '\n')
+            return static_cast<long>(p - text);
     return -1;
 }
 
-const char* findIn(const char* text, size_t len, const char* needle, size_t needleLen)
+bool copyHeader(char* dst, const char* src, size_t n, uint64_t* crs)
 {
-    if (!text || needleLen == 0 || len < needleLen)
-        return nullptr;
-    const char* p = text;
-    const char* last = text + (len - needleLen);
-    while (p <= last) {
-        p = scanByte(p, last + 1, needle[0]);
-        if (!p)
-            return nullptr;
-        size_t i = 1;
-        while (i < needleLen && p[i] == needle[i])
-            ++i;
-        if (i == needleLen)
-            return p;
-        ++p;
+    const size_t words = (n + 63) >> 6;
+    for (size_t w = 0; w < words; ++w)
+        crs[w] = 0;
+#if defined(__SSE2__)
+    if (n >= 16) {
+        // Sixteen bytes a step, the last step ending at n; the NUL test rides along.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i cr = _mm_set1_epi8('\r');
+        __m128i nul = zero;
+        for (size_t i = 0;; i += 16) {
+            size_t at = i + 16 <= n ? i : n - 16;
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), v);
+            nul = _mm_or_si128(nul, _mm_cmpeq_epi8(v, zero));
+            uint64_t m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+            size_t shift = at & 63;
+            crs[at >> 6] |= m << shift;
+            if (shift > 48) // only the last step, when it straddles two words
+                crs[(at >> 6) + 1] |= m >> (64 - shift);
+            if (at + 16 == n)
+                break;
+        }
+        return _mm_movemask_epi8(nul) == 0;
     }
-    return nullptr;
+#endif
+    bool clean = true;
+    for (size_t i = 0; i < n; ++i) {
+        dst[i] = src[i];
+        clean &= src[i] != '\0';
+        if (src[i] == '\r')
+            crs[i >> 6] |= uint64_t(1) << (i & 63);
+    }
+    return clean;
 }
 
 template <class T>

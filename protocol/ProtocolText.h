@@ -57,8 +57,29 @@ long findHeaderEnd(const char* text, size_t len);
 // while the caller knows the bytes do not change (null text clears it).
 void setHeaderEndHint(const char* text, size_t len, long end);
 
-// First occurrence of needle within [text, text + len), or null.
-const char* findIn(const char* text, size_t len, const char* needle, size_t needleLen);
+// Copies the n bytes of a header from src to dst and marks each CR in crs,
+// bit i % 64 of word i / 64 for byte i ((n + 63) / 64 words, no bit past n);
+// false when a NUL is among the bytes (all n are copied).
+bool copyHeader(char* dst, const char* src, size_t n, uint64_t* crs);
+
+// First byte marked in bits (as copyHeader marks) within [from, stop) of the
+// bytes at base, or null.
+inline const char* nextMarked(const uint64_t* bits, const char* base, const char* from, const char* stop)
+{
+    if (from >= stop)
+        return nullptr;
+    size_t i = static_cast<size_t>(from - base);
+    size_t w = i >> 6;
+    const size_t last = static_cast<size_t>(stop - base - 1) >> 6;
+    uint64_t m = bits[w] & (~uint64_t(0) << (i & 63));
+    while (!m) {
+        if (++w > last)
+            return nullptr;
+        m = bits[w];
+    }
+    const char* at = base + (w << 6) + __builtin_ctzll(m);
+    return at < stop ? at : nullptr;
+}
 
 // Whole-text decimal numbers (after trimming): true only when every character
 // after an optional sign is a digit and the magnitude is in range. The

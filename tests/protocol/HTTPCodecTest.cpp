@@ -5,6 +5,7 @@
 #include <climits>
 
 #include <string>
+#include <vector>
 
 #include "protocol/HTTPRequest.h"
 #include "protocol/HTTPResponse.h"
@@ -563,8 +564,7 @@ TEST(HTTPDecode, OverlongInputIsCutNotRefused)
     // A header of 3021 bytes: consumed whole, the lines in the first 2047 read.
     std::string hugeHeader = "HTTP/1.1 200 OK\r\nCSeq: 7\r\n" + std::string(3000, 'h') + "\r\n\r\n";
     HTTPResponse r4;
-    EXPECT_EQ(r4.decode(hugeHeader.c_str(), static_cast<int>(hugeHeader.size())),
-              static_cast<int>(hugeHeader.size()));
+    EXPECT_EQ(r4.decode(hugeHeader.c_str(), static_cast<int>(hugeHeader.size())), static_cast<int>(hugeHeader.size()));
     EXPECT_STREQ(r4.headerText(HTTP_HDR_CSEQ), "7");
 
     // An RTSP answer with the long lines servers write: read, each value cut.
@@ -587,6 +587,46 @@ TEST(HTTPDecode, OverlongInputIsCutNotRefused)
     std::string unknown = "HTTP/1.1 200 OK\r\nX-Long: " + std::string(300, 'x') + "\r\n\r\n";
     HTTPResponse r6;
     EXPECT_EQ(r6.decode(unknown.c_str(), static_cast<int>(unknown.size())), static_cast<int>(unknown.size()));
+}
+
+// A header line runs to its first CR and ends at the next CR LF: the bytes
+// between are skipped. Each case is read behind a pad line of many lengths, so
+// that its CRs fall on either side of every 64-byte step of the header copy,
+// up to a header of 2047 bytes, the longest copied whole.
+TEST(HTTPDecode, LinesEndAtTheirFirstCrWhereverTheyFall)
+{
+    struct Case {
+        const char* lines;
+        int length; // Content-Length, or -1 for a rejected header
+        const char* cseq;
+    } cases[] = {
+        {"CSeq: 7\r\nContent-Length: 2\r\n", 2, "7"},
+        {"CSeq: 7\rjunk\r\nContent-Length: 2\r\n", 2, "7"},
+        {"CSeq: 7\r\rjunk\r\r\nContent-Length: 2\r\n", 2, "7"},
+        {"Content-Length: 2\r\n\rContent-Length: 9\r\nCSeq: 7\r\n", 2, "7"},
+        {"Content-Length: 2\rContent-Length: 9\r\n", 2, ""},
+        {"Content-Length: 2\r\nCSeq: 7\n8\r\n", 2, "7\n8"},
+        {"Content-Length: 2\r\nCSeq: 7\r\r\n", 2, "7"},
+        {"Content-Length: 2x\rjunk\r\n", -1, ""},
+        {"Content-Length: \r2\r\n", -1, ""},
+    };
+    for (const Case& c : cases) {
+        for (size_t k = 0; k <= 2040; k += k < 140 || k >= 1940 ? 1 : 50) {
+            std::string header = "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(k, 'p') + "\r\n" + c.lines + "\r\n";
+            if (header.size() > 2047)
+                break;
+            std::string wire = header + "ab";
+            HTTPResponse r;
+            int rc = r.decode(wire.c_str(), static_cast<int>(wire.size()));
+            if (c.length < 0) {
+                EXPECT_EQ(rc, int(HTTPCommon::kRejected)) << c.lines << " pad " << k;
+                continue;
+            }
+            EXPECT_EQ(rc, static_cast<int>(header.size()) + c.length) << c.lines << " pad " << k;
+            EXPECT_EQ(r.contentLength(), c.length) << c.lines << " pad " << k;
+            EXPECT_STREQ(r.headerText(HTTP_HDR_CSEQ), c.cseq) << c.lines << " pad " << k;
+        }
+    }
 }
 
 TEST(HTTPDecode, PartialBodyIsTakenAndReported)

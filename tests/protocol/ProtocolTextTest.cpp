@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "protocol/ProtocolText.h"
 
@@ -74,6 +75,39 @@ TEST(ScanByte, MatchesMemchrAtEveryOffsetAndLength)
                 const void* expect = memchr(p, c, len);
                 EXPECT_EQ(protocol_text::scanByte(p, p + len, c), expect) << from << " " << len << " " << int(c);
             }
+        }
+    }
+}
+
+TEST(CopyHeader, CopiesEveryLengthMarksEachCrAndFindsANul)
+{
+    // Lengths around the sixteen- and sixty-four-byte steps, without a NUL and
+    // with one at a position; the bytes around the copy are left as they were.
+    std::mt19937 rng(5);
+    for (size_t n = 0; n <= 200; ++n) {
+        for (long nulAt : {-1L, 0L, static_cast<long>(n) / 2, static_cast<long>(n) - 1}) {
+            if (nulAt >= static_cast<long>(n))
+                continue;
+            std::string in(n + 1, 'x');
+            for (char& c : in)
+                c = "\r\nab"[rng() % 4];
+            if (nulAt >= 0)
+                in[static_cast<size_t>(nulAt)] = '\0';
+            in[n] = '\0'; // a NUL just behind the bytes does not count
+            std::string out(n + 2, '#');
+            std::vector<uint64_t> crs(n / 64 + 1, ~uint64_t(0));
+            bool clean = protocol_text::copyHeader(&out[1], in.data(), n, crs.data());
+            EXPECT_EQ(clean, nulAt < 0) << n << " " << nulAt;
+            EXPECT_EQ(out, "#" + in.substr(0, n) + "#") << n << " " << nulAt;
+            const char* base = out.data() + 1;
+            std::string marked;
+            for (const char* p = base; (p = protocol_text::nextMarked(crs.data(), base, p, base + n)); ++p)
+                marked += std::to_string(p - base) + " ";
+            std::string expect;
+            for (size_t i = 0; i < n; ++i)
+                if (in[i] == '\r')
+                    expect += std::to_string(i) + " ";
+            EXPECT_EQ(marked, expect) << n;
         }
     }
 }
