@@ -541,11 +541,10 @@ void HTTPCommon::prefetchBehindBody(size_t bodyLength) const
 {
     // A stream's next message is most often right behind: its header is
     // fetched while the rest of this one is parsed.
-    if (m_parseBody && bodyLength < m_parseRoom) {
-        __builtin_prefetch(m_parseBody + bodyLength);
-        __builtin_prefetch(m_parseBody + bodyLength + 64);
-        __builtin_prefetch(m_parseBody + bodyLength + 128);
-    }
+    if (!m_parseBody)
+        return;
+    for (size_t at = bodyLength; at < m_parseRoom && at <= bodyLength + 128; at += 64)
+        __builtin_prefetch(m_parseBody + at);
 }
 
 void HTTPCommon::parseExtInPlace(char* begin, char* end)
