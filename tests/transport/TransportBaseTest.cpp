@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -52,7 +54,10 @@ class LogFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::string(::testing::TempDir()) + "transport-log-" + std::to_string(getpid());
+        // A folder of its own: a log file left by an earlier run is appended to.
+        std::string pattern = std::string(::testing::TempDir()) + "transport-log-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(&pattern[0]));
+        dir = pattern;
         TransportLog::Instance().SetClock(&FixedClock);
     }
     void TearDown() override
@@ -61,6 +66,8 @@ protected:
         log.Reset();
         log.SetLevel(2);
         log.SetClock(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
     }
     std::string dir;
 };
@@ -320,7 +327,8 @@ TEST(ThreadBaseLoop, StopFromTheWorkerEndsTheLoopAndALaterStopJoins)
 {
     StopsItself t;
     ASSERT_TRUE(t.Start());
-    ASSERT_TRUE(WaitFor([&] { return t.IsStopped(); }));
+    // The state turns Stopping inside the worker's Stop, before its answer is noted.
+    ASSERT_TRUE(WaitFor([&] { return t.IsStopped() && t.stopAnswer.load() != -1; }));
     EXPECT_EQ(0, t.stopAnswer.load());
     EXPECT_EQ(ThreadBase::Stopping, t.state());
     // Stopping: Start starts nothing.
