@@ -108,7 +108,11 @@ void FrameQueue::clear()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_spare.clear();
     m_spareBytes = 0;
-    emptyLocked();
+    m_frames.clear();
+    m_bytes = 0;
+    m_skipToKey = false;
+    m_changed.notify_all();
+    checkLevel();
 }
 
 void FrameQueue::clearKeepingBuffers(uint64_t before)
@@ -130,15 +134,6 @@ void FrameQueue::clearKeepingBuffers(uint64_t before)
     }
     // Woken after the lock is let go, a waiter does not wait for it again.
     m_changed.notify_all();
-}
-
-void FrameQueue::emptyLocked()
-{
-    m_frames.clear();
-    m_bytes = 0;
-    m_skipToKey = false;
-    m_changed.notify_all();
-    checkLevel();
 }
 
 std::vector<uint8_t> FrameQueue::spare()

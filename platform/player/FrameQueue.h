@@ -57,8 +57,6 @@ public:
 private:
     bool fullFor(size_t incoming) const;
     void dropFrontGop();
-    // Under m_mutex: no frame queued, skipping ended, waiters woken.
-    void emptyLocked();
     void checkLevel();
 
     const char* m_name;
