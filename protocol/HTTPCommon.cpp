@@ -572,20 +572,21 @@ void HTTPCommon::matchContentType(const char* text, size_t length)
 
 int HTTPCommon::parseHeaders(const char* text)
 {
-    // decode hands over its header copy with the length and end already known.
+    // decode hands over its header copy with the length and end already
+    // known, and the CRs marked while it copied.
     size_t len;
     const char* end;
+    const uint64_t* crs = nullptr;
     if (text == m_parseText) {
         len = m_parseLen;
         end = text + len - 4;
+        crs = m_parseCrs;
     } else {
         len = strlen(text);
         long he = findHeaderEnd(text, len);
         end = he >= 0 ? text + he : text + len;
     }
     const char* stop = text + len;
-    // decode marked the CRs of its copy while it copied.
-    const uint64_t* crs = text == m_parseText ? m_parseCrs : nullptr;
     auto nextCr = [&](const char* from) {
         return crs ? nextMarked(crs, text, from, stop) : scanByte(from, stop, '\r');
     };
