@@ -1,5 +1,6 @@
 #include "player/FrameQueue.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "qbx/DPrintLog.h"
@@ -31,6 +32,7 @@ void FrameQueue::dropFrontGop()
 bool FrameQueue::push(MediaFrame&& frame)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    dropClearedLocked();
     if (m_closed)
         return false;
     if (m_skipToKey && !frame.key) {
@@ -73,7 +75,10 @@ bool FrameQueue::pushWait(MediaFrame&& frame)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const unsigned interrupts = m_interrupts;
-    m_changed.wait(lock, [&] { return m_closed || interrupts != m_interrupts || !fullFor(frame.data.size()); });
+    m_changed.wait(lock, [&] {
+        dropClearedLocked();
+        return m_closed || interrupts != m_interrupts || !fullFor(frame.data.size());
+    });
     if (m_closed || interrupts != m_interrupts)
         return false;
     m_bytes += frame.data.size();
@@ -89,10 +94,13 @@ bool FrameQueue::pop(MediaFrame& out, int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const unsigned interrupts = m_interrupts;
+    dropClearedLocked();
     // A look without waiting makes no system call.
     if (timeoutMs > 0)
-        m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                           [&] { return m_closed || interrupts != m_interrupts || !m_frames.empty(); });
+        m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+            dropClearedLocked();
+            return m_closed || interrupts != m_interrupts || !m_frames.empty();
+        });
     if (m_closed || m_frames.empty())
         return false;
     out = std::move(m_frames.front());
@@ -110,6 +118,7 @@ void FrameQueue::clear()
     m_spareBytes = 0;
     m_frames.clear();
     m_bytes = 0;
+    m_clearLeft = false;
     m_skipToKey = false;
     m_changed.notify_all();
     checkLevel();
@@ -119,26 +128,38 @@ void FrameQueue::clearKeepingBuffers(uint64_t before)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        while (!m_frames.empty() && m_frames.front().generation < before) {
-            MediaFrame& f = m_frames.front();
-            m_bytes -= f.data.size();
-            if (m_spareBytes + f.data.capacity() <= m_maxBytes) {
-                m_spareBytes += f.data.capacity();
-                m_spare.push_back(std::move(f.data));
-            }
-            m_frames.pop_front();
-        }
+        // Every other call drops what a clear left first, so two left in a row
+        // are on the same frames.
+        m_clearBefore = m_clearLeft ? std::max(m_clearBefore, before) : before;
+        m_clearLeft = true;
         m_skipToKey = false;
         ++m_interrupts;
-        checkLevel();
     }
     // Woken after the lock is let go, a waiter does not wait for it again.
     m_changed.notify_all();
 }
 
+void FrameQueue::dropClearedLocked()
+{
+    if (!m_clearLeft)
+        return;
+    m_clearLeft = false;
+    while (!m_frames.empty() && m_frames.front().generation < m_clearBefore) {
+        MediaFrame& f = m_frames.front();
+        m_bytes -= f.data.size();
+        if (m_spareBytes + f.data.capacity() <= m_maxBytes) {
+            m_spareBytes += f.data.capacity();
+            m_spare.push_back(std::move(f.data));
+        }
+        m_frames.pop_front();
+    }
+    checkLevel();
+}
+
 std::vector<uint8_t> FrameQueue::spare()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    dropClearedLocked();
     if (m_spare.empty())
         return {};
     std::vector<uint8_t> buffer = std::move(m_spare.back());
@@ -195,15 +216,17 @@ void FrameQueue::interrupt()
     m_changed.notify_all();
 }
 
-size_t FrameQueue::size() const
+size_t FrameQueue::size()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    dropClearedLocked();
     return m_frames.size();
 }
 
-size_t FrameQueue::bytes() const
+size_t FrameQueue::bytes()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    dropClearedLocked();
     return m_bytes;
 }
 

@@ -28,11 +28,13 @@ public:
 
     // Empties the queue and frees the buffers kept for spare().
     void clear();
-    // Drops the frames of generations before this one (every frame by
-    // default) and, as interrupt(), wakes waiters of pushWait/pop once; the
-    // frames' buffers are kept (up to the byte limit) for spare() instead of
-    // freed. Frames come in the order of their generations: the older ones
-    // are at the front.
+    // Drops the frames now queued of generations before this one (every
+    // frame by default) and, as interrupt(), wakes waiters of pushWait/pop
+    // once; the frames' buffers are kept (up to the byte limit) for spare()
+    // instead of freed. The frames themselves are let go by the next call on
+    // the queue, on its caller's thread (the reader's or the decoder's after
+    // a seek), not on this one's. Frames come in the order of their
+    // generations: the older ones are at the front.
     void clearKeepingBuffers(uint64_t before = UINT64_MAX);
     // A buffer of a frame cleared away, to fill for the next frame instead of
     // a new one; empty when none is kept.
@@ -50,14 +52,16 @@ public:
     // Called after every frame queued, from the pushing thread.
     void setPushCallback(std::function<void()> callback);
 
-    size_t size() const;
-    size_t bytes() const;
+    size_t size();
+    size_t bytes();
     unsigned long long dropped() const;
 
 private:
     bool fullFor(size_t incoming) const;
     void dropFrontGop();
     void checkLevel();
+    // Lets go the frames a clearKeepingBuffers left to drop; under m_mutex.
+    void dropClearedLocked();
 
     const char* m_name;
     const size_t m_maxFrames;
@@ -68,6 +72,9 @@ private:
     std::vector<std::vector<uint8_t>> m_spare;
     size_t m_spareBytes = 0; // capacity of m_spare's buffers
     size_t m_bytes = 0;
+    // Left by clearKeepingBuffers: the frames at the front before generation m_clearBefore.
+    bool m_clearLeft = false;
+    uint64_t m_clearBefore = 0;
     unsigned long long m_dropped = 0;
     unsigned m_interrupts = 0;
     bool m_skipToKey = false;

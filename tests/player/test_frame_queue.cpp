@@ -3,6 +3,7 @@
 
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "player/FrameQueue.h"
@@ -145,6 +146,51 @@ TEST(FrameQueue, ClearKeepingBuffersOfOlderGenerationsKeepsTheNewerFrames)
         q.clearKeepingBuffers(2);
     EXPECT_FALSE(waiting.get());
     EXPECT_EQ("Efgh", PushAll(q, ""));
+}
+
+// The clearing thread (the window's, at a seek) lets nothing go itself: the
+// next call on the queue does, on its own thread, as if the clear had been
+// done at once.
+TEST(FrameQueue, ClearKeepingBuffersLeavesTheDroppingToTheNextCallersThread)
+{
+    FrameQueue q("test", 4, 1 << 20);
+    std::vector<std::thread::id> reporters;
+    q.setLevelCallback([&](bool) { reporters.push_back(std::this_thread::get_id()); });
+    for (char t : std::string("Abc"))
+        q.push(Frame(t, 1000, 1));
+    ASSERT_EQ(1u, reporters.size());
+    q.clearKeepingBuffers(2);
+    EXPECT_EQ(1u, reporters.size());
+    std::thread::id popper;
+    std::async(std::launch::async, [&] {
+        popper = std::this_thread::get_id();
+        MediaFrame f;
+        EXPECT_FALSE(q.pop(f, 0));
+    }).get();
+    ASSERT_EQ(2u, reporters.size());
+    EXPECT_EQ(popper, reporters[1]);
+    EXPECT_GE(q.spare().capacity(), 1000u);
+
+    // Frames queued after a clear stay, whatever their generation; clears in
+    // a row drop what the same clears done at once would.
+    const struct {
+        const char* steps; // a letter pushes a frame of the digit after it; '|' and a digit clears before it
+        const char* left;
+    } cases[] = {
+        {"A1b1|2C1", "C"}, {"A1b1|9C1d1", "Cd"}, {"A1b1C2d2|2e2|3F3", "F"}, {"A1B2C3|3|2", "C"},
+        {"A1B2|2|3", ""},  {"A1B2|3C1|2", ""},   {"A1b1C2|2|2d1", "Cd"},    {"A3|2", "A"},
+    };
+    for (const auto& c : cases) {
+        FrameQueue r("test", 8, 1 << 20);
+        for (const char* s = c.steps; *s; s += 2) {
+            const uint64_t generation = uint64_t(s[1] - '0');
+            if (*s == '|')
+                r.clearKeepingBuffers(generation);
+            else
+                r.push(Frame(*s, 10, generation));
+        }
+        EXPECT_EQ(c.left, PushAll(r, "")) << c.steps;
+    }
 }
 
 TEST(FrameQueue, ReportsFillingAndDrainingOnce)
