@@ -306,7 +306,6 @@ CLumoPlayer::Stats CLumoPlayer::stats() const
     s.framesDropped = (d->video ? d->video->dropped() : 0) + (d->audio ? d->audio->dropped() : 0);
     s.decodeErrors = d->errors;
     s.paints = d->slot ? d->slot->paints.load() : 0;
-    std::lock_guard<std::mutex> lock(d->mutex);
     s.videoHeld = d->held;
     return s;
 }

@@ -99,7 +99,7 @@ struct CLumoPlayer::Impl {
     double speed = 1.0;
     int delayMs = 0;
     int steps = 0;
-    bool held = false; // the video thread waits in a pause
+    std::atomic<bool> held{false}; // the video thread waits in a pause (set under mutex, read without)
     uint64_t generation = 0;
 
     std::mutex inputMutex; // parser handles

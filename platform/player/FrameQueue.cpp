@@ -55,12 +55,12 @@ bool FrameQueue::push(MediaFrame&& frame)
                 ++m_dropped;
                 m_skipToKey = true;
                 QBX_ERROR("player", "%s queue full: dropped %llu frames up to the next key frame (%llu in all)", m_name,
-                          m_dropped - before, m_dropped);
+                          m_dropped - before, m_dropped.load());
                 return false;
             }
         }
         QBX_ERROR("player", "%s queue full: dropped %llu frames up to the next key frame (%llu in all)", m_name,
-                  m_dropped - before, m_dropped);
+                  m_dropped - before, m_dropped.load());
     }
     m_bytes += frame.data.size();
     m_frames.push_back(std::move(frame));
@@ -232,7 +232,6 @@ size_t FrameQueue::bytes()
 
 unsigned long long FrameQueue::dropped() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     return m_dropped;
 }
 

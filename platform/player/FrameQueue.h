@@ -3,6 +3,7 @@
 // When full, whole groups of pictures are dropped from the front up to the
 // next key frame; with no later key frame everything queued goes and input
 // is skipped until a key frame arrives. Drops are counted and logged.
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -75,7 +76,7 @@ private:
     // Left by clearKeepingBuffers: the frames at the front before generation m_clearBefore.
     bool m_clearLeft = false;
     uint64_t m_clearBefore = 0;
-    unsigned long long m_dropped = 0;
+    std::atomic<unsigned long long> m_dropped{0}; // changed under m_mutex, read without
     unsigned m_interrupts = 0;
     bool m_skipToKey = false;
     bool m_closed = false;
