@@ -8,8 +8,9 @@
 #endif
 
 // The loops below also get an AVX2 form where the processor has it, picked
-// when the program loads.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// when the program loads (not under ThreadSanitizer, whose instrumented
+// picker would run before its runtime is up).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define WIDE_VECTORS
