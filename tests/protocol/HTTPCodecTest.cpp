@@ -5,7 +5,6 @@
 #include <climits>
 
 #include <string>
-#include <vector>
 
 #include "protocol/HTTPRequest.h"
 #include "protocol/HTTPResponse.h"
