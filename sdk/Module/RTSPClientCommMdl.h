@@ -6,6 +6,7 @@
 // servers, polls its connection on its queue thread every 10 ms and as soon
 // as it is readable, sends a request at once, keeps the connection alive with
 // "OPTIONS *" and reports a lost connection and the end of data.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -98,7 +99,8 @@ private:
     int m_timerId = -1;
     CRTSPClient* m_client;
     CRTSPStdClient* m_stdClient; // the client when RTP is interleaved in it, else null
-    bool m_connected = false;
+    // Set on the module's thread, read by the socket watcher's.
+    std::atomic<bool> m_connected{false};
     char m_serverAddr[46] = {};
     int m_serverPort = 0;
     int m_serverIndex = 0;
