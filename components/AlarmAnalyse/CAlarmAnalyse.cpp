@@ -48,9 +48,8 @@ int CAlarmAnalyse::Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceI
         QBX_ERROR("AlarmAnalyse", "Init failed: %s", entity ? "no alarm module" : "entity is NULL");
         return -1;
     }
-    // The login component calls this holding its own lock and is told of
-    // the login step under the engine's mutex: the mutex is taken here only
-    // when the thread runs already.
+    // Before the thread runs nothing else reads these: the mutex is taken
+    // only when it runs already (a new login).
     m_entity = entity;
     if (m_thread.IsRunning()) {
         qbx::DMutexGuard guard(m_mutex);
@@ -366,12 +365,21 @@ void CAlarmAnalyse::ProcessOneMessage()
         msg = m_queue.front();
         m_queue.pop_front();
     }
-    qbx::DMutexGuard guard(m_mutex);
-    if (m_templatesStale.exchange(false))
-        m_timeTemplates.clear();
-    Dispatch(msg.get());
-    msg.reset();
-    RequestNextSchemeFile();
+    std::vector<int> reports;
+    {
+        qbx::DMutexGuard guard(m_mutex);
+        if (m_templatesStale.exchange(false))
+            m_timeTemplates.clear();
+        Dispatch(msg.get());
+        msg.reset();
+        RequestNextSchemeFile();
+        reports.swap(m_initReports);
+    }
+    // The login component takes its own lock when told, and holds it when it
+    // calls Init, which takes m_mutex: it is told with m_mutex released.
+    if (IInitCallback* cb = initCallback.load())
+        for (int result : reports)
+            cb->OnInitCallback(MODULE_INIT_TYPE_ALARMCTRL, result);
 }
 
 void CAlarmAnalyse::Dispatch(Pavo::PavoCBMessage* m)
@@ -433,8 +441,7 @@ void CAlarmAnalyse::RequestNextSchemeFile()
 
 void CAlarmAnalyse::ReportInit(int result)
 {
-    if (IInitCallback* cb = initCallback.load())
-        cb->OnInitCallback(MODULE_INIT_TYPE_ALARMCTRL, result);
+    m_initReports.push_back(result);
 }
 
 void CAlarmAnalyse::FillInitAlarmClass()

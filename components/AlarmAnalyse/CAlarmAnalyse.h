@@ -133,6 +133,7 @@ private:
     // Analysed alarm to every listener when the fill succeeds.
     void NotifyAnalysed(const std::string& sourceId, int32_t alarmType, int64_t alarmTime, AlarmLinkInfo* info,
                         bool withSchemeName);
+    // Kept for the init callback, told once the message is handled.
     void ReportInit(int result);
     // The stored document's first metadata name; false without metadata.
     static bool FirstName(const AlarmSchemeData& d, std::string& name);
@@ -155,6 +156,7 @@ private:
     // Set by InitAlarmScheme: the next step empties the time templates first.
     std::atomic<bool> m_templatesStale{false};
     std::atomic<IInitCallback*> initCallback{nullptr};
+    std::vector<int> m_initReports; // under m_mutex
     std::vector<IAlarmListener*> m_listeners;
     IDeviceInfoComponent* m_deviceInfo = nullptr;
     Pavo::IPavoEntity* m_entity = nullptr;

@@ -1,6 +1,12 @@
 // The engine's queue, listeners, relays and scheme caches.
 #include "tests/alarmanalyse/EngineFixture.h"
 
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
 using namespace alarmtest;
 
 namespace {
@@ -180,6 +186,50 @@ TEST_F(Engine, InitCallbackReportsAndIsForgotten)
     engine.PushPavoMsg(Msg(other));
     Settle();
     EXPECT_EQ((std::vector<int>{40, 40}), spy.calls);
+}
+
+// The login component holds its own lock when it is told of the step, and
+// when it calls Init on a new login: told with the engine's lock held, each
+// would wait for the other. This callback calls Init from another thread, as
+// that login would, and waits for it a while.
+TEST_F(Engine, InitIsTakenWhileTheInitCallbackRuns)
+{
+    class Relogin : public Wyn::IInitCallback {
+    public:
+        explicit Relogin(std::function<void()> init) : m_init(std::move(init)) {}
+        ~Relogin() override
+        {
+            for (std::thread& t : m_threads)
+                t.join();
+        }
+        int OnInitCallback(int, int result) override
+        {
+            auto done = std::make_shared<std::promise<void>>();
+            std::future<void> finished = done->get_future();
+            m_threads.emplace_back([this, done] {
+                m_init();
+                done->set_value();
+            });
+            const bool inTime = finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+            results.push_back(inTime ? result : -1);
+            return 0;
+        }
+        std::vector<int> results;
+
+    private:
+        std::function<void()> m_init;
+        std::vector<std::thread> m_threads;
+    };
+    Relogin login([this] { EXPECT_EQ(0, engine.Init(entity, &org)); });
+    ASSERT_EQ(0, engine.SetInitCallback(&login));
+    auto* failed = new Pavo::GetSchemeListMsg();
+    failed->nResult = 1000531;
+    engine.PushPavoMsg(Msg(failed));
+    GiveList({{"A", 1}});
+    Settle();
+    engine.SetInitCallback(nullptr);
+    // -1 for a report whose Init waited for the engine
+    EXPECT_EQ((std::vector<int>{0, 0}), login.results);
 }
 
 TEST_F(Engine, EmptyTemplateAnswerIsLoadedList)
