@@ -384,16 +384,25 @@ void CANPRMonitor::OnPicData(qbx::DMessage* msg)
         if (m_stopRefresh)
             return;
     }
-    // Pool lock before parser lock, as everywhere.
-    qbx::DMutexGuard pool(m_poolLock);
-    qbx::DMutexGuard g(m_parserLock);
-    CANPRRtpParser* parser = FindRtpParser(data->m_sessionId);
-    if (!parser)
+    CCarPicInfo* record;
+    {
+        // Pool lock before parser lock, as everywhere.
+        qbx::DMutexGuard pool(m_poolLock);
+        qbx::DMutexGuard g(m_parserLock);
+        CANPRRtpParser* parser = FindRtpParser(data->m_sessionId);
+        if (!parser)
+            return;
+        const void* payload = data->m_length > 0 ? data->m_payload.data() : nullptr;
+        if (parser->PutRtpPacket(data->m_length, data->m_channelId.c_str(), data->m_sessionId, payload, data->m_kind) !=
+            0)
+            return;
+        record = parser->TakeRecord();
+    }
+    if (!record)
         return;
-    const void* payload = data->m_length > 0 ? data->m_payload.data() : nullptr;
-    if (parser->PutRtpPacket(data->m_length, data->m_channelId.c_str(), data->m_sessionId, payload, data->m_kind) != 0)
-        return;
-    CCarPicInfo* record = parser->TakeRecord();
+    // Pushed with the pool lock released: a listener on the pool thread gives
+    // records back (taking the pool lock) under that thread's listener lock,
+    // which AddListener takes holding m_threadLock.
     qbx::DMutexGuard t(m_threadLock);
     if (m_poolThread)
         Push(m_poolThread, new CPushPicDataMsg(data->m_sessionId, data->m_channelId.c_str(), record));
