@@ -80,7 +80,8 @@ TEST_F(PoolThreadFixture, TheHundredFirstSetIsNumberedZero)
     thread->AddListener(&other, -1);
     thread->AddListener(&filtered, 5);
     Push(101);
-    ASSERT_TRUE(WaitFor([&] { return keeper.Count() == 101; }));
+    // Both listeners have had the last set: they are called one after the other.
+    ASSERT_TRUE(WaitFor([&] { return keeper.Count() == 101 && other.Count() == 101; }));
     EXPECT_EQ(0, keeper.numbers[0]);
     EXPECT_EQ(99, keeper.numbers[99]);
     EXPECT_EQ(0, keeper.numbers[100]);
