@@ -244,7 +244,6 @@ int CDeviceInfo::GetOrgFromSvr()
 
 Zqo::DGroupParser* CDeviceInfo::Parser()
 {
-    qbx::DMutexGuard guard(m_sdkLock);
     return m_parser;
 }
 

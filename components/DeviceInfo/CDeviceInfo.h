@@ -245,7 +245,9 @@ private:
     qbx::DRef<PesLoginRetry> m_pesRetry;
     std::vector<Pavo::IPavoFuncBase*> m_modules; // registered, in order
     IInitCallback* m_initCallback = nullptr;
-    Zqo::DGroupParser* m_parser = nullptr;
+    // Set under m_sdkLock, read without it: the SDK's callback thread reads it
+    // holding the callback lists' lock, which is taken under m_sdkLock.
+    std::atomic<Zqo::DGroupParser*> m_parser{nullptr};
 
     qbx::DMutex m_sessionLock;
     std::map<int, std::string> m_liveSessions;
