@@ -96,7 +96,7 @@ private:
     int64_t Now() const;
 
     int m_moduleId;
-    int m_timerId = -1;
+    std::atomic<int> m_timerId{-1}; // read by the timer's thread
     CRTSPClient* m_client;
     CRTSPStdClient* m_stdClient; // the client when RTP is interleaved in it, else null
     // Set on the module's thread, read by the socket watcher's.
