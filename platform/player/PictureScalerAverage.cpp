@@ -90,19 +90,6 @@ struct BlockRow {
           v(picture->data[2] + ptrdiff_t(line / 2) * vs)
     {
     }
-    // Fetches the blocks of the next row, fy lines down, at pixel x of blocks
-    // 2 * HC wide, while this one is worked on.
-    template <int HC>
-    void FetchNext(int fy, int x) const
-    {
-        for (int k = 0; k < fy; ++k)
-            _mm_prefetch(reinterpret_cast<const char*>(y + (fy + k) * ys + x * 2 * HC), _MM_HINT_T0);
-        for (int k = 0; k < fy / 2; ++k) {
-            _mm_prefetch(reinterpret_cast<const char*>(u + (fy / 2 + k) * cs + x * HC), _MM_HINT_T0);
-            _mm_prefetch(reinterpret_cast<const char*>(v + (fy / 2 + k) * vs + x * HC), _MM_HINT_T0);
-        }
-    }
-
     const ptrdiff_t ys, cs, vs;
     const uint8_t *const y, *const u, *const v;
 };
@@ -142,11 +129,8 @@ __attribute__((target("avx2"))) int FusedRow(const AVFrame* picture, int line, i
     const __m256i round = _mm256_set1_epi32(8192);
     const PairedFactors f = PairedFactorsOf(m);
     const __m256i alpha = _mm256_set1_epi32(255);
-    const bool ahead = line + fy < picture->height;
     int x = from;
     for (; x + 8 <= width; x += 8) {
-        if (ahead && x % 16 == 0)
-            at.FetchNext<HC>(fy, x);
         const __m256i yv = Average<fx * FY>(GroupSums<2 * HC, FY>(at.y + x * fx, at.ys, fy), invY);
         const __m256i d =
             _mm256_sub_epi32(Average<HC * FY / 2>(GroupSums<HC, FY / 2>(at.u + x * HC, at.cs, fy / 2), invC), c128);
@@ -199,15 +183,12 @@ __attribute__((target("avx2"))) int SquareRow(const AVFrame* picture, int line, 
     const __m256i roundG = _mm256_set1_epi32(8192 - m.offset * m.y + 128 * (m.gu + m.gv));
     const __m256i roundB = _mm256_set1_epi32(8192 - m.offset * m.y - 128 * m.bu);
     const __m256i alpha = _mm256_set1_epi32(255);
-    const bool ahead = line + fy < picture->height;
     // A row of aligned pixels is written past the caches: the image is read
     // again only when painted, some time later, and its old bytes are not
     // fetched for nothing first. Fenced before the row is handed on.
     const bool stream = (reinterpret_cast<uintptr_t>(out) & 31) == 0;
     int x = 0;
     for (; x + 16 <= width; x += 16) {
-        if (ahead)
-            at.FetchNext<HC>(fy, x);
         // The block averages of pixels 0-3, 8-11 | 4-7, 12-15 of the 16.
         __m256i yv, uv, vv;
         if (HC == 2) {
