@@ -78,7 +78,18 @@ TEST(AlarmListeners, AddedOnceRemovedQuietly)
     EXPECT_EQ(-1, engine.QueryAlarm(nullptr, 0, 0, ""));
 }
 
-class Engine : public EngineFixture {};
+class Engine : public EngineFixture {
+protected:
+    // A list answer of "no record", then a list of one scheme, both handled.
+    void GiveNoRecordThenList()
+    {
+        auto* failed = new Pavo::GetSchemeListMsg();
+        failed->nResult = 1000531;
+        engine.PushPavoMsg(Msg(failed));
+        GiveList({{"A", 1}});
+        Settle();
+    }
+};
 
 TEST_F(Engine, ListensToTheAlarmAndBayModules)
 {
@@ -174,11 +185,7 @@ TEST_F(Engine, InitCallbackReportsAndIsForgotten)
 {
     InitSpy spy;
     ASSERT_EQ(0, engine.SetInitCallback(&spy));
-    auto* failed = new Pavo::GetSchemeListMsg();
-    failed->nResult = 1000531;
-    engine.PushPavoMsg(Msg(failed));
-    GiveList({{"A", 1}});
-    Settle();
+    GiveNoRecordThenList();
     EXPECT_EQ((std::vector<int>{40, 40}), spy.calls);
     EXPECT_EQ(-1, engine.SetInitCallback(nullptr));
     auto* other = new Pavo::GetSchemeListMsg();
@@ -222,11 +229,7 @@ TEST_F(Engine, InitIsTakenWhileTheInitCallbackRuns)
     };
     Relogin login([this] { EXPECT_EQ(0, engine.Init(entity, &org)); });
     ASSERT_EQ(0, engine.SetInitCallback(&login));
-    auto* failed = new Pavo::GetSchemeListMsg();
-    failed->nResult = 1000531;
-    engine.PushPavoMsg(Msg(failed));
-    GiveList({{"A", 1}});
-    Settle();
+    GiveNoRecordThenList();
     engine.SetInitCallback(nullptr);
     // -1 for a report whose Init waited for the engine
     EXPECT_EQ((std::vector<int>{0, 0}), login.results);
