@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 UdpPeer::UdpPeer()
 {
     m_sock = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -66,10 +68,21 @@ CollectingListener::~CollectingListener()
         p->release();
 }
 
+void CollectingListener::SetOnPacket(std::function<void(Pavo::CSIPPacket*)> hook)
+{
+    std::lock_guard<std::mutex> g(m_hookMutex);
+    m_onPacket = std::move(hook);
+}
+
 int CollectingListener::OnSipEvent(Pavo::CSIPPacket* packet, void*)
 {
-    if (onPacket)
-        onPacket(packet);
+    std::function<void(Pavo::CSIPPacket*)> hook;
+    {
+        std::lock_guard<std::mutex> g(m_hookMutex);
+        hook = m_onPacket;
+    }
+    if (hook)
+        hook(packet);
     packet->addref();
     std::lock_guard<std::mutex> g(m_mutex);
     m_packets.push_back(packet);

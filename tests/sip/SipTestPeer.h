@@ -32,10 +32,13 @@ public:
     // Waits for a packet matching pred; null on time-out. The listener keeps its reference.
     Pavo::CSIPPacket* WaitFor(const std::function<bool(Pavo::CSIPPacket*)>& pred, int ms);
     size_t Count();
-    // Runs on the SIP thread for every packet, before it is stored.
-    std::function<void(Pavo::CSIPPacket*)> onPacket;
+    // Runs on the SIP thread for every packet, before it is stored; set from
+    // the test's thread while that thread runs.
+    void SetOnPacket(std::function<void(Pavo::CSIPPacket*)> hook);
 
 private:
+    std::mutex m_hookMutex;
+    std::function<void(Pavo::CSIPPacket*)> m_onPacket;
     std::mutex m_mutex;
     std::condition_variable m_cv;
     std::vector<Pavo::CSIPPacket*> m_packets;

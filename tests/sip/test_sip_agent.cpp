@@ -93,11 +93,11 @@ qbx::DRef<T> Make(T* p)
 
 TEST_F(Agent, OptionsOutsideADialogIsARegistrationRequestAndItsAnswerEchoesTheTransaction)
 {
-    listener.onPacket = [this](CSIPPacket* p) {
+    listener.SetOnPacket([this](CSIPPacket* p) {
         auto answer = Make(new CSIPRegResponse());
         answer->m_transactionId = p->m_transactionId;
         sip->AnswerRegister(answer.get());
-    };
+    });
     peer.SendTo(Port(), Request("OPTIONS", "opt1", "", "opt-call-1@peer", 7));
     CSIPPacket* p = listener.WaitFor([](CSIPPacket*) { return true; }, kWait);
     ASSERT_NE(p, nullptr);
@@ -179,10 +179,10 @@ TEST_F(Agent, IncomingCallAnsweredThenByeIsAnsweredBeforeTheListenerHearsOfIt)
 
     peer.SendTo(Port(), Request("ACK", "ack1", tag, "call-1@peer", 1));
     bool byeAnsweredFirst = false;
-    listener.onPacket = [&](CSIPPacket* p) {
+    listener.SetOnPacket([&](CSIPPacket* p) {
         if (p->m_kind == 6)
             byeAnsweredFirst = !peer.ReceiveStarting("SIP/2.0 200", 1000).empty();
-    };
+    });
     peer.SendTo(Port(), Request("BYE", "bye1", tag, "call-1@peer", 2));
     CSIPPacket* bye = listener.WaitFor([](CSIPPacket* q) { return q->m_kind == 6; }, kWait);
     ASSERT_NE(bye, nullptr);

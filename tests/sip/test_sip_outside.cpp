@@ -93,13 +93,13 @@ qbx::DRef<T> Make(T* p)
 
 TEST_F(Outside, SipsakOptionsIsAnswered)
 {
-    listener.onPacket = [this](CSIPPacket* p) {
+    listener.SetOnPacket([this](CSIPPacket* p) {
         if (p->m_kind != 1)
             return;
         auto answer = Make(new CSIPRegResponse());
         answer->m_transactionId = p->m_transactionId;
         sip->AnswerRegister(answer.get());
-    };
+    });
     std::string output;
     int rc = RunTool({Tool("TOLVA_SIPSAK"), "-vv", "-s", "sip:tolva@127.0.0.1:" + std::to_string(Port())}, &output);
     EXPECT_EQ(rc, 0) << output;
@@ -125,14 +125,14 @@ TEST_F(Outside, SipsakMessageWithAJsonBodyReachesTheListenerWhole)
             << "Content-Length: " << json.size() << "\r\n\r\n"
             << json;
     }
-    listener.onPacket = [this](CSIPPacket* p) {
+    listener.SetOnPacket([this](CSIPPacket* p) {
         if (p->m_kind != 10)
             return;
         auto answer = Make(new CSIPResponse(0));
         answer->m_kind = 10;
         answer->m_transactionId = p->m_transactionId;
         sip->SendPacket(answer.get());
-    };
+    });
     std::string output;
     int rc = RunTool({Tool("TOLVA_SIPSAK"), "-vv", "-f", file, "-s", "sip:tolva@127.0.0.1:" + std::to_string(Port())},
                      &output);
@@ -309,7 +309,7 @@ struct Baresip {
 
 TEST_F(Outside, BaresipRegistersAnswersAnInviteSendsRtpAndTakesTheBye)
 {
-    listener.onPacket = [this](CSIPPacket* p) {
+    listener.SetOnPacket([this](CSIPPacket* p) {
         auto* reg = dynamic_cast<CSIPRegRequest*>(p);
         if (!reg || p->GetDirection() != 0)
             return;
@@ -319,7 +319,7 @@ TEST_F(Outside, BaresipRegistersAnswersAnInviteSendsRtpAndTakesTheBye)
                   int(sizeof answer->m_contact));
         answer->m_regExpires = 60;
         sip->AnswerRegister(answer.get());
-    };
+    });
     UdpPeer rtp;
     Baresip bob(Port());
     CSIPPacket* registered = listener.WaitFor(
@@ -433,14 +433,14 @@ TEST_F(Outside, SipsakInviteFromAnotherPortThanTheCallServersIsNotAnswered)
     ASSERT_NE(stray, 0);
     ASSERT_NE(server, stray);
     sip->SetTrustedPeer("127.0.0.1", server);
-    listener.onPacket = [this](CSIPPacket* p) {
+    listener.SetOnPacket([this](CSIPPacket* p) {
         if (p->m_kind != SIP_KIND_INVITE)
             return;
         auto answer = Make(new CSIPResponse(0));
         answer->m_kind = SIP_KIND_INVITE;
         answer->m_transactionId = p->m_transactionId;
         sip->SendPacket(answer.get());
-    };
+    });
     std::string output;
     // sipsak gives up (3) when no final answer came.
     EXPECT_EQ(SipsakInviteFrom(Port(), stray, server, "stray", &output), 3) << output;
